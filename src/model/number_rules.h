@@ -1,0 +1,20 @@
+// The one rule by which typed or stored text becomes a number, the entry rule and
+// the small tests built on them that every screen, file and run shares.
+#pragma once
+
+#include <string_view>
+
+namespace vexa {
+
+// Leading number of the text: blanks skipped, optional sign, digits with at most one
+// point, optional E/D exponent, blanks between digits skipped, &H/&O whole numbers;
+// 0 when there is no leading number.
+double NumericValue(std::string_view text);
+
+// Acceptable entry: its number is greater than 0, or its text is exactly "0".
+bool isAcceptableEntry(std::string_view text);
+
+// Analysis points 2 and 3 are absent when their text is empty or exactly "0".
+bool isAbsentAnalysisPoint(std::string_view text);
+
+} // namespace vexa
