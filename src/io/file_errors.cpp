@@ -1,0 +1,83 @@
+// Error codes to conditions, and the texts of the three file error tables.
+#include "io/file_errors.h"
+
+#include <cerrno>
+
+namespace vexa {
+
+namespace {
+
+constexpr FileErrorMessage kNotFound{"File Not Found", "File Error", 10};
+constexpr FileErrorMessage kAlreadyOpen{"File Already Open", "File Error", 20};
+constexpr FileErrorMessage kDiskFull{"Disk Full", "Disk Error", 30};
+constexpr FileErrorMessage kReadPastEnd{
+    "There is an error in your file.\nIt may have incompletely saved due to full disk.",
+    "File Error", 40};
+constexpr FileErrorMessage kNotReady{"Disk Not Ready", "Disk Error", 50};
+constexpr FileErrorMessage kInvalidPicture{
+    "Invalid bitmap file (may have incompletely saved due to full disk)", "File Error", 60};
+constexpr FileErrorMessage kErrorInFile{"There is an error in your file.", "File Error", 70};
+constexpr FileErrorMessage kLegacy{"This file is not compatible with VEXA.", "File Error", 80};
+constexpr FileErrorMessage kCannotProceed{"Cannot Proceed", "Save Error", 190};
+
+} // namespace
+
+FileCondition conditionFromErrno(int error)
+{
+    switch (error) {
+    case 0:
+        return FileCondition::None;
+    case ENOENT:
+        return FileCondition::FileNotFound;
+    case EBUSY:
+    case ETXTBSY:
+    case EWOULDBLOCK:
+        return FileCondition::AlreadyOpen;
+    case ENOSPC:
+    case EDQUOT:
+        return FileCondition::DiskFull;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+    case ENOMEDIUM:
+        return FileCondition::NotReady;
+    default:
+        return FileCondition::Other;
+    }
+}
+
+std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondition condition)
+{
+    switch (condition) {
+    case FileCondition::None:
+    case FileCondition::Cancelled:
+        return std::nullopt;
+    case FileCondition::LegacyIncompatible:
+        return kLegacy;
+    case FileCondition::AlreadyOpen:
+        return kAlreadyOpen;
+    case FileCondition::DiskFull:
+        return kDiskFull;
+    case FileCondition::NotReady:
+        return kNotReady;
+    default:
+        break;
+    }
+    if (table == FileErrorTable::Open) {
+        switch (condition) {
+        case FileCondition::FileNotFound:
+            return kNotFound;
+        case FileCondition::ReadPastEnd:
+            return kReadPastEnd;
+        case FileCondition::InvalidPicture:
+            return kInvalidPicture;
+        default:
+            return kErrorInFile;
+        }
+    }
+    if (table == FileErrorTable::SaveAs && condition == FileCondition::InvalidPicture)
+        return kInvalidPicture;
+    return kCannotProceed;
+}
+
+} // namespace vexa

@@ -1,0 +1,52 @@
+// The conditions of a failed file operation and the three message tables in which
+// they are reported: the open command's, the input data file writers' and the save-as
+// routine's. Message boxes show these texts with the exclamation icon and one OK button.
+#pragma once
+
+#include <optional>
+
+namespace vexa {
+
+enum class FileCondition {
+    None,               // no failure
+    Cancelled,          // a dialog was cancelled: no message
+    FileNotFound,       // ENOENT
+    AlreadyOpen,        // EBUSY, ETXTBSY, EWOULDBLOCK (a lock held by another)
+    DiskFull,           // ENOSPC, EDQUOT
+    ReadPastEnd,        // the file ended before the reader had what it needed
+    NotReady,           // EIO, ENXIO, ENODEV, ENOMEDIUM
+    InvalidPicture,     // an image file that is not a bitmap we can show
+    BadFormat,          // the current reader's "There is an error in your file."
+    LegacyIncompatible, // the legacy reader's own failure
+    Other,              // any other error code
+};
+
+enum class FileErrorTable { Open, Writer, SaveAs };
+
+struct FileErrorMessage {
+    const char* message; // line breaks are "\n"
+    const char* title;
+    int helpTopic;
+};
+
+// The help file every error box names.
+inline constexpr const char* kHelpFile = "vexa.hlp";
+
+// Maps an errno value (0 gives None).
+FileCondition conditionFromErrno(int error);
+
+// The message of a condition in a table; nothing for None and Cancelled. A condition
+// that a table has no row for is reported as that table's "any other error".
+// LegacyIncompatible gives "This file is not compatible with VEXA." in every table.
+std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondition condition);
+
+// The outcome of a file operation: the condition and, when it came from the
+// operating system, its errno.
+struct FileOutcome {
+    FileCondition condition = FileCondition::None;
+    int error = 0;
+    bool ok() const { return condition == FileCondition::None; }
+    static FileOutcome fromErrno(int e) { return {conditionFromErrno(e), e}; }
+};
+
+} // namespace vexa

@@ -1,0 +1,123 @@
+// Whole-file replacement: the new content arrives whole or the old file stays as it was.
+#include "io/safe_write.h"
+#include "input_file_temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace vexa;
+using vexa::testing::getBytes;
+using vexa::testing::putBytes;
+using vexa::testing::TempDir;
+
+TEST(SafeWrite, CreatesAndReplacesWholeFiles)
+{
+    TempDir dir;
+    const std::string path = dir.file("slope.dat");
+    ASSERT_TRUE(writeFileAtomically(path, "first\r\n").ok());
+    EXPECT_EQ(getBytes(path), "first\r\n");
+    std::string bytes(3000, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(writeFileAtomically(path, bytes).ok());
+    EXPECT_EQ(getBytes(path), bytes);
+    EXPECT_EQ(dir.listing(), "slope.dat;");
+
+    std::string read;
+    ASSERT_TRUE(readWholeFile(path, read).ok());
+    EXPECT_EQ(read, bytes);
+}
+
+TEST(SafeWrite, KeepsPermissionsAndFollowsLinks)
+{
+    TempDir dir;
+    const std::string real = dir.file("real.dat");
+    const std::string link = dir.file("link.dat");
+    putBytes(real, "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink(real, link);
+
+    ASSERT_TRUE(writeFileAtomically(link, "new").ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(getBytes(real), "new");
+    struct stat info;
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// RLIMIT_FSIZE fails the write with EFBIG even for root; it is set in a child so that
+// the test program itself keeps writing freely.
+TEST(SafeWrite, FailedWriteLeavesTheOldFileIntact)
+{
+    TempDir dir;
+    const std::string path = dir.file("slope.dat");
+    const std::string old = "\"U.S.\",2,25,\"\",\"\",100,110,\"Test slope\"\r\n";
+    putBytes(path, old);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limit = {1000, 1000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const FileOutcome outcome = writeFileAtomically(path, std::string(5000, 'x'));
+        ::_exit(outcome.ok() ? 0 : outcome.error);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+
+    EXPECT_EQ(getBytes(path), old);
+    EXPECT_EQ(dir.listing(), "slope.dat;") << "the temporary file must be removed";
+    const auto message =
+        fileErrorMessage(FileErrorTable::Writer, FileOutcome::fromErrno(EFBIG).condition);
+    ASSERT_TRUE(message.has_value());
+    EXPECT_STREQ(message->message, "Cannot Proceed");
+    EXPECT_STREQ(message->title, "Save Error");
+    EXPECT_EQ(message->helpTopic, 190);
+}
+
+TEST(SafeWrite, LockedFileIsReportedAsAlreadyOpen)
+{
+    TempDir dir;
+    const std::string path = dir.file("slope.dat");
+    putBytes(path, "old");
+    // flock locks belong to the open file description, so this one conflicts with
+    // the writer's own probe although both are in this process.
+    const int holder = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+
+    const FileOutcome write = writeFileAtomically(path, "new");
+    EXPECT_EQ(write.condition, FileCondition::AlreadyOpen);
+    EXPECT_EQ(probeReadable(path).condition, FileCondition::AlreadyOpen);
+    std::string read;
+    EXPECT_EQ(readWholeFile(path, read).condition, FileCondition::AlreadyOpen);
+    ::close(holder);
+
+    EXPECT_EQ(getBytes(path), "old");
+    EXPECT_EQ(dir.listing(), "slope.dat;");
+    EXPECT_TRUE(probeReadable(path).ok());
+}
+
+TEST(SafeWrite, MissingFolderAndMissingFile)
+{
+    TempDir dir;
+    const FileOutcome write = writeFileAtomically(dir.file("no/such/slope.dat"), "x");
+    EXPECT_EQ(write.error, ENOENT);
+    EXPECT_EQ(probeReadable(dir.file("absent.dat")).condition, FileCondition::FileNotFound);
+    std::string read = "stale";
+    EXPECT_EQ(readWholeFile(dir.file("absent.dat"), read).condition,
+              FileCondition::FileNotFound);
+    EXPECT_EQ(read, "");
+}
