@@ -23,7 +23,8 @@ enum class FileCondition {
 
 enum class FileErrorTable { Open, Writer, SaveAs };
 
-struct FileErrorMessage {
+struct FileErrorMessage
+{
     const char* message; // line breaks are "\n"
     const char* title;
     int helpTopic;
@@ -42,7 +43,8 @@ std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondi
 
 // The outcome of a file operation: the condition and, when it came from the
 // operating system, its errno.
-struct FileOutcome {
+struct FileOutcome
+{
     FileCondition condition = FileCondition::None;
     int error = 0;
     bool ok() const { return condition == FileCondition::None; }

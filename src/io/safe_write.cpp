@@ -14,8 +14,9 @@ namespace vexa {
 namespace {
 
 // Closes the descriptor when the scope ends, keeping errno.
-class Descriptor {
-public:
+class Descriptor
+{
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -36,7 +37,7 @@ public:
         return ::close(fd) == 0 ? 0 : errno;
     }
 
-private:
+  private:
     int fd_;
 };
 
@@ -98,13 +99,12 @@ int writeAll(int fd, std::string_view bytes)
 // Creates a new temporary file beside the target, named after it.
 int createTemporary(const std::string& target, std::string& temporaryPath)
 {
-    const std::string stem = folderOf(target) + "/." + nameOf(target) + ".tmp-" +
-                             std::to_string(::getpid()) + "-";
+    const std::string stem =
+        folderOf(target) + "/." + nameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         static unsigned counter = 0;
         temporaryPath = stem + std::to_string(counter++);
-        const int fd =
-            ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -120,6 +120,10 @@ FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes)
 
     struct stat existing;
     const bool replaces = ::stat(target.c_str(), &existing) == 0;
+    // Replacing by rename needs only the folder's permission; keep a file that may not
+    // be written to as it is, as writing over it in place would.
+    if (replaces && ::access(target.c_str(), W_OK) != 0)
+        return FileOutcome::fromErrno(errno);
     if (replaces && S_ISREG(existing.st_mode)) {
         Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (old.get() >= 0)

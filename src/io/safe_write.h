@@ -14,7 +14,8 @@ namespace vexa {
 // failure the temporary file is removed, a file already at path stays exactly as it
 // was, and the outcome carries the errno. A replaced file keeps its permission bits;
 // a symbolic link at path is followed, so the file it names is replaced. A file at
-// path locked by another process (flock or fcntl) is reported as AlreadyOpen.
+// path locked by another process (flock or fcntl) is reported as AlreadyOpen, and one
+// that the process may not write to fails with EACCES although its folder is writable.
 FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes);
 
 // Reads the whole file.

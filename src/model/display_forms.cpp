@@ -7,7 +7,10 @@
 
 namespace vexa {
 
-double Int(double x) { return std::floor(x); }
+double Int(double x)
+{
+    return std::floor(x);
+}
 
 double RoundHundredths(double x)
 {
@@ -23,7 +26,10 @@ double RoundWholeEnergy(double x)
     return Int(scaled / 100);
 }
 
-double RoundWhole(double x) { return Int(x + 0.5); }
+double RoundWhole(double x)
+{
+    return Int(x + 0.5);
+}
 
 double roundHalfEven(double x)
 {
@@ -66,7 +72,7 @@ std::string DecimalText(double x, int significantDigits, bool zeroBeforePoint)
         digits.pop_back();
 
     std::string text = x < 0 ? "-" : "";
-    if (exponent >= significantDigits || exponent < -5) {
+    if (exponent >= significantDigits || exponent < -4) {
         text += digits[0];
         if (digits.size() > 1) {
             text += '.';
@@ -99,7 +105,10 @@ std::string DecimalText(double x, int significantDigits, bool zeroBeforePoint)
     return text;
 }
 
-std::string NumberText(double x) { return DecimalText(x, 15, true); }
+std::string NumberText(double x)
+{
+    return DecimalText(x, 15, true);
+}
 
 std::string PaddedNumberText(double x)
 {
@@ -107,10 +116,19 @@ std::string PaddedNumberText(double x)
     return x < 0 ? text : " " + text;
 }
 
-std::string SingleText(float x) { return DecimalText(x, 7, true); }
+std::string SingleText(float x)
+{
+    return DecimalText(x, 7, true);
+}
 
-std::string FileNumberText(double x) { return DecimalText(x, 15, false); }
+std::string FileNumberText(double x)
+{
+    return DecimalText(x, 15, false);
+}
 
-std::string FileSingleText(float x) { return DecimalText(x, 7, false); }
+std::string FileSingleText(float x)
+{
+    return DecimalText(x, 7, false);
+}
 
 } // namespace vexa

@@ -22,7 +22,7 @@ double roundHalfEven(double x);
 // dropped; "." is the decimal point; there is no thousands separator; no locale.
 //
 // Exponent form: when the rounded value is 1E+15 or more in magnitude (1E+07 for the
-// 7-digit single forms, that is 10 to the number of significant digits) or below 1E-05,
+// 7-digit single forms, that is 10 to the number of significant digits) or below 1E-04,
 // it is written as mantissa, "E", sign and at least two exponent digits: 1E+20, 1.5E-07,
 // -2.5E+100. Between those bounds it is plain decimal notation. NumericValue reads every
 // form back. Zero (of either sign) is "0"; an infinity is "1E+999" or "-1E+999" (which

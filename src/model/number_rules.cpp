@@ -10,12 +10,19 @@ namespace vexa {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Walks the text, stepping over blanks, one significant character at a time.
-class Scanner {
-public:
+class Scanner
+{
+  public:
     explicit Scanner(std::string_view text) : text_(text) { skipBlanks(); }
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
     void next()
@@ -24,7 +31,7 @@ public:
         skipBlanks();
     }
 
-private:
+  private:
     void skipBlanks()
     {
         while (pos_ < text_.size() && isBlank(text_[pos_]))
@@ -54,7 +61,6 @@ double radixWholeNumber(Scanner& in, int radix)
     return value;
 }
 
-
 // The decimal text overflowed or underflowed a double: an infinity or a zero with
 // its sign, decided by the power of ten of its leading digit.
 double outOfRangeValue(const std::string& number)
@@ -68,7 +74,7 @@ double outOfRangeValue(const std::string& number)
         return negative ? -0.0 : 0.0;
     const size_t intEnd = point == std::string_view::npos ? mantissa.size() : point;
     long long power = firstNonZero < intEnd ? static_cast<long long>(intEnd - firstNonZero) - 1
-                                  : -static_cast<long long>(firstNonZero - intEnd);
+                                            : -static_cast<long long>(firstNonZero - intEnd);
     if (epos != std::string::npos) {
         const bool expNegative = number[epos + 1] == '-';
         long long exponent = 0;
@@ -151,8 +157,16 @@ double NumericValue(std::string_view text)
     return value;
 }
 
-bool isAcceptableEntry(std::string_view text) { return text == "0" || NumericValue(text) > 0; }
+bool isAcceptableEntry(std::string_view text)
+{
+    // An overflowing text reads as infinity, which no slope or run can use.
+    const double value = NumericValue(text);
+    return text == "0" || (value > 0 && std::isfinite(value));
+}
 
-bool isAbsentAnalysisPoint(std::string_view text) { return text.empty() || text == "0"; }
+bool isAbsentAnalysisPoint(std::string_view text)
+{
+    return text.empty() || text == "0";
+}
 
 } // namespace vexa

@@ -8,10 +8,11 @@ namespace vexa {
 
 // Leading number of the text: blanks skipped, optional sign, digits with at most one
 // point, optional E/D exponent, blanks between digits skipped, &H/&O whole numbers;
-// 0 when there is no leading number.
+// 0 when there is no leading number. Blanks are spaces and tabs. A number too large
+// for a double reads as an infinity with its sign, one too small as 0.
 double NumericValue(std::string_view text);
 
-// Acceptable entry: its number is greater than 0, or its text is exactly "0".
+// Acceptable entry: its number is greater than 0 (and finite), or its text is exactly "0".
 bool isAcceptableEntry(std::string_view text);
 
 // Analysis points 2 and 3 are absent when their text is empty or exactly "0".

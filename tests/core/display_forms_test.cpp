@@ -27,15 +27,16 @@ TEST(DisplayForms, RoundingInTheWrittenOrder)
 
 TEST(DisplayForms, HalfToTheEvenNeighbour)
 {
-    const double cases[][2] = {{2.5, 2},  {3.5, 4},   {-2.5, -2}, {-3.5, -4}, {0.5, 0},
-                               {1.5, 2},  {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {7, 7}};
+    const double cases[][2] = {{2.5, 2}, {3.5, 4},    {-2.5, -2},  {-3.5, -4}, {0.5, 0},
+                               {1.5, 2}, {2.4999, 2}, {2.5001, 3}, {-0.4, 0},  {7, 7}};
     for (const auto& c : cases)
         EXPECT_EQ(roundHalfEven(c[0]), c[1]) << c[0];
 }
 
 TEST(DisplayForms, NumberTexts)
 {
-    struct Case {
+    struct Case
+    {
         double x;
         const char* plain;
         const char* padded;
@@ -57,7 +58,10 @@ TEST(DisplayForms, NumberTexts)
         {1e15, "1E+15", " 1E+15"},
         {1e20, "1E+20", " 1E+20"},
         {1.5e-7, "1.5E-07", " 1.5E-07"},
-        {0.00001, "0.00001", " .00001"},
+        {0.0001, "0.0001", " .0001"},
+        {0.00001, "1E-05", " 1E-05"},
+        {0.000123456, "0.000123456", " .000123456"},
+        {0.0000999, "9.99E-05", " 9.99E-05"},
         {0.0000099, "9.9E-06", " 9.9E-06"},
         {-2.5e-300, "-2.5E-300", "-2.5E-300"},
         {1e100, "1E+100", " 1E+100"},
@@ -88,8 +92,8 @@ TEST(DisplayForms, SingleAndFileTexts)
 TEST(DisplayForms, EveryFormReadsBack)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    for (double x : {1234.5678, 1e20, 1.5e-7, -0.25, 123456789012345.0, 0.00001, 2.5e-300,
-                     -1e300, 0.1, 9.87654321e-6, inf, -inf}) {
+    for (double x : {1234.5678, 1e20, 1.5e-7, -0.25, 123456789012345.0, 0.00001, 2.5e-300, -1e300,
+                     0.1, 9.87654321e-6, inf, -inf}) {
         EXPECT_EQ(NumericValue(NumberText(x)), x) << NumberText(x);
         EXPECT_EQ(NumericValue(FileNumberText(x)), x) << FileNumberText(x);
         EXPECT_EQ(NumericValue(PaddedNumberText(x)), x) << PaddedNumberText(x);

@@ -10,18 +10,26 @@ using namespace vexa;
 
 TEST(FileErrors, ErrnoToCondition)
 {
-    struct Case {
+    struct Case
+    {
         int error;
         FileCondition condition;
     };
     const Case cases[] = {
-        {0, FileCondition::None},           {ENOENT, FileCondition::FileNotFound},
-        {EBUSY, FileCondition::AlreadyOpen}, {ETXTBSY, FileCondition::AlreadyOpen},
-        {EWOULDBLOCK, FileCondition::AlreadyOpen}, {ENOSPC, FileCondition::DiskFull},
-        {EDQUOT, FileCondition::DiskFull},  {EIO, FileCondition::NotReady},
-        {ENXIO, FileCondition::NotReady},   {ENODEV, FileCondition::NotReady},
-        {ENOMEDIUM, FileCondition::NotReady}, {EACCES, FileCondition::Other},
-        {EFBIG, FileCondition::Other},      {EROFS, FileCondition::Other},
+        {0, FileCondition::None},
+        {ENOENT, FileCondition::FileNotFound},
+        {EBUSY, FileCondition::AlreadyOpen},
+        {ETXTBSY, FileCondition::AlreadyOpen},
+        {EWOULDBLOCK, FileCondition::AlreadyOpen},
+        {ENOSPC, FileCondition::DiskFull},
+        {EDQUOT, FileCondition::DiskFull},
+        {EIO, FileCondition::NotReady},
+        {ENXIO, FileCondition::NotReady},
+        {ENODEV, FileCondition::NotReady},
+        {ENOMEDIUM, FileCondition::NotReady},
+        {EACCES, FileCondition::Other},
+        {EFBIG, FileCondition::Other},
+        {EROFS, FileCondition::Other},
     };
     for (const Case& c : cases)
         EXPECT_EQ(conditionFromErrno(c.error), c.condition) << c.error;
@@ -31,7 +39,8 @@ TEST(FileErrors, TheThreeTables)
 {
     using C = FileCondition;
     using T = FileErrorTable;
-    struct Row {
+    struct Row
+    {
         T table;
         C condition;
         const char* message;

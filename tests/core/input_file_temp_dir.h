@@ -12,11 +12,13 @@
 
 namespace vexa::testing {
 
-class TempDir {
-public:
+class TempDir
+{
+  public:
     TempDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "vexa-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             ADD_FAILURE() << "mkdtemp failed";
         path_ = pattern;
@@ -37,7 +39,7 @@ public:
         return names;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,6 +1,6 @@
 // Whole-file replacement: the new content arrives whole or the old file stays as it was.
-#include "io/safe_write.h"
 #include "input_file_temp_dir.h"
+#include "io/safe_write.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +87,33 @@ TEST(SafeWrite, FailedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(message->helpTopic, 190);
 }
 
+// A read-only file in a writable folder could be replaced by the rename; it must not be.
+// Run in a child as an unprivileged user, since root may write to any file.
+TEST(SafeWrite, ReadOnlyFileIsNotReplaced)
+{
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    const std::string path = dir.file("slope.dat");
+    putBytes(path, "old");
+    ::chmod(path.c_str(), 0444);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(100);
+        const FileOutcome outcome = writeFileAtomically(path, "new");
+        ::_exit(outcome.ok() ? 0 : outcome.error);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 100) << "could not drop privileges";
+    EXPECT_EQ(WEXITSTATUS(status), EACCES);
+    EXPECT_EQ(getBytes(path), "old");
+    EXPECT_EQ(dir.listing(), "slope.dat;");
+}
+
 TEST(SafeWrite, LockedFileIsReportedAsAlreadyOpen)
 {
     TempDir dir;
@@ -117,7 +144,6 @@ TEST(SafeWrite, MissingFolderAndMissingFile)
     EXPECT_EQ(write.error, ENOENT);
     EXPECT_EQ(probeReadable(dir.file("absent.dat")).condition, FileCondition::FileNotFound);
     std::string read = "stale";
-    EXPECT_EQ(readWholeFile(dir.file("absent.dat"), read).condition,
-              FileCondition::FileNotFound);
+    EXPECT_EQ(readWholeFile(dir.file("absent.dat"), read).condition, FileCondition::FileNotFound);
     EXPECT_EQ(read, "");
 }

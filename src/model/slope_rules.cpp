@@ -1,0 +1,103 @@
+// The validity predicates of the slope project.
+#include "model/slope_rules.h"
+
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+#include "model/unit_system.h"
+
+#include <cmath>
+
+namespace vexa {
+
+bool isAcceptedUnitsText(std::string_view units)
+{
+    return parseUnitSystem(units).has_value();
+}
+
+bool isValidNumberOfCells(std::string_view text)
+{
+    const double n = NumericValue(text);
+    return std::isfinite(n) && n >= 1 && n == roundHalfEven(n);
+}
+
+bool isValidOptionalPoint(std::string_view text)
+{
+    return text.empty() || isAcceptableEntry(text);
+}
+
+bool isPoint2AfterPoint1(const InputSpecifications& spec)
+{
+    return isAbsentAnalysisPoint(spec.analysisPointX2) ||
+           NumericValue(spec.analysisPointX2) > NumericValue(spec.analysisPointX1);
+}
+
+bool isPoint3WithPoint2(const InputSpecifications& spec)
+{
+    return isAbsentAnalysisPoint(spec.analysisPointX3) ||
+           !isAbsentAnalysisPoint(spec.analysisPointX2);
+}
+
+bool isPoint3AfterPoint2(const InputSpecifications& spec)
+{
+    return isAbsentAnalysisPoint(spec.analysisPointX3) ||
+           (!isAbsentAnalysisPoint(spec.analysisPointX2) &&
+            NumericValue(spec.analysisPointX3) > NumericValue(spec.analysisPointX2));
+}
+
+bool isStartingZoneOrdered(const InputSpecifications& spec)
+{
+    return NumericValue(spec.initialYBase) <= NumericValue(spec.initialYTop);
+}
+
+bool isCoefficientInRange(double coefficient)
+{
+    return coefficient >= 0 && coefficient <= 1;
+}
+
+bool doesCellBeginWherePreviousEnds(const std::vector<SlopeCell>& cells, int k)
+{
+    if (k < 2 || static_cast<size_t>(k) >= cells.size())
+        return true;
+    return cells[static_cast<size_t>(k)].beginX == cells[static_cast<size_t>(k) - 1].endX;
+}
+
+bool isCellEndXAtLeastBeginX(const SlopeCell& cell)
+{
+    return cell.endX >= cell.beginX;
+}
+
+SlopeXRange slopeXRange(const std::vector<SlopeCell>& cells, int n)
+{
+    if (n < 1 || static_cast<size_t>(n) >= cells.size())
+        return {};
+    return {cells[1].beginX, cells[static_cast<size_t>(n)].endX};
+}
+
+bool isAnalysisPointOnSlope(std::string_view text, const SlopeXRange& range)
+{
+    return text.empty() || range.contains(NumericValue(text));
+}
+
+bool areAnalysisPointsOnSlope(const InputSpecifications& spec, const SlopeXRange& range)
+{
+    return range.contains(NumericValue(spec.analysisPointX1)) &&
+           isAnalysisPointOnSlope(spec.analysisPointX2, range) &&
+           isAnalysisPointOnSlope(spec.analysisPointX3, range);
+}
+
+bool isStartingZoneAboveLastCell(const InputSpecifications& spec, const SlopeCell& lastCell)
+{
+    return static_cast<float>(NumericValue(spec.initialYBase)) >= lastCell.beginY;
+}
+
+bool isCellCountNotDecreased(std::string_view numberOfCells, int openingCount)
+{
+    return NumericValue(numberOfCells) >= openingCount;
+}
+
+bool isCellNumberUnchanged(std::string_view cellNumberText, int row)
+{
+    return NumericValue(cellNumberText) == row + 1;
+}
+
+} // namespace vexa
