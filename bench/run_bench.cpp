@@ -1,0 +1,118 @@
+// Whole runs without an observer: each example slope and a six-cell road cut built in
+// code, with 1,000 and 32,767 rocks.
+#include "io/open_dispatch.h"
+#include "model/unit_system.h"
+#include "sim/project_cells.h"
+#include "sim/run_simulation.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace vexa;
+
+RunSettings defaultsFor(const SlopeProject& p, int rocks)
+{
+    const UnitSystem units = unitSystemFromCode(unitCode(p.specifications.units));
+    RunSettings s;
+    s.numberOfRocks = rocks;
+    s.startXVelocity = defaultStartXVelocity(units);
+    s.startYVelocity = defaultStartYVelocity(units);
+    s.rockDensity = defaultRockDensity(units);
+    s.shape = "Spherical";
+    s.diameter = units == UnitSystem::Metric ? 0.3 : 1;
+    s.startingCellNumber = 1;
+    s.endingCellNumber = p.cellCount();
+    return s;
+}
+
+// 200 ft, six cells, U.S.: a steep cut above a flattening talus and a road.
+SlopeProject roadCut()
+{
+    SlopeProject p;
+    p.specifications = {"U.S.", "6", "120", "", "", "145", "130", "bench road cut"};
+    p.currentPath = "ROADCUT.DAT";
+    p.makeCells(6);
+    const double cells[6][7] = {
+        {1, .85, .35, 0, 150, 30, 110},   {.5, .9, .3, 30, 110, 60, 80},
+        {.5, .85, .3, 60, 80, 100, 50},   {1, .8, .25, 100, 50, 140, 30},
+        {1.5, .75, .2, 140, 30, 170, 20}, {.2, .9, .35, 170, 20, 200, 18}};
+    for (int i = 0; i < 6; ++i) {
+        SlopeCell& c = p.cells[static_cast<size_t>(i + 1)];
+        c.surfaceRoughness = cells[i][0];
+        c.tangentialCoefficient = cells[i][1];
+        c.normalCoefficient = cells[i][2];
+        c.beginX = cells[i][3];
+        c.beginY = static_cast<float>(cells[i][4]);
+        c.endX = cells[i][5];
+        c.endY = cells[i][6];
+    }
+    return p;
+}
+
+SlopeProject example(const char* file)
+{
+    SlopeProject p;
+    openChosenFile(std::string(VEXA_EXAMPLES_DIR) + "/" + file, p);
+    sim::makeCellsFromTexts(p);
+    return p;
+}
+
+void runSlope(benchmark::State& state, const SlopeProject& project)
+{
+    const RunSettings settings = defaultsFor(project, static_cast<int>(state.range(0)));
+    sim::RunObserver none;
+    RunResults results;
+    std::uint64_t evaluations = 0;
+    std::uint64_t impacts = 0;
+    std::uint64_t rocks = 0;
+    for (auto _ : state) {
+        // A fresh generator each time: every iteration is the first run of a process.
+        sim::Lcg24Random random;
+        const sim::RunSummary sum = sim::runSimulation(project, settings, none, random, results);
+        if (sum.outcome != sim::RunOutcome::Completed) {
+            state.SkipWithError(sum.failureDetail.c_str());
+            break;
+        }
+        evaluations += sum.evaluations;
+        impacts += sum.impacts;
+        rocks += static_cast<std::uint64_t>(settings.numberOfRocks);
+        benchmark::DoNotOptimize(results.tally[1].sumVelocity);
+    }
+    using benchmark::Counter;
+    state.counters["rocks/s"] = Counter(static_cast<double>(rocks), Counter::kIsRate);
+    state.counters["evals/s"] = Counter(static_cast<double>(evaluations), Counter::kIsRate);
+    if (rocks > 0) {
+        state.counters["evals/rock"] = static_cast<double>(evaluations) / rocks;
+        state.counters["impacts/rock"] = static_cast<double>(impacts) / rocks;
+    }
+}
+
+void BM_RoadCutInCode(benchmark::State& state)
+{
+    runSlope(state, roadCut());
+}
+
+template <const char* File>
+void BM_Example(benchmark::State& state)
+{
+    static const SlopeProject project = example(File);
+    runSlope(state, project);
+}
+
+constexpr char kRoadCut[] = "road_cut_catch_ditch.dat";
+constexpr char kQuarry[] = "quarry_face_bench.dat";
+constexpr char kMountain[] = "mountain_slope_long.dat";
+constexpr char kLegacy[] = "legacy_talus_slope.dat";
+
+} // namespace
+
+BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Example, kRoadCut)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Example, kQuarry)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Example, kMountain)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Example, kLegacy)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,133 @@
+// A run of an example slope through the real slope profile view (offscreen) beside the
+// same run with the null observer: what the view adds to a run.
+#include "io/input_file_reader.h"
+#include "io/safe_write.h"
+#include "model/number_rules.h"
+#include "model/run_results.h"
+#include "sim/run_simulation.h"
+#include "ui/platform/platform.h"
+#include "ui/shell/session.h"
+#include "ui/slopeview/install_slopeview.h"
+#include "ui/slopeview/slope_profile_view.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace vexa {
+namespace {
+
+// Answers nothing: the runs below show no message box.
+class BenchPlatform : public Platform
+{
+public:
+    MessageButton message(const MessageRequest&) override { return MessageButton::No; }
+    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<PrintSetup> printDialog() override { return {}; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return {}; }
+    void setClipboardImage(const QImage&) override {}
+    void showHelpContents() override {}
+    void showHelpSearch() override {}
+    void showHelpTopic(int) override {}
+    void processPendingEvents() override { QCoreApplication::processEvents(); }
+    QSize screenSize() override { return {1600, 1000}; }
+};
+
+BenchPlatform& platform()
+{
+    static BenchPlatform p;
+    return p;
+}
+
+Session& session()
+{
+    static Session* s = [] {
+        auto* created = new Session(platform());
+        installSlopeViewScreens(*created);
+        std::string bytes;
+        const std::string path = VEXA_EXAMPLES_DIR "/mountain_slope_long.dat";
+        if (!readWholeFile(path, bytes).ok() ||
+            !readCurrentInputFile(bytes, created->project).ok()) {
+            std::cerr << "cannot read " << path << "\n";
+            std::exit(1);
+        }
+        SlopeProject& p = created->project;
+        p.currentPath = path;
+        const int n = static_cast<int>(p.cellTexts.size());
+        p.makeCells(n);
+        for (int i = 0; i < n; ++i) {
+            const CellTexts& t = p.cellTexts[i];
+            SlopeCell& c = p.cells[i + 1];
+            c.surfaceRoughness = NumericValue(t[ColRoughness]);
+            c.tangentialCoefficient = NumericValue(t[ColTangential]);
+            c.normalCoefficient = NumericValue(t[ColNormal]);
+            c.beginX = NumericValue(t[ColBeginX]);
+            c.beginY = static_cast<float>(NumericValue(t[ColBeginY]));
+            c.endX = NumericValue(t[ColEndX]);
+            c.endY = NumericValue(t[ColEndY]);
+        }
+        return created;
+    }();
+    return *s;
+}
+
+RunSettings settingsFor(int rocks)
+{
+    RunSettings s;
+    s.numberOfRocks = rocks;
+    s.startXVelocity = 1;
+    s.startYVelocity = -1;
+    s.rockDensity = 165;
+    s.shape = "Spherical";
+    s.diameter = 1;
+    s.startingCellNumber = 1;
+    s.endingCellNumber = static_cast<double>(session().project.cellCount());
+    return s;
+}
+
+void runOnce(benchmark::State& state, bool withView)
+{
+    Session& s = session();
+    const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
+    auto* view = s.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    for (auto _ : state) {
+        sim::Lcg24Random random;
+        RunResults results;
+        sim::RunSummary summary;
+        if (withView) {
+            SlopeViewObserver observer(s, view);
+            summary = sim::runSimulation(s.project, settings, observer, random, results);
+        } else {
+            sim::RunObserver none;
+            summary = sim::runSimulation(s.project, settings, none, random, results);
+        }
+        if (summary.outcome != sim::RunOutcome::Completed)
+            state.SkipWithError("the run did not complete");
+        benchmark::DoNotOptimize(results);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_RunWithoutView(benchmark::State& state) { runOnce(state, false); }
+void BM_RunThroughSlopeView(benchmark::State& state) { runOnce(state, true); }
+
+BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace vexa
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,44 @@
+// The along-slope series: 63 points whose labels divide slopeMaxX into 62 steps,
+// while the bins divide the last cell's end X into 60.
+#include "analysis/along_slope.h"
+
+#include "model/display_forms.h"
+
+namespace vexa::analysis {
+
+namespace {
+
+ChartData series(const std::string& caption, const std::string& leftTitle, float slopeMaxX,
+                 const std::array<double, kSlopeBinCount>& values, const char* lengthUnit)
+{
+    ChartData chart;
+    chart.caption = caption;
+    chart.bottomTitle = std::string("Horizontal Distance Along Slope (") + lengthUnit + ")";
+    chart.leftTitle = leftTitle;
+    chart.drawSetting = 2;
+    chart.setCount = 1;
+    chart.points.resize(kSlopeBinCount);
+    for (int k = 0; k < kSlopeBinCount; ++k) {
+        const double step = k / 62.0;
+        ChartPoint& p = chart.points[static_cast<size_t>(k)];
+        p.label = PaddedNumberText(Int(static_cast<double>(slopeMaxX) * step));
+        p.value = static_cast<float>(values[static_cast<size_t>(k)]);
+    }
+    return chart;
+}
+
+} // namespace
+
+void buildAlongSlopeSeries(RunResults& results)
+{
+    const UnitTexts& u = unitTexts(results.units);
+    results.bounceHeightGraph =
+        series("Bounce Height Graph  -  " + results.filePath,
+               std::string("Maximum Bounce Height (") + u.length + ")", results.slopeMaxX,
+               results.slopeMaxBounce, u.length);
+    results.velocityGraph = series("Velocity Graph  -  " + results.filePath,
+                                   std::string("Maximum Velocity (") + u.velocity + ")",
+                                   results.slopeMaxX, results.slopeMaxVelocity, u.length);
+}
+
+} // namespace vexa::analysis

@@ -1,0 +1,11 @@
+// The along-slope series of the highest bounce and the highest speed.
+#pragma once
+
+#include "model/run_results.h"
+
+namespace vexa::analysis {
+
+// Fills bounceHeightGraph and velocityGraph (63 points each) from the envelope.
+void buildAlongSlopeSeries(RunResults& results);
+
+} // namespace vexa::analysis

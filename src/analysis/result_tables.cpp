@@ -1,0 +1,109 @@
+// The cell-end and rocks-stopped grids: their texts, headings and the sizes of the
+// 14-row rule.
+#include "analysis/result_tables.h"
+
+#include "model/display_forms.h"
+
+#include <cmath>
+
+namespace vexa::analysis {
+
+CellEndGridSizing cellEndSizing(int rows)
+{
+    CellEndGridSizing s;
+    s.fitsAllRows = rows < kGridFitRowLimit;
+    s.verticalScrollBar = !s.fitsAllRows;
+    s.heightAddTwips = 115;
+    s.column4ReserveTwips = s.fitsAllRows ? 115 : 320;
+    return s;
+}
+
+RocksStoppedGridSizing rocksStoppedSizing(int rows)
+{
+    RocksStoppedGridSizing s;
+    s.fitsAllRows = rows < kGridFitRowLimit;
+    s.verticalScrollBar = !s.fitsAllRows;
+    s.heightAddTwips = 143;
+    return s;
+}
+
+void writeCellEndHeadings(TextGrid& grid)
+{
+    static const char* const headings[] = {"Cell No.",      "Max. Velocity",
+                                           "Avg. Velocity", "Std. Dev. Velocity",
+                                           "Max. Bounce Height", "Avg. Bounce Height"};
+    if (grid.rows < 1 || grid.columns < 6)
+        return;
+    for (int c = 0; c < 6; ++c)
+        grid.at(0, c) = headings[c];
+    for (int r = 1; r < grid.rows; ++r)
+        grid.at(r, 0) = PaddedNumberText(r);
+}
+
+void writeRocksStoppedHeadings(TextGrid& grid)
+{
+    if (grid.rows < 1 || grid.columns < 2)
+        return;
+    grid.at(0, 0) = "X Interval";
+    grid.at(0, 1) = "Rocks Stopped";
+}
+
+void buildCellEndTable(RunResults& results)
+{
+    CellEndTable& table = results.cellEndTable;
+    const int n = results.numberOfCells;
+    const int rows = n + 1;
+    table.caption = "Data Collected at End of Each Cell  -  " + results.filePath;
+    table.grid.resize(rows, 6);
+    table.sizing = cellEndSizing(rows);
+    const UnitTexts& u = unitTexts(results.units);
+    table.velocityUnitsLabel = std::string("Velocity Units: ") + u.velocity;
+    table.bounceUnitsLabel = std::string("Bounce Height Units: ") + u.length;
+    for (int c = 1; c <= n && static_cast<size_t>(c) < results.cellEnd.size(); ++c) {
+        const CellEndTally& e = results.cellEnd[static_cast<size_t>(c)];
+        if (e.count == 0) {
+            table.grid.at(c, 1) = "No rocks";
+            table.grid.at(c, 2) = "past end of cell";
+            continue;
+        }
+        const double count = e.count;
+        const double average = e.sumVelocity / count;
+        double sd = 0;
+        if (e.count > 4) {
+            // As for the point statistics, a radicand that rounding made negative is 0.
+            const double radicand =
+                (e.sumVelocitySquared - average * average * count) / (count - 1);
+            sd = radicand < 0 ? 0.0 : std::sqrt(radicand);
+        }
+        table.grid.at(c, 1) = PaddedNumberText(RoundWhole(e.maxVelocity));
+        table.grid.at(c, 2) = PaddedNumberText(RoundWhole(average));
+        table.grid.at(c, 3) = PaddedNumberText(RoundHundredths(sd));
+        table.grid.at(c, 4) = PaddedNumberText(RoundWhole(e.maxBounce));
+        table.grid.at(c, 5) = PaddedNumberText(Int(e.sumBounce / count));
+    }
+    writeCellEndHeadings(table.grid);
+}
+
+void buildRocksStoppedTable(RunResults& results)
+{
+    RocksStoppedTable& table = results.rocksStoppedTable;
+    const double last = results.lastEndX;
+    const bool whole = last / 10 == Int(last / 10);
+    const int rows = whole ? results.stoppedIntervalCount : results.stoppedIntervalCount + 1;
+    const std::string unit = std::string(" ") + unitTexts(results.units).length;
+    table.caption = "Rocks Stopped  -  " + results.filePath;
+    table.grid.resize(rows, 2);
+    table.sizing = rocksStoppedSizing(rows);
+    for (int k = 0; k <= rows - 2; ++k) {
+        const bool lastRow = k == rows - 2;
+        const double to = (lastRow && !whole) ? last : 10.0 * k + 10;
+        table.grid.at(k + 1, 0) = PaddedNumberText(10.0 * k) + " To " + PaddedNumberText(to) + unit;
+        const int stopped = static_cast<size_t>(k) < results.stoppedCount.size()
+                                ? results.stoppedCount[static_cast<size_t>(k)]
+                                : 0;
+        table.grid.at(k + 1, 1) = PaddedNumberText(stopped);
+    }
+    writeRocksStoppedHeadings(table.grid);
+}
+
+} // namespace vexa::analysis

@@ -1,0 +1,117 @@
+// The recording steps, each sample taken exactly as written so that the sums agree
+// to the last bit.
+#include "sim/recorder.h"
+
+#include <limits>
+
+namespace vexa::sim {
+
+Recorder::Recorder(RunResults& results, const MotionConstants& constants, double mass,
+                   double momentOfInertia)
+    : results_(results), constants_(constants), mass_(mass), momentOfInertia_(momentOfInertia),
+      binScale_(results.slopeBinScale), maxBounce_(results.slopeMaxBounce),
+      maxVelocity_(results.slopeMaxVelocity)
+{
+}
+
+void Recorder::startRock(int rock)
+{
+    rock_ = rock;
+    recorded_.fill(false);
+    updateNextPointX();
+}
+
+void Recorder::updateNextPointX()
+{
+    nextPointX_ = std::numeric_limits<double>::infinity();
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (results_.analysisPointDefined[k] && !recorded_[k] &&
+            results_.analysisPointX[k] < nextPointX_)
+            nextPointX_ = results_.analysisPointX[k];
+    }
+}
+
+void Recorder::tryPoints(double x, const FlightState& f)
+{
+    bool any = false;
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (results_.analysisPointDefined[k] && !recorded_[k] && x > results_.analysisPointX[k])
+            any = recordPoint(k, f) || any;
+    }
+    if (any)
+        updateNextPointX();
+}
+
+bool Recorder::recordPoint(int k, const FlightState& f)
+{
+    AnalysisPointTally& p = results_.tally[k];
+    const double X = results_.analysisPointX[k];
+    const double g = constants_.gravity;
+    // The sample is taken at the crossing itself, not at the evaluation that found it.
+    const double ta = checkedDiv(X - f.x0, f.vx, "analysis point: horizontal velocity 0");
+    const double vya = f.vy - ta * g;
+    const double v = std::sqrt(vya * vya + f.vx * f.vx);
+    const double ya = f.y0 + ta * f.vy - ta * ta * constants_.halfGravity;
+    // This flight meets the ground before the point.
+    if (ya < p.groundY - 0.1)
+        return false;
+    double h = ya - p.groundY;
+    if (h > p.maxBounce)
+        p.maxBounce = h;
+    if (v > p.maxVelocity)
+        p.maxVelocity = v;
+    if (v < p.minVelocity)
+        p.minVelocity = v;
+    const double w = f.angularVelocity;
+    const double e = mass_ * (v * v * 0.5) + w * w * (momentOfInertia_ * 0.5);
+    checkedFinite(e, "analysis point: energy not finite");
+    p.sumVelocity += v;
+    p.sumVelocitySquared += v * v;
+    p.sumBounce += h;
+    recorded_[k] = true;
+    if (p.count >= kMaxRocks)
+        fail("analysis point: count beyond 32767");
+    p.count += 1;
+    if (h < 0.001)
+        h = 0.001;
+    const double lg = std::log10(h);
+    p.sumLogBounce += lg;
+    p.sumLogBounceSquared += lg * lg;
+    p.sumEnergySquared += e * e;
+    p.sumEnergy += e;
+    if (e > p.maxEnergy)
+        p.maxEnergy = e;
+    const size_t i = static_cast<size_t>(rock_ - 1);
+    if (i >= p.rockBounce.size() || i >= p.rockVelocity.size())
+        fail("analysis point: rock index outside the table");
+    p.rockBounce[i] = std::floor(h + 0.5);
+    p.rockVelocity[i] = std::floor(v + 0.5);
+    return true;
+}
+
+void Recorder::recordCellEnd(int cell, double speed, double height)
+{
+    if (cell < 0 || static_cast<size_t>(cell) >= results_.cellEnd.size())
+        fail("cell end: index outside the table");
+    CellEndTally& c = results_.cellEnd[static_cast<size_t>(cell)];
+    c.sumVelocity += speed;
+    c.sumVelocitySquared += speed * speed;
+    if (c.count >= kMaxRocks)
+        fail("cell end: count beyond 32767");
+    c.count = static_cast<std::int16_t>(c.count + 1);
+    c.sumBounce += height;
+    if (speed > c.maxVelocity)
+        c.maxVelocity = speed;
+    if (height > c.maxBounce)
+        c.maxBounce = height;
+}
+
+void Recorder::recordStopped(double x)
+{
+    const double k = std::floor(x / 10);
+    if (!(k >= 0) || k >= static_cast<double>(results_.stoppedCount.size()))
+        fail("stopped rock: interval outside the table");
+    results_.stoppedCount[static_cast<size_t>(k)] += 1;
+}
+
+} // namespace vexa::sim

@@ -1,0 +1,90 @@
+// One rock down the profile: flights followed in fixed time steps, impacts with a
+// random surface tilt, and the stop test.
+#pragma once
+
+#include "sim/motion_constants.h"
+#include "sim/random_source.h"
+#include "sim/recorder.h"
+#include "sim/rock_body.h"
+#include "sim/run_observer.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace vexa::sim {
+
+// A cell as the motion reads it; beginY keeps its single-precision value.
+struct CellLine {
+    double surfaceRoughness = 0;
+    double tangentialCoefficient = 0;
+    double normalCoefficient = 0;
+    double beginX = 0;
+    double beginY = 0;
+    double endX = 0;
+    double endY = 0;
+    double roughnessAngle = 0; // arctan(roughness / radius), set by the run
+};
+
+// What the motion needs from the run; the motion state that belongs to the run (the
+// cell, the impact speed, the refine flag) lives here and survives from rock to rock.
+struct MotionSetup {
+    MotionConstants constants{};
+    RockBody body;
+    std::vector<CellLine> cells; // 0..n+1; 0 and n+1 empty (beginY 0)
+    int lastCell = 0;            // n
+    // Drawing window: beginX of the starting cell to endX of the ending cell.
+    double windowBegin = 0;
+    double windowEnd = 0;
+};
+
+class RockMotion {
+public:
+    RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
+               RunObserver& observer, bool drawsPath);
+
+    // Runs rock `rock` from (x0, y0) with (vx, vy) until it stops or leaves the slope.
+    void simulate(int rock, double x0, double y0, double vx, double vy);
+
+    // Resets the run-level state (before a run).
+    void resetRunState();
+
+    std::uint64_t evaluations() const { return evaluations_; }
+    std::uint64_t impacts() const { return impacts_; }
+
+    // Run-level state, for tests.
+    int cell() const { return cell_; }
+    bool refineFlag() const { return refineFlag_; }
+    double impactSpeed() const { return impactSpeed_; }
+
+private:
+    enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
+
+    void setCell(int c);
+    double surfaceY(double x) const { return line_->beginY - gradient_ * (x - line_->beginX); }
+    void countEvaluation();
+    Next endOfCell(double& t);
+    void impact(double t, double x);
+    bool stopTest();
+
+    const MotionSetup& setup_;
+    Recorder& recorder_;
+    RandomSource& random_;
+    RunObserver& observer_;
+    bool drawsPath_;
+
+    // Run-level state.
+    int cell_ = 0;
+    double impactSpeed_ = 0;
+    bool refineFlag_ = false;
+
+    // Rock state.
+    FlightState f_;
+    const CellLine* line_ = nullptr;
+    double gradient_ = 0;
+    double theta_ = 0;
+    std::uint64_t rockEvaluations_ = 0;
+    std::uint64_t evaluations_ = 0;
+    std::uint64_t impacts_ = 0;
+};
+
+} // namespace vexa::sim

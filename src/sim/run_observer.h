@@ -1,0 +1,55 @@
+// What a run shows goes through this observer; the slope profile view is the one on
+// screen. Every operation has a do-nothing default, so a plain RunObserver is the
+// null observer: same results, no screen.
+#pragma once
+
+#include <string>
+
+namespace vexa {
+struct RunResults;
+}
+
+namespace vexa::sim {
+
+class RunObserver {
+public:
+    virtual ~RunObserver() = default;
+
+    // Setup step 12: the caption and the drawing window of cells first..last.
+    virtual void runStarting(const std::string& caption, int firstCell, int lastCell)
+    {
+        (void)caption;
+        (void)firstCell;
+        (void)lastCell;
+    }
+    // Asked once, after runStarting: false skips every pathPoint call of the run.
+    virtual bool drawsPath() const { return false; }
+    // Rock loop step 3: rock r of n.
+    virtual void rockStarting(int rock, int numberOfRocks)
+    {
+        (void)rock;
+        (void)numberOfRocks;
+    }
+    // A coarse evaluation inside the drawing window; y is never below the surface.
+    virtual void pathPoint(double x, double y)
+    {
+        (void)x;
+        (void)y;
+    }
+    // Rock loop step 6: refresh the drawing once per rock.
+    virtual void rockFinished() {}
+    // Before every rock whose number is a multiple of 5.
+    virtual void processPendingEvents() {}
+    // Asked right after processPendingEvents: the file was closed meanwhile, so the
+    // run must stop at once and touch nothing more.
+    virtual bool fileClosed() { return false; }
+    // Asked before every rock; while it is true the run asks confirmEnd.
+    virtual bool endRequested() { return false; }
+    // "Do you wish to end this simulation?": true for Yes. On No the observer clears
+    // its request.
+    virtual bool confirmEnd() { return false; }
+    // Completion step 4, with the prepared results.
+    virtual void runComplete(const RunResults& results) { (void)results; }
+};
+
+} // namespace vexa::sim

@@ -1,0 +1,219 @@
+// Setup steps 1 to 11 of a run, in the written order.
+#include "sim/run_setup.h"
+
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+#include "model/unit_system.h"
+#include "sim/checked_math.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vexa::sim {
+
+namespace {
+
+// Longest slope the tables are made for: the rocks-stopped table has one row per
+// 10 length units.
+constexpr double kMaxStoppedIntervals = 1'000'000;
+
+int wholeIndex(double value, int low, int high, const char* what)
+{
+    if (!(value >= low && value <= high))
+        fail(what);
+    return static_cast<int>(value);
+}
+
+void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
+{
+    const std::string* texts[] = {&spec.analysisPointX1, &spec.analysisPointX2,
+                                  &spec.analysisPointX3};
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        const std::string& text = *texts[k - 1];
+        const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
+        results.analysisPointDefined[k] = defined;
+        results.analysisPointX[k] = defined ? NumericValue(text) : 0.0;
+    }
+}
+
+std::vector<CellLine> copyCells(const SlopeProject& project, int n)
+{
+    if (n < 1 || n > project.cellCount())
+        fail("number of cells outside the cell table");
+    std::vector<CellLine> cells(static_cast<size_t>(n) + 2);
+    // Entries 0 and n + 1 stay empty: the spare entry's beginY 0 is read at the end
+    // of the last cell.
+    for (int i = 1; i <= n; ++i) {
+        const SlopeCell& s = project.cells[static_cast<size_t>(i)];
+        CellLine& c = cells[static_cast<size_t>(i)];
+        c.surfaceRoughness = s.surfaceRoughness;
+        c.tangentialCoefficient = s.tangentialCoefficient;
+        c.normalCoefficient = s.normalCoefficient;
+        c.beginX = s.beginX;
+        c.beginY = static_cast<double>(s.beginY);
+        c.endX = s.endX;
+        c.endY = s.endY;
+    }
+    return cells;
+}
+
+void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n, double radius)
+{
+    const CellLine& last = cells[static_cast<size_t>(n)];
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (results.analysisPointDefined[k] && results.analysisPointX[k] == last.endX)
+            results.tally[k].groundY = last.endY;
+    }
+    for (int i = 1; i <= n; ++i) {
+        CellLine& c = cells[static_cast<size_t>(i)];
+        for (int k = 1; k <= kAnalysisPointCount; ++k) {
+            const double x = results.analysisPointX[k];
+            if (results.analysisPointDefined[k] && c.beginX <= x && x < c.endX)
+                results.tally[k].groundY =
+                    c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX);
+        }
+        c.roughnessAngle =
+            std::atan(checkedDiv(c.surfaceRoughness, radius, "roughness angle: radius 0"));
+    }
+}
+
+void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n, double base,
+                       double step, double radius)
+{
+    const int rocks = run.numberOfRocks;
+    run.startX.assign(static_cast<size_t>(rocks) + 1, 0.0);
+    run.startY.assign(static_cast<size_t>(rocks) + 1, 0.0);
+    const CellLine& first = cells[1];
+    for (int r = 1; r <= rocks; ++r) {
+        double y = base + r * step;
+        double x = 0;
+        for (int i = 1; i <= n; ++i) {
+            const CellLine& c = cells[static_cast<size_t>(i)];
+            const double g = checkedDiv(c.beginY - c.endY, c.endX - c.beginX,
+                                        "start position: endX equals beginX");
+            if (!(g < 0.5)) {
+                if (y > c.endY && y < c.beginY)
+                    x = c.beginX + (c.endX - c.beginX) * (c.beginY - y) / (c.beginY - c.endY);
+                if (y >= first.beginY)
+                    x = first.beginX;
+            }
+        }
+        run.startX[static_cast<size_t>(r)] = x;
+        run.startY[static_cast<size_t>(r)] = y + radius;
+    }
+}
+
+} // namespace
+
+std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+                            double displayMass, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
+    switch (shape) {
+    case ShapeDiscoidal:
+        return "Discoidal Rock:  " + dia + NumberText(thickness) +
+               (metric ? "-m thick, " : "-ft thick, ") + mass;
+    case ShapeCylindrical:
+        return "Cylindrical Rock:  " + dia + NumberText(length) +
+               (metric ? "-m long, " : "-ft long, ") + mass;
+    case ShapeSpherical:
+        return "Spherical Rock:  " + dia + mass;
+    case ShapeNone:
+        break;
+    }
+    return {};
+}
+
+RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results)
+{
+    const InputSpecifications& spec = project.specifications;
+    RunSetup run;
+
+    // 1. Analysis points, starting zone, number of cells, remarks.
+    readAnalysisPoints(spec, results);
+    const double yTop = NumericValue(spec.initialYTop);
+    const double yBase = NumericValue(spec.initialYBase);
+    const int n = wholeIndex(roundHalfEven(NumericValue(spec.numberOfCells)), -32768, 32767,
+                             "number of cells beyond 16 bits");
+    results.remarks = spec.remarks;
+    results.filePath = project.currentPath;
+    std::vector<CellLine> cells = copyCells(project, n);
+    results.numberOfCells = n;
+
+    // 2. Per-cell tallies; minimum velocities.
+    results.cellEnd.assign(static_cast<size_t>(n) + 1, CellEndTally{});
+    for (int k = 1; k <= kAnalysisPointCount; ++k)
+        results.tally[k].minVelocity = 1000;
+
+    // 3. Constants by unit code.
+    const char code = unitCode(spec.units);
+    results.units = unitSystemFromCode(code);
+    run.motion.constants = motionConstantsFor(code);
+
+    // 4. Rocks, velocities, density; per-rock tables 0..N.
+    run.numberOfRocks = settings.numberOfRocks;
+    run.startXVelocity = settings.startXVelocity;
+    run.startYVelocity = settings.startYVelocity;
+    if (run.numberOfRocks < 0 || run.numberOfRocks > kMaxRocks)
+        fail("number of rocks outside 0..32767");
+    results.numberOfRocks = run.numberOfRocks;
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        results.tally[k].rockBounce.assign(static_cast<size_t>(run.numberOfRocks) + 1, RockEntry{});
+        results.tally[k].rockVelocity.assign(static_cast<size_t>(run.numberOfRocks) + 1,
+                                             RockEntry{});
+    }
+
+    // 5. Start height step.
+    const double step = checkedDiv(yTop - yBase, run.numberOfRocks, "number of rocks 0");
+
+    // 6. Body and display mass.
+    const ShapeCode shape = shapeCodeOf(settings.shape);
+    results.shapeCode = shape;
+    run.motion.body = computeRockBody(shape, settings.diameter, settings.length,
+                                      settings.thickness, settings.rockDensity, results.units);
+    results.displayMass = run.motion.body.displayMass;
+    const double radius = run.motion.body.radius;
+
+    // 7. Ground Y of the analysis points; roughness angles.
+    groundAndRoughness(results, cells, n, radius);
+
+    // 8. Starting positions.
+    startingPositions(run, cells, n, yBase, step, radius);
+
+    // 9. Stopped-rock table and slope bins.
+    const CellLine& last = cells[static_cast<size_t>(n)];
+    const double intervals = std::floor(last.endX / 10) + 1;
+    if (!(intervals >= 1 && intervals <= kMaxStoppedIntervals))
+        fail("stopped-rock table outside its range");
+    results.stoppedIntervalCount = static_cast<int>(intervals);
+    results.stoppedCount.assign(static_cast<size_t>(results.stoppedIntervalCount) + 2, 0);
+    results.lastEndX = last.endX;
+    results.slopeBinScale = checkedDiv(60, last.endX, "slope bin scale: last endX 0");
+    double maxX = 0;
+    for (int i = 1; i <= n; ++i)
+        maxX = std::max({maxX, cells[static_cast<size_t>(i)].beginX,
+                         cells[static_cast<size_t>(i)].endX});
+    results.slopeMaxX = static_cast<float>(maxX);
+
+    // 10. The drawing window; the motion reads its bounds at every coarse evaluation.
+    run.startingCellNumber = wholeIndex(std::floor(settings.startingCellNumber), 0, n + 1,
+                                        "starting cell outside the cell table");
+    run.endingCellNumber = wholeIndex(std::floor(settings.endingCellNumber), 0, n + 1,
+                                      "ending cell outside the cell table");
+    run.motion.windowBegin = cells[static_cast<size_t>(run.startingCellNumber)].beginX;
+    run.motion.windowEnd = cells[static_cast<size_t>(run.endingCellNumber)].endX;
+
+    // 11. Caption and rock line.
+    results.rockDescription = rockDescription(shape, settings.diameter, settings.length,
+                                              settings.thickness, results.displayMass,
+                                              results.units);
+    run.caption = project.currentPath + "  -  " + results.rockDescription;
+
+    run.motion.cells = std::move(cells);
+    run.motion.lastCell = n;
+    return run;
+}
+
+} // namespace vexa::sim

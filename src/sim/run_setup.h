@@ -1,0 +1,36 @@
+// The setup of a run: everything read and prepared before the first rock.
+#pragma once
+
+#include "model/run_results.h"
+#include "model/run_settings.h"
+#include "model/slope_project.h"
+#include "sim/rock_motion.h"
+
+#include <string>
+#include <vector>
+
+namespace vexa::sim {
+
+struct RunSetup {
+    MotionSetup motion;
+    int numberOfRocks = 0;
+    double startXVelocity = 0;
+    double startYVelocity = 0;
+    std::vector<double> startX; // rock r at index r, 0..N
+    std::vector<double> startY;
+    int startingCellNumber = 0;
+    int endingCellNumber = 0;
+    std::string caption; // of the slope view
+};
+
+// Setup steps 1 to 11: reads the project and the settings, fills the context and the
+// empty per-run tables of `results` (already reset) and returns what the rock loop
+// needs. Throws RunFailure on the failure path.
+RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results);
+
+// The rock line of the pages: "Spherical Rock:  1-ft dia., 86-lb" and the like; empty
+// for an unknown shape.
+std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+                            double displayMass, UnitSystem units);
+
+} // namespace vexa::sim

@@ -1,0 +1,92 @@
+// The run: setup, the rock loop with its observer, and completion. One failure path
+// covers every step; nothing thrown inside crosses this boundary.
+#include "sim/run_simulation.h"
+
+#include "analysis/prepare_results.h"
+#include "sim/checked_math.h"
+#include "sim/recorder.h"
+#include "sim/rock_motion.h"
+#include "sim/run_setup.h"
+
+#include <new>
+
+namespace vexa::sim {
+
+namespace {
+
+RunSummary failed(RunResults& results, RunSummary summary, const char* what)
+{
+    results.reset();
+    summary.outcome = RunOutcome::Failed;
+    summary.failureDetail = what;
+    return summary;
+}
+
+} // namespace
+
+RunSummary runSimulation(const SlopeProject& project, const RunSettings& settings,
+                         RunObserver& observer, RandomSource& random, RunResults& results)
+{
+    RunSummary summary;
+    results.reset();
+    try {
+        const RunSetup run = setUpRun(project, settings, results);
+        // 12. The view shows itself and draws the profile.
+        observer.runStarting(run.caption, run.startingCellNumber, run.endingCellNumber);
+        const bool drawsPath = observer.drawsPath();
+
+        Recorder recorder(results, run.motion.constants, run.motion.body.mass,
+                          run.motion.body.momentOfInertia);
+        RockMotion motion(run.motion, recorder, random, observer, drawsPath);
+        motion.resetRunState();
+
+        const int rocks = run.numberOfRocks;
+        for (int r = 1; r <= rocks; ++r) {
+            if (r % 5 == 0) {
+                observer.processPendingEvents();
+                // The file was closed meanwhile: its state is gone, touch nothing.
+                if (observer.fileClosed()) {
+                    summary.outcome = RunOutcome::FileClosed;
+                    summary.evaluations = motion.evaluations();
+                    summary.impacts = motion.impacts();
+                    return summary;
+                }
+            }
+            if (observer.endRequested() && observer.confirmEnd()) {
+                results.reset();
+                summary.outcome = RunOutcome::EndedByUser;
+                summary.evaluations = motion.evaluations();
+                summary.impacts = motion.impacts();
+                return summary;
+            }
+            observer.rockStarting(r, rocks);
+            recorder.startRock(r);
+            motion.simulate(r, run.startX[static_cast<size_t>(r)],
+                            run.startY[static_cast<size_t>(r)], run.startXVelocity,
+                            run.startYVelocity);
+            observer.rockFinished();
+        }
+        summary.evaluations = motion.evaluations();
+        summary.impacts = motion.impacts();
+
+        if (!analysis::prepareResults(results))
+            return failed(results, summary, "results preparation");
+        summary.outcome = RunOutcome::Completed;
+        observer.runComplete(results);
+        return summary;
+    } catch (const RunFailure& failure) {
+        return failed(results, summary, failure.what);
+    } catch (const std::bad_alloc&) {
+        return failed(results, summary, "out of memory");
+    } catch (...) {
+        return failed(results, summary, "unexpected exception");
+    }
+}
+
+RunSummary runSimulation(const SlopeProject& project, const RunSettings& settings,
+                         RunObserver& observer, RunResults& results)
+{
+    return runSimulation(project, settings, observer, processRandom(), results);
+}
+
+} // namespace vexa::sim
