@@ -1,0 +1,271 @@
+// vexa-run: the screens' road from an input file to saved results, without a screen.
+#include "app/runner/runner.h"
+
+#include "analysis/distributions.h"
+#include "app/runner/runner_options.h"
+#include "app/runner/runner_progress.h"
+#include "app/runner/runner_summary.h"
+#include "io/file_errors.h"
+#include "io/open_dispatch.h"
+#include "io/report_texts.h"
+#include "io/results_file.h"
+#include "io/run_checks.h"
+#include "io/text_report.h"
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+#include "sim/random_source.h"
+#include "sim/run_simulation.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace vexa::runner {
+
+namespace {
+
+// The option that sets a set-up field, to point the user at it.
+const char* optionOf(CheckField field)
+{
+    switch (field) {
+    case CheckField::NumberOfRocks:
+        return "--rocks";
+    case CheckField::StartX:
+        return "--vx";
+    case CheckField::StartY:
+        return "--vy";
+    case CheckField::RockDensity:
+        return "--density";
+    case CheckField::StartingCellNumber:
+        return "--start-cell";
+    case CheckField::Shape:
+        return "--shape";
+    case CheckField::Diameter:
+        return "--diameter";
+    case CheckField::Length:
+        return "--length";
+    case CheckField::Thickness:
+        return "--thickness";
+    case CheckField::EndingCellNumber:
+        return "--end-cell";
+    default:
+        return nullptr;
+    }
+}
+
+void printMessage(std::ostream& err, const std::string& title, const std::string& message,
+                  int topic, const std::string& where = {})
+{
+    std::string text = message;
+    for (char& c : text) {
+        if (c == '\r')
+            c = '\n';
+    }
+    err << "vexa-run: " << title << ": " << text << "\n  (help topic " << topic;
+    if (!where.empty())
+        err << "; " << where;
+    err << ")\n";
+}
+
+int refused(std::ostream& err, const CheckFailure& f, bool setupScreen)
+{
+    std::string where;
+    if (f.gridRow >= 0) {
+        where = "input file, cell " + std::to_string(f.gridRow + 1);
+    } else if (setupScreen) {
+        const CheckField field = f.focus != CheckField::None ? f.focus : f.resetField;
+        if (const char* option = optionOf(field))
+            where = std::string("option ") + option;
+    } else {
+        where = "input file specifications";
+    }
+    printMessage(err, f.title, f.message, f.helpTopic, where);
+    return ExitRefused;
+}
+
+int fileError(std::ostream& err, FileErrorTable table, const FileOutcome& outcome,
+              const std::string& path)
+{
+    if (auto m = fileErrorMessage(table, outcome.condition))
+        printMessage(err, m->title, m->message, m->helpTopic, path);
+    return ExitFileError;
+}
+
+int runFailed(std::ostream& err)
+{
+    printMessage(err, "Error", sim::kRunFailureMessage, 230);
+    return ExitRunFailed;
+}
+
+// Preview part B commits every grid text into the numeric cell table.
+std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
+{
+    project.cellTexts.resize(static_cast<size_t>(n));
+    project.makeCells(n);
+    std::vector<GridRowTexts> grid(static_cast<size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const CellTexts& texts = project.cellTexts[static_cast<size_t>(r)];
+        GridRowTexts& row = grid[static_cast<size_t>(r)];
+        row[0] = NumberText(r + 1);
+        for (int c = 0; c < CellColumnCount; ++c)
+            row[static_cast<size_t>(c + 1)] = texts[static_cast<size_t>(c)];
+        SlopeCell& cell = project.cells[static_cast<size_t>(r + 1)];
+        cell.surfaceRoughness = NumericValue(texts[ColRoughness]);
+        cell.tangentialCoefficient = NumericValue(texts[ColTangential]);
+        cell.normalCoefficient = NumericValue(texts[ColNormal]);
+        cell.beginX = NumericValue(texts[ColBeginX]);
+        cell.beginY = static_cast<float>(NumericValue(texts[ColBeginY]));
+        cell.endX = NumericValue(texts[ColEndX]);
+        cell.endY = NumericValue(texts[ColEndY]);
+    }
+    return grid;
+}
+
+RunSettingTexts settingTexts(const RunnerOptions& o, UnitSystem system, int n)
+{
+    RunSettingTexts t = defaultRunSettingTexts(system, n);
+    const auto take = [](const std::optional<std::string>& value, std::string& field) {
+        if (value)
+            field = *value;
+    };
+    take(o.rocks, t.numberOfRocks);
+    take(o.vx, t.startX);
+    take(o.vy, t.startY);
+    take(o.density, t.rockDensity);
+    take(o.shape, t.shape);
+    take(o.diameter, t.diameter);
+    take(o.length, t.length);
+    take(o.thickness, t.thickness);
+    take(o.startCell, t.startingCellNumber);
+    take(o.endCell, t.endingCellNumber);
+    return t;
+}
+
+RunSettings runSettingsFrom(const RunSettingTexts& t)
+{
+    RunSettings s;
+    s.numberOfRocks = static_cast<int>(NumericValue(t.numberOfRocks));
+    s.startXVelocity = NumericValue(t.startX);
+    s.startYVelocity = NumericValue(t.startY);
+    s.rockDensity = NumericValue(t.rockDensity);
+    s.shape = t.shape;
+    s.diameter = NumericValue(t.diameter);
+    s.length = NumericValue(t.length);
+    s.thickness = NumericValue(t.thickness);
+    s.startingCellNumber = NumericValue(t.startingCellNumber);
+    s.endingCellNumber = NumericValue(t.endingCellNumber);
+    return s;
+}
+
+// Runs the screens' checks in their order, rewriting the fields as the screens do.
+int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSettingTexts& texts,
+                    std::ostream& err)
+{
+    const InputSpecifications& specs = project.specifications;
+    const double opening = NumericValue(specs.numberOfCells);
+    const int openingCount =
+        std::isfinite(opening) && opening >= 0 && opening <= 32767 ? static_cast<int>(opening) : 0;
+    if (auto f = checkPreviewSpecifications(specs, openingCount))
+        return refused(err, *f, false);
+    const int n = static_cast<int>(std::nearbyint(NumericValue(specs.numberOfCells)));
+    const std::vector<GridRowTexts> grid = commitCells(project, n);
+    if (auto f = checkPreviewCells(grid, project.cells, specs))
+        return refused(err, *f, false);
+
+    const UnitSystem system = unitSystemFromCode(unitCode(specs.units));
+    texts = settingTexts(options, system, n);
+    if (auto f = checkRockSpecifications(texts, n, system))
+        return refused(err, *f, true);
+    texts.startingCellNumber = wholePartText(texts.startingCellNumber);
+    // The dimensions screen empties the fields its shape does not use.
+    if (texts.shape != "Cylindrical")
+        texts.length.clear();
+    if (texts.shape != "Discoidal")
+        texts.thickness.clear();
+    if (auto f = checkDimensions(texts, n))
+        return refused(err, *f, true);
+    texts.endingCellNumber = wholePartText(texts.endingCellNumber);
+    return ExitDone;
+}
+
+int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
+                 const RunSettingTexts& texts, const RunSettings& settings,
+                 const RunResults& results, std::ostream& err)
+{
+    if (!options.resultsPath.empty()) {
+        const FileOutcome outcome = saveResultsFile(
+            options.resultsPath, results, project.currentPath, project.specifications.remarks);
+        if (!outcome.ok())
+            return fileError(err, FileErrorTable::Writer, outcome, options.resultsPath);
+    }
+    if (!options.reportPath.empty()) {
+        const ReportTexts report = reportTextsForRun(project, texts, settings);
+        const FileOutcome outcome = saveTextReport(options.reportPath, report, results);
+        if (!outcome.ok())
+            return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
+    }
+    return ExitDone;
+}
+
+} // namespace
+
+int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               const RunnerEnvironment& environment)
+{
+    std::string error;
+    const std::optional<RunnerOptions> parsed = parseRunnerOptions(args, error);
+    if (!parsed) {
+        err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
+        return ExitRefused;
+    }
+    const RunnerOptions& options = *parsed;
+    if (options.help) {
+        out << runnerUsage();
+        return ExitDone;
+    }
+
+    SlopeProject project;
+    const OpenResult opened = openChosenFile(options.input, project);
+    if (!opened.outcome.ok())
+        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
+    if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
+        err << "vexa-run: " << options.input << " is not an input data file\n";
+        return ExitRefused;
+    }
+
+    RunSettingTexts texts;
+    if (const int status = checkEverything(options, project, texts, err); status != ExitDone)
+        return status;
+    const RunSettings settings = runSettingsFrom(texts);
+
+    sim::Lcg24Random random(options.seed);
+    RunnerObserver observer(environment.interrupted, environment.progress ? &err : nullptr);
+    RunResults results;
+    const sim::RunSummary summary =
+        sim::runSimulation(project, settings, observer, random, results);
+    observer.finish();
+    switch (summary.outcome) {
+    case sim::RunOutcome::Completed:
+        break;
+    case sim::RunOutcome::EndedByUser:
+    case sim::RunOutcome::FileClosed:
+        err << "vexa-run: the simulation was ended; nothing was written\n";
+        return ExitInterrupted;
+    case sim::RunOutcome::Failed:
+        return runFailed(err);
+    }
+    // The graph pages build the distributions of points 2 and 3 when they are reached.
+    for (int k = 2; k <= kAnalysisPointCount; ++k) {
+        if (results.hasData(k) && (!analysis::buildBounceDistribution(results, k) ||
+                                   !analysis::buildVelocityDistribution(results, k)))
+            return runFailed(err);
+    }
+
+    if (const int status = writeOutputs(options, project, texts, settings, results, err);
+        status != ExitDone)
+        return status;
+    if (!options.quiet)
+        printSummary(out, project, texts, settings, results, options);
+    return ExitDone;
+}
+
+} // namespace vexa::runner

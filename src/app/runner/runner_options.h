@@ -1,0 +1,42 @@
+// The command line of vexa-run: one input data file and the run settings, named after
+// the set-up screens' fields, as texts that the screens' checks then read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa::runner {
+
+struct RunnerOptions
+{
+    std::string input;
+    // Each unset field takes the screens' default for the file's unit system.
+    std::optional<std::string> rocks;
+    std::optional<std::string> vx;
+    std::optional<std::string> vy;
+    std::optional<std::string> density;
+    std::optional<std::string> shape;
+    std::optional<std::string> diameter;
+    std::optional<std::string> length;
+    std::optional<std::string> thickness;
+    std::optional<std::string> startCell;
+    std::optional<std::string> endCell;
+    std::string resultsPath; // empty: no results file
+    std::string reportPath;  // empty: no report
+    std::uint32_t seed = 327680;
+    bool quiet = false;
+    bool help = false;
+};
+
+// Parses the arguments after the program name. Options take "--name VALUE" or
+// "--name=VALUE"; a value may begin with a minus sign ("--vy -5"). On failure returns
+// nothing and sets error to a one-line reason.
+std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
+                                                std::string& error);
+
+// The --help text.
+const char* runnerUsage();
+
+} // namespace vexa::runner

@@ -1,0 +1,65 @@
+// The runner's summary, built from the same lines as the text report.
+#include "app/runner/runner_summary.h"
+
+#include "io/report_texts.h"
+#include "io/results_file.h"
+#include "io/text_report.h"
+
+#include <ostream>
+
+namespace vexa::runner {
+
+namespace {
+
+// At most one blank line in a row: the report's spacing is for paper.
+void printLines(std::ostream& out, const std::vector<std::string>& lines, bool& lastBlank)
+{
+    for (const std::string& line : lines) {
+        if (line.empty() && lastBlank)
+            continue;
+        out << line << '\n';
+        lastBlank = line.empty();
+    }
+}
+
+} // namespace
+
+void printSummary(std::ostream& out, const SlopeProject& project, const RunSettingTexts& texts,
+                  const RunSettings& settings, const RunResults& results,
+                  const RunnerOptions& options)
+{
+    const ReportTexts report = reportTextsForRun(project, texts, settings);
+    out << project.currentPath << '\n';
+    out << results.rockDescription << '\n';
+    out << "Total Number of Rocks Simulated:  " << texts.numberOfRocks << '\n';
+    bool lastBlank = false;
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (k > 1 && (!results.analysisPointDefined[k] || results.tally[k].count < 0))
+            continue;
+        out << '\n';
+        lastBlank = true;
+        if (results.tally[k].count <= 0) {
+            out << analysisPointLine(k, results.analysisPointX[k], results.tally[k].groundY)
+                << '\n';
+            out << "(NO ROCKS PAST ANALYSIS POINT " << k << ")\n";
+            lastBlank = false;
+            continue;
+        }
+        printLines(out, analysisPointReportLines(report, results, k), lastBlank);
+    }
+    out << "\nRocks Stopped\n";
+    std::vector<std::string> stopped = rocksStoppedReportLines(results);
+    // The report indents the table by two print zones.
+    for (std::string& line : stopped)
+        line.erase(0, std::min<size_t>(line.size(), 28));
+    out << "  X Interval                   Rocks Stopped\n";
+    lastBlank = false;
+    printLines(out, stopped, lastBlank);
+    if (!options.resultsPath.empty())
+        out << "\nResults file: " << options.resultsPath << '\n';
+    if (!options.reportPath.empty())
+        out << (options.resultsPath.empty() ? "\n" : "") << "Report: " << options.reportPath
+            << '\n';
+}
+
+} // namespace vexa::runner

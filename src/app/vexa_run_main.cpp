@@ -1,0 +1,29 @@
+// vexa-run: the main job on any machine, with or without a screen.
+#include "app/runner/runner.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void onInterrupt(int)
+{
+    interrupted.store(true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::signal(SIGINT, onInterrupt);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    vexa::runner::RunnerEnvironment environment;
+    environment.interrupted = &interrupted;
+    environment.progress = isatty(STDERR_FILENO) != 0;
+    return vexa::runner::runVexaRun(args, std::cout, std::cerr, environment);
+}

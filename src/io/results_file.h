@@ -1,0 +1,62 @@
+// The results file (.vxa): what the result, graph and table pages showed after a run,
+// written so that it can be paged through again without a run.
+#pragma once
+
+#include "io/file_errors.h"
+#include "io/save_as.h"
+#include "model/run_results.h"
+
+#include <string>
+#include <string_view>
+
+namespace vexa {
+
+inline constexpr const char* kResultsFileTitleLine =
+    "Output File From Vexaland Rock-Fall Simulation Program, Version 4";
+
+// The whole file. Line 2 holds currentPath and results.rockDescription; line 3 the
+// remarks (which the result pages may have edited). The charts of points 2 and 3 are
+// written as they stand: build them first (the graph pages or the runner do).
+std::string resultsFileBytes(const RunResults& results, const std::string& currentPath,
+                             const std::string& remarks);
+
+// Writes the file at path, replacing one of that name only when the whole file was
+// written.
+FileOutcome saveResultsFile(const std::string& path, const RunResults& results,
+                            const std::string& currentPath, const std::string& remarks);
+
+// "Save Results to Output File": the save-as routine, then the file; a failed write is
+// reported through the writers' table. True when the file was written.
+bool writeResultsFile(const RunResults& results, std::string& currentPath,
+                      const std::string& remarks, SaveAsPlatform& platform);
+
+// The texts a results file gives the pages besides RunResults.
+struct ResultsFilePageTexts
+{
+    std::string currentPath;     // line 2: becomes the project's currentPath
+    std::string rockDescription; // the rock line of the three analysis point pages
+    std::string remarks;         // line 3: becomes the project's remarks
+    std::string velocityUnit;    // "ft/sec" or "m/sec" as stored
+    std::string energyUnit;
+    std::string lengthUnit;
+    // The first page: the no-data page of point 1 when no rock passed it.
+    bool firstPageIsNoData = false;
+    std::string firstPageCaption;  // "Analysis Point 1 Data  -  " + path
+    std::string analysisPointLine; // "Analysis Point 1: X = ..., Y = ..."
+    std::string titleBox;          // "Analysis Point 1"
+    std::string noDataBanner;      // "(NO ROCKS PAST ANALYSIS POINT 1)", no-data page only
+};
+
+// Reads the file's bytes in the order of the record layout into results (context,
+// tallies, statistics, charts and tables) and pages. The first failure ends the
+// reading with ReadPastEnd (the file ends too early) or BadFormat (anything else);
+// what was read so far stays. An absent point 2 or 3 gets count -1 and is marked not
+// defined, as after a run. Never reads outside the bytes, whatever they hold.
+FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
+                            ResultsFilePageTexts& pages);
+
+// "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
+// rounded half to even): the point line of the pages, the report and the summary.
+std::string analysisPointLine(int point, double x, double groundY);
+
+} // namespace vexa

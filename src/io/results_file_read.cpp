@@ -1,0 +1,411 @@
+// Reading the results file in the order of its record layout.
+#include "io/results_file.h"
+
+#include "analysis/result_tables.h"
+#include "io/results_file_fields.h"
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+
+#include <cmath>
+#include <limits>
+
+namespace vexa {
+
+namespace {
+
+// Walks the bytes line by line. A line ends with LF (CR LF or a lone LF); the last
+// line may lack its end, which means the file was cut there when it does not parse.
+class ResultsReader
+{
+  public:
+    explicit ResultsReader(std::string_view bytes) : bytes_(bytes) {}
+
+    FileCondition failure() const { return failure_; }
+    bool failed() const { return failure_ != FileCondition::None; }
+
+    bool nextLine(std::string_view& line)
+    {
+        if (failed())
+            return false;
+        if (pos_ >= bytes_.size())
+            return fail(FileCondition::ReadPastEnd);
+        const size_t start = pos_;
+        const size_t end = bytes_.find('\n', start);
+        lastLineCut_ = end == std::string_view::npos;
+        size_t stop = lastLineCut_ ? bytes_.size() : end;
+        pos_ = lastLineCut_ ? bytes_.size() : end + 1;
+        if (stop > start && bytes_[stop - 1] == '\r')
+            --stop;
+        line = bytes_.substr(start, stop - start);
+        return true;
+    }
+
+    bool skipLines(int n)
+    {
+        std::string_view line;
+        for (int i = 0; i < n; ++i) {
+            if (!nextLine(line))
+                return false;
+        }
+        return true;
+    }
+
+    // A malformed line: a cut last line means the file ended too early.
+    bool badLine()
+    {
+        return fail(lastLineCut_ ? FileCondition::ReadPastEnd : FileCondition::BadFormat);
+    }
+
+    bool text(std::string& out)
+    {
+        std::string_view line;
+        if (!nextLine(line))
+            return false;
+        return singleTextField(line, out) || badLine();
+    }
+
+    // A line of fields; `pattern` holds 'T' for a text and 'N' for a number.
+    bool fields(std::string_view pattern, std::vector<ResultsField>& out)
+    {
+        std::string_view line;
+        if (!nextLine(line))
+            return false;
+        if (!splitResultsFields(line, out) || out.size() != pattern.size())
+            return badLine();
+        for (size_t i = 0; i < pattern.size(); ++i) {
+            const bool wantText = pattern[i] == 'T';
+            if (out[i].quoted != wantText || (!wantText && !isNumberField(out[i].text)))
+                return badLine();
+        }
+        return true;
+    }
+
+    bool number(double& x)
+    {
+        std::vector<ResultsField> f;
+        if (!fields("N", f))
+            return false;
+        x = NumericValue(f[0].text);
+        return true;
+    }
+
+    // A count of lines or points: a whole number that fits 16 bits.
+    bool count(const ResultsField& f, int& n)
+    {
+        const double v = std::nearbyint(NumericValue(f.text));
+        if (!(v >= 0 && v <= 32767))
+            return badLine();
+        n = static_cast<int>(v);
+        return true;
+    }
+
+  private:
+    bool fail(FileCondition c)
+    {
+        if (!failed())
+            failure_ = c;
+        return false;
+    }
+
+    std::string_view bytes_;
+    size_t pos_ = 0;
+    bool lastLineCut_ = false;
+    FileCondition failure_ = FileCondition::None;
+};
+
+double value(const ResultsField& f)
+{
+    return NumericValue(f.text);
+}
+
+// AP block lines 2 to 7, after its X and groundY.
+bool readApBlockRest(ResultsReader& in, RunResults& r, int k)
+{
+    AnalysisPointTally& t = r.tally[k];
+    AnalysisPointStatistics& s = r.statistics[k];
+    std::vector<ResultsField> f;
+    double count = 0;
+    if (!in.number(count))
+        return false;
+    t.count = static_cast<int>(std::nearbyint(std::fmax(0.0, std::fmin(count, 32767.0))));
+    if (!in.fields("NNN", f))
+        return false;
+    s.averageVelocity = value(f[0]);
+    s.averageEnergy = value(f[1]);
+    s.geometricMeanBounce = value(f[2]);
+    if (!in.fields("NNN", f))
+        return false;
+    s.sdVelocity = value(f[0]);
+    s.sdEnergy = value(f[1]);
+    s.geometricSdBounce = value(f[2]);
+    if (!in.fields("NN", f))
+        return false;
+    t.maxVelocity = value(f[0]);
+    t.minVelocity = value(f[1]);
+    if (!in.fields("NN", f))
+        return false;
+    t.maxBounce = value(f[0]);
+    s.averageBounce = value(f[1]);
+    if (!in.number(t.maxEnergy))
+        return false;
+    s.velocityClassLow = RoundWhole(t.minVelocity);
+    s.velocityClassHigh = RoundWhole(t.maxVelocity);
+    s.bounceClassHigh = RoundWhole(t.maxBounce);
+    return true;
+}
+
+bool readApBlock(ResultsReader& in, RunResults& r, int k)
+{
+    std::vector<ResultsField> f;
+    if (!in.fields("NN", f))
+        return false;
+    r.analysisPointX[k] = value(f[0]);
+    r.tally[k].groundY = value(f[1]);
+    return readApBlockRest(in, r, k);
+}
+
+// The X line of point 2 or 3: the absent marker, the X alone before the block, or (as
+// a field-wise writer may have left it) the block's first line itself.
+bool readOptionalPoint(ResultsReader& in, RunResults& r, int k)
+{
+    std::string_view line;
+    if (!in.nextLine(line))
+        return false;
+    std::vector<ResultsField> f;
+    if (!splitResultsFields(line, f) || f.empty() || f.size() > 2 || f[0].quoted)
+        return in.badLine();
+    if (f.size() == 1 && f[0].text == kAbsentMarker) {
+        r.analysisPointDefined[k] = false;
+        r.analysisPointX[k] = 0;
+        r.tally[k].count = -1;
+        return true;
+    }
+    for (const ResultsField& field : f) {
+        if (field.quoted || !isNumberField(field.text))
+            return in.badLine();
+    }
+    r.analysisPointDefined[k] = true;
+    r.analysisPointX[k] = value(f[0]);
+    if (f.size() == 2) {
+        r.tally[k].groundY = value(f[1]);
+        return readApBlockRest(in, r, k);
+    }
+    return readApBlock(in, r, k);
+}
+
+bool readChartHead(ResultsReader& in, ChartData& c, int& n)
+{
+    std::vector<ResultsField> f;
+    if (!in.fields("TT", f))
+        return false;
+    c.caption = f[0].text;
+    c.bottomTitle = f[1].text;
+    if (!in.fields("NN", f) || !in.count(f[1], n))
+        return false;
+    c.setCount = static_cast<std::int16_t>(
+        std::nearbyint(std::fmax(-32768.0, std::fmin(value(f[0]), 32767.0))));
+    c.drawSetting = 2;
+    c.leftTitle = "Frequency";
+    c.points.clear();
+    return true;
+}
+
+bool readValues(ResultsReader& in, ChartData& c, int n, bool colour)
+{
+    c.points.resize(static_cast<size_t>(n));
+    for (ChartPoint& p : c.points) {
+        double v = 0;
+        if (!in.number(v))
+            return false;
+        p.value = static_cast<float>(v);
+        if (colour)
+            p.colour = 9;
+    }
+    return true;
+}
+
+bool readBounceBlock(ResultsReader& in, RunResults& r, int k)
+{
+    if (!r.hasData(k))
+        return in.skipLines(4);
+    ChartData& c = r.bounceChart[k];
+    int n = 0;
+    std::vector<ResultsField> f;
+    if (!readChartHead(in, c, n) || !in.fields("NN", f))
+        return false;
+    BounceDistribution& d = r.bounceDistribution[k];
+    d.highClass = static_cast<int>(std::fmax(-1e9, std::fmin(value(f[0]), 1e9)));
+    d.lowClass = static_cast<int>(std::fmax(-1e9, std::fmin(value(f[1]), 1e9)));
+    d.counts.clear();
+    if (!readValues(in, c, n, true))
+        return false;
+    const long long classes = static_cast<long long>(d.highClass) - d.lowClass + 1;
+    for (long long p = 1; p <= classes && p <= n; ++p)
+        c.points[static_cast<size_t>(p - 1)].label =
+            PaddedNumberText(static_cast<double>(d.lowClass + p - 1));
+    return true;
+}
+
+bool readVelocityBlock(ResultsReader& in, RunResults& r, int k)
+{
+    if (!r.hasData(k))
+        return in.skipLines(4);
+    ChartData& c = r.velocityChart[k];
+    int n = 0;
+    if (!readChartHead(in, c, n))
+        return false;
+    std::vector<std::string> labels(static_cast<size_t>(n));
+    for (std::string& label : labels) {
+        if (!in.text(label))
+            return false;
+    }
+    if (!readValues(in, c, n, true))
+        return false;
+    for (int p = 0; p < n; ++p)
+        c.points[static_cast<size_t>(p)].label = std::move(labels[static_cast<size_t>(p)]);
+    return true;
+}
+
+bool readAlongSlopeBlock(ResultsReader& in, ChartData& c)
+{
+    std::vector<ResultsField> f;
+    if (!in.fields("TTT", f))
+        return false;
+    ChartData read;
+    read.caption = f[0].text;
+    read.bottomTitle = f[1].text;
+    read.leftTitle = f[2].text;
+    read.drawSetting = 2;
+    int n = 0;
+    if (!in.fields("NN", f) || !in.count(f[1], n))
+        return false;
+    read.setCount = static_cast<std::int16_t>(
+        std::nearbyint(std::fmax(-32768.0, std::fmin(value(f[0]), 32767.0))));
+    std::vector<std::string> labels(static_cast<size_t>(n));
+    for (std::string& label : labels) {
+        if (!in.text(label))
+            return false;
+    }
+    if (!readValues(in, read, n, false))
+        return false;
+    for (int p = 0; p < n; ++p)
+        read.points[static_cast<size_t>(p)].label = std::move(labels[static_cast<size_t>(p)]);
+    c = std::move(read);
+    return true;
+}
+
+bool readTables(ResultsReader& in, RunResults& r)
+{
+    std::vector<ResultsField> f;
+    int rows = 0;
+    if (!in.fields("TN", f) || !in.count(f[1], rows))
+        return false;
+    if (rows < 1)
+        return in.badLine();
+    CellEndTable& cellEnd = r.cellEndTable;
+    cellEnd.caption = f[0].text;
+    cellEnd.grid.resize(rows, 6);
+    cellEnd.sizing = analysis::cellEndSizing(rows);
+    if (cellEnd.sizing.fitsAllRows)
+        cellEnd.sizing.heightAddTwips = 100; // a read table is 15 twips shorter than a run's
+    for (int row = 1; row < rows; ++row) {
+        for (int col = 1; col <= 5; ++col) {
+            if (!in.text(cellEnd.grid.at(row, col)))
+                return false;
+        }
+    }
+    analysis::writeCellEndHeadings(cellEnd.grid);
+    if (!in.fields("TT", f))
+        return false;
+    cellEnd.velocityUnitsLabel = f[0].text;
+    cellEnd.bounceUnitsLabel = f[1].text;
+
+    int stoppedRows = 0;
+    if (!in.fields("TN", f) || !in.count(f[1], stoppedRows))
+        return false;
+    if (stoppedRows < 1)
+        return in.badLine();
+    RocksStoppedTable& stopped = r.rocksStoppedTable;
+    stopped.caption = f[0].text;
+    stopped.grid.resize(stoppedRows, 2);
+    stopped.sizing = analysis::rocksStoppedSizing(stoppedRows);
+    for (int row = 1; row < stoppedRows; ++row) {
+        for (int col = 0; col <= 1; ++col) {
+            if (!in.text(stopped.grid.at(row, col)))
+                return false;
+        }
+    }
+    analysis::writeRocksStoppedHeadings(stopped.grid);
+    return true;
+}
+
+void fillFirstPage(const RunResults& r, ResultsFilePageTexts& pages)
+{
+    pages.firstPageIsNoData = !r.hasData(1);
+    pages.firstPageCaption = "Analysis Point 1 Data  -  " + pages.currentPath;
+    pages.analysisPointLine = analysisPointLine(1, r.analysisPointX[1], r.tally[1].groundY);
+    pages.titleBox = "Analysis Point 1";
+    pages.noDataBanner = pages.firstPageIsNoData ? "(NO ROCKS PAST ANALYSIS POINT 1)" : "";
+}
+
+bool readAll(ResultsReader& in, RunResults& r, ResultsFilePageTexts& pages)
+{
+    std::string_view ignored;
+    std::vector<ResultsField> f;
+    if (!in.nextLine(ignored) || !in.fields("TT", f))
+        return false;
+    pages.currentPath = f[0].text;
+    pages.rockDescription = f[1].text;
+    r.filePath = pages.currentPath;
+    r.rockDescription = pages.rockDescription;
+    if (!in.text(pages.remarks))
+        return false;
+    r.remarks = pages.remarks;
+
+    r.analysisPointDefined[1] = true;
+    if (!readApBlock(in, r, 1) || !in.fields("TTT", f))
+        return false;
+    pages.velocityUnit = f[0].text;
+    pages.energyUnit = f[1].text;
+    pages.lengthUnit = f[2].text;
+    if (pages.velocityUnit == unitTexts(UnitSystem::Metric).velocity)
+        r.units = UnitSystem::Metric;
+    else if (pages.velocityUnit == unitTexts(UnitSystem::US).velocity)
+        r.units = UnitSystem::US;
+
+    for (int k = 2; k <= 3; ++k) {
+        if (!readOptionalPoint(in, r, k))
+            return false;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        if (r.analysisPointDefined[k] && !readBounceBlock(in, r, k))
+            return false;
+    }
+    for (int k = 1; k <= 3; ++k) {
+        if (r.analysisPointDefined[k] && !readVelocityBlock(in, r, k))
+            return false;
+    }
+    if (!readAlongSlopeBlock(in, r.bounceHeightGraph) ||
+        !readAlongSlopeBlock(in, r.velocityGraph) || !readTables(in, r))
+        return false;
+    fillFirstPage(r, pages);
+    return true;
+}
+
+} // namespace
+
+std::string analysisPointLine(int point, double x, double groundY)
+{
+    return "Analysis Point " + std::to_string(point) + ": X = " + PaddedNumberText(x) +
+           ", Y = " + PaddedNumberText(roundHalfEven(groundY));
+}
+
+FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
+                            ResultsFilePageTexts& pages)
+{
+    ResultsReader in(bytes);
+    readAll(in, results, pages);
+    return {in.failure(), 0};
+}
+
+} // namespace vexa

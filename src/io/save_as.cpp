@@ -1,0 +1,114 @@
+// The save-as routine: propose, ask, replace or not, and its error table.
+#include "io/save_as.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+namespace vexa {
+
+SaveValues saveValuesFor(SaveFileKind kind)
+{
+    SaveValues v;
+    switch (kind) {
+    case SaveFileKind::InputData:
+        v.saveDefaultExt = "dat";
+        v.saveFilter = "Data File (*.dat)|*.dat";
+        break;
+    case SaveFileKind::Results:
+        v.saveDefaultExt = "vxa";
+        v.saveFilter = "VEXA File (*.vxa)|*.vxa";
+        break;
+    case SaveFileKind::Report:
+        v.saveDefaultExt = "doc";
+        v.saveFilter = "Text File (*.doc)|*.doc";
+        break;
+    case SaveFileKind::Image:
+        v.saveDefaultExt = "bmp";
+        v.saveFilter = "Bitmap (*.bmp)|*.bmp";
+        break;
+    }
+    return v;
+}
+
+bool SaveAsPlatform::fileExists(const std::string& path, FileCondition& failure)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (error && error != std::errc::no_such_file_or_directory) {
+        failure = conditionFromErrno(error.value());
+        return false;
+    }
+    failure = FileCondition::None;
+    return std::filesystem::exists(status);
+}
+
+std::string replaceQuestionText(const std::string& path)
+{
+    return path + "\nThis file already exists.\nDo you wish to replace it?";
+}
+
+std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt)
+{
+    if (currentPath.size() < 3)
+        return {};
+    std::string upper = defaultExt;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return currentPath.compare(currentPath.size() - 3, 3, upper) == 0 ? currentPath : std::string{};
+}
+
+std::string dataPageCaption(const std::string& path)
+{
+    return "Analysis Point 1 Data  -  " + path;
+}
+
+std::string statisticsPageCaption(const std::string& path)
+{
+    return "A.P. 1 Statistical Analysis  -  " + path;
+}
+
+void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
+{
+    const auto fail = [&](FileCondition condition) {
+        if (auto message = fileErrorMessage(FileErrorTable::SaveAs, condition))
+            platform.showFileError(*message);
+        values.saveCancelled = true;
+    };
+    for (;;) {
+        SaveDialogRequest request;
+        request.filter = values.saveFilter;
+        request.defaultExt = values.saveDefaultExt;
+        request.proposedName = proposedSaveName(currentPath, values.saveDefaultExt);
+        const SaveDialogAnswer answer = platform.showSaveDialog(request);
+        if (answer.condition != FileCondition::None)
+            return fail(answer.condition);
+        // A dialog that reports no cancellation but no name either has nothing to save to.
+        if (answer.path.empty())
+            return fail(FileCondition::Cancelled);
+
+        FileCondition existsFailure = FileCondition::None;
+        const bool exists = platform.fileExists(answer.path, existsFailure);
+        if (existsFailure != FileCondition::None)
+            return fail(existsFailure);
+        if (!exists) {
+            values.savePath = answer.path;
+            return;
+        }
+        if (!platform.askReplace(replaceQuestionText(answer.path), kReplaceQuestionTitle))
+            continue;
+        values.savePath = answer.path;
+        currentPath = answer.path;
+        platform.retitleResultPages(dataPageCaption(answer.path),
+                                    statisticsPageCaption(answer.path));
+        return;
+    }
+}
+
+void reportWriteFailure(const FileOutcome& outcome, SaveAsPlatform& platform)
+{
+    if (auto message = fileErrorMessage(FileErrorTable::Writer, outcome.condition))
+        platform.showFileError(*message);
+}
+
+} // namespace vexa

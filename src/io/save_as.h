@@ -1,0 +1,84 @@
+// The one save-as routine behind every writer (input data file, results file, report,
+// slope image): the save dialog, the replace question and the error table, driven
+// through a small interface that the desktop realises with its dialogs and tests with
+// scripted answers. The routine itself writes nothing.
+#pragma once
+
+#include "io/file_errors.h"
+
+#include <string>
+
+namespace vexa {
+
+// What the caller passes and gets back (the shared save values).
+struct SaveValues
+{
+    std::string saveDefaultExt; // in: without the dot, lower case
+    std::string saveFilter;     // in: "description|pattern"
+    std::string savePath;       // out: the path to write
+    bool saveCancelled = false; // out: cancelled or failed; the caller clears it
+};
+
+enum class SaveFileKind { InputData, Results, Report, Image };
+
+// The default extension and filter of each kind of file, savePath empty.
+SaveValues saveValuesFor(SaveFileKind kind);
+
+// The dialog the routine asks for.
+struct SaveDialogRequest
+{
+    std::string title = "Save File As...";
+    std::string filter;       // "description|pattern"
+    std::string defaultExt;   // without the dot
+    std::string proposedName; // may be empty
+};
+
+// What the dialog gave: a path, a cancellation, or a failure (condition).
+struct SaveDialogAnswer
+{
+    FileCondition condition = FileCondition::None; // None: path is the chosen name
+    std::string path;
+    static SaveDialogAnswer chosen(std::string p) { return {FileCondition::None, std::move(p)}; }
+    static SaveDialogAnswer cancelled() { return {FileCondition::Cancelled, {}}; }
+};
+
+// The platform side of the routine. The desktop shows real dialogs and boxes; tests
+// answer from a script.
+class SaveAsPlatform
+{
+  public:
+    virtual ~SaveAsPlatform() = default;
+    virtual SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) = 0;
+    // The "Warning" question (exclamation icon, Yes and No); true for Yes.
+    virtual bool askReplace(const std::string& text, const std::string& title) = 0;
+    // An error box: the message, title and help topic of a file error table.
+    virtual void showFileError(const FileErrorMessage& message) = 0;
+    // The captions of the analysis point data page and the statistics page, after a
+    // replaced file became the current path.
+    virtual void retitleResultPages(const std::string& dataPageCaption,
+                                    const std::string& statisticsPageCaption) = 0;
+    // Whether a file of that name exists; a failure to tell is reported as a condition.
+    virtual bool fileExists(const std::string& path, FileCondition& failure);
+};
+
+// The replace question's text for a chosen path.
+std::string replaceQuestionText(const std::string& path);
+inline constexpr const char* kReplaceQuestionTitle = "Warning";
+
+// The name the dialog proposes: currentPath when its last three characters are the
+// default extension in upper case, otherwise the empty name.
+std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt);
+
+// The two captions that a replaced file's path gives the result pages.
+std::string dataPageCaption(const std::string& path);
+std::string statisticsPageCaption(const std::string& path);
+
+// Save as: fills values.savePath, or sets values.saveCancelled (cancelled, or failed
+// after its error box). Yes to the replace question makes the path current.
+void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform);
+
+// After the save-as routine, a writer reports its own failure through the writers'
+// table (nothing for None and Cancelled).
+void reportWriteFailure(const FileOutcome& outcome, SaveAsPlatform& platform);
+
+} // namespace vexa

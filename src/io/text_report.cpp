@@ -1,0 +1,287 @@
+// The text report, line by line.
+#include "io/text_report.h"
+
+#include "analysis/statistics.h"
+#include "io/results_file.h"
+#include "io/safe_write.h"
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+
+namespace vexa {
+
+namespace {
+
+constexpr int kPrintZoneWidth = 14;
+
+// One line of items; zone() applies the comma of the print statement.
+class ReportLine
+{
+  public:
+    ReportLine& item(const std::string& text)
+    {
+        text_ += text;
+        return *this;
+    }
+    // A number standing alone: its padded form and one blank.
+    ReportLine& number(double x) { return item(PaddedNumberText(x) + " "); }
+    ReportLine& zone()
+    {
+        advanceToNextPrintZone(text_);
+        return *this;
+    }
+    std::string take() { return std::move(text_); }
+
+  private:
+    std::string text_;
+};
+
+class Report
+{
+  public:
+    void line(std::string text)
+    {
+        out_ += text;
+        out_ += "\r\n";
+    }
+    void line(ReportLine& l) { line(l.take()); }
+    void blank(int n = 1)
+    {
+        for (int i = 0; i < n; ++i)
+            out_ += "\r\n";
+    }
+    std::string take() { return std::move(out_); }
+
+  private:
+    std::string out_;
+};
+
+void writeInputSection(Report& r, const ReportTexts& t)
+{
+    const InputSpecifications& s = t.specifications;
+    r.line("VEXA Input File -" + t.currentPath);
+    r.blank(2);
+    r.line("Input File Specifications");
+    r.blank();
+    r.line("Units of Measure:  " + s.units);
+    r.line("Total Number of Cells:  " + s.numberOfCells);
+    r.line("Analysis Point 1 X-Coordinate:  " + s.analysisPointX1);
+    r.line("Analysis Point 2 X-Coordinate:  " + s.analysisPointX2);
+    r.line("Analysis Point 3 X-Coordinate:  " + s.analysisPointX3);
+    r.line("Initial Y-Top Starting Zone Coordinate:  " + s.initialYTop);
+    r.line("Initial Y-Base Starting Zone Coordinate:  " + s.initialYBase);
+    r.blank();
+    r.line("Remarks:  " + s.remarks);
+    r.blank(2);
+    r.line("Cell Data");
+    r.blank();
+    r.line("Cell No.  S.R.  Tang. C.  Norm. C.   Begin X     Begin Y     End X     End Y");
+    r.blank();
+    const std::string gap(5, ' ');
+    for (size_t i = 0; i < t.cells.size(); ++i) {
+        const CellTexts& c = t.cells[i];
+        ReportLine l;
+        l.item(PaddedNumberText(static_cast<double>(i + 1)) + gap + c[ColRoughness]);
+        l.zone().item(c[ColTangential]).zone().item(c[ColNormal]);
+        l.zone().item(c[ColBeginX]);
+        l.zone().item(c[ColBeginY] + gap + c[ColEndX] + gap + c[ColEndY]);
+        r.line(l);
+    }
+}
+
+void writeRunSection(Report& r, const ReportTexts& t)
+{
+    const RunSettingTexts& s = t.settings;
+    r.blank(3);
+    r.line("VEXA Simulation Specifications:  Used with " + t.currentPath);
+    r.blank(2);
+    r.line("Total Number of Rocks Simulated:  " + s.numberOfRocks);
+    r.line("Starting Velocity in X-Direction:  " + s.startX + " " + t.velocityUnitLabel);
+    r.line("Starting Velocity in Y-Direction:  " + s.startY + " " + t.velocityUnitLabel);
+    r.line("Starting Cell Number:  " + s.startingCellNumber);
+    r.line("Ending Cell Number:  " + s.endingCellNumber);
+    r.line("Rock Density:  " + s.rockDensity + " " + t.densityUnitLabel);
+    r.line("Rock Shape:  " + s.shape);
+    r.line("Diameter:  " + s.diameter + " " + t.lengthUnitLabel);
+    if (t.runShape == kShapeCylindrical)
+        r.line("Length:  " + s.length + " " + t.lengthUnitLabel);
+    if (t.runShape == kShapeDiscoidal)
+        r.line("Thickness:  " + s.thickness + " " + t.lengthUnitLabel);
+}
+
+void writeTableSections(Report& r, const ReportTexts& t, const RunResults& results)
+{
+    const CellEndTable& cellEnd = results.cellEndTable;
+    r.blank(3);
+    r.line("VEXA Data Collected at End of Each Cell - " + t.currentPath);
+    r.blank(2);
+    ReportLine units;
+    units.item(cellEnd.velocityUnitsLabel).zone().item(cellEnd.bounceUnitsLabel);
+    r.line(units);
+    r.blank(2);
+    r.line("Cell #   Max. Vel.   Avg. Vel.   S.D. Vel.   Max. Bounce Ht.   Avg. Bounce Ht.");
+    r.blank();
+    const TextGrid& g = cellEnd.grid;
+    for (int row = 1; row < g.rows; ++row) {
+        ReportLine l;
+        for (int col = 0; col < 6 && col < g.columns; ++col) {
+            if (col > 0)
+                l.zone();
+            l.item(g.at(row, col));
+        }
+        r.line(l);
+    }
+
+    r.blank(3);
+    r.line("VEXA Rocks Stopped Data - " + t.currentPath);
+    r.blank(2);
+    ReportLine head;
+    head.zone().zone().item("  X Interval                   Rocks Stopped  ");
+    r.line(head);
+    r.blank();
+    for (std::string& l : rocksStoppedReportLines(results))
+        r.line(std::move(l));
+}
+
+} // namespace
+
+void advanceToNextPrintZone(std::string& line)
+{
+    const size_t next = (line.size() / kPrintZoneWidth + 1) * kPrintZoneWidth;
+    line.append(next - line.size(), ' ');
+}
+
+std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const RunResults& results,
+                                                  int k)
+{
+    using analysis::Quantity;
+    std::vector<std::string> lines;
+    const AnalysisPointTally& tally = results.tally[k];
+    const AnalysisPointStatistics& s = results.statistics[k];
+    lines.push_back(analysisPointLine(k, results.analysisPointX[k], tally.groundY));
+    if (tally.count <= 0) {
+        lines.insert(lines.end(), 4, std::string());
+        ReportLine l;
+        l.zone().zone().item("NO ROCKS PAST ANALSYSIS POINT " + std::to_string(k));
+        lines.push_back(l.take());
+        return lines;
+    }
+    lines.emplace_back();
+    lines.push_back("Total Rocks Passing Analysis Point: " + PaddedNumberText(tally.count));
+    lines.insert(lines.end(), 2, std::string());
+    const std::string six(6, ' ');
+    lines.push_back("Cumulative Probability" + six + "Velocity (" + t.velocityUnit + ")" + six +
+                    "Energy (" + t.energyUnit + ")" + six + "Bounce Ht. (" + t.lengthUnit + ")");
+    lines.emplace_back();
+    for (const PercentileFactor& p : kPercentileFactors) {
+        ReportLine l;
+        l.item(std::string(9, ' ') + std::to_string(p.probability) + "%" + std::string(18, ' ') +
+               NumberText(RoundHundredths(analysis::percentile(s, Quantity::Velocity, p.factor))));
+        l.zone().number(RoundWholeEnergy(analysis::percentile(s, Quantity::Energy, p.factor)));
+        l.zone().number(RoundHundredths(analysis::percentile(s, Quantity::Bounce, p.factor)));
+        lines.push_back(l.take());
+    }
+    lines.insert(lines.end(), 3, std::string());
+    ReportLine heads;
+    heads.item("Velocity (" + t.velocityUnit + ")").zone();
+    heads.item("Bounce Height (" + t.lengthUnit + ")").zone();
+    heads.item("Kinetic Energy (" + t.energyUnit + ")");
+    lines.push_back(heads.take());
+    lines.emplace_back();
+    const auto hundredths = [](double x) { return PaddedNumberText(RoundHundredths(x)); };
+    const auto row = [&lines](const std::string& a, const std::string& b, const std::string& c) {
+        ReportLine l;
+        l.item(a).zone().item(b);
+        if (!c.empty())
+            l.zone().item(c);
+        lines.push_back(l.take());
+    };
+    row("Maximum: " + hundredths(tally.maxVelocity), "Maximum: " + hundredths(tally.maxBounce),
+        "  Maximum: " + PaddedNumberText(Int(tally.maxEnergy)));
+    row("Average: " + hundredths(s.averageVelocity), "Average: " + hundredths(s.averageBounce),
+        "  Average: " + PaddedNumberText(Int(s.averageEnergy)));
+    row("Minimum: " + hundredths(tally.minVelocity),
+        "G. Mean: " + hundredths(s.geometricMeanBounce),
+        "  Std. Dev.: " + PaddedNumberText(RoundWholeEnergy(s.sdEnergy)));
+    row("Std. Dev.: " + hundredths(s.sdVelocity), "Std. Dev.: " + hundredths(s.geometricSdBounce),
+        "");
+    return lines;
+}
+
+std::vector<std::string> rocksStoppedReportLines(const RunResults& results)
+{
+    std::vector<std::string> lines;
+    const TextGrid& g = results.rocksStoppedTable.grid;
+    for (int row = 1; row < g.rows && g.columns >= 2; ++row) {
+        ReportLine l;
+        l.zone().zone().item(g.at(row, 0) + std::string(19, ' ') + g.at(row, 1));
+        lines.push_back(l.take());
+    }
+    return lines;
+}
+
+std::string textReportBytes(const ReportTexts& t, const RunResults& results)
+{
+    Report r;
+    writeInputSection(r, t);
+    writeRunSection(r, t);
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (k > 1 && (!results.analysisPointDefined[k] || results.tally[k].count < 0))
+            continue;
+        r.blank(3);
+        r.line("VEXA Analysis Point " + std::to_string(k) + " Data - " + t.currentPath);
+        r.blank(2);
+        for (std::string& l : analysisPointReportLines(t, results, k))
+            r.line(std::move(l));
+        if (results.tally[k].count > 0) {
+            r.blank(2);
+            r.line("Remarks:  " + t.resultRemarks);
+        }
+    }
+    writeTableSections(r, t, results);
+    return r.take();
+}
+
+FileOutcome saveTextReport(const std::string& path, const ReportTexts& texts,
+                           const RunResults& results)
+{
+    return writeFileAtomically(path, textReportBytes(texts, results));
+}
+
+bool writeTextReport(const ReportTexts& texts, const RunResults& results, std::string& currentPath,
+                     SaveAsPlatform& platform)
+{
+    SaveValues values = saveValuesFor(SaveFileKind::Report);
+    saveAs(values, currentPath, platform);
+    if (values.saveCancelled)
+        return false;
+    ReportTexts written = texts;
+    written.currentPath = currentPath;
+    const FileOutcome outcome = saveTextReport(values.savePath, written, results);
+    reportWriteFailure(outcome, platform);
+    return outcome.ok();
+}
+
+ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts& settings,
+                              const RunSettings& runSettings)
+{
+    ReportTexts t;
+    t.currentPath = project.currentPath;
+    t.specifications = project.specifications;
+    t.cells = project.cellTexts;
+    const int n = static_cast<int>(NumericValue(project.specifications.numberOfCells) + 0.5);
+    if (n >= 0 && static_cast<size_t>(n) < t.cells.size())
+        t.cells.resize(static_cast<size_t>(n));
+    t.settings = settings;
+    const UnitTexts& units = unitTexts(unitSystemFromCode(unitCode(project.specifications.units)));
+    t.velocityUnitLabel = units.velocity;
+    t.densityUnitLabel = units.density;
+    t.lengthUnitLabel = units.length;
+    t.runShape = runSettings.shape;
+    t.resultRemarks = project.specifications.remarks;
+    t.velocityUnit = units.velocity;
+    t.energyUnit = units.energy;
+    t.lengthUnit = units.length;
+    return t;
+}
+
+} // namespace vexa

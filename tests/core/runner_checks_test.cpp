@@ -1,0 +1,245 @@
+// The check sequences shared by the screens and vexa-run: order, message, topic, resets.
+#include "io/run_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace vexa {
+namespace {
+
+InputSpecifications goodSpecs()
+{
+    InputSpecifications s;
+    s.units = "U.S.";
+    s.numberOfCells = "3";
+    s.analysisPointX1 = "50";
+    s.initialYTop = "120";
+    s.initialYBase = "100";
+    return s;
+}
+
+TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
+{
+    const struct
+    {
+        void (*edit)(InputSpecifications&);
+        int topic;
+        CheckField reset;
+        const char* resetText;
+    } cases[] = {
+        {[](InputSpecifications& s) { s.initialYTop.clear(); }, 100, CheckField::None, nullptr},
+        {[](InputSpecifications& s) { s.units = "US"; }, 105, CheckField::Units, "U.S."},
+        {[](InputSpecifications& s) { s.numberOfCells = "2.5"; }, 110, CheckField::NumberOfCells,
+         ""},
+        {[](InputSpecifications& s) { s.analysisPointX1 = "0.0"; }, 115,
+         CheckField::AnalysisPointX1, ""},
+        {[](InputSpecifications& s) { s.analysisPointX2 = "-1"; }, 115, CheckField::AnalysisPointX2,
+         ""},
+        {[](InputSpecifications& s) { s.initialYTop = "00"; }, 205, CheckField::InitialYTop, ""},
+        {[](InputSpecifications& s) { s.initialYBase = "130"; }, 175, CheckField::None, nullptr},
+        {[](InputSpecifications& s) { s.numberOfCells = "2"; }, 150, CheckField::NumberOfCells,
+         "3"},
+        {[](InputSpecifications& s) { s.analysisPointX2 = "50"; }, 160, CheckField::None, nullptr},
+        {[](InputSpecifications& s) { s.analysisPointX3 = "60"; }, 165, CheckField::None, nullptr},
+        {[](InputSpecifications& s) {
+             s.analysisPointX2 = "60";
+             s.analysisPointX3 = "55";
+         },
+         170, CheckField::None, nullptr},
+    };
+    for (const auto& c : cases) {
+        InputSpecifications s = goodSpecs();
+        c.edit(s);
+        const CheckOutcome f = checkPreviewSpecifications(s, 3);
+        ASSERT_TRUE(f.has_value()) << c.topic;
+        EXPECT_EQ(f->helpTopic, c.topic);
+        EXPECT_EQ(f->title, "Error");
+        EXPECT_EQ(f->resetField, c.reset) << c.topic;
+        if (c.resetText) {
+            EXPECT_EQ(f->resetText, c.resetText) << c.topic;
+        }
+    }
+    // 1e2 cells reads as 100, a "0" point 2 counts as absent, a point 3 beyond 2 passes.
+    InputSpecifications s = goodSpecs();
+    s.numberOfCells = "1e2";
+    s.analysisPointX2 = "0";
+    EXPECT_FALSE(checkPreviewSpecifications(s, 3));
+    s.analysisPointX2 = "60";
+    s.analysisPointX3 = "70";
+    EXPECT_FALSE(checkPreviewSpecifications(s, 3));
+}
+
+TEST(RunnerChecksTest, MessagesAreTheSystemsOwn)
+{
+    InputSpecifications s = goodSpecs();
+    s.analysisPointX2 = "abc";
+    EXPECT_EQ(checkPreviewSpecifications(s, 3)->message,
+              "Please enter a positive number for Analysis Point X-Coordinate 2.\nYou may instead "
+              "leave it blank.");
+    s = goodSpecs();
+    s.numberOfCells = "2";
+    EXPECT_EQ(checkPreviewSpecifications(s, 3)->message,
+              "VEXA does not allow the number of cells to be decreased at this stage.  You must "
+              "create a new input file.");
+    // The wizard moves the focus where part A leaves it.
+    s = goodSpecs();
+    s.analysisPointX2 = "40";
+    EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX1);
+    EXPECT_EQ(checkPreviewSpecifications(s, 3)->focus, CheckField::None);
+}
+
+struct Slope
+{
+    std::vector<GridRowTexts> grid;
+    std::vector<SlopeCell> cells;
+};
+
+// Three cells from X 10 to 100, falling from 100 to 0.
+Slope goodSlope()
+{
+    Slope s;
+    s.grid = {{"1", "1", ".8", ".3", "10", "100", "40", "60"},
+              {"2", "1", ".8", ".3", "40", "60", "70", "30"},
+              {"3", "1", ".8", ".3", "70", "30", "100", "0"}};
+    s.cells.assign(5, SlopeCell{});
+    const double xs[] = {10, 40, 70, 100};
+    const double ys[] = {100, 60, 30, 0};
+    for (int i = 1; i <= 3; ++i) {
+        s.cells[i] = {1, .8, .3, xs[i - 1], static_cast<float>(ys[i - 1]), xs[i], ys[i]};
+    }
+    return s;
+}
+
+TEST(RunnerChecksTest, PreviewCellsStopOnTheOffendingCell)
+{
+    const struct
+    {
+        int row, column;
+        const char* text;
+        int topic;
+    } cases[] = {
+        {1, 0, "x", 185},   {2, 1, "", 225},   {0, 5, "-3", 225},
+        {1, 2, "1.5", 120}, {1, 4, "41", 155}, {2, 6, "60", 180},
+    };
+    for (const auto& c : cases) {
+        Slope s = goodSlope();
+        s.grid[c.row][c.column] = c.text;
+        const CheckOutcome f = checkPreviewCells(s.grid, s.cells, goodSpecs());
+        ASSERT_TRUE(f.has_value()) << c.text;
+        EXPECT_EQ(f->helpTopic, c.topic) << c.text;
+        EXPECT_EQ(f->gridRow, c.row) << c.text;
+        EXPECT_EQ(f->gridColumn, c.column) << c.text;
+    }
+    Slope s = goodSlope();
+    EXPECT_FALSE(checkPreviewCells(s.grid, s.cells, goodSpecs()));
+}
+
+TEST(RunnerChecksTest, PreviewCellsCheckThePointsAndTheSourceZone)
+{
+    Slope s = goodSlope();
+    InputSpecifications specs = goodSpecs();
+    // A "0" point 2 is absent for the order but still outside a slope that starts at 10.
+    specs.analysisPointX2 = "0";
+    CheckOutcome f = checkPreviewCells(s.grid, s.cells, specs);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->helpTopic, 130);
+    EXPECT_EQ(f->message, "Analysis Point X-Coordinate 2 is not within the range of X values "
+                          "given for the slope.\nPlease correct.");
+    specs = goodSpecs();
+    specs.analysisPointX1 = "100"; // both ends are inside
+    EXPECT_FALSE(checkPreviewCells(s.grid, s.cells, specs));
+    specs.initialYBase = "29.9";
+    f = checkPreviewCells(s.grid, s.cells, specs);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->helpTopic, 250);
+}
+
+TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
+{
+    const struct
+    {
+        void (*edit)(RunSettingTexts&);
+        int topic;
+        CheckField reset;
+        const char* resetText;
+    } cases[] = {
+        {[](RunSettingTexts& t) { t.startingCellNumber = "1.5"; }, 145,
+         CheckField::StartingCellNumber, "1"},
+        {[](RunSettingTexts& t) { t.startingCellNumber = ""; }, 145, CheckField::StartingCellNumber,
+         "1"},
+        {[](RunSettingTexts& t) { t.startingCellNumber = "4"; }, 145,
+         CheckField::StartingCellNumber, "1"},
+        {[](RunSettingTexts& t) { t.rockDensity = ""; }, 100, CheckField::None, nullptr},
+        {[](RunSettingTexts& t) { t.shape = "spherical"; }, 135, CheckField::Shape, "Spherical"},
+        {[](RunSettingTexts& t) { t.numberOfRocks = "100.5"; }, 195, CheckField::NumberOfRocks,
+         "100"},
+        {[](RunSettingTexts& t) { t.numberOfRocks = "40000"; }, 195, CheckField::NumberOfRocks,
+         "100"},
+        {[](RunSettingTexts& t) { t.numberOfRocks = "0"; }, 195, CheckField::NumberOfRocks, "100"},
+        {[](RunSettingTexts& t) { t.startX = "-1"; }, 235, CheckField::StartX, "1"},
+        {[](RunSettingTexts& t) { t.rockDensity = "0"; }, 215, CheckField::RockDensity, "2646"},
+        {[](RunSettingTexts& t) { t.startY = "0.0"; }, 140, CheckField::None, nullptr},
+        {[](RunSettingTexts& t) { t.startY = "-0"; }, 140, CheckField::None, nullptr},
+        {[](RunSettingTexts& t) { t.startY = "abc"; }, 140, CheckField::None, nullptr},
+    };
+    for (const auto& c : cases) {
+        RunSettingTexts t = defaultRunSettingTexts(UnitSystem::Metric, 3);
+        c.edit(t);
+        const CheckOutcome f = checkRockSpecifications(t, 3, UnitSystem::Metric);
+        ASSERT_TRUE(f.has_value()) << c.topic;
+        EXPECT_EQ(f->helpTopic, c.topic);
+        EXPECT_EQ(f->resetField, c.reset) << c.topic;
+        if (c.resetText) {
+            EXPECT_EQ(f->resetText, c.resetText) << c.topic;
+        }
+    }
+    RunSettingTexts t = defaultRunSettingTexts(UnitSystem::Metric, 3);
+    EXPECT_EQ(t.startX, "0.3");
+    EXPECT_EQ(t.startY, "-0.3");
+    EXPECT_EQ(t.rockDensity, "2646");
+    t.numberOfRocks = "1e2";
+    t.startY = "0";
+    t.startingCellNumber = "2.0";
+    EXPECT_FALSE(checkRockSpecifications(t, 3, UnitSystem::Metric));
+    EXPECT_EQ(wholePartText(t.startingCellNumber), "2");
+}
+
+TEST(RunnerChecksTest, DimensionsByShapeAndTheEndingCell)
+{
+    const struct
+    {
+        const char* shape;
+        const char* diameter;
+        const char* length;
+        const char* thickness;
+        const char* start;
+        const char* end;
+        int topic; // 0: accepted
+    } cases[] = {
+        {"Spherical", "", "", "", "1", "3", 200},    {"Spherical", "-2", "", "", "1", "3", 200},
+        {"Discoidal", "2", "5", "", "1", "3", 220},  {"Cylindrical", "2", "", "5", "1", "3", 210},
+        {"Spherical", "2", "", "", "2", "1", 145},   {"Spherical", "2", "", "", "1", "4", 145},
+        {"Spherical", "2", "", "", "1", "2.5", 145}, {"Spherical", "2", "", "", "1", "", 145},
+        {"Spherical", "2", "", "", "2", "2", 0},     {"Cylindrical", "2", "3", "", "1", "3.0", 0},
+    };
+    for (const auto& c : cases) {
+        RunSettingTexts t = defaultRunSettingTexts(UnitSystem::US, 3);
+        t.shape = c.shape;
+        t.diameter = c.diameter;
+        t.length = c.length;
+        t.thickness = c.thickness;
+        t.startingCellNumber = c.start;
+        t.endingCellNumber = c.end;
+        const CheckOutcome f = checkDimensions(t, 3);
+        EXPECT_EQ(f ? f->helpTopic : 0, c.topic) << c.shape << " " << c.end;
+    }
+    RunSettingTexts t = defaultRunSettingTexts(UnitSystem::US, 3);
+    t.diameter = "2";
+    t.endingCellNumber = "9";
+    EXPECT_EQ(checkDimensions(t, 3)->message,
+              "Please make sure a positive integer is entered as the Ending Cell Number.\nThe "
+              "value must be within the range of cell numbers and greater than or equal to the "
+              "Starting Cell Number entered previously.");
+}
+
+} // namespace
+} // namespace vexa

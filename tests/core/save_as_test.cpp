@@ -1,0 +1,217 @@
+// The save-as routine driven by scripted dialog answers.
+#include "io/save_as.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+namespace vexa {
+namespace {
+
+// Answers from queues and records every request; an unexpected call fails the test.
+class ScriptedSave : public SaveAsPlatform
+{
+  public:
+    std::deque<SaveDialogAnswer> dialogAnswers;
+    std::deque<bool> replaceAnswers;
+    std::set<std::string> existing;
+    FileCondition existsFailure = FileCondition::None;
+
+    std::vector<SaveDialogRequest> dialogs;
+    std::vector<std::pair<std::string, std::string>> questions;
+    std::vector<FileErrorMessage> errors;
+    std::vector<std::pair<std::string, std::string>> retitles;
+
+    SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
+    {
+        dialogs.push_back(request);
+        if (dialogAnswers.empty()) {
+            ADD_FAILURE() << "save dialog shown with no answer queued";
+            return SaveDialogAnswer::cancelled();
+        }
+        SaveDialogAnswer a = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        return a;
+    }
+    bool askReplace(const std::string& text, const std::string& title) override
+    {
+        questions.emplace_back(text, title);
+        if (replaceAnswers.empty()) {
+            ADD_FAILURE() << "replace question with no answer queued";
+            return false;
+        }
+        const bool yes = replaceAnswers.front();
+        replaceAnswers.pop_front();
+        return yes;
+    }
+    void showFileError(const FileErrorMessage& message) override { errors.push_back(message); }
+    void retitleResultPages(const std::string& data, const std::string& stats) override
+    {
+        retitles.emplace_back(data, stats);
+    }
+    bool fileExists(const std::string& path, FileCondition& failure) override
+    {
+        failure = existsFailure;
+        return existing.count(path) > 0;
+    }
+};
+
+TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
+{
+    const struct
+    {
+        const char* currentPath;
+        SaveFileKind kind;
+        const char* proposed;
+    } cases[] = {
+        {"C:\\SLOPES\\ROAD1.DAT", SaveFileKind::InputData, "C:\\SLOPES\\ROAD1.DAT"},
+        {"C:\\SLOPES\\road1.dat", SaveFileKind::InputData, ""},
+        {"C:\\SLOPES\\ROAD1.DAT", SaveFileKind::Results, ""},
+        {"/home/x/RUN.VXA", SaveFileKind::Results, "/home/x/RUN.VXA"},
+        {"", SaveFileKind::InputData, ""},
+        {"AT", SaveFileKind::InputData, ""},
+    };
+    for (const auto& c : cases) {
+        ScriptedSave platform;
+        platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
+        SaveValues values = saveValuesFor(c.kind);
+        std::string current = c.currentPath;
+        saveAs(values, current, platform);
+        ASSERT_EQ(platform.dialogs.size(), 1u);
+        EXPECT_EQ(platform.dialogs[0].proposedName, c.proposed) << c.currentPath;
+        EXPECT_EQ(platform.dialogs[0].title, "Save File As...");
+    }
+}
+
+TEST(SaveAsTest, PassesEachKindsExtensionAndFilter)
+{
+    const struct
+    {
+        SaveFileKind kind;
+        const char* ext;
+        const char* filter;
+    } cases[] = {
+        {SaveFileKind::InputData, "dat", "Data File (*.dat)|*.dat"},
+        {SaveFileKind::Results, "vxa", "VEXA File (*.vxa)|*.vxa"},
+        {SaveFileKind::Report, "doc", "Text File (*.doc)|*.doc"},
+        {SaveFileKind::Image, "bmp", "Bitmap (*.bmp)|*.bmp"},
+    };
+    for (const auto& c : cases) {
+        ScriptedSave platform;
+        platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
+        SaveValues values = saveValuesFor(c.kind);
+        std::string current;
+        saveAs(values, current, platform);
+        EXPECT_EQ(platform.dialogs.at(0).defaultExt, c.ext);
+        EXPECT_EQ(platform.dialogs.at(0).filter, c.filter);
+    }
+}
+
+TEST(SaveAsTest, CancelSetsSaveCancelledAndChangesNothing)
+{
+    ScriptedSave platform;
+    platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
+    SaveValues values = saveValuesFor(SaveFileKind::Results);
+    std::string current = "/data/ROAD.DAT";
+    saveAs(values, current, platform);
+    EXPECT_TRUE(values.saveCancelled);
+    EXPECT_TRUE(values.savePath.empty());
+    EXPECT_EQ(current, "/data/ROAD.DAT");
+    EXPECT_TRUE(platform.errors.empty());
+    EXPECT_TRUE(platform.retitles.empty());
+}
+
+TEST(SaveAsTest, NewFileReturnsItsPathWithoutQuestionAndKeepsCurrentPath)
+{
+    ScriptedSave platform;
+    platform.dialogAnswers.push_back(SaveDialogAnswer::chosen("/out/new.vxa"));
+    SaveValues values = saveValuesFor(SaveFileKind::Results);
+    std::string current = "/data/ROAD.DAT";
+    saveAs(values, current, platform);
+    EXPECT_FALSE(values.saveCancelled);
+    EXPECT_EQ(values.savePath, "/out/new.vxa");
+    EXPECT_EQ(current, "/data/ROAD.DAT");
+    EXPECT_TRUE(platform.questions.empty());
+    EXPECT_TRUE(platform.retitles.empty());
+}
+
+TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndRetitles)
+{
+    ScriptedSave platform;
+    platform.existing = {"/out/OLD.DAT", "/out/OTHER.DAT"};
+    platform.dialogAnswers = {SaveDialogAnswer::chosen("/out/OLD.DAT"),
+                              SaveDialogAnswer::chosen("/out/OTHER.DAT")};
+    platform.replaceAnswers = {false, true};
+    SaveValues values = saveValuesFor(SaveFileKind::InputData);
+    std::string current = "/data/ROAD.DAT";
+    saveAs(values, current, platform);
+
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    // The second dialog proposes the current path afresh, not the refused name.
+    EXPECT_EQ(platform.dialogs[1].proposedName, "/data/ROAD.DAT");
+    ASSERT_EQ(platform.questions.size(), 2u);
+    EXPECT_EQ(platform.questions[0].first,
+              "/out/OLD.DAT\nThis file already exists.\nDo you wish to replace it?");
+    EXPECT_EQ(platform.questions[0].second, "Warning");
+    EXPECT_FALSE(values.saveCancelled);
+    EXPECT_EQ(values.savePath, "/out/OTHER.DAT");
+    EXPECT_EQ(current, "/out/OTHER.DAT");
+    ASSERT_EQ(platform.retitles.size(), 1u);
+    EXPECT_EQ(platform.retitles[0].first, "Analysis Point 1 Data  -  /out/OTHER.DAT");
+    EXPECT_EQ(platform.retitles[0].second, "A.P. 1 Statistical Analysis  -  /out/OTHER.DAT");
+}
+
+TEST(SaveAsTest, ErrorsShowTheRoutinesTableAndCountAsCancellation)
+{
+    const struct
+    {
+        FileCondition condition;
+        bool inDialog;
+        const char* message;
+        const char* title;
+        int topic;
+    } cases[] = {
+        {FileCondition::AlreadyOpen, true, "File Already Open", "File Error", 20},
+        {FileCondition::DiskFull, true, "Disk Full", "Disk Error", 30},
+        {FileCondition::NotReady, false, "Disk Not Ready", "Disk Error", 50},
+        {FileCondition::InvalidPicture, true,
+         "Invalid bitmap file (may have incompletely saved due to full disk)", "File Error", 60},
+        {FileCondition::Other, false, "Cannot Proceed", "Save Error", 190},
+    };
+    for (const auto& c : cases) {
+        ScriptedSave platform;
+        if (c.inDialog) {
+            platform.dialogAnswers.push_back({c.condition, ""});
+        } else {
+            platform.dialogAnswers.push_back(SaveDialogAnswer::chosen("/out/x.bmp"));
+            platform.existsFailure = c.condition;
+        }
+        SaveValues values = saveValuesFor(SaveFileKind::Image);
+        std::string current = "/data/ROAD.DAT";
+        saveAs(values, current, platform);
+        EXPECT_TRUE(values.saveCancelled) << c.message;
+        EXPECT_EQ(current, "/data/ROAD.DAT");
+        ASSERT_EQ(platform.errors.size(), 1u) << c.message;
+        EXPECT_STREQ(platform.errors[0].message, c.message);
+        EXPECT_STREQ(platform.errors[0].title, c.title);
+        EXPECT_EQ(platform.errors[0].helpTopic, c.topic);
+    }
+}
+
+TEST(SaveAsTest, WriteFailuresUseTheWritersTable)
+{
+    ScriptedSave platform;
+    reportWriteFailure(FileOutcome{FileCondition::InvalidPicture, 0}, platform);
+    reportWriteFailure(FileOutcome{FileCondition::DiskFull, 28}, platform);
+    reportWriteFailure(FileOutcome{FileCondition::Cancelled, 0}, platform);
+    reportWriteFailure(FileOutcome{}, platform);
+    ASSERT_EQ(platform.errors.size(), 2u);
+    // The writers' table has no picture row.
+    EXPECT_STREQ(platform.errors[0].message, "Cannot Proceed");
+    EXPECT_EQ(platform.errors[0].helpTopic, 190);
+    EXPECT_STREQ(platform.errors[1].message, "Disk Full");
+}
+
+} // namespace
+} // namespace vexa
