@@ -1,0 +1,30 @@
+// The desktop program: one main window over one session.
+#include "ui/platform/qt_platform.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/screen_families.h"
+#include "ui/shell/session.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("VEXA");
+    // The screens name the fonts of their design; these are their free equivalents.
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    QFont::insertSubstitution("Abadi MT Condensed Light", "Liberation Sans Narrow");
+
+    vexa::QtPlatform platform;
+    vexa::Session session(platform);
+    vexa::installScreenFamilies(session);
+    vexa::frmMainWindow window(session);
+    platform.setDialogParent(&window);
+    // Without a window manager "maximised" means nothing; fill the screen ourselves.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
+    return app.exec();
+}

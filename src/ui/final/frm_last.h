@@ -1,0 +1,26 @@
+// frmLast, "Final Options": the end of the result sequence, with its six buttons.
+#pragma once
+
+#include "ui/results/result_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vexa {
+
+class frmLast : public ResultWindow
+{
+    Q_OBJECT
+public:
+    frmLast();
+
+    QLabel* Picture1;
+    QPushButton* cmdBack;
+    QPushButton* cmdAgain;
+    QPushButton* cmdSave;
+    QPushButton* cmdSaveDoc;
+    QPushButton* cmdGoTo;
+    QPushButton* cmdClose;
+};
+
+} // namespace vexa

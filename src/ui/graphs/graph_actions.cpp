@@ -1,0 +1,80 @@
+// Copy Graph and Print Graph of the graph pages.
+#include "ui/graphs/graph_control.h"
+#include "ui/platform/printer_surface.h"
+#include "ui/printing/print_job.h"
+#include "ui/results/result_pages.h"
+#include "ui/shell/session.h"
+
+#include <QLabel>
+
+namespace vexa {
+
+void ResultPages::copyGraph(GraphId id)
+{
+    session_.platform().setClipboardImage(graphPage(id).chart->picture());
+}
+
+void ResultPages::printGraph(GraphId id)
+{
+    GraphPage& page = graphPage(id);
+    const std::optional<PrintSetup> setup = session_.platform().printDialog();
+    if (!setup || !setup->surface)
+        return;
+    PrinterSurface& surface = *setup->surface;
+    GraphControl& chart = *page.chart;
+    const QSize screenSize = chart.size();
+    const int copies = setup->copies < 1 ? 1 : setup->copies;
+
+    page.hide();
+    frmPrinter& progress = printerWindow(session_);
+    progress.showJob(QString::fromLatin1(page.design().progressText));
+    chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
+                        QString::fromLatin1(session_.project.currentPath.c_str()));
+
+    // The chart takes 0.7 of the page height, centred across, a quarter of the free
+    // height from the top; its width keeps the screen's proportions within the page.
+    QPaintDevice& device = surface.device();
+    const double pageW = device.width();
+    const double pageH = device.height();
+    double h = 0.7 * pageH;
+    double w = h * screenSize.width() / screenSize.height();
+    if (w > 0.92 * pageW) {
+        w = 0.92 * pageW;
+        h = w * screenSize.height() / screenSize.width();
+    }
+    const QRectF target((pageW - w) / 2, (pageH - h) / 4, w, h);
+    // Laid out at the printed size in the screen's units, so the text keeps its size.
+    const double toScreen = 96.0 / device.logicalDpiY();
+    chart.resize(QSize(static_cast<int>(w * toScreen), static_cast<int>(h * toScreen)));
+
+    bool ok = true;
+    for (int copy = 1; copy <= copies && ok; ++copy) {
+        progress.lblCopy->setText(CopiesText(copies));
+        session_.platform().processPendingEvents();
+        if (progress.cancelRequested()) {
+            ok = false;
+            break;
+        }
+        QPainter* painter = surface.painter();
+        if (!painter) {
+            ok = false;
+            break;
+        }
+        if (copy > 1 && !surface.newPage()) {
+            ok = false;
+            break;
+        }
+        chart.render(*painter, target);
+    }
+    if (ok)
+        surface.end();
+    else
+        surface.discard();
+
+    chart.setGraphTitle(QString());
+    chart.resize(screenSize);
+    page.show();
+    progress.hide();
+}
+
+} // namespace vexa

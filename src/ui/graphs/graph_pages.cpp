@@ -1,0 +1,131 @@
+// The eight graph pages and their designed sizes, captions and print texts.
+#include "ui/graphs/graph_pages.h"
+
+#include "ui/graphs/graph_control.h"
+#include "ui/results/point_pages.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+
+namespace vexa {
+
+namespace {
+
+using G = GraphId;
+// clang-format off
+const std::array<GraphPageDesign, kGraphPageCount> designs{{
+    {G::Bounce1, "frmAPBounce", "Analysis Point Bounce Height Distribution", "grpAPBounce",
+     480, 120, 7335, 4335, "Analysis Point 1", 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, false,
+     "Printing AP1 Bounce Height Graph", "Analysis Point 1 Bounce Height Distribution - ", 1, true},
+    {G::Bounce2, "frmAPBounce2", "Analysis Point 2 Bounce Height Distribution", "grpAPBounce",
+     480, 120, 7335, 4335, "Analysis Point 2", 2280, 1095, 3600, 975, 4800, 1455, 6360, 1455, true,
+     "Printing AP2 Bounce Height Graph", "Analysis Point 2 Bounce Height Distribution - ", 2, true},
+    {G::Bounce3, "frmAPBounce3", "Analysis Point 3 Bounce Height Distribution", "grpAPBounce",
+     480, 120, 7335, 4335, "Analysis Point 3", 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, true,
+     "Printing AP3 Bounce Height Graph", "Analysis Point 3 Bounce Height Distribution - ", 3, true},
+    {G::Velocity1, "frmAPVelocity", "Analysis Point 1 Velocity Distribution", "grpAPVelocity",
+     360, 120, 7335, 4335, "Analysis Point 1", 2280, 975, 3360, 1095, 4680, 1455, 6240, 1455, false,
+     "Printing AP1 Velocity Graph", "Analysis Point 1 Velocity Distribution - ", 1, false},
+    {G::Velocity2, "frmAPVelocity2", "Analysis Point 2 Velocity Distribution", "grpAPVelocity",
+     360, 120, 7335, 4335, "Analysis Point 2", 2280, 1095, 3480, 975, 4680, 1455, 6240, 1455, true,
+     "Printing AP2 Velocity Graph", "Analysis Point 2 Velocity Distribution - ", 2, false},
+    {G::Velocity3, "frmAPVelocity3", "Analysis Point 3 Velocity Distribution", "grpAPVelocity",
+     360, 120, 7335, 4335, "Analysis Point 3", 2280, 975, 3360, 975, 4680, 1455, 6240, 1455, true,
+     "Printing AP3 Velocity Graph", "Analysis Point 3 Velocity Distribution - ", 3, false},
+    {G::BounceHeight, "frmBounceHeight", "Bounce Height Graph", "grpBounceHeight",
+     600, 120, 7335, 4335, nullptr, 1200, 1455, 2760, 1455, 4560, 1455, 6240, 1455, false,
+     "Printing Bounce Height Graph", "Bounce Height Graph - ", 0, true},
+    {G::Velocity, "frmVelocityGraph", "Velocity Graph", "grpVelocity",
+     840, 240, 6855, 4095, nullptr, 1200, 1455, 2760, 1455, 4440, 1455, 6240, 1455, false,
+     "Printing Velocity Graph", "Velocity Graph - ", 0, false},
+}};
+// clang-format on
+
+constexpr int pageWidth = 8175;
+constexpr int pageHeight = 5250;
+constexpr int buttonTop = 4560;
+constexpr int buttonHeight = 495;
+
+} // namespace
+
+const GraphPageDesign& graphDesign(GraphId id)
+{
+    return designs[static_cast<size_t>(id)];
+}
+
+int activationLabelInterval(int n)
+{
+    if (n <= 4)
+        return 1;
+    if (n <= 15)
+        return 2;
+    return 0;
+}
+
+GraphPage::GraphPage(GraphId id)
+    : ResultWindow(graphDesign(id).name, pageWidth, pageHeight, graphDesign(id).minMax),
+      design_(graphDesign(id))
+{
+    const GraphPageDesign& d = design_;
+    setWindowTitle(QString::fromLatin1(d.caption));
+    chart = new GraphControl(d.chartName,
+                             isDistribution() ? GraphControl::Style::Bars
+                                              : GraphControl::Style::Line,
+                             this);
+    chart->setGeometry(tw(d.chartLeft), tw(d.chartTop), tw(d.chartWidth), tw(d.chartHeight));
+    chart->setVisible(false);
+    if (isDistribution())
+        chart->setLeftTitle(QStringLiteral("Frequency"));
+    auto button = [&](const char* name, const char* text, int left, int width) {
+        return makeButton(this, name, QString::fromLatin1(text),
+                          QRect(tw(left), tw(buttonTop), tw(width), tw(buttonHeight)));
+    };
+    cmdPrint = button("cmdPrint", "Print Graph", d.printLeft, d.printWidth);
+    cmdCopy = button("cmdCopy", "Copy Graph", d.copyLeft, d.copyWidth);
+    cmdBack = button("cmdBack", "Back", d.backLeft, d.backWidth);
+    cmdNextGraph = button("cmdNextGraph", "Next", d.nextLeft, d.nextWidth);
+    if (d.titleBox) {
+        txtStats = makeTitleBox(this, tw(120), tw(buttonTop), tw(2055), tw(buttonHeight));
+        txtStats->setText(QString::fromLatin1(d.titleBox));
+    }
+}
+
+void GraphPage::showChart(const ChartData& data)
+{
+    setWindowTitle(QString::fromLatin1(data.caption.c_str()));
+    chart->fill(data);
+    chart->setBottomTitle(QString::fromLatin1(data.bottomTitle.c_str()));
+    if (!isDistribution())
+        chart->setLeftTitle(QString::fromLatin1(data.leftTitle.c_str()));
+    chart->draw();
+}
+
+void GraphPage::activate()
+{
+    if (isDistribution()) {
+        const int interval = activationLabelInterval(static_cast<int>(chart->data().points.size()));
+        if (interval > 0)
+            chart->setLabelInterval(interval);
+    }
+    chart->setVisible(true);
+    cmdNextGraph->setFocus();
+}
+
+GraphPage* makeGraphPage(GraphId id)
+{
+    switch (id) {
+    case GraphId::Bounce1: return new frmAPBounce;
+    case GraphId::Bounce2: return new frmAPBounce2;
+    case GraphId::Bounce3: return new frmAPBounce3;
+    case GraphId::Velocity1: return new frmAPVelocity;
+    case GraphId::Velocity2: return new frmAPVelocity2;
+    case GraphId::Velocity3: return new frmAPVelocity3;
+    case GraphId::BounceHeight: return new frmBounceHeight;
+    case GraphId::Velocity: return new frmVelocityGraph;
+    }
+    return nullptr;
+}
+
+} // namespace vexa

@@ -1,0 +1,155 @@
+// Help viewer over the HTML help file.
+#include "ui/platform/help_viewer.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace vexa {
+
+std::vector<HelpTopic> parseHelpTopics(const QString& html)
+{
+    // A topic runs from its anchor to the next one.
+    static const QRegularExpression anchor(
+        R"re(<h2[^>]*>\s*<a\s+(?:name|id)="topic(\d+)"\s*>\s*</a>\s*([^<]*)</h2>)re");
+    std::vector<HelpTopic> topics;
+    std::vector<qsizetype> starts;
+    auto it = anchor.globalMatch(html);
+    while (it.hasNext()) {
+        auto m = it.next();
+        topics.push_back({m.captured(1).toInt(), m.captured(2).trimmed(), {}});
+        starts.push_back(m.capturedEnd());
+    }
+    for (size_t i = 0; i < topics.size(); ++i) {
+        const qsizetype end = i + 1 < starts.size() ? html.lastIndexOf("<h2", starts[i + 1])
+                                                    : html.size();
+        QTextDocument doc;
+        doc.setHtml(html.mid(starts[i], end - starts[i]));
+        topics[i].text = doc.toPlainText().simplified();
+    }
+    return topics;
+}
+
+HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
+{
+    setObjectName("frmHelp");
+    setWindowTitle("VEXA Help");
+    resize(720, 560);
+
+    auto* bar = new QToolBar(this);
+    QAction* contents = bar->addAction("Contents");
+    QAction* search = bar->addAction("Search...");
+    QAction* back = bar->addAction("Back");
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName("txtHelp");
+    browser_->setOpenLinks(true);
+    connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
+    connect(search, &QAction::triggered, this, &HelpViewer::showSearch);
+    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(browser_);
+
+    QFile file(helpFile);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString html = QString::fromUtf8(file.readAll());
+        topics_ = parseHelpTopics(html);
+        browser_->setHtml(html);
+        loaded_ = true;
+    } else {
+        browser_->setHtml(QString("<h2>Help is not available</h2><p>The help file %1 could not "
+                                  "be read. It belongs in the folder of the VEXA program.</p>")
+                              .arg(helpFile.toHtmlEscaped()));
+    }
+}
+
+void HelpViewer::bringUp()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::showContents()
+{
+    browser_->scrollToAnchor("contents");
+    browser_->verticalScrollBar()->setValue(0);
+    bringUp();
+}
+
+void HelpViewer::showTopic(int topic)
+{
+    bringUp();
+    browser_->scrollToAnchor(QString("topic%1").arg(topic));
+}
+
+void HelpViewer::showSearch()
+{
+    HelpSearchDialog dialog(topics_, isVisible() ? this : nullptr);
+    if (dialog.exec() == QDialog::Accepted && dialog.chosenTopic() != 0)
+        showTopic(dialog.chosenTopic());
+}
+
+HelpSearchDialog::HelpSearchDialog(const std::vector<HelpTopic>& topics, QWidget* parent)
+    : QDialog(parent), topics_(topics)
+{
+    setObjectName("frmHelpSearch");
+    setWindowTitle("Search For Help On");
+    resize(460, 380);
+    key_ = new QLineEdit(this);
+    key_->setObjectName("txtSearchKey");
+    list_ = new QListWidget(this);
+    list_->setObjectName("lstTopics");
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* show = buttons->addButton("Display", QDialogButtonBox::AcceptRole);
+    buttons->addButton(QDialogButtonBox::Cancel);
+    show->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Type a word or the first letters of a word:", this));
+    layout->addWidget(key_);
+    layout->addWidget(new QLabel("Topics found:", this));
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+
+    connect(key_, &QLineEdit::textChanged, this, &HelpSearchDialog::refilter);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    refilter({});
+}
+
+void HelpSearchDialog::refilter(const QString& key)
+{
+    list_->clear();
+    // A partial key: every topic whose title or text has a word starting with it.
+    const QRegularExpression word("\\b" + QRegularExpression::escape(key.trimmed()),
+                                  QRegularExpression::CaseInsensitiveOption);
+    for (const auto& t : topics_) {
+        if (!key.trimmed().isEmpty() && !word.match(t.title).hasMatch() &&
+            !word.match(t.text).hasMatch())
+            continue;
+        auto* item = new QListWidgetItem(t.title, list_);
+        item->setData(Qt::UserRole, t.number);
+    }
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+}
+
+int HelpSearchDialog::chosenTopic() const
+{
+    const QListWidgetItem* item = list_->currentItem();
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+} // namespace vexa

@@ -1,0 +1,207 @@
+// Qt realisation of the platform seam.
+#include "ui/platform/qt_platform.h"
+
+#include "ui/platform/help_viewer.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QScreen>
+
+namespace vexa {
+
+namespace {
+
+// A message box on which F1 shows its help topic.
+class HelpMessageBox : public QMessageBox
+{
+public:
+    HelpMessageBox(Platform& platform, int topic, QWidget* parent)
+        : QMessageBox(parent), platform_(platform), topic_(topic)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_F1 && topic_ != 0) {
+            platform_.showHelpTopic(topic_);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    Platform& platform_;
+    int topic_;
+};
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString bareSuffix(QString ext)
+{
+    if (ext.startsWith("*."))
+        ext = ext.mid(2);
+    else if (ext.startsWith('.'))
+        ext = ext.mid(1);
+    return ext;
+}
+
+std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "cdOpen" : "cdSave");
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    // The save routine asks its own replace question.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(qtFilter(request.filter));
+    dialog.setDefaultSuffix(bareSuffix(request.defaultExtension));
+    if (!request.proposedName.isEmpty()) {
+        const QFileInfo proposed(request.proposedName);
+        if (proposed.dir().exists())
+            dialog.setDirectory(proposed.dir());
+        dialog.selectFile(proposed.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().front());
+}
+
+} // namespace
+
+QString qtFilter(const QString& barFilter)
+{
+    const QStringList parts = barFilter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString description = parts[i].trimmed();
+        const QString pattern = parts[i + 1].trimmed();
+        filters << (description.contains(pattern) ? description
+                                                  : description + " (" + pattern + ")");
+    }
+    return filters.join(";;");
+}
+
+QString helpFileBesideExecutable()
+{
+    const QDir dir(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {dir.filePath("vexa.hlp"), dir.filePath("../share/vexa/vexa.hlp")})
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    return dir.filePath("vexa.hlp");
+}
+
+QtPlatform::QtPlatform(QString helpFile)
+    : helpFile_(helpFile.isEmpty() ? helpFileBesideExecutable() : std::move(helpFile))
+{
+}
+
+QtPlatform::~QtPlatform() = default;
+
+QWidget* QtPlatform::dialogParent() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return parent_;
+}
+
+MessageButton QtPlatform::message(const MessageRequest& request)
+{
+    HelpMessageBox box(*this, request.helpTopic, dialogParent());
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setIcon(qtIcon(request.icon));
+    switch (request.buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageButton::Yes;
+    case QMessageBox::No: return MessageButton::No;
+    case QMessageBox::Cancel: return MessageButton::Cancel;
+    default: break;
+    }
+    // Esc on a Yes/No box closes it as No.
+    return request.buttons == MessageButtons::YesNo ? MessageButton::No : MessageButton::Ok;
+}
+
+std::optional<QString> QtPlatform::openFileDialog(const FileDialogRequest& request)
+{
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& request)
+{
+    return runFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
+}
+
+std::optional<PrintSetup> QtPlatform::printDialog()
+{
+    surface_.reset();
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    QPrintDialog dialog(printer.get(), dialogParent());
+    dialog.setObjectName("cdPrint");
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    // We print every copy ourselves, into one document.
+    const int copies = std::max(1, printer->copyCount());
+    printer->setCopyCount(1);
+    surface_ = std::make_unique<QPrinterSurface>(std::move(printer));
+    return PrintSetup{copies, surface_.get()};
+}
+
+void QtPlatform::setClipboardText(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+}
+
+QString QtPlatform::clipboardText() { return QApplication::clipboard()->text(); }
+
+void QtPlatform::setClipboardImage(const QImage& image)
+{
+    QApplication::clipboard()->setImage(image);
+}
+
+HelpViewer& QtPlatform::help()
+{
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>(helpFile_);
+    return *help_;
+}
+
+void QtPlatform::showHelpContents() { help().showContents(); }
+void QtPlatform::showHelpSearch() { help().showSearch(); }
+void QtPlatform::showHelpTopic(int topic) { help().showTopic(topic); }
+
+void QtPlatform::processPendingEvents() { QCoreApplication::processEvents(); }
+
+QSize QtPlatform::screenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+} // namespace vexa

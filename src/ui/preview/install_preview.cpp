@@ -1,0 +1,38 @@
+// The preview screens' place in the session.
+#include "ui/preview/install_preview.h"
+
+#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_b_screen.h"
+#include "ui/shell/session.h"
+
+namespace vexa {
+
+void installPreviewScreens(Session& session)
+{
+    session.registerScreen("frmInputFilePreview",
+                           [&session] { return new frmInputFilePreview(session); });
+    session.registerScreen(kPreviewBName, [&session] { return new frmInputFilePreviewB(session); });
+    session.setInputFileHandler([&session] {
+        auto* partA = session.screenAs<frmInputFilePreview>("frmInputFilePreview");
+        session.flags.clearCloseFlags();
+        partA->fillFromProject();
+        partA->show();
+        partA->raise();
+        partA->activateWindow();
+    });
+    session.setHeaderGatherer([&session] {
+        if (auto* partA =
+                qobject_cast<frmInputFilePreview*>(session.existingScreen("frmInputFilePreview")))
+            partA->storeIntoProject();
+    });
+    session.addCloseFileHandler([&session] {
+        session.flags.previewBUnloading = true;
+        for (const char* name : {"frmInputFilePreview", kPreviewBName})
+            if (QWidget* w = session.existingScreen(name)) {
+                w->close();
+                w->deleteLater();
+            }
+    });
+}
+
+} // namespace vexa

@@ -1,0 +1,207 @@
+// Preview part A: the specification fields, their checks and the hand-over to part B.
+#include "ui/preview/preview_a_screen.h"
+
+#include "io/run_checks.h"
+#include "model/number_rules.h"
+#include "ui/preview/preview_b_screen.h"
+#include "ui/setup/check_feedback.h"
+#include "ui/setup/dimensions_screen.h"
+#include "ui/setup/form_helpers.h"
+#include "ui/setup/setup_state.h"
+#include "ui/shell/session.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vexa {
+
+void UnitsComboBox::showPopup()
+{
+    emit popupOpened();
+    QComboBox::showPopup();
+}
+
+frmInputFilePreview::frmInputFilePreview(Session& session)
+    : QWidget(nullptr, Qt::Window), session_(session)
+{
+    setObjectName("frmInputFilePreview");
+    setWindowTitle("VEXA Input File Preview - Part A");
+
+    lblFilename = new QLabel;
+    lblFilename->setObjectName("lblFilename");
+
+    auto* frame = new QGroupBox("Specifications");
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    auto* unitsLabel = new QLabel("Units of Measure");
+    unitsLabel->setObjectName("lblUnits");
+    cboUnits = new UnitsComboBox;
+    cboUnits->setObjectName("cboUnits");
+    cboUnits->setEditable(true);
+    cboUnits->setInsertPolicy(QComboBox::NoInsert);
+    cboUnits->addItems({"U.S.", "Metric"});
+    grid->addWidget(unitsLabel, 0, 0);
+    grid->addWidget(cboUnits, 0, 1);
+    txtCellNumberAnswer = addLineField(grid, 1, "txtCellNumberAnswer", "Total Number of Cells");
+    txtCellNumberAnswer->setMaxLength(3);
+    txtAnalysisPointXAnswer1 =
+        addLineField(grid, 2, "txtAnalysisPointXAnswer1", "Analysis Point X-Coordinate 1");
+    txtAnalysisPointXAnswer2 = addLineField(grid, 3, "txtAnalysisPointXAnswer2",
+                                            "Analysis Point X-Coordinate 2 (optional)");
+    txtAnalysisPointXAnswer3 = addLineField(grid, 4, "txtAnalysisPointXAnswer3",
+                                            "Analysis Point X-Coordinate 3 (optional)");
+    txtInitialYTopAnswer = addLineField(grid, 5, "txtInitialYTopAnswer",
+                                        "Initial Y-Top Starting Zone Coordinate");
+    txtInitialYBaseAnswer = addLineField(grid, 6, "txtInitialYBaseAnswer",
+                                         "Initial Y-Base Starting Zone Coordinate");
+    frame->setLayout(grid);
+
+    auto* remarksFrame = new QGroupBox("Remarks");
+    txtRemarks = new QPlainTextEdit;
+    txtRemarks->setObjectName("txtRemarks");
+    txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtRemarks->setFixedHeight(70);
+    auto* remarksLayout = new QVBoxLayout;
+    remarksLayout->addWidget(txtRemarks);
+    remarksFrame->setLayout(remarksLayout);
+
+    cmdContinue = new QPushButton("Continue");
+    cmdContinue->setObjectName("cmdContinue");
+    cmdContinue->setMinimumWidth(130);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 14, 18, 18);
+    layout->setSpacing(12);
+    layout->addWidget(lblFilename);
+    layout->addWidget(frame);
+    layout->addWidget(remarksFrame);
+    layout->addWidget(cmdContinue, 0, Qt::AlignHCenter);
+
+    connect(cmdContinue, &QPushButton::clicked, this, &frmInputFilePreview::continueClicked);
+    connect(cboUnits, &UnitsComboBox::popupOpened, this,
+            [this] { session_.project.fileModified = true; });
+
+    const QList<QWidget*> order{cboUnits,
+                                txtCellNumberAnswer,
+                                txtAnalysisPointXAnswer1,
+                                txtAnalysisPointXAnswer2,
+                                txtAnalysisPointXAnswer3,
+                                txtInitialYTopAnswer,
+                                txtInitialYBaseAnswer,
+                                txtRemarks,
+                                cmdContinue};
+    auto* enter = new EnterKeyOrder(this, [order, this](QWidget* from) -> QWidget* {
+        if (from == cboUnits->lineEdit())
+            from = cboUnits;
+        const int i = order.indexOf(from);
+        return i >= 0 && i + 1 < order.size() ? order[i + 1] : nullptr;
+    });
+    for (QWidget* w : order.mid(1, 7))
+        enter->watch(w);
+    enter->watch(cboUnits->lineEdit());
+    // Any key typed into a box is a change of the file (watched after the Enter order).
+    for (QWidget* w : order.mid(1, 7))
+        w->installEventFilter(this);
+    cboUnits->lineEdit()->installEventFilter(this);
+    for (QLineEdit* e : {txtCellNumberAnswer, txtAnalysisPointXAnswer1, txtAnalysisPointXAnswer2,
+                         txtAnalysisPointXAnswer3, txtInitialYTopAnswer, txtInitialYBaseAnswer})
+        connect(e, &QLineEdit::textChanged, this, &frmInputFilePreview::storeIntoProject);
+    connect(cboUnits, &QComboBox::currentTextChanged, this, &frmInputFilePreview::storeIntoProject);
+    connect(txtRemarks, &QPlainTextEdit::textChanged, this, &frmInputFilePreview::storeIntoProject);
+
+    session_.flags.clearCloseFlags();
+    session_.attachFileScreen(this);
+    resize(560, sizeHint().height());
+}
+
+bool frmInputFilePreview::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        session_.project.fileModified = true;
+    return false;
+}
+
+void frmInputFilePreview::fillFromProject()
+{
+    const InputSpecifications specs = session_.project.specifications;
+    const bool modified = session_.project.fileModified;
+    cboUnits->setEditText(fromLatin1(specs.units));
+    txtCellNumberAnswer->setText(fromLatin1(specs.numberOfCells));
+    txtAnalysisPointXAnswer1->setText(fromLatin1(specs.analysisPointX1));
+    txtAnalysisPointXAnswer2->setText(fromLatin1(specs.analysisPointX2));
+    txtAnalysisPointXAnswer3->setText(fromLatin1(specs.analysisPointX3));
+    txtInitialYTopAnswer->setText(fromLatin1(specs.initialYTop));
+    txtInitialYBaseAnswer->setText(fromLatin1(specs.initialYBase));
+    txtRemarks->setPlainText(fromLatin1(specs.remarks));
+    session_.project.fileModified = modified;
+}
+
+void frmInputFilePreview::storeIntoProject()
+{
+    InputSpecifications& s = session_.project.specifications;
+    s.units = latin1(cboUnits->currentText());
+    s.numberOfCells = latin1(txtCellNumberAnswer->text());
+    s.analysisPointX1 = latin1(txtAnalysisPointXAnswer1->text());
+    s.analysisPointX2 = latin1(txtAnalysisPointXAnswer2->text());
+    s.analysisPointX3 = latin1(txtAnalysisPointXAnswer3->text());
+    s.initialYTop = latin1(txtInitialYTopAnswer->text());
+    s.initialYBase = latin1(txtInitialYBaseAnswer->text());
+    s.remarks = latin1(txtRemarks->toPlainText());
+}
+
+void frmInputFilePreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    lblFilename->setText("Filename:  " + fromLatin1(session_.project.currentPath));
+    // Part B's Back returns here with backNavigated set: the opening number stays.
+    if (!session_.flags.backNavigated)
+        openingNumberOfCells_ =
+            static_cast<int>(std::nearbyint(NumericValue(latin1(txtCellNumberAnswer->text()))));
+    cmdContinue->setFocus();
+}
+
+void frmInputFilePreview::continueClicked()
+{
+    storeIntoProject();
+    SlopeProject& project = session_.project;
+    if (const CheckOutcome failure =
+            checkPreviewSpecifications(project.specifications, openingNumberOfCells_)) {
+        showCheckFailure(session_.platform(), *failure,
+                         {{CheckField::Units, cboUnits},
+                          {CheckField::NumberOfCells, txtCellNumberAnswer},
+                          {CheckField::AnalysisPointX1, txtAnalysisPointXAnswer1},
+                          {CheckField::AnalysisPointX2, txtAnalysisPointXAnswer2},
+                          {CheckField::AnalysisPointX3, txtAnalysisPointXAnswer3},
+                          {CheckField::InitialYTop, txtInitialYTopAnswer},
+                          {CheckField::InitialYBase, txtInitialYBaseAnswer}});
+        return;
+    }
+    const int n = projectCellCount(session_);
+    if (n > openingNumberOfCells_)
+        session_.screenAs<frmDimensions>(kDimensionsScreenName)
+            ->txtEndingCellNumber->setText(txtCellNumberAnswer->text());
+    project.makeCells(n);
+    project.cellTexts.resize(static_cast<size_t>(n));
+    for (int r = std::max(0, openingNumberOfCells_); r < n; ++r)
+        project.cellTexts[static_cast<size_t>(r)] = CellTexts{};
+
+    // Part B is built afresh after a return from the results, or when its Back closed it.
+    auto* old = qobject_cast<frmInputFilePreviewB*>(session_.existingScreen(kPreviewBName));
+    if (old && (old->unloading || session_.flags.returnedFromResults)) {
+        session_.flags.previewBUnloading = true;
+        old->close();
+        delete old;
+    }
+    auto* partB = session_.screenAs<frmInputFilePreviewB>(kPreviewBName);
+    session_.centreHorizontally(partB);
+    hide();
+    partB->show();
+    partB->raise();
+    partB->activateWindow();
+}
+
+} // namespace vexa

@@ -1,0 +1,102 @@
+// frmInputFilePreviewB: preview part B, every cell of the slope in a grid drawn on a
+// picture area and edited through one floating edit box.
+#pragma once
+
+#include "ui/preview/grid_geometry.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+
+namespace vexa {
+
+class Session;
+
+inline constexpr const char* kPreviewBName = "frmInputFilePreviewB";
+
+// picChild: the grid's drawing, kept in an image.
+class GridPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GridPicture(QWidget* parent);
+    QImage image;
+
+signals:
+    void pressed(QPoint position);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+class frmInputFilePreviewB : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmInputFilePreviewB(Session& session);
+
+    QLabel* lblTitles;
+    QWidget* picGrid;
+    GridPicture* picChild;
+    QLineEdit* txtGridder;
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSaveChanges;
+    QPushButton* cmdBack;
+    QPushButton* cmdContinue;
+    QAction* mnuCut;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
+
+    const GridGeometry& geometry() const { return geometry_; }
+    int currentColumn() const { return column_; }
+    int currentRow() const { return row_; }
+    QString gridText(int column, int row) const;
+
+    // Commits the current cell and puts the edit box on (column, row).
+    void moveToCell(int column, int row);
+    // Commits the cell under the edit box, leaving the box where it is.
+    void commitCurrent();
+
+    void saveChanges();
+    void backClicked();
+    void continueClicked();
+    void printClicked();
+
+    // Set when Back closed this screen: part A builds a new one.
+    bool unloading = false;
+
+    // "Print Input File": the printed reports fill this.
+    static std::function<void(Session&, frmInputFilePreviewB&)>& printHandler();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildGrid();
+    void placeBox(int column, int row);
+    void copyGridIntoCellTexts();
+    bool handleGridKey(int key);
+    void mousePressed(QPoint position);
+
+    Session& session_;
+    GridGeometry geometry_;
+    std::vector<std::array<QString, 8>> texts_;
+    int column_ = 0;
+    int row_ = 0;
+};
+
+} // namespace vexa

@@ -1,0 +1,98 @@
+// Printed pages of the setup and preview screens: simulation specifications and the
+// input file.
+#include "ui/printing/page_bodies.h"
+#include "ui/printing/page_layout.h"
+#include "ui/printing/text_printer.h"
+
+namespace vexa {
+
+void printSimulationSpecifications(PrinterSurface& surface, const SimulationSpecificationsTexts& t)
+{
+    TextPrinter printer(surface);
+    if (!printer.ok())
+        return;
+    openPageInMargins(printer, kSimulationSpecificationsTitle + t.filePath);
+    printer.setSize(12);
+
+    QStringList lines = {
+        "Total Number of Rocks Simulated:  " + t.numberOfRocks,
+        "Starting Velocity in X-Direction:  " + t.xVelocity + " " + t.xVelocityUnit,
+        "Starting Velocity in Y-Direction:  " + t.yVelocity + " " + t.yVelocityUnit,
+        "Starting Cell Number:  " + t.startingCell,
+        "Ending Cell Number:  " + t.endingCell,
+        "Rock Density:  " + t.density + " " + t.densityUnit,
+        "Rock Shape:  " + t.shape,
+        "Diameter:  " + t.diameter + " " + t.diameterUnit,
+    };
+    if (t.shape == QLatin1String("Cylindrical"))
+        lines << "Length:  " + t.length + " " + t.lengthUnit;
+    else if (t.shape == QLatin1String("Discoidal"))
+        lines << "Thickness:  " + t.thickness + " " + t.thicknessUnit;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        printer.line(lines[i]);
+        if (i + 1 < lines.size())
+            printer.emptyLines(1);
+    }
+}
+
+namespace {
+
+const QString kCellHeading =
+    QStringLiteral("Cell No.     Surface R.     Tangent C.     Normal C.     Begin X         "
+                   "Begin Y          End X            End Y");
+
+void printUnderlined(TextPrinter& printer, const QString& text)
+{
+    printer.setUnderline(true);
+    printer.line(text);
+    printer.setUnderline(false);
+    printer.emptyLines(1);
+}
+
+} // namespace
+
+void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
+{
+    TextPrinter printer(surface);
+    if (!printer.ok())
+        return;
+    openPageInMargins(printer, kInputFileTitle + t.filePath);
+    printer.setSize(12);
+    printUnderlined(printer, QStringLiteral("Input File Specifications"));
+    printer.line("Units of Measure:  " + t.units);
+    printer.line("Total Number of Cells:  " + t.numberOfCells);
+    printer.line("Analysis Point X-Coordinate 1:  " + t.analysisPoint1);
+    printer.line("Analysis Point X-Coordinate 2:  " + t.analysisPoint2);
+    printer.line("Analysis Point X-Coordinate 3:  " + t.analysisPoint3);
+    printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
+    printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
+    LineCount lineCount{13};
+    printWrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
+
+    printer.emptyLines(2);
+    lineCount.value += 2;
+    printUnderlined(printer, QStringLiteral("Cell Data"));
+    lineCount.value += 2;
+    printUnderlined(printer, kCellHeading);
+    lineCount.value += 2;
+
+    for (int c = 1; c <= t.cellCount; ++c) {
+        const QStringList cells = t.cellRow ? t.cellRow(c) : QStringList();
+        ++lineCount.value;
+        if (newPageBeforeLine(printer, lineCount, printer.y() + printer.lineHeight())) {
+            if (!printer.newPage())
+                return;
+            printUnderlined(printer, kCellHeading);
+            lineCount.value += 2;
+        }
+        // The cell number as a padded number text: a blank before it.
+        printer.print(QStringLiteral("    ") + QLatin1Char(' ') + QString::number(c));
+        for (int i = 0; i < 7; ++i) {
+            printer.tab();
+            printer.print(i < cells.size() ? cells[i] : QString());
+        }
+        printer.newLine();
+    }
+}
+
+} // namespace vexa

@@ -1,0 +1,112 @@
+// The texts each printed page reads from its screen, gathered by the screen when its
+// print button is pressed: the pages print what the screen shows, never recompute it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace vexa {
+
+// frmAnalysisPointData: every field is the control's text as shown.
+struct AnalysisPointPageTexts
+{
+    QString filePath;                                          // currentPath
+    QString analysisPoint;                                     // lblAnalysisPoint
+    QString rockInfo;                                          // lblRockInfo
+    QString rocksPast;                                         // lblRocksPast
+    QString velocityHead;                                      // lblVelocity
+    QString bounceHead;                                        // lblBounceHeight
+    QString kineticHead;                                       // lblKinetic
+    QString maxVelocity, avgVelocity, minVelocity, sdVelocity; // lblMaxVelocity ..
+    QString maxBounce, avgBounce, gMeanBounce, sdBounce;       // lblMaxBH, lblAvgBH, ..
+    QString maxKinetic, avgKinetic, sdKinetic;                 // lblMaxKE, lblAvgKE, lblSDKE
+    QString remarks;                                           // txtRemarks
+};
+
+// frmNoAnalysisPointData.
+struct NoDataPageTexts
+{
+    QString filePath;
+    QString analysisPoint; // lblAnalysisPoint
+    QString rockInfo;      // lblRockInfo
+    QString banner;        // lblBanner, with its parentheses: "(NO ROCKS PAST ANALYSIS POINT 2)"
+    QString remarks;       // txtRemarks
+};
+
+// frmStats. The percentile rows are 50, 75, 90, 95, 98 %.
+struct StatisticsPageTexts
+{
+    QString filePath;
+    QString analysisPoint;           // lblAnalysisPoint
+    QString rockInfo;                // lblRockInfo
+    QString rocksPast;               // lblRocksPast
+    QString velocityUnit;            // "ft/sec" / "m/sec"
+    QString energyUnit;              // "ft-lb" / "J"
+    QString lengthUnit;              // "ft" / "m"
+    std::array<QString, 5> velocity; // lblVelocity50 .. lblVelocity98
+    std::array<QString, 5> energy;   // lblEnergy50 .. lblEnergy98
+    std::array<QString, 5> bounce;   // lblBounce50 .. lblBounce98
+};
+
+// One body row of a result grid (grid row r >= 1): its cell texts and the height the
+// row has on the screen, in twips (pixels x 15).
+struct PrintedGridRow
+{
+    QStringList cells;
+    double heightTwips = 240;
+};
+
+// frmDataCollected: grdDataCollected rows 1 .. rows-1, six columns each.
+struct CellEndTableTexts
+{
+    QString filePath;
+    QString velocityUnits; // lblVelocityUnits
+    QString bounceUnits;   // lblBounceUnits
+    std::vector<PrintedGridRow> rows;
+};
+
+// frmRocksStopped: grdRocksStopped rows 1 .. rows-1, two columns each.
+struct RocksStoppedTableTexts
+{
+    QString filePath;
+    std::vector<PrintedGridRow> rows;
+};
+
+// frmDimensions with frmRockSimulationSpecifications: the fields as entered and their
+// unit labels. length is printed for "Cylindrical", thickness for "Discoidal".
+struct SimulationSpecificationsTexts
+{
+    QString filePath;
+    QString numberOfRocks;            // txtNumberOfRocks
+    QString xVelocity, xVelocityUnit; // txtStartX, lblXVelocityUnits
+    QString yVelocity, yVelocityUnit; // txtStartY, lblYVelocityUnits
+    QString startingCell;             // txtStartingCellNumber
+    QString endingCell;               // txtEndingCellNumber
+    QString density, densityUnit;     // txtRockDensity, lblDensityUnits
+    QString shape;                    // cboShape as chosen
+    QString diameter, diameterUnit;   // txtDiameter and its unit label
+    QString length, lengthUnit;       // txtLength
+    QString thickness, thicknessUnit; // txtThickness
+};
+
+// frmInputFilePreview (part A fields) with frmInputFilePreviewB's grid.
+struct InputFileTexts
+{
+    QString filePath;
+    QString units;                                          // as shown, e.g. "U.S." / "Metric"
+    QString numberOfCells;                                  // the field's text
+    QString analysisPoint1, analysisPoint2, analysisPoint3; // empty when absent
+    QString yTop, yBase;                                    // starting zone
+    QString remarks;
+    int cellCount = 0; // cells 1 .. cellCount are printed
+    // The seven texts of cell c's grid row (surface roughness, tangential, normal, begin X,
+    // begin Y, end X, end Y), read by moving the preview's edit box onto each of its
+    // cells (moveToCell), which commits the cell it leaves. Called once per cell, in order.
+    std::function<QStringList(int cell)> cellRow;
+};
+
+} // namespace vexa

@@ -1,0 +1,103 @@
+// The print frame: dialog, progress window and copy loop in one document.
+#include "ui/printing/print_job.h"
+
+#include "ui/platform/printer_surface.h"
+#include "ui/shell/session.h"
+
+#include <QVBoxLayout>
+
+namespace vexa {
+
+namespace {
+const char* const kPrinterScreen = "frmPrinter";
+}
+
+frmPrinter::frmPrinter(Session& session)
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      session_(session)
+{
+    setObjectName("frmPrinter");
+    setWindowTitle("Printer");
+    setFixedSize(twips(3510), twips(2070));
+
+    lblPrinting = new QLabel("Printing", this);
+    lblPrinting->setObjectName("lblPrinting");
+    lblCopy = new QLabel(this);
+    lblCopy->setObjectName("lblCopy");
+    cmdCancel = new QPushButton("Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    for (QLabel* label : {lblPrinting, lblCopy})
+        label->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(twips(240), twips(180), twips(240), twips(180));
+    layout->addWidget(lblPrinting);
+    layout->addWidget(lblCopy);
+    layout->addStretch();
+    layout->addWidget(cmdCancel, 0, Qt::AlignHCenter);
+
+    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+        cancelRequested_ = true;
+        emit cancelled();
+    });
+}
+
+void frmPrinter::showJob(const QString& progressText)
+{
+    lblPrinting->setText(progressText);
+    cancelRequested_ = false;
+    session_.centreHorizontally(this);
+    show();
+    raise();
+}
+
+QString CopiesText(int copies)
+{
+    return QString::number(copies) + (copies == 1 ? " Copy" : " Copies");
+}
+
+frmPrinter& printerWindow(Session& session)
+{
+    if (!session.existingScreen(kPrinterScreen)) {
+        session.registerScreen(kPrinterScreen, [&session] { return new frmPrinter(session); });
+        session.addResetHandler([&session] {
+            if (QWidget* w = session.existingScreen(kPrinterScreen))
+                w->close();
+        });
+    }
+    return *static_cast<frmPrinter*>(session.screen(kPrinterScreen));
+}
+
+bool PrintJob(Session& session, const QString& progressText, const PageBody& body)
+{
+    auto setup = session.platform().printDialog();
+    if (!setup || !setup->surface || setup->copies < 1)
+        return false;
+    PrinterSurface& surface = *setup->surface;
+    frmPrinter& progress = printerWindow(session);
+    progress.showJob(progressText);
+    bool ok = true;
+    for (int copy = 1; copy <= setup->copies && ok; ++copy) {
+        progress.lblCopy->setText(CopiesText(setup->copies));
+        // Lets cmdCancel be pressed between copies.
+        session.platform().processPendingEvents();
+        if (progress.cancelRequested() || !surface.painter()) {
+            ok = false;
+            break;
+        }
+        body(surface);
+    }
+    session.platform().processPendingEvents();
+    if (progress.cancelRequested())
+        ok = false;
+    if (ok)
+        ok = surface.end();
+    else
+        surface.discard();
+    progress.clearCancel();
+    progress.hide();
+    return ok;
+}
+
+} // namespace vexa

@@ -1,0 +1,55 @@
+// The print frame of every text and drawing page: the print dialog, the progress
+// window frmPrinter, one copy of the page body per copy, all in one document.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace vexa {
+
+class PrinterSurface;
+class Session;
+
+// The progress window: caption "Printer", the job's text and the copies text.
+class frmPrinter : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmPrinter(Session& session);
+
+    QLabel* lblPrinting;
+    QLabel* lblCopy;
+    QPushButton* cmdCancel;
+
+    // Shows the window (not modal) with the job's text, its labels centred.
+    void showJob(const QString& progressText);
+    bool cancelRequested() const { return cancelRequested_; }
+    void clearCancel() { cancelRequested_ = false; }
+
+signals:
+    // cmdCancel: the document being built is to be discarded.
+    void cancelled();
+
+private:
+    Session& session_;
+    bool cancelRequested_ = false;
+};
+
+// "1 Copy", "3 Copies": the total, the same on every pass.
+QString CopiesText(int copies);
+
+// frmPrinter of this session, created on first use; the reset closes it.
+frmPrinter& printerWindow(Session& session);
+
+// Prints one copy of its page on the surface's current document; never ends it.
+using PageBody = std::function<void(PrinterSurface&)>;
+
+// The print button's click: dialog, progress window, the copies, the end of the
+// document. Cancel and printer failures end it silently; true when the document went out.
+bool PrintJob(Session& session, const QString& progressText, const PageBody& body);
+
+} // namespace vexa

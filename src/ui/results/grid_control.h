@@ -1,0 +1,52 @@
+// A text grid with one fixed heading row and one fixed first column, addressed as
+// the product addresses its grids: row 0 the headings, column 0 the row heads.
+#pragma once
+
+#include <QTableWidget>
+
+class QLabel;
+
+namespace vexa {
+
+class GridControl : public QTableWidget
+{
+    Q_OBJECT
+public:
+    explicit GridControl(const char* name, QWidget* parent = nullptr);
+
+    // Rows and Cols count the fixed row and column.
+    void setRows(int rows);
+    void setCols(int cols);
+    int rows() const { return rowCount() + 1; }
+    int cols() const { return columnCount() + 1; }
+
+    void setText(int row, int col, const QString& text);
+    QString text(int row, int col) const;
+    // Alignment of the data cells of a column (rows 1..), and of its heading cell.
+    void setColAlignment(int col, Qt::Alignment alignment);
+    void setHeadingAlignment(int col, Qt::Alignment alignment);
+
+    void setColWidth(int col, int pixels);
+    int colWidth(int col) const;
+    // The same height for every row, the heading row included.
+    void setRowHeightAll(int pixels);
+    int rowHeightAll() const { return rowHeight_; }
+    // Vertical bar always shown (true) or never (false); never a horizontal bar.
+    void setVerticalBar(bool shown);
+
+    void clearAll();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void placeCorner();
+    QTableWidgetItem* cell(int row, int col) const;
+    QTableWidgetItem* ensureCell(int row, int col);
+
+    QLabel* corner_ = nullptr;
+    int rowHeight_ = 17;
+    QList<Qt::Alignment> colAlignment_;
+};
+
+} // namespace vexa

@@ -1,0 +1,123 @@
+// The cell-end table page and the rocks-stopped page.
+#include "ui/results/grid_pages.h"
+
+#include "model/display_forms.h"
+#include "ui/results/grid_control.h"
+#include "ui/results/point_pages.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vexa {
+
+namespace {
+constexpr int gridRowTwips = 255;
+constexpr int cellGridWidth = 7455;
+constexpr int cellGridHeight = 3495;
+constexpr int stoppedGridWidth = 5175;
+constexpr int stoppedGridHeight = 3375;
+} // namespace
+
+frmDataCollected::frmDataCollected()
+    : ResultWindow("frmDataCollected", 9015, 4710, false)
+{
+    setWindowTitle(QStringLiteral("Data Collected at End of Each Cell"));
+    grdDataCollected = new GridControl("grdDataCollected", this);
+    grdDataCollected->setCols(6);
+    grdDataCollected->setGeometry(52, 10, tw(cellGridWidth), tw(cellGridHeight));
+    grdDataCollected->setRowHeightAll(tw(gridRowTwips));
+    lblVelocityUnits = makeLabel(this, "lblVelocityUnits", QString(), QRect(52, 250, 240, 18));
+    lblBounceUnits = makeLabel(this, "lblBounceUnits", QString(), QRect(309, 250, 240, 18),
+                               Qt::AlignRight);
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print Cell End Data"),
+                          QRect(52, 274, 150, 33));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
+    sizeGrid(115);
+}
+
+void frmDataCollected::sizeGrid(int extraTwips)
+{
+    GridControl* g = grdDataCollected;
+    const QFontMetrics fm(g->font());
+    auto textTwips = [&](const char* t) { return fm.horizontalAdvance(QString::fromLatin1(t)) * 15; };
+    const int widths[6] = {textTwips("  Cell No.  "),          textTwips("  Max. Velocity  "),
+                           textTwips("  Avg. Velocity  "),     textTwips("  Std. Dev. Velocity  "),
+                           0,                                  textTwips("  Avg. Bounce Height  ")};
+    const int others = widths[0] + widths[1] + widths[2] + widths[3] + widths[5];
+    const bool fits = g->rows() < 14;
+    for (int c = 0; c < 6; ++c) {
+        const int w = c == 4 ? cellGridWidth - others - (fits ? 115 : 320) : widths[c];
+        g->setColWidth(c, tw(w));
+    }
+    if (fits)
+        g->setFixedHeight(tw(extraTwips + g->rows() * gridRowTwips));
+    else
+        g->setFixedHeight(tw(cellGridHeight));
+    g->setVerticalBar(!fits);
+}
+
+void frmDataCollected::writeHeadings()
+{
+    GridControl* g = grdDataCollected;
+    const char* heads[6] = {"Cell No.",           "Max. Velocity",     "Avg. Velocity",
+                            "Std. Dev. Velocity", "Max. Bounce Height", "Avg. Bounce Height"};
+    for (int c = 0; c < 6; ++c) {
+        g->setText(0, c, QString::fromLatin1(heads[c]));
+        g->setHeadingAlignment(c, Qt::AlignHCenter);
+        if (c > 0)
+            g->setColAlignment(c, Qt::AlignRight);
+    }
+    for (int r = 1; r < g->rows(); ++r)
+        g->setText(r, 0, QString::fromStdString(PaddedNumberText(r)));
+}
+
+frmRocksStopped::frmRocksStopped() : ResultWindow("frmRocksStopped", 5655, 4470, false)
+{
+    setWindowTitle(QStringLiteral("Rocks Stopped"));
+    grdRocksStopped = new GridControl("grdRocksStopped", this);
+    grdRocksStopped->setCols(2);
+    grdRocksStopped->setGeometry(16, 10, tw(stoppedGridWidth), tw(stoppedGridHeight));
+    grdRocksStopped->setRowHeightAll(tw(gridRowTwips));
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print Rocks Stopped Data"),
+                          QRect(16, 252, 150, 33));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(174, 252, 90, 33));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(271, 252, 90, 33));
+    cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry());
+    cmdClose->setVisible(false);
+    cmdClose->setEnabled(false);
+    writeHeadings();
+}
+
+void frmRocksStopped::writeHeadings()
+{
+    GridControl* g = grdRocksStopped;
+    g->setText(0, 0, QStringLiteral("X Interval"));
+    g->setText(0, 1, QStringLiteral("Rocks Stopped"));
+    const bool fits = g->rows() < 14;
+    int column;
+    if (fits) {
+        g->setFixedHeight(tw(143 + g->rows() * gridRowTwips));
+        column = stoppedGridWidth / 2 - 30;
+    } else {
+        g->setFixedHeight(tw(stoppedGridHeight));
+        column = (stoppedGridWidth - 250) / 2;
+    }
+    g->setVerticalBar(!fits);
+    for (int c = 0; c < 2; ++c) {
+        g->setColWidth(c, tw(column));
+        g->setHeadingAlignment(c, Qt::AlignHCenter);
+        g->setColAlignment(c, Qt::AlignHCenter);
+    }
+}
+
+void frmRocksStopped::offerCloseFile()
+{
+    cmdNext->setVisible(false);
+    cmdNext->setEnabled(false);
+    cmdClose->setVisible(true);
+    cmdClose->setEnabled(true);
+}
+
+} // namespace vexa

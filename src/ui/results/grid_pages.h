@@ -1,0 +1,50 @@
+// The two table pages at the end of the paging: the cell-end table and the
+// rocks-stopped table.
+#pragma once
+
+#include "ui/results/result_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace vexa {
+
+class GridControl;
+
+class frmDataCollected : public ResultWindow
+{
+    Q_OBJECT
+public:
+    frmDataCollected();
+    // Heading row, alignments and the cell numbers, written on every activation.
+    void writeHeadings();
+    // Column widths and grid height by the 14-row rule; extraTwips is the height
+    // added to the rows (115 after a run, 100 for a table read from a file).
+    void sizeGrid(int extraTwips);
+
+    GridControl* grdDataCollected;
+    QLabel* lblVelocityUnits;
+    QLabel* lblBounceUnits;
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+    QPushButton* cmdNext;
+};
+
+class frmRocksStopped : public ResultWindow
+{
+    Q_OBJECT
+public:
+    frmRocksStopped();
+    // Heading row, centring and the 14-row rule, on every activation.
+    void writeHeadings();
+    // Results from a file: "Close File" in place of "Next".
+    void offerCloseFile();
+
+    GridControl* grdRocksStopped;
+    QPushButton* cmdPrint;
+    QPushButton* cmdBack;
+    QPushButton* cmdNext;
+    QPushButton* cmdClose;
+};
+
+} // namespace vexa

@@ -1,0 +1,28 @@
+// Filling the analysis point pages from RunResults: the texts of "Fill point pages
+// (k)" and "Fill no-data page (k)".
+#pragma once
+
+#include "model/run_results.h"
+
+#include <QString>
+
+namespace vexa {
+
+class frmAnalysisPointData;
+class frmStats;
+class frmNoAnalysisPointData;
+
+// "Analysis Point 1: X = " + X + ", Y = " + ground Y rounded half to even.
+QString pointLine(const RunResults& results, int point);
+QString dataCaption(int point, const QString& path);       // "Analysis Point 1 Data  -  "
+QString statisticsCaption(int point, const QString& path); // "A.P. 1 Statistical Analysis  -  "
+
+// The data page and the statistics page for point k, all values and titles.
+void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
+                    int point, const QString& path);
+void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int point,
+                    const QString& path);
+// The rock line on the three pages.
+void setRockLine(frmAnalysisPointData& data, frmStats& stats, const QString& line);
+
+} // namespace vexa

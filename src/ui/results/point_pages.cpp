@@ -1,0 +1,196 @@
+// The three analysis point pages: controls, texts and layout.
+#include "ui/results/point_pages.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vexa {
+
+const std::array<const char*, 5> percentileRowNames = {"50", "75", "90", "95", "98"};
+
+namespace {
+
+const QColor teal(0, 128, 128);
+
+QPlainTextEdit* makeRemarks(QWidget* page, QRect geometry)
+{
+    auto* box = new QPlainTextEdit(page);
+    box->setObjectName(QStringLiteral("txtRemarks"));
+    box->setGeometry(geometry);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+QLineEdit* makeStrip(QWidget* page, const char* name, QRect geometry)
+{
+    auto* strip = new QLineEdit(page);
+    strip->setObjectName(QString::fromLatin1(name));
+    strip->setGeometry(geometry);
+    strip->setReadOnly(true);
+    strip->setFrame(false);
+    strip->setFocusPolicy(Qt::NoFocus);
+    QPalette p = strip->palette();
+    p.setColor(QPalette::Base, page->palette().color(QPalette::Window));
+    strip->setPalette(p);
+    return strip;
+}
+
+} // namespace
+
+QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h)
+{
+    QLineEdit* box = makeStrip(page, "txtStats", QRect(x, y, w, h));
+    box->setFont(ResultWindow::titleBoxFont());
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, teal);
+    box->setPalette(p);
+    return box;
+}
+
+QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect geometry,
+                  Qt::Alignment alignment, bool border)
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    if (border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setMargin(2);
+    }
+    return label;
+}
+
+QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry)
+{
+    auto* button = new QPushButton(text, page);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    return button;
+}
+
+frmAnalysisPointData::frmAnalysisPointData()
+    : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
+{
+    setWindowTitle(QStringLiteral("Analysis Point Data"));
+    txtStats = makeTitleBox(this, 8, 6, 150, 30);
+    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
+                            Qt::AlignHCenter);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
+    txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
+    lblAnalysisPoint =
+        makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
+    lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 94, 240, 22), {}, true);
+
+    const int colX[3] = {8, 174, 340};
+    const int colW = 157;
+    lblVelocity = makeLabel(this, "lblVelocity", QString(), QRect(colX[0], 124, colW, 22),
+                            Qt::AlignHCenter, true);
+    lblBounceHeight = makeLabel(this, "lblBounceHeight", QString(),
+                                QRect(colX[1], 124, colW, 22), Qt::AlignHCenter, true);
+    lblKinetic = makeLabel(this, "lblKinetic", QString(), QRect(colX[2], 124, colW, 22),
+                           Qt::AlignHCenter, true);
+    auto value = [&](const char* name, int col, int row) {
+        return makeLabel(this, name, QString(), QRect(colX[col] + 24, 152 + row * 19, colW - 24, 19));
+    };
+    lblMaxVelocity = value("lblMaxVelocity", 0, 0);
+    lblAvgVelocity = value("lblAvgVelocity", 0, 1);
+    lblMinVelocity = value("lblMinVelocity", 0, 2);
+    lblSDVelocity = value("lblSDVelocity", 0, 3);
+    lblMaxBH = value("lblMaxBH", 1, 0);
+    lblAvgBH = value("lblAvgBH", 1, 1);
+    lblGMeanBH = value("lblGMeanBH", 1, 2);
+    lblSDBH = value("lblSDBH", 1, 3);
+    lblMaxKE = value("lblMaxKE", 2, 0);
+    lblAvgKE = value("lblAvgKE", 2, 1);
+    lblSDKE = value("lblSDKE", 2, 2);
+
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
+}
+
+frmStats::frmStats() : ResultWindow("frmStats", 7575, 4485, false)
+{
+    setWindowTitle(QStringLiteral("Statistical Analysis"));
+    txtStats = makeTitleBox(this, 8, 6, 150, 30);
+    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
+                            Qt::AlignHCenter);
+    lblAnalysisPoint =
+        makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 44, 240, 22), {}, true);
+    lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 44, 240, 22), {}, true);
+    lblTitles = makeLabel(this, "lblTitles", QString(), QRect(8, 76, 489, 22), {}, true);
+    const char* heads[5] = {"50%", "75%", "90%", "95%", "98%"};
+    for (int i = 0; i < 5; ++i) {
+        const int y = 104 + i * 19;
+        const QByteArray n(percentileRowNames[static_cast<size_t>(i)]);
+        rowHeads[static_cast<size_t>(i)] =
+            makeLabel(this, ("lblRow" + n).constData(), QString::fromLatin1(heads[i]),
+                      QRect(8, y, 130, 19), Qt::AlignHCenter);
+        lblVelocity[static_cast<size_t>(i)] = makeLabel(this, ("lblVelocity" + n).constData(),
+                                                        QString(), QRect(150, y, 90, 19),
+                                                        Qt::AlignRight);
+        lblEnergy[static_cast<size_t>(i)] = makeLabel(this, ("lblEnergy" + n).constData(),
+                                                      QString(), QRect(270, y, 90, 19),
+                                                      Qt::AlignRight);
+        lblBounce[static_cast<size_t>(i)] = makeLabel(this, ("lblBounce" + n).constData(),
+                                                      QString(), QRect(390, y, 90, 19),
+                                                      Qt::AlignRight);
+    }
+    Text1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
+    Text2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33));
+}
+
+void frmStats::alignColumns()
+{
+    // Each value column ends where its heading ends in the heading line.
+    const QString line = lblTitles->text();
+    const QFontMetrics fm(lblTitles->font());
+    const int origin = lblTitles->x() + lblTitles->frameWidth() + lblTitles->margin();
+    auto placeUnder = [&](const QString& head, std::array<QLabel*, 5>& column) {
+        const int at = line.indexOf(head);
+        if (at < 0)
+            return;
+        const int close = line.indexOf(QLatin1Char(')'), at);
+        const int end = origin + fm.horizontalAdvance(line.left(close < 0 ? at : close + 1));
+        for (QLabel* label : column)
+            label->setGeometry(end - 90, label->y(), 90, label->height());
+    };
+    placeUnder(QStringLiteral("Velocity ("), lblVelocity);
+    placeUnder(QStringLiteral("Energy ("), lblEnergy);
+    placeUnder(QStringLiteral("Bounce Height ("), lblBounce);
+    const int cumulativeEnd = origin + fm.horizontalAdvance(QStringLiteral("Cumulative Probability"));
+    for (QLabel* head : rowHeads)
+        head->setGeometry(origin, head->y(), cumulativeEnd - origin, head->height());
+}
+
+frmNoAnalysisPointData::frmNoAnalysisPointData()
+    : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
+{
+    setWindowTitle(QStringLiteral("Analysis Point Data"));
+    txtStats = makeTitleBox(this, 8, 6, 150, 30);
+    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
+                            Qt::AlignHCenter);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
+    txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
+    lblAnalysisPoint =
+        makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
+    lblBanner = makeLabel(this, "lblBanner", QString(), QRect(8, 128, 489, 30), Qt::AlignHCenter);
+    QFont banner = font();
+    banner.setBold(true);
+    banner.setPointSizeF(10);
+    lblBanner->setFont(banner);
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33));
+    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33));
+    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33));
+}
+
+} // namespace vexa

@@ -1,0 +1,31 @@
+// Where the user is in the result pages: the navigation state of the open file.
+#pragma once
+
+namespace vexa {
+
+// Which analysis point the analysis point pages show. AP2: point 2 with point 3 to
+// follow. Last: the last present point; its Next leads to the graphs.
+enum class CursorPoint { AP1, AP2, Last };
+
+struct ResultNavigation {
+    CursorPoint ResultCursor = CursorPoint::AP1;
+    bool ShowStatistics = false;
+    bool StatisticsAsked = false;
+    bool ResultsFromFile = false;
+    bool DataPageShown = false;
+};
+
+// Every page the result sequence can lead to.
+enum class ResultScreen {
+    None,
+    SlopeView,
+    Data,
+    Stats,
+    NoData,
+    Graph,
+    DataCollected,
+    RocksStopped,
+    Last,
+};
+
+} // namespace vexa

@@ -1,0 +1,465 @@
+// The result sequence: creating the pages, showing one at a time, the entries.
+#include "ui/results/result_pages.h"
+
+#include "io/results_file.h"
+#include "model/run_results.h"
+#include "ui/final/frm_last.h"
+#include "ui/graphs/graph_control.h"
+#include "ui/results/grid_control.h"
+#include "ui/results/grid_pages.h"
+#include "ui/results/point_fill.h"
+#include "ui/results/point_pages.h"
+#include "ui/shell/session.h"
+#include "ui/slopeview/slope_profile_view.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace vexa {
+
+namespace {
+
+QString latin(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+void fillGrid(GridControl& grid, const TextGrid& texts)
+{
+    grid.clearAll();
+    grid.setRows(texts.rows < 1 ? 1 : texts.rows);
+    grid.setCols(texts.columns < 1 ? grid.cols() : texts.columns);
+    for (int r = 0; r < texts.rows; ++r)
+        for (int c = 0; c < texts.columns; ++c)
+            grid.setText(r, c, latin(texts.at(r, c)));
+}
+
+void bringToFront(QWidget* window)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+ResultPages::ResultPages(Session& session) : QObject(&session), session_(session)
+{
+    setObjectName(QStringLiteral("resultPages"));
+}
+
+RunResults& ResultPages::results()
+{
+    if (!session_.results)
+        session_.results = std::make_shared<RunResults>();
+    return *session_.results;
+}
+
+QString ResultPages::path() const
+{
+    return latin(session_.project.currentPath);
+}
+
+bool ResultPages::present(int point)
+{
+    if (point == 1)
+        return true;
+    return results().tally[static_cast<size_t>(point)].count != -1;
+}
+
+bool ResultPages::hasRocks(int point)
+{
+    return present(point) && results().tally[static_cast<size_t>(point)].count != 0;
+}
+
+bool ResultPages::pointsTwoAndThreeAbsent()
+{
+    return !present(2) && !present(3);
+}
+
+CursorPoint ResultPages::effectiveCursor()
+{
+    return pointsTwoAndThreeAbsent() ? CursorPoint::Last : nav.ResultCursor;
+}
+
+int ResultPages::lastPresentPoint()
+{
+    return present(3) ? 3 : present(2) ? 2 : 1;
+}
+
+void ResultPages::wirePage(QWidget* page, bool escapeAlways)
+{
+    Session::FileScreenOptions options;
+    options.handleEscape = escapeAlways;
+    session_.attachFileScreen(page, options);
+    if (!escapeAlways) {
+        auto* window = static_cast<ResultWindow*>(page);
+        window->onEscape = [this, window] {
+            if (session_.confirmClose(Session::CloseTrigger::Escape))
+                window->hide();
+        };
+    }
+}
+
+frmAnalysisPointData& ResultPages::dataPage()
+{
+    if (!data_) {
+        data_ = new frmAnalysisPointData;
+        wirePage(data_);
+        connect(data_->cmdNext, &QPushButton::clicked, this, &ResultPages::dataNext);
+        connect(data_->cmdBack, &QPushButton::clicked, this, &ResultPages::dataBack);
+        connect(data_->cmdPrint, &QPushButton::clicked, this,
+                [this] { printShownPointPage(data_); });
+        if (nav.ResultsFromFile)
+            data_->cmdBack->setVisible(false);
+    }
+    return *data_;
+}
+
+frmStats& ResultPages::statsPage()
+{
+    if (!stats_) {
+        stats_ = new frmStats;
+        wirePage(stats_, false);
+        connect(stats_->cmdNext, &QPushButton::clicked, this, &ResultPages::statsNext);
+        connect(stats_->cmdBack, &QPushButton::clicked, this, [this] {
+            takeRemarks(dataPage().txtRemarks->toPlainText());
+            show(ResultScreen::Data);
+        });
+        connect(stats_->cmdPrint, &QPushButton::clicked, this,
+                [this] { printShownPointPage(stats_); });
+    }
+    return *stats_;
+}
+
+frmNoAnalysisPointData& ResultPages::noDataPage()
+{
+    if (!noData_) {
+        noData_ = new frmNoAnalysisPointData;
+        wirePage(noData_);
+        // The no-data page writes the rock line when it is loaded.
+        noData_->lblRockInfo->setText(latin(results().rockDescription));
+        connect(noData_->cmdNext, &QPushButton::clicked, this, &ResultPages::noDataNext);
+        connect(noData_->cmdBack, &QPushButton::clicked, this, &ResultPages::noDataBack);
+        connect(noData_->cmdPrint, &QPushButton::clicked, this,
+                [this] { printShownPointPage(noData_); });
+    }
+    return *noData_;
+}
+
+frmDataCollected& ResultPages::cellEndPage()
+{
+    if (!cellEnd_) {
+        cellEnd_ = new frmDataCollected;
+        wirePage(cellEnd_);
+        const CellEndTable& table = results().cellEndTable;
+        fillGrid(*cellEnd_->grdDataCollected, table.grid);
+        cellEnd_->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
+        cellEnd_->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
+        cellEnd_->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
+        cellEnd_->setWindowTitle(latin(table.caption));
+        connect(cellEnd_->cmdNext, &QPushButton::clicked, this,
+                [this] { show(ResultScreen::RocksStopped); });
+        connect(cellEnd_->cmdBack, &QPushButton::clicked, this,
+                [this] { show(ResultScreen::Graph, GraphId::Velocity); });
+        connect(cellEnd_->cmdPrint, &QPushButton::clicked, this, &ResultPages::printCellEndTable);
+    }
+    return *cellEnd_;
+}
+
+frmRocksStopped& ResultPages::rocksStoppedPage()
+{
+    if (!stopped_) {
+        stopped_ = new frmRocksStopped;
+        wirePage(stopped_);
+        const RocksStoppedTable& table = results().rocksStoppedTable;
+        fillGrid(*stopped_->grdRocksStopped, table.grid);
+        stopped_->setWindowTitle(latin(table.caption));
+        if (nav.ResultsFromFile)
+            stopped_->offerCloseFile();
+        connect(stopped_->cmdNext, &QPushButton::clicked, this,
+                [this] { show(ResultScreen::Last); });
+        connect(stopped_->cmdBack, &QPushButton::clicked, this,
+                [this] { show(ResultScreen::DataCollected); });
+        connect(stopped_->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+        connect(stopped_->cmdPrint, &QPushButton::clicked, this,
+                &ResultPages::printRocksStoppedTable);
+    }
+    return *stopped_;
+}
+
+frmLast& ResultPages::lastPage()
+{
+    if (!last_) {
+        last_ = new frmLast;
+        wirePage(last_);
+        connect(last_->cmdBack, &QPushButton::clicked, this,
+                [this] { show(ResultScreen::RocksStopped); });
+        connect(last_->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
+        connect(last_->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
+        connect(last_->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
+        connect(last_->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
+        connect(last_->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    }
+    return *last_;
+}
+
+GraphPage& ResultPages::graphPage(GraphId id)
+{
+    QPointer<GraphPage>& slot = graphs_[static_cast<size_t>(id)];
+    if (!slot) {
+        slot = makeGraphPage(id);
+        wirePage(slot);
+        const GraphPageDesign& d = slot->design();
+        RunResults& r = results();
+        // What the end of the run (or the file) built is shown at once; the
+        // distributions of points 2 and 3 after a run are built when reached.
+        const ChartData* built = nullptr;
+        if (d.point == 0)
+            built = d.bounce ? &r.bounceHeightGraph : &r.velocityGraph;
+        else if (d.point == 1 || nav.ResultsFromFile)
+            built = d.bounce ? &r.bounceChart[static_cast<size_t>(d.point)]
+                             : &r.velocityChart[static_cast<size_t>(d.point)];
+        if (built && !built->points.empty())
+            slot->showChart(*built);
+        connect(slot->cmdNextGraph, &QPushButton::clicked, this, [this, id] { graphNext(id); });
+        connect(slot->cmdBack, &QPushButton::clicked, this, [this, id] { graphBack(id); });
+        connect(slot->cmdCopy, &QPushButton::clicked, this, [this, id] { copyGraph(id); });
+        connect(slot->cmdPrint, &QPushButton::clicked, this, [this, id] { printGraph(id); });
+    }
+    return *slot;
+}
+
+QWidget* ResultPages::shownPage() const
+{
+    const std::array<QWidget*, 6> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
+    for (QWidget* w : pages)
+        if (w && w->isVisible())
+            return w;
+    for (const auto& g : graphs_)
+        if (g && g->isVisible())
+            return g;
+    return nullptr;
+}
+
+void ResultPages::hideAllBut(QWidget* keep)
+{
+    const std::array<QWidget*, 6> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
+    for (QWidget* w : pages)
+        if (w && w != keep && w->isVisible())
+            w->hide();
+    for (const auto& g : graphs_)
+        if (g && g != keep && g->isVisible())
+            g->hide();
+}
+
+void ResultPages::show(ResultScreen screen, GraphId graph)
+{
+    QWidget* page = nullptr;
+    QWidget* focus = nullptr;
+    switch (screen) {
+    case ResultScreen::None:
+    case ResultScreen::SlopeView:
+        hideAllBut(nullptr);
+        showSlopeView();
+        return;
+    case ResultScreen::Data:
+        page = &dataPage();
+        focus = data_->cmdNext;
+        nav.DataPageShown = true;
+        break;
+    case ResultScreen::Stats:
+        page = &statsPage();
+        focus = stats_->cmdNext;
+        break;
+    case ResultScreen::NoData:
+        page = &noDataPage();
+        focus = noData_->cmdNext;
+        break;
+    case ResultScreen::Graph:
+        page = &graphPage(graph);
+        graphPage(graph).activate();
+        focus = graphPage(graph).cmdNextGraph;
+        break;
+    case ResultScreen::DataCollected:
+        page = &cellEndPage();
+        cellEnd_->writeHeadings();
+        focus = cellEnd_->cmdNext;
+        break;
+    case ResultScreen::RocksStopped:
+        page = &rocksStoppedPage();
+        stopped_->writeHeadings();
+        break;
+    case ResultScreen::Last:
+        page = &lastPage();
+        focus = last_->cmdBack;
+        break;
+    }
+    page->show();
+    bringToFront(page);
+    if (focus)
+        focus->setFocus();
+    hideAllBut(page);
+}
+
+void ResultPages::showSlopeView()
+{
+    QWidget* view = session_.existingScreen(QStringLiteral("frmSlopeProfile"));
+    if (!view)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSlopeProfile"))
+                view = w;
+    if (!view)
+        return;
+    view->show();
+    bringToFront(view);
+}
+
+void ResultPages::takeRemarks(const QString& text)
+{
+    results().remarks = text.toLatin1().toStdString();
+}
+
+void ResultPages::fillPoint(int point)
+{
+    fillPointPages(dataPage(), statsPage(), results(), point, path());
+    setRockLine(dataPage(), statsPage(), latin(results().rockDescription));
+}
+
+void ResultPages::fillNoData(int point)
+{
+    fillNoDataPage(noDataPage(), results(), point, path());
+    noData_->lblRockInfo->setText(latin(results().rockDescription));
+}
+
+void ResultPages::enterAfterRun()
+{
+    nav.ResultsFromFile = false;
+    nav.ResultCursor = CursorPoint::AP1;
+    if (!hasRocks(1)) {
+        fillNoData(1);
+        show(ResultScreen::NoData);
+        return;
+    }
+    fillPoint(1);
+    show(ResultScreen::Data);
+}
+
+void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
+{
+    session_.project.currentPath = texts.currentPath;
+    results().remarks = texts.remarks;
+    results().rockDescription = texts.rockDescription;
+    nav = ResultNavigation{};
+    nav.ResultsFromFile = true;
+    if (!hasRocks(1)) {
+        fillNoData(1);
+        noData_->cmdBack->setVisible(false);
+        show(ResultScreen::NoData);
+        return;
+    }
+    fillPoint(1);
+    data_->cmdBack->setVisible(false);
+    show(ResultScreen::Data);
+}
+
+void ResultPages::viewResultsAgain()
+{
+    if (!hasRocks(1)) {
+        fillNoData(1);
+        show(ResultScreen::NoData);
+    } else {
+        // The shared pages may be showing another point.
+        if (present(2) || present(3))
+            fillPoint(1);
+        show(ResultScreen::Data);
+    }
+    nav.ResultCursor = CursorPoint::AP1;
+    nav.ShowStatistics = false;
+    nav.StatisticsAsked = false;
+}
+
+void ResultPages::goToInputPreview()
+{
+    session_.flags.goToPreviewUnderway = true;
+    session_.flags.returnedFromResults = true;
+    session_.reset();
+    if (showInputPreview)
+        showInputPreview();
+    else if (QWidget* preview = session_.screen(QStringLiteral("frmInputFilePreview")))
+        preview->show();
+    session_.flags.goToPreviewUnderway = false;
+}
+
+void ResultPages::retitle(const QString& dataCaption, const QString& statisticsCaption)
+{
+    if (data_)
+        data_->setWindowTitle(dataCaption);
+    if (stats_)
+        stats_->setWindowTitle(statisticsCaption);
+}
+
+void ResultPages::closeFileByButton()
+{
+    session_.flags.closeByButton = true;
+    session_.closeFile();
+}
+
+void ResultPages::closeAll()
+{
+    nav = ResultNavigation{};
+    std::vector<QWidget*> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
+    for (const auto& g : graphs_)
+        pages.push_back(g);
+    data_ = nullptr;
+    stats_ = nullptr;
+    noData_ = nullptr;
+    cellEnd_ = nullptr;
+    stopped_ = nullptr;
+    last_ = nullptr;
+    for (auto& g : graphs_)
+        g = nullptr;
+    for (QWidget* w : pages) {
+        if (!w)
+            continue;
+        w->hide();
+        // A page may be closing itself from one of its own buttons.
+        w->deleteLater();
+    }
+}
+
+ResultPages& installResultPages(Session& session)
+{
+    if (ResultPages* existing = resultPages(session))
+        return *existing;
+    auto* pages = new ResultPages(session);
+    session.setResultsFileHandler(
+        [pages](const ResultsFilePageTexts& texts) { pages->enterFromFile(texts); });
+    QObject::connect(&session, &Session::resultPagesRetitled, pages,
+                     [pages](const QString& dataCaption, const QString& statisticsCaption) {
+                         pages->retitle(dataCaption, statisticsCaption);
+                     });
+    session.addResetHandler([pages] { pages->closeAll(); });
+    frmSlopeProfile::viewResultsHandler() = [](Session& s) {
+        if (ResultPages* p = resultPages(s))
+            p->enterAfterRun();
+    };
+    return *pages;
+}
+
+void installResultScreens(Session& session)
+{
+    installResultPages(session);
+}
+
+ResultPages* resultPages(Session& session)
+{
+    return session.findChild<ResultPages*>(QStringLiteral("resultPages"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+} // namespace vexa

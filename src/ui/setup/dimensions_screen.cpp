@@ -1,0 +1,190 @@
+// The dimensions screen: fields enabled by shape, its checks and the run's start.
+#include "ui/setup/dimensions_screen.h"
+
+#include "model/number_rules.h"
+#include "model/run_settings.h"
+#include "ui/setup/check_feedback.h"
+#include "ui/setup/form_helpers.h"
+#include "ui/setup/rock_specifications_screen.h"
+#include "ui/setup/run_starter.h"
+#include "ui/setup/setup_state.h"
+#include "ui/shell/session.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vexa {
+
+std::function<void(Session&)>& frmDimensions::printHandler()
+{
+    static std::function<void(Session&)> handler;
+    return handler;
+}
+
+frmDimensions::frmDimensions(Session& session)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint),
+      session_(session)
+{
+    setObjectName(kDimensionsScreenName);
+    setWindowTitle("Simulation Dimensions");
+
+    auto* rockFrame = new QGroupBox("Please enter the dimension(s) of rock");
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(10);
+    txtDiameter = addLineField(grid, 0, "txtDiameter", "Diameter", &lblDiameter);
+    lblDiameterUnits = addUnitLabel(grid, 0, "lblDiameterUnits");
+    txtLength = addLineField(grid, 1, "txtLength", "Length", &lblLength);
+    lblLengthUnits = addUnitLabel(grid, 1, "lblLengthUnits");
+    txtThickness = addLineField(grid, 2, "txtThickness", "Thickness", &lblThickness);
+    lblThicknessUnits = addUnitLabel(grid, 2, "lblThicknessUnits");
+    rockFrame->setLayout(grid);
+
+    auto* cellFrame = new QGroupBox("Please enter ending cell number");
+    auto* cellGrid = new QGridLayout;
+    txtEndingCellNumber =
+        addLineField(cellGrid, 0, "txtEndingCellNumber", "Ending Cell Number");
+    auto* note = new QLabel("(default value corresponds to end of slope)");
+    note->setObjectName("lblEndingCellNote");
+    cellGrid->addWidget(note, 1, 0, 1, 2);
+    cellFrame->setLayout(cellGrid);
+
+    cmdPrint = new QPushButton("Print Simulation Specifications");
+    cmdPrint->setObjectName("cmdPrint");
+    cmdBack = new QPushButton("Back");
+    cmdBack->setObjectName("cmdBack");
+    cmdStart = new QPushButton("Begin Rock-Fall Simulation");
+    cmdStart->setObjectName("cmdStart");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdStart);
+    for (QPushButton* b : {cmdPrint, cmdBack, cmdStart})
+        b->setMinimumWidth(130);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(18, 18, 18, 18);
+    layout->setSpacing(14);
+    layout->addWidget(rockFrame);
+    layout->addWidget(cellFrame);
+    layout->addLayout(buttons);
+
+    setLengthEnabled(false);
+    setThicknessEnabled(false);
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmDimensions::backClicked);
+    connect(cmdStart, &QPushButton::clicked, this, &frmDimensions::startClicked);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (auto& handler = printHandler())
+            handler(session_);
+    });
+
+    auto* enter = new EnterKeyOrder(this, [this](QWidget* from) -> QWidget* {
+        if (from == txtDiameter)
+            return txtLength->isEnabled()      ? txtLength
+                   : txtThickness->isEnabled() ? txtThickness
+                                               : txtEndingCellNumber;
+        if (from == txtLength)
+            return txtThickness->isEnabled() ? txtThickness : txtEndingCellNumber;
+        if (from == txtThickness)
+            return txtEndingCellNumber;
+        if (from == txtEndingCellNumber)
+            return cmdStart;
+        return nullptr;
+    });
+    for (QWidget* w : {txtDiameter, txtLength, txtThickness, txtEndingCellNumber})
+        enter->watch(w);
+
+    session_.attachFileScreen(this);
+    adjustSize();
+}
+
+void frmDimensions::setLengthEnabled(bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLength),
+                       static_cast<QWidget*>(lblLengthUnits)})
+        w->setEnabled(enabled);
+}
+
+void frmDimensions::setThicknessEnabled(bool enabled)
+{
+    for (QWidget* w : {static_cast<QWidget*>(txtThickness), static_cast<QWidget*>(lblThickness),
+                       static_cast<QWidget*>(lblThicknessUnits)})
+        w->setEnabled(enabled);
+}
+
+void frmDimensions::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setLengthEnabled(false);
+    setThicknessEnabled(false);
+    const QString shape =
+        session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->cboShape->currentText();
+    if (shape == "Spherical") {
+        txtDiameter->setEnabled(true);
+        txtThickness->clear();
+        txtLength->clear();
+    } else if (shape == "Discoidal") {
+        txtDiameter->setEnabled(true);
+        setThicknessEnabled(true);
+        txtLength->clear();
+    } else if (shape == "Cylindrical") {
+        txtDiameter->setEnabled(true);
+        setLengthEnabled(true);
+        txtThickness->clear();
+    }
+    txtDiameter->setFocus();
+}
+
+void frmDimensions::backClicked()
+{
+    DimensionsBack = true;
+    auto* rock = session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName);
+    rock->show();
+    rock->raise();
+    rock->activateWindow();
+    hide();
+}
+
+void frmDimensions::startClicked()
+{
+    RunSettingTexts texts = runSettingTexts(session_);
+    texts.shape =
+        session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->acceptedShape();
+    if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
+        showCheckFailure(session_.platform(), *failure,
+                         {{CheckField::Diameter, txtDiameter},
+                          {CheckField::Thickness, txtThickness},
+                          {CheckField::Length, txtLength},
+                          {CheckField::EndingCellNumber, txtEndingCellNumber}});
+        return;
+    }
+    txtEndingCellNumber->setText(fromLatin1(wholePartText(texts.endingCellNumber)));
+    const RunSettings settings = gatherRunSettings(session_);
+    hide();
+    // The run may close the file, and with it this screen: nothing of it is used after.
+    startRun(session_, settings);
+}
+
+RunSettings gatherRunSettings(Session& session)
+{
+    const RunSettingTexts texts = runSettingTexts(session);
+    RunSettings s;
+    s.numberOfRocks = static_cast<int>(NumericValue(texts.numberOfRocks));
+    s.startXVelocity = NumericValue(texts.startX);
+    s.startYVelocity = NumericValue(texts.startY);
+    s.rockDensity = NumericValue(texts.rockDensity);
+    s.shape = session.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->acceptedShape();
+    s.shapeCode = shapeCodeOf(s.shape);
+    s.diameter = NumericValue(texts.diameter);
+    s.length = NumericValue(texts.length);
+    s.thickness = NumericValue(texts.thickness);
+    s.startingCellNumber = NumericValue(texts.startingCellNumber);
+    s.endingCellNumber = NumericValue(texts.endingCellNumber);
+    return s;
+}
+
+} // namespace vexa

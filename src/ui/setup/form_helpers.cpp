@@ -1,0 +1,46 @@
+// Labelled fields and the Enter-key focus order.
+#include "ui/setup/form_helpers.h"
+
+#include <QKeyEvent>
+
+namespace vexa {
+
+QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
+                        QLabel** labelOut)
+{
+    auto* l = new QLabel(label);
+    l->setObjectName(QString("lbl") + (name + 3));
+    auto* e = new QLineEdit;
+    e->setObjectName(name);
+    e->setMinimumWidth(110);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(e, row, 1);
+    if (labelOut)
+        *labelOut = l;
+    return e;
+}
+
+QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setMinimumWidth(60);
+    grid->addWidget(l, row, 2);
+    return l;
+}
+
+bool EnterKeyOrder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    if (QWidget* target = next_(qobject_cast<QWidget*>(watched))) {
+        target->setFocus();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vexa

@@ -1,0 +1,37 @@
+// Small builders shared by the setup and preview screens: labelled fields in a grid
+// and the Enter key that moves the focus along a fixed order.
+#pragma once
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+
+#include <functional>
+#include <map>
+
+namespace vexa {
+
+QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
+                        QLabel** labelOut = nullptr);
+QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name);
+
+// Enter (character 13) on a watched widget moves the focus to the widget next() names;
+// nothing when it names none.
+class EnterKeyOrder : public QObject
+{
+    Q_OBJECT
+public:
+    using Next = std::function<QWidget*(QWidget* from)>;
+    EnterKeyOrder(QObject* parent, Next next) : QObject(parent), next_(std::move(next)) {}
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Next next_;
+};
+
+} // namespace vexa

@@ -1,0 +1,48 @@
+// The run on screen and its three outcomes.
+#include "ui/setup/run_starter.h"
+
+#include "ui/setup/check_feedback.h"
+#include "ui/shell/session.h"
+#include "ui/slopeview/slope_profile_view.h"
+
+#include <QPointer>
+
+#include <memory>
+
+namespace vexa {
+
+sim::RunOutcome startRun(Session& session, const RunSettings& settings)
+{
+    auto* view = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    auto results = std::make_shared<RunResults>();
+    session.results = results;
+    sim::RunOutcome outcome;
+    {
+        SlopeViewObserver observer(session, view);
+        outcome = sim::runSimulation(session.project, settings, observer, *results).outcome;
+    }
+    switch (outcome) {
+    case sim::RunOutcome::Completed:
+        break;
+    case sim::RunOutcome::EndedByUser:
+        if (session.results == results)
+            session.results.reset();
+        session.closeFile();
+        break;
+    case sim::RunOutcome::FileClosed:
+        break;
+    case sim::RunOutcome::Failed: {
+        if (session.results == results)
+            session.results.reset();
+        // The two lines are joined by a carriage return; message texts break at "\n".
+        const QString text = QString::fromLatin1(sim::kRunFailureMessage).replace('\r', '\n');
+        session.platform().error(text, 230);
+        session.flags.closeByCloseBox = true;
+        session.closeFile();
+        break;
+    }
+    }
+    return outcome;
+}
+
+} // namespace vexa

@@ -1,0 +1,59 @@
+// The shared behaviour of every screen that shows a file.
+#include "ui/shell/file_screen_filter.h"
+
+#include <QCloseEvent>
+#include <QShortcut>
+
+namespace vexa {
+
+FileScreenFilter::FileScreenFilter(Session& session, QWidget* window,
+                                   Session::FileScreenOptions options)
+    : QObject(window), session_(session), window_(window), options_(std::move(options))
+{
+    window->installEventFilter(this);
+    if (options_.handleEscape) {
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+        esc->setContext(Qt::WindowShortcut);
+        connect(esc, &QShortcut::activated, this, &FileScreenFilter::escapePressed);
+    }
+}
+
+bool FileScreenFilter::skip() const
+{
+    return options_.skipQuestion && options_.skipQuestion();
+}
+
+void FileScreenFilter::escapePressed()
+{
+    if (session_.confirmClose(Session::CloseTrigger::Escape, skip()))
+        window_->hide();
+}
+
+bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window_)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+    case QEvent::Hide:
+        session_.updateMainWindowEnabled();
+        break;
+    case QEvent::Show:
+        if (options_.centreHorizontally)
+            session_.centreHorizontally(window_);
+        session_.updateMainWindowEnabled();
+        break;
+    case QEvent::Close:
+        if (options_.handleCloseBox && !session_.closingScreens_ &&
+            !session_.confirmClose(Session::CloseTrigger::CloseBox, skip())) {
+            event->ignore();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace vexa

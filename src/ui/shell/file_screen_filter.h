@@ -1,0 +1,29 @@
+// Event filter that gives a file screen the shared rules: main window disabled while
+// it is active, Esc and the close box asking the close question.
+#pragma once
+
+#include "ui/shell/session.h"
+
+#include <QObject>
+
+namespace vexa {
+
+class FileScreenFilter : public QObject
+{
+    Q_OBJECT
+public:
+    FileScreenFilter(Session& session, QWidget* window, Session::FileScreenOptions options);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void escapePressed();
+    bool skip() const;
+
+    Session& session_;
+    QWidget* window_;
+    Session::FileScreenOptions options_;
+};
+
+} // namespace vexa

@@ -1,0 +1,292 @@
+// The main window.
+#include "ui/shell/main_window.h"
+
+#include "ui/platform/platform.h"
+#include "ui/shell/session.h"
+#include "ui/shell/shell_texts.h"
+#include "ui/shell/startup_pictures.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace vexa {
+
+namespace {
+constexpr int kToolBarHeight = 615; // twips
+const char* const kWizardScreen = "frmInputFileSpecifications";
+} // namespace
+
+frmMainWindow::frmMainWindow(Session& session) : session_(session)
+{
+    setObjectName("frmMainWindow");
+    setWindowTitle(texts::mainCaption);
+    session_.setMainWindow(this);
+
+    auto* body = new QWidget(this);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    picToolBar = new QWidget(body);
+    picToolBar->setObjectName("picToolBar");
+    picToolBar->setFixedHeight(twips(kToolBarHeight));
+    centre_ = new QWidget(body);
+    centre_->setObjectName("picBackground");
+    layout->addWidget(picToolBar);
+    layout->addWidget(centre_, 1);
+    setCentralWidget(body);
+
+    buildMenus();
+    buildToolBar();
+    buildPictures();
+
+    connect(&session_, &Session::fileClosed, this, [this] { setEnabled(true); });
+}
+
+void frmMainWindow::buildMenus()
+{
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("mnuFile");
+    mnuFileNewInputFile = file->addAction("&New Input File");
+    mnuFileNewInputFile->setObjectName("mnuFileNewInputFile");
+    mnuFileNewInputFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = file->addAction("&Open...");
+    mnuFileOpen->setObjectName("mnuFileOpen");
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    file->addSeparator();
+    mnuFileExit = file->addAction("E&xit");
+    mnuFileExit->setObjectName("mnuFileExit");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("mnuHelp");
+    mnuHelpVEXAHelpTopics = help->addAction("VEXA &Help Topics");
+    mnuHelpVEXAHelpTopics->setObjectName("mnuHelpVEXAHelpTopics");
+    mnuHelpSearchForHelpOn = help->addAction("&Search For Help On...");
+    mnuHelpSearchForHelpOn->setObjectName("mnuHelpSearchForHelpOn");
+    mnuAbout = help->addAction("&About");
+    mnuAbout->setObjectName("mnuAbout");
+
+    connect(mnuFileNewInputFile, &QAction::triggered, this, &frmMainWindow::newInputFile);
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMainWindow::openCommand);
+    connect(mnuFileExit, &QAction::triggered, this, [this] {
+        // At once: no exit question, no save prompt.
+        exiting_ = true;
+        close();
+        QCoreApplication::quit();
+    });
+    connect(mnuHelpVEXAHelpTopics, &QAction::triggered, this,
+            [this] { session_.platform().showHelpContents(); });
+    connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
+            [this] { session_.platform().showHelpSearch(); });
+    connect(mnuAbout, &QAction::triggered, this, &frmMainWindow::about);
+}
+
+void frmMainWindow::buildToolBar()
+{
+    picToolBar->setAutoFillBackground(true);
+    picToolBar->setBackgroundRole(QPalette::Window);
+    picToolBar->setMouseTracking(true);
+    picToolBar->installEventFilter(this);
+    centre_->setMouseTracking(true);
+    centre_->installEventFilter(this);
+
+    struct Button {
+        QToolButton** slot;
+        const char* name;
+        int leftTwips;
+        QIcon icon;
+        QAction* action;
+    };
+    const Button buttons[] = {
+        {&imgNewFile, "imgNewFile", 120, drawNewFileIcon(), mnuFileNewInputFile},
+        {&imgOpen, "imgOpen", 480, drawOpenIcon(), mnuFileOpen},
+        {&imgHelp, "imgHelp", 1080, drawHelpIcon(), mnuHelpVEXAHelpTopics},
+    };
+    for (const Button& b : buttons) {
+        auto* button = new QToolButton(picToolBar);
+        button->setObjectName(b.name);
+        button->setIcon(b.icon);
+        button->setIconSize(QSize(20, 20));
+        button->setGeometry(twips(b.leftTwips), twips(120), twips(375), twips(375));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->installEventFilter(this);
+        connect(button, &QToolButton::clicked, b.action, &QAction::trigger);
+        *b.slot = button;
+    }
+
+    txtToolTip = new QLineEdit(picToolBar);
+    txtToolTip->setObjectName("txtToolTip");
+    txtToolTip->setEnabled(false);
+    txtToolTip->setFrame(true);
+    // The tip lies over its button; clicks go through to it.
+    txtToolTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette tipColours = txtToolTip->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        tipColours.setColor(group, QPalette::Base, QColor(255, 255, 225));
+        tipColours.setColor(group, QPalette::Text, Qt::black);
+    }
+    txtToolTip->setPalette(tipColours);
+    txtToolTip->setAutoFillBackground(true);
+    txtToolTip->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &frmMainWindow::showToolTip);
+}
+
+void frmMainWindow::buildPictures()
+{
+    const QPixmap pictures[] = {drawTitlePicture(), drawVersionsPicture(), drawDisclaimerPicture()};
+    QLabel** targets[] = {&picTitle, &picVersions, &picDisclaimer};
+    const char* names[] = {"picTitle", "picVersions", "picDisclaimer"};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(centre_);
+        label->setObjectName(names[i]);
+        label->setPixmap(pictures[i]);
+        label->setFixedSize(startupPictureSize());
+        label->setVisible(i == 0);
+        *targets[i] = label;
+    }
+    placePictures();
+
+    QTimer** timers[] = {&Timer2, &Timer3, &Timer4};
+    const char* timerNames[] = {"Timer2", "Timer3", "Timer4"};
+    for (int i = 0; i < 3; ++i) {
+        auto* timer = new QTimer(this);
+        timer->setObjectName(timerNames[i]);
+        timer->setSingleShot(true);
+        timer->setInterval(8000);
+        *timers[i] = timer;
+    }
+    connect(Timer2, &QTimer::timeout, this, [this] {
+        picTitle->hide();
+        picVersions->show();
+        Timer3->start();
+    });
+    connect(Timer3, &QTimer::timeout, this, [this] {
+        picVersions->hide();
+        picDisclaimer->show();
+        Timer4->start();
+    });
+    connect(Timer4, &QTimer::timeout, this, [this] { picDisclaimer->hide(); });
+    Timer2->start();
+}
+
+void frmMainWindow::placePictures()
+{
+    const QSize screen = session_.platform().screenSize();
+    const QSize picture = startupPictureSize();
+    const int left = (screen.width() - picture.width()) / 2;
+    const int top = (screen.height() - picture.height() - twips(kToolBarHeight)) / 2;
+    for (QLabel* label : {picTitle, picVersions, picDisclaimer})
+        label->move(left, std::max(0, top - menuBar()->sizeHint().height()));
+}
+
+void frmMainWindow::showToolTip()
+{
+    struct Tip {
+        QToolButton* button;
+        const char* text;
+        int widthTwips;
+    };
+    const Tip tips[] = {{imgNewFile, "New Input File", 1250}, {imgOpen, "Open", 495},
+                        {imgHelp, "Help", 490}};
+    if (toolTipSelector_ < 1 || toolTipSelector_ > 3)
+        return;
+    const Tip& tip = tips[toolTipSelector_ - 1];
+    txtToolTip->setText(tip.text);
+    txtToolTip->setGeometry(tip.button->x(), tip.button->y(), twips(tip.widthTwips),
+                            txtToolTip->sizeHint().height());
+    txtToolTip->show();
+    txtToolTip->raise();
+}
+
+void frmMainWindow::hideToolTip()
+{
+    Timer1->stop();
+    txtToolTip->hide();
+}
+
+bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Enter) {
+        const int selector = watched == imgNewFile ? 1 : watched == imgOpen ? 2
+                                                     : watched == imgHelp ? 3
+                                                                          : 0;
+        if (selector != 0) {
+            toolTipSelector_ = selector;
+            Timer1->start();
+        }
+    } else if (event->type() == QEvent::MouseMove &&
+               (watched == picToolBar || watched == centre_)) {
+        hideToolTip();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        hideToolTip();
+    QMainWindow::changeEvent(event);
+}
+
+void frmMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        session_.platform().showHelpContents();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMainWindow::newInputFile()
+{
+    if (QWidget* wizard = session_.screen(kWizardScreen)) {
+        wizard->setEnabled(true);
+        wizard->show();
+        wizard->raise();
+        wizard->activateWindow();
+    }
+}
+
+void frmMainWindow::openCommand()
+{
+    auto path = session_.platform().openFileDialog(
+        {texts::openTitle, texts::openFilter, texts::openDefaultExt, QString()});
+    if (!path || path->isEmpty())
+        return;
+    session_.openPath(*path);
+}
+
+void frmMainWindow::about()
+{
+    session_.platform().message(
+        {texts::appTitle, texts::aboutText, MessageIcon::None, MessageButtons::Ok, 0});
+}
+
+void frmMainWindow::closeEvent(QCloseEvent* event)
+{
+    if (exiting_ || session_.flags.closingWithoutQuestion()) {
+        event->accept();
+        return;
+    }
+    if (!session_.platform().ask(texts::exitTitle, texts::exitQuestion)) {
+        event->ignore();
+        return;
+    }
+    session_.flags.closeByCloseBox = true;
+    if (!session_.closeFile()) {
+        // A cancelled save keeps the program running with the file open.
+        session_.flags.closeByCloseBox = false;
+        event->ignore();
+        return;
+    }
+    exiting_ = true;
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace vexa

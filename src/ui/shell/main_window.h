@@ -1,0 +1,69 @@
+// frmMainWindow: the start-up pictures, the toolbar with its tips, the File and Help
+// menus, the open command and the exit confirmation.
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+#include <QToolButton>
+
+namespace vexa {
+
+class Session;
+
+class frmMainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMainWindow(Session& session);
+
+    QWidget* picToolBar;
+    QToolButton* imgNewFile;
+    QToolButton* imgOpen;
+    QToolButton* imgHelp;
+    QLineEdit* txtToolTip;
+    QLabel* picTitle;
+    QLabel* picVersions;
+    QLabel* picDisclaimer;
+    QTimer* Timer1;
+    QTimer* Timer2;
+    QTimer* Timer3;
+    QTimer* Timer4;
+
+    QAction* mnuFileNewInputFile;
+    QAction* mnuFileOpen;
+    QAction* mnuFileExit;
+    QAction* mnuHelpVEXAHelpTopics;
+    QAction* mnuHelpSearchForHelpOn;
+    QAction* mnuAbout;
+
+    // Which button the pointer last moved onto: 1 New Input File, 2 Open, 3 Help.
+    int toolTipSelector() const { return toolTipSelector_; }
+
+    void newInputFile();
+    void openCommand();
+    void about();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildPictures();
+    void placePictures();
+    void showToolTip();
+    void hideToolTip();
+
+    Session& session_;
+    QWidget* centre_;
+    int toolTipSelector_ = 0;
+    bool exiting_ = false;
+};
+
+} // namespace vexa

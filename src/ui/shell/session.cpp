@@ -1,0 +1,129 @@
+// The shared session: flags, plug-in points, reset, close command and confirmations.
+#include "ui/shell/session.h"
+
+#include "ui/shell/file_screen_filter.h"
+#include "ui/shell/shell_texts.h"
+
+namespace vexa {
+
+Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
+
+Session::~Session()
+{
+    closingScreens_ = true;
+    for (auto& [name, widget] : screens_)
+        delete widget.data();
+}
+
+void Session::setMainWindowEnabled(bool enabled)
+{
+    if (mainWindow_)
+        mainWindow_->setEnabled(enabled);
+}
+
+void Session::updateMainWindowEnabled()
+{
+    bool anyShown = false;
+    for (const auto& w : fileScreens_)
+        anyShown = anyShown || (w && w->isVisible());
+    setMainWindowEnabled(!anyShown);
+}
+
+void Session::addResetHandler(std::function<void()> handler)
+{
+    resetHandlers_.push_back(std::move(handler));
+}
+
+void Session::addCloseFileHandler(std::function<void()> handler)
+{
+    closeFileHandlers_.push_back(std::move(handler));
+}
+
+void Session::registerScreen(const QString& name, std::function<QWidget*()> factory)
+{
+    factories_[name] = std::move(factory);
+}
+
+QWidget* Session::screen(const QString& name)
+{
+    if (QWidget* w = existingScreen(name))
+        return w;
+    auto f = factories_.find(name);
+    if (f == factories_.end())
+        return nullptr;
+    QWidget* w = f->second();
+    screens_[name] = w;
+    return w;
+}
+
+void Session::discardScreen(const QString& name)
+{
+    auto it = screens_.find(name);
+    if (it == screens_.end())
+        return;
+    QPointer<QWidget> widget = it->second;
+    screens_.erase(it);
+    if (!widget)
+        return;
+    const bool wasClosing = closingScreens_;
+    closingScreens_ = true;
+    widget->close();
+    closingScreens_ = wasClosing;
+    widget->deleteLater();
+    updateMainWindowEnabled();
+}
+
+QWidget* Session::existingScreen(const QString& name) const
+{
+    auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.data();
+}
+
+void Session::centreHorizontally(QWidget* window)
+{
+    const int left = (platform_.screenSize().width() - window->frameGeometry().width()) / 2;
+    window->move(left, window->y());
+}
+
+void Session::attachFileScreen(QWidget* window, FileScreenOptions options)
+{
+    new FileScreenFilter(*this, window, std::move(options));
+    fileScreens_.push_back(window);
+}
+
+void Session::reset()
+{
+    const bool wasClosing = closingScreens_;
+    closingScreens_ = true;
+    std::string keptPath = project.currentPath;
+    std::vector<CellTexts> keptCells;
+    if (flags.returnedFromResults)
+        keptCells = std::move(project.cellTexts);
+    project = SlopeProject{};
+    project.currentPath = std::move(keptPath);
+    project.cellTexts = std::move(keptCells);
+    results.reset();
+    save = SaveValues{};
+    flags.backNavigated = false;
+    for (auto& handler : resetHandlers_)
+        handler();
+    closingScreens_ = wasClosing;
+}
+
+bool Session::confirmClose(CloseTrigger trigger, bool extraSkip)
+{
+    if (flags.closingWithoutQuestion() || extraSkip || closingScreens_)
+        return true;
+    if (!platform_.ask(texts::closeTitle, texts::closeQuestion, texts::closeTopic))
+        return false;
+    bool& flag = trigger == CloseTrigger::Escape ? flags.closeByEscape : flags.closeByCloseBox;
+    flag = true;
+    if (!closeFile()) {
+        // A cancelled save keeps the file open; the next close box must ask again.
+        flag = false;
+        return false;
+    }
+    return true;
+}
+
+} // namespace vexa

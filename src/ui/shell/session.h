@@ -1,0 +1,165 @@
+// The state every screen of the open file shares: the platform, the project, the
+// results, the shared flags, and the one place where screen families plug into the
+// open dispatch, the reset and the close command.
+#pragma once
+
+#include "io/save_as.h"
+#include "model/slope_project.h"
+#include "ui/platform/platform.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vexa {
+
+struct RunResults;
+struct ResultsFilePageTexts;
+
+// The yes/no flags the screens share. fileModified and currentPath live in the project.
+struct ShellFlags {
+    bool closeByCloseBox = false;
+    bool closeByEscape = false;
+    bool closeByButton = false;
+    bool goToPreviewUnderway = false;
+    bool previewBUnloading = false;
+    bool returnedFromResults = false;
+    bool backNavigated = false;
+
+    // While one of these is set, no close box or Esc asks "Do you wish to close this file?".
+    bool closingWithoutQuestion() const
+    {
+        return closeByCloseBox || closeByEscape || closeByButton || goToPreviewUnderway;
+    }
+    void clearCloseFlags() { closeByCloseBox = closeByEscape = closeByButton = false; }
+};
+
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Session(Platform& platform, QObject* parent = nullptr);
+    ~Session() override;
+
+    Platform& platform() { return platform_; }
+
+    SlopeProject project;
+    ShellFlags flags;
+    SaveValues save;
+    // From the run's end, or the reading of a results file, until the reset.
+    std::shared_ptr<RunResults> results;
+
+    // --- The main window (absent in most tests) ---
+    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    QWidget* mainWindow() const { return mainWindow_; }
+    void setMainWindowEnabled(bool enabled);
+    // Enabled exactly when no attached file screen is visible.
+    void updateMainWindowEnabled();
+
+    // --- Where screen families plug in ---
+    // An input data file was read into `project`: show preview part A.
+    void setInputFileHandler(std::function<void()> handler) { inputFile_ = std::move(handler); }
+    // A results file was read into `results` (its page texts given): show the first
+    // result page.
+    void setResultsFileHandler(std::function<void(const ResultsFilePageTexts&)> handler)
+    {
+        resultsFile_ = std::move(handler);
+    }
+    // A bitmap was opened: show it in the slope profile view.
+    void setBitmapHandler(std::function<void(const QImage&)> handler)
+    {
+        bitmap_ = std::move(handler);
+    }
+    // Before the save on close: copy preview part A's fields into project.specifications.
+    void setHeaderGatherer(std::function<void()> handler) { gatherHeader_ = std::move(handler); }
+    // Run by reset(), in the order added: return the family's state to its initial
+    // values and close the screens the reset closes.
+    void addResetHandler(std::function<void()> handler);
+    // Run by closeFile() after the reset: close the screens only the close command
+    // closes (preview parts A and B, the setup screens, the final options screen).
+    void addCloseFileHandler(std::function<void()> handler);
+
+    // Screens by objectName, created by their factory when first asked for.
+    void registerScreen(const QString& name, std::function<QWidget*()> factory);
+    QWidget* screen(const QString& name);           // creates it when needed
+    QWidget* existingScreen(const QString& name) const; // nullptr when not created
+    // Unloads a screen: closes it and deletes it later, so the next screen(name) makes a
+    // fresh one (the reset's way of closing).
+    void discardScreen(const QString& name);
+    template <class T> T* screenAs(const QString& name) { return qobject_cast<T*>(screen(name)); }
+
+    // --- The shared operations ---
+    // The open command after the dialog: checks, reads and dispatches the file at
+    // `path`, reporting errors by the open table. False when it ended on an error.
+    bool openPath(const QString& path);
+    // The close command: save question, save on close, reset, close the screens.
+    // False when the user cancelled the save and everything stays open.
+    bool closeFile();
+    // Empties project (keeping currentPath, and cellTexts when returnedFromResults),
+    // results and save values, runs the reset handlers.
+    void reset();
+    // The save-as routine with the given default extension and filter: the path to
+    // write, or nothing (save.saveCancelled is then set; the caller clears it).
+    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter);
+    // The routine's platform side over this session's seam, for core writers that take
+    // one (writeResultsFile, reportWriteFailure).
+    SaveAsPlatform& saveAsPlatform();
+    // A file error box of the given table (nothing for None and Cancelled).
+    void showFileError(FileErrorTable table, FileCondition condition);
+
+    // "Do you wish to close this file?" unless a close flag is set. Returns true when the
+    // window may close (flag already set, or the user said Yes and the file was closed).
+    enum class CloseTrigger { CloseBox, Escape };
+    bool confirmClose(CloseTrigger trigger, bool extraSkip = false);
+
+    // Makes a file screen follow the shared rules: the main window is disabled while it
+    // is active; Esc and its close box ask the close question (unless options say no).
+    struct FileScreenOptions {
+        bool handleEscape = true;
+        bool handleCloseBox = true;
+        // Extra reason not to ask (e.g. preview part B's previewBUnloading).
+        std::function<bool()> skipQuestion;
+        bool centreHorizontally = true;
+    };
+    void attachFileScreen(QWidget* window, FileScreenOptions options);
+    void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
+    // left = (screen width - window width) / 2.
+    void centreHorizontally(QWidget* window);
+
+signals:
+    // The save-as routine replaced a file and made it the current path: the analysis
+    // point data and statistics pages retitle themselves with it.
+    void currentPathReplaced(const QString& path);
+    // The same moment, with the two captions ready made.
+    void resultPagesRetitled(const QString& dataPageCaption, const QString& statisticsPageCaption);
+    // closeFile() finished: the main window is back in its start state.
+    void fileClosed();
+
+private:
+    friend class FileScreenFilter;
+    friend class SessionSaveAsPlatform;
+    Platform& platform_;
+    QPointer<QWidget> mainWindow_;
+    std::function<void()> inputFile_;
+    std::function<void(const ResultsFilePageTexts&)> resultsFile_;
+    std::function<void(const QImage&)> bitmap_;
+    std::function<void()> gatherHeader_;
+    std::vector<std::function<void()>> resetHandlers_;
+    std::vector<std::function<void()>> closeFileHandlers_;
+    std::map<QString, std::function<QWidget*()>> factories_;
+    std::map<QString, QPointer<QWidget>> screens_;
+    std::vector<QPointer<QWidget>> fileScreens_;
+    // Set while reset() and closeFile() close screens: no close box asks then.
+    bool closingScreens_ = false;
+    std::unique_ptr<SaveAsPlatform> saveAsPlatform_;
+};
+
+} // namespace vexa

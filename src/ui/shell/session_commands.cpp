@@ -1,0 +1,172 @@
+// The open command after its dialog, the close command and the save-as routine over
+// the platform seam.
+#include "ui/shell/session.h"
+
+#include "io/input_file_writer.h"
+#include "io/open_dispatch.h"
+#include "io/results_file.h"
+#include "io/safe_write.h"
+#include "model/run_results.h"
+#include "ui/shell/shell_texts.h"
+
+#include <QImageReader>
+
+namespace vexa {
+
+namespace {
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+bool isContentFailure(FileCondition c)
+{
+    return c == FileCondition::BadFormat || c == FileCondition::LegacyIncompatible ||
+           c == FileCondition::ReadPastEnd;
+}
+} // namespace
+
+// The save-as routine's dialogs and boxes, through the session's platform.
+class SessionSaveAsPlatform : public SaveAsPlatform
+{
+public:
+    explicit SessionSaveAsPlatform(Session& session) : session_(session) {}
+
+    SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
+    {
+        auto chosen = session_.platform().saveFileDialog(
+            {latin1(request.title), latin1(request.filter), latin1(request.defaultExt),
+             latin1(request.proposedName)});
+        if (!chosen)
+            return SaveDialogAnswer::cancelled();
+        return SaveDialogAnswer::chosen(bytes(*chosen));
+    }
+    bool askReplace(const std::string& text, const std::string& title) override
+    {
+        return session_.platform().ask(latin1(title), latin1(text), 0, MessageIcon::Exclamation);
+    }
+    void showFileError(const FileErrorMessage& m) override
+    {
+        session_.platform().message({QString::fromLatin1(m.title), QString::fromLatin1(m.message),
+                                     MessageIcon::Exclamation, MessageButtons::Ok, m.helpTopic});
+    }
+    void retitleResultPages(const std::string& dataCaption,
+                            const std::string& statisticsCaption) override
+    {
+        emit session_.currentPathReplaced(latin1(session_.project.currentPath));
+        emit session_.resultPagesRetitled(latin1(dataCaption), latin1(statisticsCaption));
+    }
+
+private:
+    Session& session_;
+};
+
+SaveAsPlatform& Session::saveAsPlatform()
+{
+    if (!saveAsPlatform_)
+        saveAsPlatform_ = std::make_unique<SessionSaveAsPlatform>(*this);
+    return *saveAsPlatform_;
+}
+
+void Session::showFileError(FileErrorTable table, FileCondition condition)
+{
+    if (auto m = fileErrorMessage(table, condition))
+        static_cast<SessionSaveAsPlatform&>(saveAsPlatform()).showFileError(*m);
+}
+
+std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter)
+{
+    save.saveDefaultExt = bytes(defaultExt);
+    save.saveFilter = bytes(filter);
+    save.savePath.clear();
+    vexa::saveAs(save, project.currentPath, saveAsPlatform());
+    if (save.saveCancelled)
+        return std::nullopt;
+    return latin1(save.savePath);
+}
+
+bool Session::openPath(const QString& path)
+{
+    const OpenResult opened = openChosenFile(bytes(path), project);
+    if (opened.target == OpenTarget::Nothing)
+        return false;
+    switch (opened.target) {
+    case OpenTarget::CurrentInput:
+    case OpenTarget::LegacyInput:
+        // The preview shows what was read even when the reading failed part way; a file
+        // that could not be opened at all shows nothing.
+        if (inputFile_ && (opened.outcome.ok() || isContentFailure(opened.outcome.condition)))
+            inputFile_();
+        if (!opened.outcome.ok()) {
+            showFileError(FileErrorTable::Open, opened.outcome.condition);
+            return false;
+        }
+        return true;
+    case OpenTarget::Bitmap: {
+        if (!opened.outcome.ok()) {
+            showFileError(FileErrorTable::Open, opened.outcome.condition);
+            return false;
+        }
+        QImageReader reader(path, "bmp");
+        QImage image = reader.read();
+        if (image.isNull()) {
+            showFileError(FileErrorTable::Open, FileCondition::InvalidPicture);
+            return false;
+        }
+        if (bitmap_)
+            bitmap_(image);
+        return true;
+    }
+    case OpenTarget::ResultsFile: {
+        std::string content;
+        FileOutcome outcome = opened.outcome;
+        if (outcome.ok())
+            outcome = readWholeFile(bytes(path), content);
+        auto read = std::make_shared<RunResults>();
+        ResultsFilePageTexts pages;
+        if (outcome.ok())
+            outcome = readResultsFile(content, *read, pages);
+        if (!outcome.ok()) {
+            showFileError(FileErrorTable::Open, outcome.condition);
+            return false;
+        }
+        project.currentPath = pages.currentPath;
+        project.specifications.remarks = pages.remarks;
+        results = std::move(read);
+        if (resultsFile_)
+            resultsFile_(pages);
+        return true;
+    }
+    case OpenTarget::Nothing:
+        break;
+    }
+    return false;
+}
+
+bool Session::closeFile()
+{
+    if (project.fileModified &&
+        platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
+                           MessageButtons::YesNo, 0}) == MessageButton::Yes) {
+        project.fileModified = false;
+        if (gatherHeader_)
+            gatherHeader_();
+        auto path = saveAs(texts::dataExt, texts::dataFilter);
+        if (!path) {
+            save.saveCancelled = false;
+            project.fileModified = true;
+            flags.closeByButton = false;
+            return false;
+        }
+        // A failed write is reported; the file is closed all the same, as after No.
+        reportWriteFailure(writeProjectInputFile(save.savePath, project), saveAsPlatform());
+    }
+    closingScreens_ = true;
+    flags.returnedFromResults = false;
+    reset();
+    for (auto& handler : closeFileHandlers_)
+        handler();
+    closingScreens_ = false;
+    setMainWindowEnabled(true);
+    emit fileClosed();
+    return true;
+}
+
+} // namespace vexa

@@ -1,0 +1,89 @@
+// The slope view's picture area and its counter box.
+#include "ui/slopeview/plot_area.h"
+
+#include "model/display_forms.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace vexa {
+
+SlopePlotArea::SlopePlotArea(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("picSlopeProfile");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SlopePlotArea::clear(const QSize& size)
+{
+    image_ = QImage(size, QImage::Format_RGB32);
+    image_.fill(Qt::white);
+    setScale(scale_);
+}
+
+void SlopePlotArea::setScale(const PlotScale& scale)
+{
+    scale_ = scale;
+    width_ = image_.width();
+    height_ = image_.height();
+    sx_ = scale.usable() ? width_ / (scale.right - scale.left) : 0;
+    sy_ = scale.usable() ? height_ / (scale.bottom - scale.top) : 0;
+}
+
+void SlopePlotArea::setImage(const QImage& image)
+{
+    image_ = image.convertToFormat(QImage::Format_RGB32);
+    setScale(PlotScale{});
+    update();
+}
+
+void SlopePlotArea::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(0, 0, image_);
+}
+
+namespace {
+const QString kLeftLabel = QStringLiteral("Rocks Left to Roll: ");
+const QString kRollingLabel = QStringLiteral("Rock Now Rolling: ");
+} // namespace
+
+RockCounterBox::RockCounterBox(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("picRocks");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(QFont("Arial", 10));
+}
+
+QString RockCounterBox::leftText() const
+{
+    return kLeftLabel + QString::fromStdString(PaddedNumberText(total_ - rock_));
+}
+
+QString RockCounterBox::rollingText() const
+{
+    return (totals_ ? QStringLiteral("Rocks Rolled: ") : kRollingLabel) +
+           QString::fromStdString(PaddedNumberText(rock_));
+}
+
+QSizeF RockCounterBox::unitSize() const
+{
+    QFontMetricsF fm(font());
+    return {fm.horizontalAdvance("Rocks Left to Roll: 1000"), fm.height()};
+}
+
+void RockCounterBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    if (!shown_)
+        return;
+    const QSizeF u = unitSize();
+    QFontMetricsF fm(font());
+    p.setPen(Qt::black);
+    p.drawText(QPointF(0.1 * u.width(), u.height() + fm.ascent()), leftText());
+    p.drawText(QPointF(0.1 * u.width(), 3 * u.height() + fm.ascent()), rollingText());
+}
+
+} // namespace vexa

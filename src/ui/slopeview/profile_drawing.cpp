@@ -1,0 +1,167 @@
+// Drawing steps of the slope profile.
+#include "ui/slopeview/profile_drawing.h"
+
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+
+#include <cmath>
+
+namespace vexa {
+namespace {
+
+QString numberLabel(double v) { return QString::fromStdString(NumberText(v)); }
+
+// Every second tick is labelled, or every fourth (every sixth on paper) for wide windows.
+int labelEvery(bool wide, bool printed) { return wide ? (printed ? 6 : 4) : 2; }
+
+void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st)
+{
+    const double reach = st.printed ? w.M + 20 : w.M + w.M / 10;
+    c.setLineWidth(2);
+    c.line(w.minX, w.minY, reach, w.minY);
+    c.line(w.minX, w.minY, w.minX, reach);
+    c.setLineWidth(1);
+
+    const bool manyCells = w.cellCount() > 10;
+    const int everyX = labelEvery(w.maxX >= 1000 || manyCells, st.printed);
+    int tick = 0;
+    for (double x = std::nearbyint(w.minX); x <= std::nearbyint(w.maxX + 20); x += 20, ++tick) {
+        c.line(x, w.minY, x, w.minY - w.maxX / 50);
+        if (tick % everyX != 0)
+            continue;
+        const QString label = numberLabel(x);
+        const double drop = st.printed ? w.maxX / 50 : w.maxX / 150;
+        c.text(x - c.textWidth(label) / 2, w.minY - drop + c.textHeight(label) / 2, label);
+    }
+
+    const int everyY = labelEvery(w.maxY >= 1000 || manyCells, st.printed);
+    tick = 0;
+    for (double y = std::nearbyint(w.minY); y <= std::nearbyint(w.maxY + 20); y += 20, ++tick) {
+        c.line(w.minX, y, w.minX - w.maxY / 50, y);
+        if (tick % everyY != 0)
+            continue;
+        const QString label = numberLabel(y);
+        const double width = c.textWidth(label);
+        const double height = c.textHeight(label);
+        if (y == 0)
+            c.text(-1.8 * width, y - 0.25 * height, label);
+        else
+            c.text(w.minX - 1.5 * width, y - 0.5 * height, label);
+    }
+}
+
+void drawCellNumber(UserCanvas& c, const SlopeCell& cell, int i, const ViewWindow& w,
+                    const ProfileStyle& st)
+{
+    const QString label = QString::number(i);
+    const double width = st.printed && st.narrowTestWidth ? st.narrowTestWidth(label)
+                                                          : c.textWidth(label);
+    const double height = c.textHeight(label);
+    const double beginY = cell.beginY;
+    const bool narrow = cell.endX - cell.beginX < 1.5 * width || w.cellCount() > 15;
+    double left;
+    double top;
+    if (narrow) {
+        const double drawnWidth = c.textWidth(label);
+        left = cell.beginX + (cell.endX - cell.beginX) / 2 - drawnWidth / 2;
+        if (10 >= 0.75 * std::fabs(beginY - cell.endY) || beginY - w.minY < 3 * height)
+            top = beginY + 3 * std::fabs(height);
+        else
+            top = w.minY + (beginY - w.minY) / (st.printed ? 1.25 : 2);
+        if (!st.printed)
+            c.setFont(st.condensedFont);
+    } else {
+        left = cell.beginX + (cell.endX - cell.beginX) / 4;
+        if (beginY - w.minY < 3 * height)
+            top = beginY + 3 * std::fabs(height);
+        else if (st.printed)
+            top = w.minY + (beginY - w.minY) / 2 + height;
+        else
+            top = w.minY + (beginY - w.minY) / 2 - 0.25 * height;
+    }
+    c.text(left, top, label);
+}
+
+void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i,
+                       const ProfileInput& in, const ViewWindow& w, const ProfileStyle& st)
+{
+    const int n = static_cast<int>(cells.size()) - 2;
+    const double apHeight = c.textHeight("AP");
+    const double apWidth = c.textWidth("AP");
+    for (int k = 0; k < 3; ++k) {
+        if (!in.analysisPointDefined[k])
+            continue;
+        const double x = in.analysisPointX[k];
+        if (!(x > cells[w.s].beginX && x <= cells[w.e].endX))
+            continue;
+        if (!((cells[i].beginX <= x && x < cells[i].endX) || x == cells[n].endX))
+            continue;
+        const double t = k * apHeight;
+        double lower;
+        double upper;
+        if (st.printed) {
+            const double top = printedMarkTop(w);
+            lower = top - 40 + t;
+            upper = top - 25 + t;
+        } else if (w.M > 500) {
+            lower = w.M - 55 + t;
+            upper = w.M - 25 + t;
+        } else {
+            lower = w.M + w.M / 20 - 40 + t;
+            upper = w.M + w.M / 20 - 25 + t;
+        }
+        c.line(x, lower, x, upper);
+        c.text(x - apWidth / 2, upper - 2 * apHeight, QStringLiteral("AP%1").arg(k + 1));
+    }
+}
+
+} // namespace
+
+ProfileInput profileInputOf(const SlopeProject& project)
+{
+    ProfileInput input;
+    input.cells = &project.cells;
+    const InputSpecifications& specs = project.specifications;
+    const std::string* points[3] = {&specs.analysisPointX1, &specs.analysisPointX2,
+                                    &specs.analysisPointX3};
+    for (int k = 0; k < 3; ++k) {
+        input.analysisPointDefined[k] = k == 0 || !isAbsentAnalysisPoint(*points[k]);
+        input.analysisPointX[k] = input.analysisPointDefined[k] ? NumericValue(*points[k]) : 0;
+    }
+    return input;
+}
+
+double printedMarkTop(const ViewWindow& w) { return w.M > 500 ? w.M : w.M + w.M / 20; }
+
+void drawProfile(UserCanvas& c, const ProfileInput& in, const ViewWindow& w,
+                 const ProfileStyle& st)
+{
+    if (!in.cells || w.s < 1 || w.e < w.s)
+        return;
+    const std::vector<SlopeCell>& cells = *in.cells;
+    c.setFont(st.font);
+    drawAxesAndTicks(c, w, st);
+
+    for (int i = w.s; i <= w.e; ++i) {
+        const SlopeCell& cell = cells[i];
+        const bool joinsPrevious = st.printed ? i != 1 : i != w.s;
+        if (joinsPrevious) {
+            const SlopeCell& prev = cells[i - 1];
+            const bool sameX = cell.beginX == prev.endX;
+            const bool sameY = static_cast<double>(cell.beginY) == prev.endY;
+            if (sameX && !sameY)
+                c.line(cell.beginX, prev.endY, cell.beginX, cell.beginY);
+            else if (!sameX && !sameY && !st.printed && st.onMismatch)
+                st.onMismatch();
+        }
+        if (st.printed || i % 2 == 1)
+            drawCellNumber(c, cell, i, w, st);
+        c.line(cell.beginX, cell.beginY, cell.endX, cell.endY);
+        c.line(cell.beginX, cell.beginY, cell.beginX, w.minY);
+        drawAnalysisMarks(c, cells, i, in, w, st);
+    }
+    const SlopeCell& last = cells[w.e];
+    c.line(last.endX, last.endY, last.endX, w.minY);
+}
+
+} // namespace vexa

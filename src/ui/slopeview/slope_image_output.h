@@ -1,0 +1,33 @@
+// What leaves the slope view: the picture as a Windows bitmap and the printed page.
+#pragma once
+
+#include "io/file_errors.h"
+#include "model/slope_project.h"
+#include "ui/slopeview/view_window.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+namespace vexa {
+
+// Writes the image as a Windows bitmap through a temporary file in the same folder,
+// so a failed write leaves any old file as it was.
+FileOutcome writeBitmapFile(const QImage& image, const QString& path);
+
+struct PrintedProfileInput {
+    const SlopeProject* project = nullptr;
+    ViewWindow window;
+    QString caption;      // the run's window caption: path, "  -  ", the rock line
+    int numberOfRocks = 0;
+    QSize screenPlotSize; // the narrow-cell test measures labels in the screen's plot
+};
+
+// The printed slope profile page on `page` (device units of the painter): Times New
+// Roman 12, the paper coordinates, every cell numbered, three header lines, no paths.
+void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page,
+                             const PrintedProfileInput& input);
+
+} // namespace vexa

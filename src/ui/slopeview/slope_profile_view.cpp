@@ -1,0 +1,345 @@
+// The slope profile view: layout, the run's drawing, the counter and the keys.
+#include "ui/slopeview/slope_profile_view.h"
+
+#include "model/unit_system.h"
+#include "ui/shell/session.h"
+#include "ui/platform/printer_surface.h"
+#include "ui/printing/print_job.h"
+#include "ui/slopeview/profile_drawing.h"
+#include "ui/slopeview/slope_image_output.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace vexa {
+namespace {
+
+const QColor kTeal(0, 130, 130);
+// Repaint at most once per display frame.
+constexpr qint64 kFrameNanoseconds = 1'000'000'000 / 60;
+
+QFont plotFont() { return QFont("Arial", 8); }
+QFont condensedFont() { return QFont("Abadi MT Condensed Light", 8); }
+
+} // namespace
+
+std::function<void(Session&)>& frmSlopeProfile::viewResultsHandler()
+{
+    static std::function<void(Session&)> handler;
+    return handler;
+}
+
+frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session)
+{
+    setObjectName("frmSlopeProfile");
+    setWindowTitle("Slope Profile");
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kTeal);
+    pal.setColor(QPalette::WindowText, kTeal);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    picSlopeProfile = new SlopePlotArea(this);
+    picRocks = new RockCounterBox(this);
+    txtScale = new QLineEdit(this);
+    txtScale->setObjectName("txtScale");
+    txtScale->setReadOnly(true);
+    txtScale->setFrame(false);
+    txtScale->setFocusPolicy(Qt::NoFocus);
+    txtScale->setFont(condensedFont());
+    QPalette scalePal = txtScale->palette();
+    scalePal.setColor(QPalette::Base, kTeal);
+    scalePal.setColor(QPalette::Text, Qt::white);
+    txtScale->setPalette(scalePal);
+
+    auto makeButton = [this](const char* name, const char* text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(name);
+        b->setEnabled(false);
+        b->setVisible(false);
+        return b;
+    };
+    cmdResults = makeButton("cmdResults", "View Results");
+    cmdPrint = makeButton("cmdPrint", "Print Slope Profile Image");
+    cmdSave = makeButton("cmdSave", "Save Slope Profile Image");
+    connect(cmdResults, &QPushButton::clicked, this, &frmSlopeProfile::viewResults);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSlopeProfile::saveImage);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmSlopeProfile::printImage);
+
+    Session::FileScreenOptions options;
+    options.handleEscape = false; // Esc means "end the run" while the rocks roll
+    options.centreHorizontally = false;
+    session_.attachFileScreen(this, options);
+
+    layoutControls();
+    setScaleText();
+}
+
+void frmSlopeProfile::layoutControls()
+{
+    const QSize screen = session_.platform().screenSize();
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    move(0, 0);
+    resize(screen.width(), std::max(100, screen.height() - titleBar));
+
+    const int side = height();
+    picSlopeProfile->setGeometry(0, 0, side, side);
+    picSlopeProfile->clear(QSize(side, side));
+
+    const QSizeF u = picRocks->unitSize();
+    const int boxWidth = static_cast<int>(1.2 * u.width());
+    const int boxHeight = static_cast<int>(5 * u.height());
+    const int rightLeft = side;
+    const int rightWidth = std::max(0, width() - side);
+    const int boxLeft = rightLeft + (rightWidth - boxWidth) / 2;
+    const int boxTop = height() / 8;
+    picRocks->setGeometry(boxLeft, boxTop, boxWidth, boxHeight);
+
+    const int scaleHeight = QFontMetrics(txtScale->font()).height() + 4;
+    txtScale->setGeometry(boxLeft, boxTop + boxHeight + 12, 2175 / 15, scaleHeight);
+
+    int top = boxTop + boxHeight + scaleHeight + 48;
+    for (QPushButton* b : {cmdResults, cmdPrint, cmdSave}) {
+        const int w = std::max(b->sizeHint().width() + 24, 200);
+        const int h = std::max(b->sizeHint().height(), 30);
+        b->setGeometry(rightLeft + (rightWidth - w) / 2, top, w, h);
+        top += h + 16;
+    }
+}
+
+void frmSlopeProfile::setScaleText()
+{
+    const bool metric = unitCode(session_.project.specifications.units) == 'M';
+    txtScale->setText(metric ? "Scale:  Each division = 20 meters"
+                             : "Scale:  Each division = 20 feet");
+}
+
+void frmSlopeProfile::setButtonsShown(bool shown)
+{
+    for (QPushButton* b : {cmdResults, cmdPrint, cmdSave}) {
+        b->setVisible(shown);
+        b->setEnabled(shown);
+    }
+}
+
+void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int lastCell)
+{
+    caption_ = caption;
+    setWindowTitle(caption);
+    resultsReady_ = false;
+    setButtonsShown(false);
+    picRocks->setVisible(true);
+    picRocks->clearCounter();
+    setScaleText();
+    show();
+    raise();
+    activateWindow();
+
+    const SlopeProject& project = session_.project;
+    window_ = computeViewWindow(project.cells, firstCell, lastCell);
+    picSlopeProfile->clear(picSlopeProfile->size());
+    const PlotScale scale = screenPlotScale(window_);
+    picSlopeProfile->setScale(scale);
+
+    const ProfileInput input = profileInputOf(project);
+    ProfileStyle style;
+    style.font = plotFont();
+    style.condensedFont = condensedFont();
+    Platform& platform = session_.platform();
+    style.onMismatch = [&platform] {
+        platform.error("Begin X and End X (from previous cell) values do not match.", 155);
+    };
+    if (scale.usable() && window_.s >= 1) {
+        QPainter painter(&picSlopeProfile->image());
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        UserCanvas canvas(painter, QRectF(QPointF(0, 0), QSizeF(picSlopeProfile->image().size())),
+                          scale);
+        drawProfile(canvas, input, window_, style);
+    }
+    repaintNow();
+}
+
+void frmSlopeProfile::repaintNow()
+{
+    picSlopeProfile->repaint();
+    picRocks->repaint();
+    repaintPending_ = false;
+    sinceRepaint_.start();
+}
+
+void frmSlopeProfile::showRunTotals()
+{
+    picRocks->setTotals(numberOfRocks_);
+    picRocks->update();
+}
+
+void frmSlopeProfile::rockFinished()
+{
+    if (!sinceRepaint_.isValid() || sinceRepaint_.nsecsElapsed() >= kFrameNanoseconds) {
+        repaintNow();
+    } else if (!repaintPending_) {
+        repaintPending_ = true;
+        picSlopeProfile->update();
+        picRocks->update();
+    }
+}
+
+void frmSlopeProfile::pendingEventsProcessed()
+{
+    // The events just processed painted what was pending.
+    if (repaintPending_) {
+        repaintPending_ = false;
+        sinceRepaint_.start();
+    }
+}
+
+bool frmSlopeProfile::confirmEnd()
+{
+    const bool yes = session_.platform().message({"Escape", "Do you wish to end this simulation?",
+                                                  MessageIcon::Question, MessageButtons::YesNo,
+                                                  0}) == MessageButton::Yes;
+    if (!yes)
+        session_.flags.closeByButton = false;
+    return yes;
+}
+
+void frmSlopeProfile::runComplete()
+{
+    setButtonsShown(true);
+    resultsReady_ = true;
+    repaintNow();
+    cmdResults->setFocus();
+}
+
+void frmSlopeProfile::showImage(const QImage& image)
+{
+    picRocks->setVisible(false);
+    setButtonsShown(false);
+    caption_.clear();
+    resultsReady_ = false;
+    setScaleText();
+    picSlopeProfile->setImage(image);
+    setWindowTitle("Slope Profile");
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSlopeProfile::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!resultsReady_ && picRocks->isVisible()) {
+        session_.flags.closeByButton = true;
+        return;
+    }
+    if (session_.confirmClose(Session::CloseTrigger::Escape))
+        hide();
+}
+
+void frmSlopeProfile::viewResults()
+{
+    if (auto& handler = viewResultsHandler())
+        handler(session_);
+    hide();
+}
+
+void frmSlopeProfile::saveImage()
+{
+    const std::optional<QString> path = session_.saveAs("bmp", "Bitmap (*.bmp)|*.bmp");
+    if (!path) {
+        session_.save.saveCancelled = false;
+        return;
+    }
+    const FileOutcome outcome = writeBitmapFile(picSlopeProfile->image(), *path);
+    if (const auto m = fileErrorMessage(FileErrorTable::Writer, outcome.condition))
+        session_.platform().error(m->message, m->helpTopic, m->title);
+}
+
+void frmSlopeProfile::printImage()
+{
+    const PrintedProfileInput input = printedInput();
+    int copy = 0;
+    PrintJob(session_, "Printing Slope Profile", [&input, &copy](PrinterSurface& surface) {
+        // A drawing fills its page: every further copy takes a page of its own.
+        if (copy++ > 0 && !surface.newPage())
+            return;
+        QPainter* painter = surface.painter();
+        if (!painter)
+            return;
+        const QPaintDevice& device = surface.device();
+        drawPrintedSlopeProfile(*painter, QRectF(0, 0, device.width(), device.height()), input);
+    });
+}
+
+PrintedProfileInput frmSlopeProfile::printedInput() const
+{
+    PrintedProfileInput input;
+    input.project = &session_.project;
+    input.window = window_;
+    input.caption = caption_;
+    input.numberOfRocks = numberOfRocks_;
+    input.screenPlotSize = picSlopeProfile->image().size();
+    return input;
+}
+
+// --- SlopeViewObserver ---
+
+SlopeViewObserver::SlopeViewObserver(Session& session, frmSlopeProfile* view)
+    : session_(session), view_(view)
+{
+    closedConnection_ =
+        QObject::connect(&session, &Session::fileClosed, [this] { closed_ = true; });
+}
+
+SlopeViewObserver::~SlopeViewObserver() { QObject::disconnect(closedConnection_); }
+
+void SlopeViewObserver::runStarting(const std::string& caption, int firstCell, int lastCell)
+{
+    if (view_)
+        view_->runStarting(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())),
+                           firstCell, lastCell);
+}
+
+void SlopeViewObserver::rockStarting(int rock, int numberOfRocks)
+{
+    view_->rockStarting(rock, numberOfRocks);
+}
+
+void SlopeViewObserver::rockFinished() { view_->rockFinished(); }
+
+void SlopeViewObserver::processPendingEvents()
+{
+    session_.platform().processPendingEvents();
+    if (view_ && !closed_)
+        view_->pendingEventsProcessed();
+}
+
+bool SlopeViewObserver::fileClosed() { return closed_ || !view_; }
+
+bool SlopeViewObserver::endRequested() { return session_.flags.closeByButton; }
+
+bool SlopeViewObserver::confirmEnd()
+{
+    const bool yes = view_ ? view_->confirmEnd() : true;
+    // A file closed while the question was open ends the run too.
+    return yes || closed_ || !view_;
+}
+
+void SlopeViewObserver::runComplete(const RunResults&)
+{
+    if (view_)
+        view_->runComplete();
+}
+
+} // namespace vexa

@@ -1,0 +1,40 @@
+// The part of the profile that the slope view draws and the extents it is scaled to.
+#pragma once
+
+#include "model/slope_project.h"
+
+#include <vector>
+
+namespace vexa {
+
+struct ViewWindow {
+    int s = 0; // first drawn cell
+    int e = 0; // last drawn cell
+    double maxX = 0;
+    double maxY = 0;
+    double minX = 0;
+    double minY = 0;
+    double M = 0; // the larger of maxX and maxY
+    double slopeMaxX = 0;
+    double slopeMaxY = 0;
+
+    int cellCount() const { return e - s + 1; }
+};
+
+// cells is indexed 1..n (room 0..n+1); s and e are clamped to 1..n.
+ViewWindow computeViewWindow(const std::vector<SlopeCell>& cells, int s, int e);
+
+// User coordinates of a plot area with Y growing upward.
+struct PlotScale {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    bool usable() const { return right != left && bottom != top; }
+};
+
+PlotScale screenPlotScale(const ViewWindow& w);
+PlotScale printedPlotScale(const ViewWindow& w);
+
+} // namespace vexa

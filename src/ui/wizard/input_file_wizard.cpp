@@ -1,0 +1,314 @@
+// The wizard's steps.
+#include "ui/wizard/input_file_wizard.h"
+
+#include "io/run_checks.h"
+#include "io/save_as.h"
+#include "model/display_forms.h"
+#include "model/number_rules.h"
+#include "ui/shell/session.h"
+#include "ui/shell/shell_texts.h"
+#include "ui/wizard/wizard_screens.h"
+
+namespace vexa {
+
+namespace {
+const char* const kSpecificationsScreen = "frmInputFileSpecifications";
+const char* const kEditorScreen = "frmInputFileEditor";
+
+std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+} // namespace
+
+InputFileWizard::InputFileWizard(Session& session) : session_(session) {}
+
+frmInputFileSpecifications& InputFileWizard::specifications()
+{
+    return *session_.screenAs<frmInputFileSpecifications>(kSpecificationsScreen);
+}
+
+frmInputFileEditor& InputFileWizard::editor()
+{
+    return *session_.screenAs<frmInputFileEditor>(kEditorScreen);
+}
+
+void InputFileWizard::enterSlopeProfileInformation()
+{
+    frmInputFileSpecifications& s = specifications();
+    InputSpecifications spec;
+    spec.units = bytes(s.cboUnits->currentText());
+    spec.numberOfCells = bytes(s.txtCellNumberAnswer->text());
+    spec.analysisPointX1 = bytes(s.txtAnalysisPointXAnswer1->text());
+    spec.analysisPointX2 = bytes(s.txtAnalysisPointXAnswer2->text());
+    spec.analysisPointX3 = bytes(s.txtAnalysisPointXAnswer3->text());
+    spec.initialYTop = bytes(s.txtInitialYTopAnswer->text());
+    spec.initialYBase = bytes(s.txtInitialYBaseAnswer->text());
+    spec.remarks = bytes(s.txtRemarks->toPlainText());
+
+    if (const CheckOutcome failure = checkWizardSpecifications(spec)) {
+        auto widgetOf = [&s](CheckField field) -> QWidget* {
+            switch (field) {
+            case CheckField::Units: return s.cboUnits;
+            case CheckField::NumberOfCells: return s.txtCellNumberAnswer;
+            case CheckField::AnalysisPointX1: return s.txtAnalysisPointXAnswer1;
+            case CheckField::AnalysisPointX2: return s.txtAnalysisPointXAnswer2;
+            case CheckField::AnalysisPointX3: return s.txtAnalysisPointXAnswer3;
+            case CheckField::InitialYTop: return s.txtInitialYTopAnswer;
+            case CheckField::InitialYBase: return s.txtInitialYBaseAnswer;
+            default: return nullptr;
+            }
+        };
+        auto applyReset = [&] {
+            if (!failure->resetText)
+                return;
+            const QString text = latin1(*failure->resetText);
+            QWidget* w = widgetOf(failure->resetField);
+            if (auto* edit = qobject_cast<QLineEdit*>(w))
+                edit->setText(text);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                combo->setEditText(text);
+        };
+        // The number of cells is emptied before its message, the other fields after.
+        const bool before = failure->resetField == CheckField::NumberOfCells;
+        if (before)
+            applyReset();
+        session_.platform().message({latin1(failure->title), latin1(failure->message),
+                                     MessageIcon::Exclamation, MessageButtons::Ok,
+                                     failure->helpTopic});
+        if (!before)
+            applyReset();
+        if (QWidget* w = widgetOf(failure->focus))
+            w->setFocus();
+        return;
+    }
+
+    const int n = static_cast<int>(NumericValue(spec.numberOfCells));
+    cellsRemaining_ = n;
+    header_ = headerFromSpecifications(spec);
+    header_.remarks = wizardRemarks(spec.remarks);
+
+    frmInputFileEditor& e = editor();
+    if (n < currentCell_) {
+        // N was reduced below the cell being edited: go to the new last cell.
+        currentCell_ = n;
+        e.lblCellNumber->setText(QString::number(n));
+        fillBoxes(n);
+        e.setBeginXLocked(n != 1);
+        e.cmdBack->setEnabled(n != 1);
+    }
+    e.show();
+    s.hide();
+    table_.resize(static_cast<size_t>(n));
+    if (backToSpecifications_) {
+        if (n == currentCell_)
+            setFinish(true);
+        else
+            cellsRemaining_ = n - currentCell_ + 1;
+        backToSpecifications_ = false;
+    }
+    editorActivated();
+}
+
+void InputFileWizard::editorActivated()
+{
+    frmInputFileEditor& e = editor();
+    // By the number, not the text: "1.0" passes the checks as one cell too, and a text
+    // test would leave that one cell with neither Next nor Finish working.
+    if (NumericValue(bytes(specifications().txtCellNumberAnswer->text())) == 1)
+        setFinish(true);
+    e.raise();
+    e.activateWindow();
+    e.txtSurfaceRoughness->setFocus();
+}
+
+void InputFileWizard::next()
+{
+    frmInputFileEditor& e = editor();
+    const WizardBoxTexts texts = boxTexts();
+    std::optional<double> previousEndX;
+    if (currentCell_ >= 2) {
+        const WizardCellRow& previous = table_[static_cast<size_t>(currentCell_ - 2)];
+        previousEndX = previous.holds == WizardCellRow::Holds::Texts
+                           ? NumericValue(bytes(previous.texts[ColEndX]))
+                           : previous.numbers[ColEndX];
+    }
+    if (auto refusal = checkWizardCell(texts, previousEndX)) {
+        refuse(*refusal);
+        return;
+    }
+    if (cellsRemaining_ == 0) {
+        finish();
+        return;
+    }
+    if (cellsRemaining_ <= 1)
+        return;
+
+    storeNumbers(currentCell_, texts);
+    --cellsRemaining_;
+    ++currentCell_;
+    e.lblCellNumber->setText(QString::number(currentCell_));
+    e.cmdBack->setEnabled(true);
+    lastEndX_ = latin1(texts[ColEndX]);
+    lastEndY_ = latin1(texts[ColEndY]);
+    for (QLineEdit* box : e.boxes())
+        box->clear();
+    if (session_.flags.backNavigated)
+        fillBoxes(currentCell_);
+    // A new cell starts where the one before ended; a revisited one keeps its Begin Y.
+    e.txtBeginX->setText(lastEndX_);
+    e.setBeginXLocked(true);
+    if (e.txtBeginY->text().isEmpty())
+        e.txtBeginY->setText(lastEndY_);
+    if (cellsRemaining_ == 1)
+        setFinish(true);
+    e.txtSurfaceRoughness->setFocus();
+}
+
+void InputFileWizard::finish()
+{
+    const WizardBoxTexts texts = boxTexts();
+    const WizardCellRow& first = table_.front();
+    const double firstBeginX = currentCell_ == 1 || first.holds == WizardCellRow::Holds::Nothing
+                                   ? NumericValue(texts[ColBeginX])
+                               : first.holds == WizardCellRow::Holds::Texts
+                                   ? NumericValue(bytes(first.texts[ColBeginX]))
+                                   : first.numbers[ColBeginX];
+    if (auto refusal = checkWizardFinish(header_, firstBeginX, texts)) {
+        refuse(*refusal);
+        return;
+    }
+    storeNumbers(currentCell_, texts);
+
+    if (!session_.saveAs(texts::dataExt, texts::dataFilter)) {
+        session_.save.saveCancelled = false;
+        return;
+    }
+    std::vector<CellValues> rows;
+    for (const WizardCellRow& row : table_) {
+        CellValues values = row.numbers;
+        if (row.holds == WizardCellRow::Holds::Texts)
+            for (int c = 0; c < CellColumnCount; ++c)
+                values[static_cast<size_t>(c)] = NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
+        rows.push_back(values);
+    }
+    const FileOutcome written = writeWizardInputFile(session_.save.savePath, header_, rows);
+    if (!written.ok()) {
+        reportWriteFailure(written, session_.saveAsPlatform());
+        return;
+    }
+    returnToStart();
+}
+
+void InputFileWizard::refuse(const WizardRefusal& refusal)
+{
+    session_.platform().error(latin1(refusal.message), refusal.helpTopic);
+    if (refusal.focus != WizardField::None)
+        editor().boxes()[static_cast<size_t>(refusal.focus)]->setFocus();
+}
+
+void InputFileWizard::backToPriorCell()
+{
+    frmInputFileEditor& e = editor();
+    session_.flags.backNavigated = true;
+    if (currentCell_ == 2)
+        e.setBeginXLocked(false);
+    WizardCellRow& row = table_[static_cast<size_t>(currentCell_ - 1)];
+    row.holds = WizardCellRow::Holds::Texts;
+    const auto edits = e.boxes();
+    for (size_t c = 0; c < edits.size(); ++c)
+        row.texts[c] = edits[c]->text();
+    --currentCell_;
+    cellsRemaining_ += cellsRemaining_ == 0 ? 2 : 1;
+    e.lblCellNumber->setText(QString::number(currentCell_));
+    e.cmdBack->setEnabled(currentCell_ != 1);
+    setFinish(false);
+    fillBoxes(currentCell_);
+}
+
+void InputFileWizard::backToSpecifications()
+{
+    backToSpecifications_ = true;
+    editor().cmdNext2->setText("Next");
+    frmInputFileSpecifications& s = specifications();
+    s.show();
+    s.raise();
+    s.activateWindow();
+    editor().hide();
+}
+
+void InputFileWizard::unload()
+{
+    session_.discardScreen(kSpecificationsScreen);
+    session_.discardScreen(kEditorScreen);
+    header_ = InputFileHeader{};
+    table_.clear();
+    cellsRemaining_ = 0;
+    currentCell_ = 1;
+    lastEndX_.clear();
+    lastEndY_.clear();
+    backToSpecifications_ = false;
+}
+
+void InputFileWizard::fillBoxes(int cell)
+{
+    const auto edits = editor().boxes();
+    const WizardCellRow* row =
+        cell >= 1 && cell <= static_cast<int>(table_.size()) ? &table_[static_cast<size_t>(cell - 1)]
+                                                             : nullptr;
+    for (size_t c = 0; c < edits.size(); ++c) {
+        if (!row || row->holds == WizardCellRow::Holds::Nothing)
+            edits[c]->clear();
+        else if (row->holds == WizardCellRow::Holds::Texts)
+            edits[c]->setText(row->texts[c]);
+        else
+            edits[c]->setText(latin1(NumberText(row->numbers[c])));
+    }
+}
+
+void InputFileWizard::storeNumbers(int cell, const WizardBoxTexts& texts)
+{
+    WizardCellRow& row = table_[static_cast<size_t>(cell - 1)];
+    row.holds = WizardCellRow::Holds::Numbers;
+    for (size_t c = 0; c < texts.size(); ++c)
+        row.numbers[c] = NumericValue(texts[c]);
+}
+
+WizardBoxTexts InputFileWizard::boxTexts()
+{
+    WizardBoxTexts texts;
+    const auto edits = editor().boxes();
+    for (size_t c = 0; c < edits.size(); ++c)
+        texts[c] = bytes(edits[c]->text());
+    return texts;
+}
+
+void InputFileWizard::setFinish(bool finish)
+{
+    editor().cmdNext2->setText(finish ? "Finish" : "Next");
+    if (finish)
+        cellsRemaining_ = 0;
+}
+
+void InputFileWizard::returnToStart()
+{
+    frmInputFileEditor& e = editor();
+    table_.clear();
+    for (QLineEdit* box : e.boxes())
+        box->clear();
+    specifications().emptyBoxes();
+    e.hide();
+    session_.updateMainWindowEnabled();
+    currentCell_ = 1;
+    cellsRemaining_ = 0;
+    e.lblCellNumber->setText("1");
+    e.txtBeginX->setText("0");
+    e.setBeginXLocked(false);
+    e.cmdBack->setEnabled(false);
+    e.cmdNext2->setText("Next");
+    session_.flags.backNavigated = false;
+    backToSpecifications_ = false;
+    header_ = InputFileHeader{};
+    lastEndX_.clear();
+    lastEndY_.clear();
+}
+
+} // namespace vexa

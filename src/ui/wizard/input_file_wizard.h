@@ -1,0 +1,70 @@
+// The steps of the input file creation wizard: the specifications' checks, the cell
+// editor's Next, Finish and the two Back buttons, the cell table and the save.
+#pragma once
+
+#include "io/input_file_writer.h"
+#include "ui/wizard/wizard_checks.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace vexa {
+
+class Session;
+class frmInputFileSpecifications;
+class frmInputFileEditor;
+
+// One row of the wizard's cell table: numbers once left with Next, the raw box texts
+// once left with "Back to prior cell", nothing before either.
+struct WizardCellRow {
+    enum class Holds { Nothing, Numbers, Texts } holds = Holds::Nothing;
+    CellValues numbers{};
+    std::array<QString, CellColumnCount> texts;
+};
+
+class InputFileWizard : public QObject
+{
+    Q_OBJECT
+public:
+    explicit InputFileWizard(Session& session);
+
+    // The screens, made when first asked for.
+    frmInputFileSpecifications& specifications();
+    frmInputFileEditor& editor();
+
+    void enterSlopeProfileInformation();
+    void next();
+    void backToPriorCell();
+    void backToSpecifications();
+    // The reset: the wizard's values to their start and both screens unloaded.
+    void unload();
+
+    int cellsRemaining() const { return cellsRemaining_; }
+    int currentCell() const { return currentCell_; }
+    const std::vector<WizardCellRow>& cellTable() const { return table_; }
+    const InputFileHeader& header() const { return header_; }
+
+private:
+    void editorActivated();
+    void finish();
+    void refuse(const WizardRefusal& refusal);
+    void fillBoxes(int cell);
+    void storeNumbers(int cell, const WizardBoxTexts& texts);
+    WizardBoxTexts boxTexts();
+    void setFinish(bool finish);
+    void returnToStart();
+
+    Session& session_;
+    InputFileHeader header_;
+    std::vector<WizardCellRow> table_;
+    int cellsRemaining_ = 0;
+    int currentCell_ = 1;
+    QString lastEndX_;
+    QString lastEndY_;
+    bool backToSpecifications_ = false;
+};
+
+} // namespace vexa

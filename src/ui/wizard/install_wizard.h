@@ -1,0 +1,13 @@
+// Plugs the input file creation wizard into a session.
+#pragma once
+
+namespace vexa {
+
+class Session;
+class InputFileWizard;
+
+// Registers frmInputFileSpecifications and frmInputFileEditor and the wizard's reset.
+// The wizard lives as long as the session.
+InputFileWizard& installWizardScreens(Session& session);
+
+} // namespace vexa

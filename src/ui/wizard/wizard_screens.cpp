@@ -1,0 +1,234 @@
+// Controls and layout of the wizard's two screens.
+#include "ui/wizard/wizard_screens.h"
+
+#include "ui/platform/platform.h"
+#include "ui/shell/enter_moves_focus.h"
+#include "ui/shell/session.h"
+#include "ui/wizard/input_file_wizard.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vexa {
+
+const char* const kCellEditorHeading =
+    "   Cell No.    Surface Roughness      Tangential Coeff.      Normal Coeff.         Begin X"
+    "       Begin Y       End X         End Y";
+
+namespace {
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 32767)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+} // namespace
+
+frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFileWizard& wizard)
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName("frmInputFileSpecifications");
+    setWindowTitle("Input File Specifications");
+
+    fraSpecifications = new QGroupBox("Specifications", this);
+    fraSpecifications->setObjectName("fraSpecifications");
+    cboUnits = new QComboBox(fraSpecifications);
+    cboUnits->setObjectName("cboUnits");
+    cboUnits->setEditable(true);
+    cboUnits->setInsertPolicy(QComboBox::NoInsert);
+    cboUnits->addItems({"U.S.", "Metric"});
+    txtCellNumberAnswer = lineEdit(fraSpecifications, "txtCellNumberAnswer", 3);
+    txtAnalysisPointXAnswer1 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer1");
+    txtAnalysisPointXAnswer2 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer2");
+    txtAnalysisPointXAnswer3 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer3");
+    txtInitialYTopAnswer = lineEdit(fraSpecifications, "txtInitialYTopAnswer");
+    txtInitialYBaseAnswer = lineEdit(fraSpecifications, "txtInitialYBaseAnswer");
+
+    auto* form = new QFormLayout(fraSpecifications);
+    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    form->setHorizontalSpacing(18);
+    form->setVerticalSpacing(8);
+    form->setContentsMargins(14, 14, 14, 12);
+    form->addRow("Units of Measure", cboUnits);
+    form->addRow("Total Number of Cells", txtCellNumberAnswer);
+    form->addRow("Analysis Point X-Coordinate 1", txtAnalysisPointXAnswer1);
+    form->addRow("Analysis Point X-Coordinate 2 (optional)", txtAnalysisPointXAnswer2);
+    form->addRow("Analysis Point X-Coordinate 3 (optional)", txtAnalysisPointXAnswer3);
+    form->addRow("Initial Y-Top Starting Zone Coordinate", txtInitialYTopAnswer);
+    form->addRow("Initial Y-Base Starting Zone Coordinate", txtInitialYBaseAnswer);
+    for (QWidget* field : {static_cast<QWidget*>(cboUnits), static_cast<QWidget*>(txtCellNumberAnswer),
+                           static_cast<QWidget*>(txtAnalysisPointXAnswer1),
+                           static_cast<QWidget*>(txtAnalysisPointXAnswer2),
+                           static_cast<QWidget*>(txtAnalysisPointXAnswer3),
+                           static_cast<QWidget*>(txtInitialYTopAnswer),
+                           static_cast<QWidget*>(txtInitialYBaseAnswer)})
+        field->setFixedWidth(110);
+
+    fraRemarks = new QGroupBox("Remarks", this);
+    fraRemarks->setObjectName("fraRemarks");
+    txtRemarks = new QPlainTextEdit(fraRemarks);
+    txtRemarks->setObjectName("txtRemarks");
+    txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtRemarks->setTabChangesFocus(true);
+    txtRemarks->setFixedHeight(64);
+    auto* remarksLayout = new QVBoxLayout(fraRemarks);
+    remarksLayout->setContentsMargins(14, 12, 14, 12);
+    remarksLayout->addWidget(txtRemarks);
+
+    cmdNext = new QPushButton("Enter Slope Profile Information", this);
+    cmdNext->setObjectName("cmdNext");
+    cmdNext->setMinimumHeight(30);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 14, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(fraSpecifications);
+    layout->addWidget(fraRemarks);
+    layout->addWidget(cmdNext, 0, Qt::AlignHCenter);
+    cmdNext->setMinimumWidth(260);
+    setFixedSize(sizeHint());
+
+    new EnterMovesFocus({cboUnits, txtCellNumberAnswer, txtAnalysisPointXAnswer1,
+                         txtAnalysisPointXAnswer2, txtAnalysisPointXAnswer3, txtInitialYTopAnswer,
+                         txtInitialYBaseAnswer, txtRemarks, cmdNext});
+    connect(cmdNext, &QPushButton::clicked, &wizard,
+            &InputFileWizard::enterSlopeProfileInformation);
+
+    // Loading: empty boxes, centred, the close flags cleared.
+    emptyBoxes();
+    session.flags.clearCloseFlags();
+    session.attachFileScreen(this);
+}
+
+void frmInputFileSpecifications::emptyBoxes()
+{
+    cboUnits->setCurrentIndex(0);
+    cboUnits->setEditText("U.S.");
+    for (QLineEdit* box : {txtCellNumberAnswer, txtAnalysisPointXAnswer1, txtAnalysisPointXAnswer2,
+                           txtAnalysisPointXAnswer3, txtInitialYTopAnswer, txtInitialYBaseAnswer})
+        box->clear();
+    txtRemarks->clear();
+}
+
+void frmInputFileSpecifications::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    txtCellNumberAnswer->setFocus();
+}
+
+frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard)
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName("frmInputFileEditor");
+    setWindowTitle("Input File Editor");
+
+    txtHeading = new QLineEdit(kCellEditorHeading, this);
+    txtHeading->setObjectName("txtHeading");
+    txtHeading->setReadOnly(true);
+    txtHeading->setFocusPolicy(Qt::NoFocus);
+    txtHeading->setFrame(false);
+    QPalette headingColours = txtHeading->palette();
+    headingColours.setColor(QPalette::Base, palette().color(QPalette::Window));
+    txtHeading->setPalette(headingColours);
+    txtHeading->setCursorPosition(0);
+
+    lblCellNumber = new QLabel("1", this);
+    lblCellNumber->setObjectName("lblCellNumber");
+    lblCellNumber->setAlignment(Qt::AlignCenter);
+    txtSurfaceRoughness = lineEdit(this, "txtSurfaceRoughness");
+    txtTangentialCoefficient = lineEdit(this, "txtTangentialCoefficient");
+    txtNormalCoefficient = lineEdit(this, "txtNormalCoefficient");
+    txtBeginX = lineEdit(this, "txtBeginX");
+    txtBeginY = lineEdit(this, "txtBeginY");
+    txtEndX = lineEdit(this, "txtEndX");
+    txtEndY = lineEdit(this, "txtEndY");
+    txtBeginX->setText("0");
+
+    // The boxes stand under the words of the heading.
+    const QFontMetrics metrics(txtHeading->font());
+    const QString heading = kCellEditorHeading;
+    const int margin = 16;
+    const int textLeft = margin + 2;
+    const char* words[] = {"Cell No.", "Surface Roughness", "Tangential Coeff.", "Normal Coeff.",
+                           "Begin X", "Begin Y", "End X", "End Y"};
+    std::array<int, 8> starts{};
+    for (int i = 0; i < 8; ++i)
+        starts[i] = textLeft + metrics.horizontalAdvance(heading.left(heading.indexOf(words[i])));
+    const int headingWidth = metrics.horizontalAdvance(heading) + 24;
+    const int rowTop = margin + metrics.height() + 14;
+    txtHeading->setGeometry(margin, margin, headingWidth, metrics.height() + 8);
+    const int boxHeight = txtSurfaceRoughness->sizeHint().height();
+    lblCellNumber->setGeometry(starts[0], rowTop, metrics.horizontalAdvance("Cell No."), boxHeight);
+    const auto edits = boxes();
+    for (int i = 0; i < 7; ++i) {
+        const int wordWidth = metrics.horizontalAdvance(words[i + 1]);
+        const int width = std::max(wordWidth, 64);
+        edits[i]->setGeometry(starts[i + 1] + (wordWidth - width) / 2, rowTop, width, boxHeight);
+    }
+
+    const int notesTop = rowTop + boxHeight + 22;
+    lblRoughnessNote = new QLabel("Remember: Surface Roughness     changes with rock size", this);
+    lblRoughnessNote->setObjectName("lblRoughnessNote");
+    lblEnterNote = new QLabel("Tab or Enter will move       cursor to next input box", this);
+    lblEnterNote->setObjectName("lblEnterNote");
+    for (QLabel* note : {lblRoughnessNote, lblEnterNote}) {
+        note->setWordWrap(true);
+        QFont italic = note->font();
+        italic.setItalic(true);
+        note->setFont(italic);
+    }
+    lblRoughnessNote->setGeometry(edits[0]->x() - 20, notesTop, 150, 40);
+    lblEnterNote->setGeometry(margin, notesTop, 130, 40);
+    lblRoughnessNote->move(std::max(starts[1], lblEnterNote->geometry().right() + 20), notesTop);
+
+    cmdEditInputFileSpecifications = new QPushButton("Back to Input File Specifications", this);
+    cmdEditInputFileSpecifications->setObjectName("cmdEditInputFileSpecifications");
+    cmdBack = new QPushButton("Back to prior cell", this);
+    cmdBack->setObjectName("cmdBack");
+    cmdBack->setEnabled(false);
+    cmdNext2 = new QPushButton("Next", this);
+    cmdNext2->setObjectName("cmdNext2");
+    const int buttonTop = notesTop + 4;
+    const int right = margin + headingWidth;
+    const int h = 30;
+    cmdNext2->setGeometry(right - 110, buttonTop, 110, h);
+    cmdBack->setGeometry(cmdNext2->x() - 12 - 150, buttonTop, 150, h);
+    cmdEditInputFileSpecifications->setGeometry(cmdBack->x() - 12 - 240, buttonTop, 240, h);
+    setFixedSize(right + margin, buttonTop + h + margin + 4);
+
+    new EnterMovesFocus({txtSurfaceRoughness, txtTangentialCoefficient, txtNormalCoefficient,
+                         txtBeginX, txtBeginY, txtEndX, txtEndY, cmdNext2});
+    setTabOrder(txtSurfaceRoughness, txtTangentialCoefficient);
+    setTabOrder(txtTangentialCoefficient, txtNormalCoefficient);
+    setTabOrder(txtNormalCoefficient, txtBeginX);
+    setTabOrder(txtBeginX, txtBeginY);
+    setTabOrder(txtBeginY, txtEndX);
+    setTabOrder(txtEndX, txtEndY);
+    setTabOrder(txtEndY, cmdNext2);
+
+    connect(cmdNext2, &QPushButton::clicked, &wizard, &InputFileWizard::next);
+    connect(cmdBack, &QPushButton::clicked, &wizard, &InputFileWizard::backToPriorCell);
+    connect(cmdEditInputFileSpecifications, &QPushButton::clicked, &wizard,
+            &InputFileWizard::backToSpecifications);
+    session.attachFileScreen(this);
+}
+
+std::array<QLineEdit*, 7> frmInputFileEditor::boxes() const
+{
+    return {txtSurfaceRoughness, txtTangentialCoefficient, txtNormalCoefficient, txtBeginX,
+            txtBeginY, txtEndX, txtEndY};
+}
+
+void frmInputFileEditor::setBeginXLocked(bool locked)
+{
+    txtBeginX->setReadOnly(locked);
+    // A locked box looks like one.
+    QPalette colours = txtBeginX->palette();
+    colours.setColor(QPalette::Base, locked ? palette().color(QPalette::Window)
+                                            : palette().color(QPalette::Base));
+    txtBeginX->setPalette(colours);
+}
+
+} // namespace vexa

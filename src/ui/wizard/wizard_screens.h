@@ -1,0 +1,74 @@
+// The two screens of the input file creation wizard: their controls only; the steps
+// between them are InputFileWizard's.
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+
+namespace vexa {
+
+class Session;
+class InputFileWizard;
+
+class frmInputFileSpecifications : public QWidget
+{
+    Q_OBJECT
+public:
+    frmInputFileSpecifications(Session& session, InputFileWizard& wizard);
+
+    QGroupBox* fraSpecifications;
+    QComboBox* cboUnits;
+    QLineEdit* txtCellNumberAnswer;
+    QLineEdit* txtAnalysisPointXAnswer1;
+    QLineEdit* txtAnalysisPointXAnswer2;
+    QLineEdit* txtAnalysisPointXAnswer3;
+    QLineEdit* txtInitialYTopAnswer;
+    QLineEdit* txtInitialYBaseAnswer;
+    QGroupBox* fraRemarks;
+    QPlainTextEdit* txtRemarks;
+    QPushButton* cmdNext;
+
+    void emptyBoxes();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+class frmInputFileEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    frmInputFileEditor(Session& session, InputFileWizard& wizard);
+
+    QLineEdit* txtHeading;
+    QLabel* lblCellNumber;
+    QLineEdit* txtSurfaceRoughness;
+    QLineEdit* txtTangentialCoefficient;
+    QLineEdit* txtNormalCoefficient;
+    QLineEdit* txtBeginX;
+    QLineEdit* txtBeginY;
+    QLineEdit* txtEndX;
+    QLineEdit* txtEndY;
+    QLabel* lblRoughnessNote;
+    QLabel* lblEnterNote;
+    QPushButton* cmdEditInputFileSpecifications;
+    QPushButton* cmdBack;
+    QPushButton* cmdNext2;
+
+    // The seven boxes in file order (roughness ... End Y).
+    std::array<QLineEdit*, 7> boxes() const;
+    void setBeginXLocked(bool locked);
+    bool beginXLocked() const { return txtBeginX->isReadOnly(); }
+};
+
+// The fixed heading line of the cell editor.
+extern const char* const kCellEditorHeading;
+
+} // namespace vexa

@@ -1,0 +1,179 @@
+// The graph pages: label interval, charts built on demand, Copy Graph and Print Graph.
+#include "results_fixture.h"
+#include "ui/graphs/graph_control.h"
+#include "ui/graphs/graph_pages.h"
+#include "ui/results/point_pages.h"
+#include "ui/platform/printer_surface.h"
+#include "ui/printing/print_job.h"
+#include "ui/support/scripted_platform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+ChartData distribution(int classes)
+{
+    ChartData d;
+    d.caption = "A.P. 1 Bounce Height Distribution  -  C:\\X.DAT";
+    d.bottomTitle = "Bounce Height (ft)";
+    d.leftTitle = "Frequency";
+    d.drawSetting = 2;
+    d.setCount = 1;
+    for (int k = 0; k < classes; ++k)
+        d.points.push_back({PaddedNumberText(k), static_cast<float>(k + 1), 9});
+    return d;
+}
+
+// Walks from the data page of point 1 (statistics declined) to the first graph page.
+GraphPage& toFirstGraph(ScriptedPlatform& p, ResultSession& s)
+{
+    p.answerMessage(MessageButton::No);
+    s.pages->dataPage().cmdNext->click();
+    return *qobject_cast<GraphPage*>(s.pages->shownPage());
+}
+
+} // namespace
+
+TEST(GraphPages, LabelIntervalOnActivation)
+{
+    struct Case {
+        int classes;
+        int interval;
+        QStringList labels;
+    };
+    const std::vector<Case> cases{
+        {3, 1, {" 0", " 1", " 2"}},
+        {10, 2, {" 0", "", " 2", "", " 4", "", " 6", "", " 8", ""}},
+    };
+    for (const Case& c : cases) {
+        frmAPBounce page;
+        page.showChart(distribution(c.classes));
+        EXPECT_FALSE(page.chart->isVisible());
+        page.show();
+        page.activate();
+        EXPECT_TRUE(page.chart->isVisible());
+        EXPECT_EQ(page.chart->labelInterval(), c.interval) << c.classes;
+        EXPECT_EQ(page.chart->shownLabels(), c.labels) << c.classes;
+        EXPECT_EQ(page.windowTitle(), "A.P. 1 Bounce Height Distribution  -  C:\\X.DAT");
+        EXPECT_EQ(page.chart->leftTitle(), "Frequency");
+        EXPECT_EQ(page.chart->bottomTitle(), "Bounce Height (ft)");
+    }
+}
+
+TEST(GraphPages, DesignedTextsAndSizes)
+{
+    frmAPVelocity2 page;
+    EXPECT_EQ(page.windowTitle(), "Analysis Point 2 Velocity Distribution");
+    EXPECT_EQ(page.chart->objectName(), "grpAPVelocity");
+    EXPECT_EQ(page.txtStats->text(), "Analysis Point 2");
+    EXPECT_EQ(page.cmdPrint->text(), "Print Graph");
+    EXPECT_EQ(page.cmdCopy->text(), "Copy Graph");
+    EXPECT_EQ(page.cmdNextGraph->text(), "Next");
+    // 8175 x 5250 twips; Copy at 3480 twips, 975 wide, at 15 twips to the pixel.
+    EXPECT_EQ(page.size(), QSize(545, 350));
+    EXPECT_EQ(page.cmdCopy->geometry(), QRect(232, 304, 65, 33));
+    EXPECT_TRUE(page.windowFlags() & Qt::WindowMinimizeButtonHint);
+    frmVelocityGraph along;
+    EXPECT_EQ(along.txtStats, nullptr);
+    EXPECT_FALSE(along.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST(GraphPages, DistributionsOfPointsTwoAndThreeAreBuiltWhenReached)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(0, 15, 9));
+    EXPECT_TRUE(s.session.results->bounceChart[2].points.empty());
+    s.pages->noDataPage().cmdNext->click();
+    p.answerMessage(MessageButton::No);
+    s.pages->dataPage().cmdNext->click(); // to point 3
+    s.pages->dataPage().cmdNext->click(); // rule G: bounce distribution of point 2
+    GraphPage& page = *qobject_cast<GraphPage*>(s.pages->shownPage());
+    EXPECT_EQ(page.objectName(), "frmAPBounce2");
+    EXPECT_EQ(page.windowTitle(),
+              QString("A.P. 2 Bounce Height Distribution  -  ") + kFixturePath);
+    // Point 2's bounces (i mod 3) + 1 over 15 rocks: classes 1, 2, 3 with 5 rocks each.
+    ASSERT_EQ(page.chart->data().points.size(), 3u);
+    EXPECT_EQ(page.chart->shownLabels(), QStringList({" 1", " 2", " 3"}));
+    for (const ChartPoint& pt : page.chart->data().points)
+        EXPECT_EQ(pt.value, 5.0f);
+    page.cmdNextGraph->click();
+    qobject_cast<GraphPage*>(s.pages->shownPage())->cmdNextGraph->click();
+    GraphPage& velocity = *qobject_cast<GraphPage*>(s.pages->shownPage());
+    EXPECT_EQ(velocity.objectName(), "frmAPVelocity2");
+    EXPECT_EQ(velocity.windowTitle(), QString("A.P. 2 Velocity Distribution  -  ") + kFixturePath);
+    EXPECT_EQ(velocity.chart->bottomTitle(), "Velocity (ft/sec)");
+    // Velocities 14..17: 4, 4, 4, 3 rocks.
+    ASSERT_EQ(velocity.chart->data().points.size(), 4u);
+    EXPECT_EQ(velocity.chart->data().points[3].value, 3.0f);
+}
+
+TEST(GraphPages, CopyGraphPutsTheChartOnTheClipboard)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    GraphPage& page = toFirstGraph(p, s);
+    page.cmdCopy->click();
+    const PlatformCall& call = p.calls().back();
+    ASSERT_EQ(call.kind, CallKind::ClipboardImage);
+    EXPECT_FALSE(call.clipboardImage.isNull());
+    EXPECT_EQ(call.clipboardImage.size() / call.clipboardImage.devicePixelRatio(),
+              page.chart->size());
+    EXPECT_TRUE(page.isVisible());
+}
+
+TEST(GraphPages, PrintGraphThreeCopies)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    GraphPage& page = toFirstGraph(p, s);
+    const QSize onScreen = page.chart->size();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("graph.pdf");
+    p.answerPrint(3, pdf);
+    page.cmdPrint->click();
+
+    frmPrinter& progress = printerWindow(s.session);
+    EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
+    EXPECT_EQ(progress.lblCopy->text(), "3 Copies");
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(page.chart->graphTitle(), "");
+    EXPECT_EQ(page.chart->size(), onScreen);
+    ASSERT_NE(p.lastPrintSurface(), nullptr);
+    EXPECT_EQ(p.lastPrintSurface()->pageCount(), 3);
+
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromLatin1(text.readAllStandardOutput());
+    EXPECT_EQ(printed.count(QString("Analysis Point 1 Bounce Height Distribution - ") +
+                            kFixturePath),
+              3)
+        << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Frequency"));
+}
+
+TEST(GraphPages, CancelledPrintChangesNothing)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    GraphPage& page = toFirstGraph(p, s);
+    p.cancelPrint();
+    page.cmdPrint->click();
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(s.session.existingScreen("frmPrinter"), nullptr);
+    EXPECT_EQ(p.printDialogCount(), 1);
+}

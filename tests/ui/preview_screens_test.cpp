@@ -1,0 +1,285 @@
+// Preview parts A and B: checks and their focus, the grid's size and scroll bars, the
+// keys of the edit box, committing, and the hand-over to the setup screens.
+#include "preview_fixture.h"
+#include "ui/support/find_control.h"
+
+#include <QTest>
+
+namespace vexa::test {
+namespace {
+
+using PreviewTest = RunScreensTest;
+
+TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
+{
+    for (int n : {12, 13}) {
+        frmInputFilePreview* a = open(writeSlope(QString("s%1.dat").arg(n), n));
+        ASSERT_NE(a, nullptr);
+        a->cmdContinue->click();
+        frmInputFilePreviewB* b = partB();
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->picGrid->height(), 20 * 12 + 5) << n;
+        EXPECT_EQ(b->picChild->height(), 20 * n + 1) << n;
+        EXPECT_EQ(b->VScroll1->isVisibleTo(b), n == 13) << n;
+        EXPECT_FALSE(b->HScroll1->isVisibleTo(b));
+        if (n == 13) {
+            EXPECT_EQ(b->VScroll1->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
+        }
+        // Column boundaries advance by width / 8.1 rounded at every step.
+        const auto& g = b->geometry();
+        EXPECT_EQ(g.gridWidth, b->lblTitles->sizeHint().width() + 5);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(g.column[i + 1], qRound(g.column[i] + g.gridWidth / 8.1));
+        // Loading commits every text but the last, which stays in the edit box.
+        EXPECT_EQ(b->currentColumn(), 7);
+        EXPECT_EQ(b->currentRow(), n - 1);
+        EXPECT_EQ(b->gridText(0, 2), "3");
+        EXPECT_EQ(b->gridText(4, 1), "10");
+        EXPECT_EQ(b->txtGridder->text(), QString::number(200 - 10 * n));
+        ASSERT_TRUE(session.closeFile());
+        flushDeletes();
+    }
+}
+
+TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
+{
+    struct Case {
+        const char* field;
+        const char* text;
+        int topic;
+        const char* fieldAfter; // nullptr: unchanged
+    };
+    const Case cases[] = {
+        {"txtCellNumberAnswer", "2.5", 110, ""},
+        {"txtCellNumberAnswer", "3", 150, "5"}, // fewer cells than the file has
+        {"txtAnalysisPointXAnswer1", "-1", 115, ""},
+        {"txtInitialYBaseAnswer", "220", 175, nullptr},
+        {"txtAnalysisPointXAnswer3", "30", 165, nullptr},
+        {"txtAnalysisPointXAnswer2", "4", 160, nullptr},
+    };
+    for (const Case& c : cases) {
+        frmInputFilePreview* a = open(writeSlope("five.dat", 5));
+        ASSERT_NE(a, nullptr);
+        VEXA_CONTROL(field, QLineEdit, a, c.field);
+        field->setText(c.text);
+        platform.answerMessage(MessageButton::Ok);
+        a->cmdContinue->click();
+        ASSERT_FALSE(platform.messages().empty()) << c.field;
+        EXPECT_EQ(platform.lastMessage().helpTopic, c.topic) << c.field << " " << c.text;
+        EXPECT_EQ(platform.lastMessage().title, "Error");
+        EXPECT_EQ(field->text(), c.fieldAfter ? c.fieldAfter : c.text) << c.field;
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_EQ(partB(), nullptr);
+        platform.clearCalls();
+        session.project.fileModified = false;
+        ASSERT_TRUE(session.closeFile());
+        flushDeletes();
+    }
+    // The message of check 10, with its two blanks after "stage."
+    frmInputFilePreview* a = open(writeSlope("five.dat", 5));
+    a->txtCellNumberAnswer->setText("3");
+    platform.answerMessage(MessageButton::Ok);
+    a->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().text,
+              "VEXA does not allow the number of cells to be decreased at this stage.  You must "
+              "create a new input file.");
+}
+
+TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
+{
+    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(session.project.fileModified);
+    EXPECT_EQ(a->lblFilename->text(), "Filename:  " + dir.filePath("three.dat"));
+    QTest::keyClick(a->txtAnalysisPointXAnswer1, Qt::Key_5);
+    EXPECT_TRUE(session.project.fileModified);
+    EXPECT_EQ(session.project.specifications.analysisPointX1, "55");
+    session.project.fileModified = false;
+}
+
+TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
+{
+    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    a->txtCellNumberAnswer->setText("5");
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->geometry().rows, 5);
+    EXPECT_EQ(b->gridText(0, 3), "4");
+    EXPECT_EQ(b->gridText(1, 3), "");
+    EXPECT_EQ(dimensions()->txtEndingCellNumber->text(), "5");
+    platform.answerMessage(MessageButton::Ok);
+    b->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().text,
+              "Please make sure a positive number is entered in each input box.");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 225);
+    EXPECT_EQ(b->currentColumn(), 1);
+    EXPECT_EQ(b->currentRow(), 3);
+    EXPECT_TRUE(b->isVisible());
+    session.project.fileModified = false;
+}
+
+TEST_F(PreviewTest, EditBoxKeysWrapAround)
+{
+    frmInputFilePreview* a = open(writeSlope("four.dat", 4));
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    ASSERT_NE(b, nullptr);
+    struct Step {
+        int fromColumn, fromRow;
+        Qt::Key key;
+        int toColumn, toRow;
+    };
+    const Step steps[] = {
+        {3, 3, Qt::Key_Down, 3, 0},   {3, 0, Qt::Key_Up, 3, 3},     {7, 2, Qt::Key_Right, 1, 2},
+        {1, 2, Qt::Key_Left, 7, 2},   {0, 2, Qt::Key_Left, 7, 2},   {7, 3, Qt::Key_Tab, 1, 0},
+        {7, 1, Qt::Key_Return, 1, 2}, {4, 1, Qt::Key_Return, 5, 1}, {2, 1, Qt::Key_Right, 3, 1},
+    };
+    for (const Step& s : steps) {
+        b->moveToCell(s.fromColumn, s.fromRow);
+        QTest::keyClick(b->txtGridder, s.key);
+        EXPECT_EQ(b->currentColumn(), s.toColumn) << s.fromColumn << "," << s.fromRow;
+        EXPECT_EQ(b->currentRow(), s.toRow) << s.fromColumn << "," << s.fromRow;
+    }
+    // On the buttons Tab goes round them in their order.
+    QApplication::setActiveWindow(b);
+    b->cmdBack->setFocus();
+    QTest::keyClick(b->cmdBack, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), b->cmdContinue);
+    QTest::keyClick(b->cmdContinue, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), b->cmdPrint);
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
+{
+    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    b->moveToCell(2, 1);
+    b->txtGridder->setText("1.5");
+    platform.answerMessage(MessageButton::Ok);
+    b->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().helpTopic, 120);
+    EXPECT_EQ(b->gridText(2, 1), "1.5");
+    EXPECT_DOUBLE_EQ(session.project.cells[2].tangentialCoefficient, 1.5);
+    EXPECT_EQ(b->currentColumn(), 2);
+    EXPECT_EQ(b->currentRow(), 1);
+
+    // A letter in the cell number column.
+    b->moveToCell(0, 2);
+    b->txtGridder->setText("x");
+    b->moveToCell(2, 1);
+    b->txtGridder->setText(".8");
+    platform.answerMessage(MessageButton::Ok);
+    b->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().helpTopic, 185);
+    EXPECT_EQ(b->currentColumn(), 0);
+    EXPECT_EQ(b->currentRow(), 2);
+    EXPECT_EQ(b->txtGridder->text(), "x");
+    session.project.fileModified = false;
+}
+
+TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
+{
+    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    b->moveToCell(5, 0);
+    b->txtGridder->setText("1234.5678");
+    b->moveToCell(6, 0);
+    EXPECT_EQ(session.project.cells[1].beginY, 1234.5678f);
+    EXPECT_NE(static_cast<double>(session.project.cells[1].beginY), 1234.5678);
+}
+
+TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
+    frmRockSimulationSpecifications* rock = rockScreen();
+    EXPECT_EQ(rock->txtStartX->text(), "0.3");
+    EXPECT_EQ(rock->txtStartY->text(), "-0.3");
+    EXPECT_EQ(rock->txtRockDensity->text(), "2646");
+    EXPECT_EQ(rock->lblXVelocityUnits->text(), "m/sec");
+    EXPECT_EQ(rock->lblDensityUnits->text(), "kg/m^3");
+    EXPECT_EQ(dimensions()->lblDiameterUnits->text(), "m");
+    EXPECT_FALSE(partB()->isVisible());
+    EXPECT_TRUE(platform.messages().empty());
+
+    // Back from the rock screen, changed values survive the next Continue.
+    rock->txtStartX->setText("2");
+    rock->cmdBack->click();
+    EXPECT_TRUE(partB()->isVisible());
+    partB()->cmdContinue->click();
+    EXPECT_EQ(rock->txtStartX->text(), "2");
+}
+
+TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
+{
+    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    a->cmdContinue->click();
+    partB()->moveToCell(1, 0);
+    partB()->txtGridder->setText("2");
+    partB()->cmdBack->click();
+    flushDeletes();
+    EXPECT_EQ(partB(), nullptr);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "2");
+    // Lowering after Back is still refused against the file's own 3 cells.
+    a->txtCellNumberAnswer->setText("2");
+    platform.answerMessage(MessageButton::Ok);
+    a->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().helpTopic, 150);
+    EXPECT_EQ(a->txtCellNumberAnswer->text(), "3");
+    a->cmdContinue->click();
+    ASSERT_NE(partB(), nullptr);
+    EXPECT_EQ(partB()->gridText(1, 0), "2");
+    session.project.fileModified = false;
+}
+
+TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
+{
+    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    b->moveToCell(3, 0);
+    b->txtGridder->setText(".25");
+    b->mnuCut->trigger();
+    EXPECT_EQ(platform.clipboardText(), ".25");
+    EXPECT_EQ(b->txtGridder->text(), "");
+    b->moveToCell(2, 1);
+    b->mnuPaste->trigger();
+    EXPECT_EQ(b->txtGridder->text(), ".25");
+    b->mnuCopy->trigger();
+    EXPECT_EQ(platform.clipboardText(), ".25");
+}
+
+TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
+{
+    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    session.project.fileModified = true;
+    b->moveToCell(1, 1);
+    b->txtGridder->setText("3");
+    const QString target = dir.filePath("saved.dat");
+    platform.answerSave(target);
+    b->cmdSaveChanges->click();
+    EXPECT_FALSE(session.project.fileModified);
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("\"U.S.\",2,5,"));
+    EXPECT_TRUE(lines[2].startsWith("3,.8,.3,10,190,20,180")) << lines[2].toStdString();
+    EXPECT_EQ(b->currentColumn(), 1);
+
+    session.project.fileModified = true;
+    platform.cancelSave();
+    b->cmdSaveChanges->click();
+    EXPECT_TRUE(session.project.fileModified);
+    EXPECT_FALSE(session.save.saveCancelled);
+    session.project.fileModified = false;
+}
+
+} // namespace
+} // namespace vexa::test

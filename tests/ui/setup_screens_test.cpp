@@ -1,0 +1,225 @@
+// The two setup screens: refused entries, the dimension fields by shape, and whole runs
+// through the screens with each of their three outcomes.
+#include "preview_fixture.h"
+
+#include "sim/run_simulation.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+namespace vexa::test {
+namespace {
+
+using SetupTest = RunScreensTest;
+
+TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    frmRockSimulationSpecifications* rock = rockScreen();
+    struct Case {
+        QLineEdit* field;
+        const char* text;
+        int topic;       // 0: accepted
+        const char* after;
+    };
+    const Case cases[] = {
+        {rock->txtStartingCellNumber, "1.5", 145, "1"},
+        {rock->txtStartingCellNumber, "0", 145, "1"},
+        {rock->txtStartingCellNumber, "", 145, "1"},
+        {rock->txtStartingCellNumber, "6", 145, "1"},
+        {rock->txtStartingCellNumber, "2.0", 0, "2"},
+        {rock->txtNumberOfRocks, "100.5", 195, "100"},
+        {rock->txtNumberOfRocks, "0", 195, "100"},
+        {rock->txtNumberOfRocks, "40000", 195, "100"},
+        {rock->txtNumberOfRocks, "1e2", 0, "1e2"},
+        {rock->txtStartX, "-1", 235, "1"},
+        {rock->txtRockDensity, "0", 215, "165"},
+        {rock->txtStartY, "0", 0, "0"},
+        {rock->txtStartY, "0.0", 140, "0.0"},
+        {rock->txtStartY, "-0", 140, "-0"},
+        {rock->txtStartY, "abc", 140, "abc"},
+    };
+    for (const Case& c : cases) {
+        rock->revertToDefaults();
+        rock->show();
+        c.field->setText(c.text);
+        if (c.topic)
+            platform.answerMessage(MessageButton::Ok);
+        platform.clearCalls();
+        rock->cmdContinue->click();
+        if (c.topic) {
+            ASSERT_EQ(platform.messages().size(), 1u) << c.text;
+            EXPECT_EQ(platform.lastMessage().helpTopic, c.topic) << c.text;
+            EXPECT_EQ(platform.lastMessage().title, "Error");
+            EXPECT_TRUE(rock->isVisible());
+        } else {
+            EXPECT_TRUE(platform.messages().empty()) << c.text;
+            EXPECT_FALSE(rock->isVisible()) << c.text;
+            EXPECT_TRUE(dimensions()->isVisible());
+            dimensions()->hide();
+        }
+        EXPECT_EQ(c.field->text(), c.after) << c.text;
+    }
+    rock->show();
+    rock->cboShape->setEditText("spherical");
+    platform.answerMessage(MessageButton::Ok);
+    rock->cmdContinue->click();
+    EXPECT_EQ(platform.lastMessage().text,
+              "Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.");
+    EXPECT_EQ(rock->cboShape->currentText(), "Spherical");
+}
+
+TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    frmRockSimulationSpecifications* rock = rockScreen();
+    rock->cboShape->setEditText("Cylindrical");
+    rock->cmdContinue->click();
+    frmDimensions* dims = dimensions();
+    ASSERT_TRUE(dims->isVisible());
+    EXPECT_TRUE(dims->txtLength->isEnabled());
+    EXPECT_TRUE(dims->lblLength->isEnabled());
+    EXPECT_FALSE(dims->txtThickness->isEnabled());
+    EXPECT_FALSE(dims->lblThicknessUnits->isEnabled());
+    EXPECT_EQ(dims->txtEndingCellNumber->text(), "5");
+
+    dims->txtDiameter->setText("1");
+    platform.answerMessage(MessageButton::Ok);
+    dims->cmdStart->click();
+    EXPECT_EQ(platform.lastMessage().text, "Please make sure a positive number is entered for Length.");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 210);
+
+    // Back, a changed ending cell survives the next Continue; a new shape applies.
+    dims->txtEndingCellNumber->setText("3");
+    dims->cmdBack->click();
+    rock->cboShape->setEditText("Discoidal");
+    rock->cmdContinue->click();
+    EXPECT_EQ(dims->txtEndingCellNumber->text(), "3");
+    EXPECT_TRUE(dims->txtThickness->isEnabled());
+    EXPECT_FALSE(dims->txtLength->isEnabled());
+    EXPECT_EQ(dims->txtLength->text(), "");
+
+    for (const char* ending : {"6", "0", "", "2.5"}) {
+        dims->txtThickness->setText("0.5");
+        dims->txtEndingCellNumber->setText(ending);
+        platform.answerMessage(MessageButton::Ok);
+        dims->cmdStart->click();
+        EXPECT_EQ(platform.lastMessage().helpTopic, 145) << ending;
+        EXPECT_EQ(dims->txtEndingCellNumber->text(), "") << ending;
+    }
+}
+
+TEST_F(SetupTest, EnterMovesTheFocusInTheScreensOrder)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    frmRockSimulationSpecifications* rock = rockScreen();
+    QApplication::setActiveWindow(rock);
+    rock->txtStartY->setFocus();
+    QTest::keyClick(rock->txtStartY, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), rock->txtRockDensity);
+    rock->cboShape->setFocus();
+    QTest::keyClick(rock->cboShape->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), rock->cmdContinue);
+
+    rock->cmdContinue->click();
+    frmDimensions* dims = dimensions();
+    QApplication::setActiveWindow(dims);
+    dims->txtDiameter->setFocus();
+    QTest::keyClick(dims->txtDiameter, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dims->txtEndingCellNumber); // Spherical
+    QTest::keyClick(dims->txtEndingCellNumber, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), dims->cmdStart);
+}
+
+TEST_F(SetupTest, AWholeRunCompletesOnTheSlopeView)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    dimensions()->cmdStart->click();
+    frmSlopeProfile* v = view();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(dimensions()->isVisible());
+    EXPECT_TRUE(v->resultsReady());
+    EXPECT_EQ(v->counterLeftText(), "Rocks Left to Roll:  0");
+    EXPECT_EQ(v->counterRollingText(), "Rock Now Rolling:  100");
+    EXPECT_TRUE(v->windowTitle().startsWith(QString(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat") +
+                                            "  -  Spherical Rock:  1-ft dia., "));
+    for (QPushButton* b : {v->cmdResults, v->cmdPrint, v->cmdSave}) {
+        EXPECT_TRUE(b->isVisibleTo(v));
+        EXPECT_TRUE(b->isEnabled());
+    }
+    ASSERT_NE(session.results, nullptr);
+    EXPECT_EQ(session.results->numberOfRocks, 100);
+    EXPECT_TRUE(platform.messages().empty());
+    // Some rock paths were drawn: black pixels beyond the profile's own lines.
+    const QImage& pic = v->picture();
+    int black = 0;
+    for (int y = 0; y < pic.height(); ++y)
+        for (int x = 0; x < pic.width(); ++x)
+            black += pic.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_GT(black, 500);
+}
+
+TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    frmSlopeProfile* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    auto pressEsc = [v] {
+        QCoreApplication::postEvent(v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    };
+    pressEsc(); // noticed at the first event-processing point, before rock 5
+    QString counterAtFirstQuestion;
+    platform.onNextCall([&](const PlatformCall&) {
+        counterAtFirstQuestion = v->counterRollingText();
+        pressEsc(); // and again: noticed before rock 10
+    });
+    platform.answerMessage(MessageButton::No);
+    platform.answerMessage(MessageButton::Yes);
+    dimensions()->cmdStart->click();
+    const auto messages = platform.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const auto& m : messages) {
+        EXPECT_EQ(m.title, "Escape");
+        EXPECT_EQ(m.text, "Do you wish to end this simulation?");
+        EXPECT_EQ(m.icon, MessageIcon::Question);
+        EXPECT_EQ(m.buttons, MessageButtons::YesNo);
+    }
+    EXPECT_EQ(counterAtFirstQuestion, "Rock Now Rolling:  4");
+    // Ended by the user: the file is closed, nothing of the run is left.
+    EXPECT_EQ(session.results, nullptr);
+    EXPECT_TRUE(session.project.cells.empty());
+    flushDeletes();
+    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+    EXPECT_EQ(session.existingScreen("frmInputFilePreview"), nullptr);
+}
+
+TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
+{
+    // Cell 2 ends where it begins: its gradient divides by zero.
+    const QString path = writeFile(
+        "flat.dat", "\"U.S.\",3,5,\"\",\"\",200,210,\"\"\r\n1,.8,.3,0,200,10,190\r\n"
+                    "1,.8,.3,10,190,10,180\r\n1,.8,.3,10,180,20,170\r\n");
+    openToRockScreen(path);
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    platform.answerMessage(MessageButton::Ok);
+    dimensions()->cmdStart->click();
+    ASSERT_EQ(platform.messages().size(), 1u);
+    const MessageRequest m = platform.lastMessage();
+    EXPECT_EQ(m.text, "VEXA has performed an illegal function and will close this file.\n"
+                      "Check input file and simulation specifications for illogical entries.");
+    EXPECT_EQ(m.helpTopic, 230);
+    EXPECT_EQ(m.title, "Error");
+    EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(session.project.cells.empty());
+    EXPECT_EQ(session.results, nullptr);
+    flushDeletes();
+    EXPECT_EQ(session.existingScreen("frmDimensions"), nullptr);
+}
+
+} // namespace
+} // namespace vexa::test

@@ -1,0 +1,237 @@
+// The slope profile view: the window of cells, the profile's messages, the saved
+// bitmap, an opened bitmap, the printed page and the Esc and close rules.
+#include "preview_fixture.h"
+
+#include "ui/slopeview/view_window.h"
+
+#include <QImageReader>
+#include <QProcess>
+
+namespace vexa::test {
+namespace {
+
+using SlopeViewTest = RunScreensTest;
+
+std::vector<SlopeCell> cellsOf(std::initializer_list<SlopeCell> list)
+{
+    std::vector<SlopeCell> cells{SlopeCell{}};
+    cells.insert(cells.end(), list);
+    cells.push_back(SlopeCell{});
+    return cells;
+}
+
+TEST(ViewWindowTest, ExtentsOfTheDrawnCellsAndOfTheWholeSlope)
+{
+    // A rise in the middle; the window is cells 2..3.
+    const auto cells = cellsOf({{1, .8, .3, 0, 100, 20, 80},
+                                {1, .8, .3, 20, 80, 50, 90},
+                                {1, .8, .3, 50, 90, 70, 10},
+                                {1, .8, .3, 70, 10, 140, 5}});
+    const ViewWindow w = computeViewWindow(cells, 2, 3);
+    EXPECT_EQ(w.s, 2);
+    EXPECT_EQ(w.e, 3);
+    EXPECT_DOUBLE_EQ(w.maxX, 70);
+    EXPECT_DOUBLE_EQ(w.maxY, 90);
+    EXPECT_DOUBLE_EQ(w.minX, 20);
+    EXPECT_DOUBLE_EQ(w.minY, 10);
+    EXPECT_DOUBLE_EQ(w.M, 90);
+    EXPECT_DOUBLE_EQ(w.slopeMaxX, 140);
+    EXPECT_DOUBLE_EQ(w.slopeMaxY, 100);
+    // maxY > maxX: the Y extent sets the top and right on screen, a third on paper.
+    const PlotScale screen = screenPlotScale(w);
+    EXPECT_DOUBLE_EQ(screen.left, 20 - 70 / 8.0);
+    EXPECT_DOUBLE_EQ(screen.top, 90 + 90 / 8.0);
+    EXPECT_DOUBLE_EQ(screen.right, screen.top);
+    EXPECT_DOUBLE_EQ(screen.bottom, 10 - 90 / 8.0);
+    const PlotScale paper = printedPlotScale(w);
+    EXPECT_DOUBLE_EQ(paper.left, 20 - 70 / 3.0);
+    EXPECT_DOUBLE_EQ(paper.top, 90 + 90 / 3.0);
+    EXPECT_DOUBLE_EQ(paper.bottom, 10 - 90 / 3.0);
+}
+
+class ProfileDrawingTest : public SlopeViewTest
+{
+protected:
+    frmSlopeProfile* drawn(const std::vector<SlopeCell>& cells, const char* point2 = "")
+    {
+        session.project.specifications.units = "U.S.";
+        session.project.specifications.analysisPointX1 = "5";
+        session.project.specifications.analysisPointX2 = point2;
+        session.project.cells = cells;
+        auto* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+        v->runStarting("profile", 1, static_cast<int>(cells.size()) - 2);
+        return v;
+    }
+    static int blackIn(const QImage& image, QRect r)
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += image.pixel(x, y) == qRgb(0, 0, 0);
+        return n;
+    }
+};
+
+TEST_F(ProfileDrawingTest, AGapInXIsReportedOncePerGapAndAStepIsDrawn)
+{
+    platform.answerMessage(MessageButton::Ok);
+    platform.answerMessage(MessageButton::Ok);
+    drawn(cellsOf({{1, .8, .3, 0, 100, 20, 80},
+                   {1, .8, .3, 25, 70, 40, 60},  // gap
+                   {1, .8, .3, 40, 50, 60, 40},  // step down at X = 40
+                   {1, .8, .3, 65, 30, 80, 20}})); // gap
+    const auto messages = platform.messages();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, "Begin X and End X (from previous cell) values do not match.");
+    EXPECT_EQ(messages[0].helpTopic, 155);
+    EXPECT_EQ(messages[0].title, "Error");
+}
+
+TEST_F(ProfileDrawingTest, AnAnalysisPointAtTheLastEndXIsMarked)
+{
+    const auto cells = cellsOf({{1, .8, .3, 0, 100, 50, 60}, {1, .8, .3, 50, 60, 100, 20}});
+    const QImage without = drawn(cells)->picture().copy();
+    const QImage with = drawn(cells, "100")->picture().copy();
+    // Where a mark for X = 100 stands (M = 100: from M + M/20 - 40 up to M + M/20 - 25;
+    // point 2's mark sits one text height lower).
+    const PlotScale s = screenPlotScale(computeViewWindow(cells, 1, 2));
+    const double sx = with.width() / (s.right - s.left);
+    const double sy = with.height() / (s.bottom - s.top);
+    const int x = static_cast<int>((100 - s.left) * sx);
+    const int yTop = static_cast<int>((105 - 25 - s.top) * sy);
+    const int yBottom = static_cast<int>((105 - 40 - s.top) * sy);
+    const QRect markArea(x - 1, yTop + 1, 3, yBottom - yTop - 2);
+    EXPECT_EQ(blackIn(without, markArea), 0);
+    EXPECT_GT(blackIn(with, markArea), (yBottom - yTop) / 2);
+}
+
+TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("0.5");
+    dimensions()->cmdStart->click();
+    frmSlopeProfile* v = view();
+    ASSERT_TRUE(v && v->resultsReady());
+
+    // Cancelled: nothing written, nothing shown.
+    platform.cancelSave();
+    v->cmdSave->click();
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_FALSE(session.save.saveCancelled);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+
+    const QString path = dir.filePath("profile.bmp");
+    platform.answerSave(path);
+    v->cmdSave->click();
+    ASSERT_EQ(platform.saveDialogs().size(), 2u);
+    EXPECT_EQ(platform.saveDialogs().back().defaultExtension, "bmp");
+    EXPECT_EQ(platform.saveDialogs().back().filter, "Bitmap (*.bmp)|*.bmp");
+    EXPECT_TRUE(platform.messages().empty());
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(2);
+    EXPECT_EQ(head, "BM");
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), "bmp");
+    const QImage back = reader.read();
+    EXPECT_EQ(back.size(), v->picture().size());
+    EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), v->picture());
+
+    QProcess identify;
+    identify.start("identify", {"-format", "%m %w %h", path});
+    if (identify.waitForFinished(20000) && identify.exitCode() == 0) {
+        // ImageMagick names the Windows bitmap with a version 3 header "BMP3".
+        const QStringList seen =
+            QString::fromLatin1(identify.readAllStandardOutput()).trimmed().split(' ');
+        ASSERT_EQ(seen.size(), 3);
+        EXPECT_TRUE(seen[0] == "BMP" || seen[0] == "BMP3") << seen[0].toStdString();
+        EXPECT_EQ(seen[1].toInt(), back.width());
+        EXPECT_EQ(seen[2].toInt(), back.height());
+    } else {
+        ADD_FAILURE() << "ImageMagick identify did not run";
+    }
+
+    // A failed write is reported by the writers' table.
+    platform.answerSave(dir.filePath("no/such/folder/p.bmp"));
+    platform.answerMessage(MessageButton::Ok);
+    v->cmdSave->click();
+    EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
+    EXPECT_EQ(platform.lastMessage().title, "Save Error");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 190);
+}
+
+TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(10, 10, qRgb(0, 0, 0));
+    const QString path = dir.filePath("slope.bmp");
+    ASSERT_TRUE(image.save(path, "BMP"));
+    ASSERT_TRUE(session.openPath(path));
+    frmSlopeProfile* v = view();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->windowTitle(), "Slope Profile");
+    EXPECT_FALSE(v->picRocks->isVisibleTo(v));
+    for (QPushButton* b : {v->cmdResults, v->cmdPrint, v->cmdSave})
+        EXPECT_FALSE(b->isVisibleTo(v));
+    EXPECT_EQ(v->picture().pixel(10, 10), qRgb(0, 0, 0));
+    EXPECT_EQ(v->picture().size(), QSize(300, 200));
+    EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20 feet");
+
+    // The close box closes it without a question in image viewing after an Esc... and
+    // a file that is not a bitmap is refused with the invalid bitmap message.
+    const QString bad = writeFile("bad.bmp", "not a picture");
+    platform.answerMessage(MessageButton::Ok);
+    EXPECT_FALSE(session.openPath(bad));
+    EXPECT_EQ(platform.lastMessage().text,
+              "Invalid bitmap file (may have incompletely saved due to full disk)");
+}
+
+TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    dimensions()->cmdStart->click();
+    frmSlopeProfile* v = view();
+    ASSERT_TRUE(v->resultsReady());
+    platform.answerMessage(MessageButton::No);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &esc);
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 58);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(session.flags.closeByButton);
+
+    platform.answerMessage(MessageButton::Yes);
+    QCoreApplication::sendEvent(v, &esc);
+    EXPECT_EQ(session.results, nullptr);
+    flushDeletes();
+    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+}
+
+TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    dimensions()->cmdStart->click();
+    frmSlopeProfile* v = view();
+    ASSERT_TRUE(v->resultsReady());
+    const QString pdf = dir.filePath("profile.pdf");
+    platform.answerPrint(2, pdf);
+    v->cmdPrint->click();
+    ASSERT_NE(platform.lastPrintSurface(), nullptr);
+    EXPECT_EQ(platform.lastPrintSurface()->pageCount(), 2);
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+
+    platform.cancelPrint();
+    v->cmdPrint->click();
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+} // namespace
+} // namespace vexa::test

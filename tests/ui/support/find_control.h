@@ -1,0 +1,32 @@
+// Finding a control by its objectName, failing the test with the missing name.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+
+template <class T> T* findControl(QObject* root, const QString& name)
+{
+    if (!root) {
+        ADD_FAILURE() << "no window to look for control \"" << name.toStdString() << "\" in";
+        return nullptr;
+    }
+    T* found = root->objectName() == name ? qobject_cast<T*>(root) : nullptr;
+    if (!found)
+        found = root->findChild<T*>(name);
+    if (!found)
+        ADD_FAILURE() << "no control \"" << name.toStdString() << "\" of type "
+                      << T::staticMetaObject.className() << " in \""
+                      << root->objectName().toStdString() << "\"";
+    return found;
+}
+
+} // namespace vexa::test
+
+// Looks a control up and ends the test when it is missing.
+#define VEXA_CONTROL(var, Type, root, name)                                                    \
+    Type* var = ::vexa::test::findControl<Type>(root, name);                                  \
+    if (!var)                                                                                  \
+        return;

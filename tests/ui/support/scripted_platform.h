@@ -1,0 +1,105 @@
+// The platform of GUI tests: dialogs answer from a queue, every call is recorded, and
+// a dialog with no answer queued for it fails the test at once.
+#pragma once
+
+#include "ui/platform/platform.h"
+#include "ui/platform/printer_surface.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace vexa::test {
+
+enum class CallKind { Message, OpenFile, SaveFile, Print, HelpContents, HelpSearch, HelpTopic,
+                      ClipboardText, ClipboardImage };
+
+struct PlatformCall {
+    explicit PlatformCall(CallKind k) : kind(k) {}
+    CallKind kind;
+    MessageRequest message;    // for Message
+    FileDialogRequest dialog;  // for OpenFile and SaveFile
+    int helpTopic = 0;         // for HelpTopic
+    QString clipboardText;     // for ClipboardText
+    QImage clipboardImage;     // for ClipboardImage
+};
+
+class ScriptedPlatform : public Platform
+{
+public:
+    ScriptedPlatform();
+    ~ScriptedPlatform() override;
+
+    // --- Answers, taken in order; each must meet a call of its kind ---
+    void answerMessage(MessageButton button);
+    void answerOpen(const QString& path);      // the open dialog chooses path
+    void answerSave(const QString& path);      // the save dialog chooses path
+    void cancelOpen();
+    void cancelSave();
+    // The print dialog says `copies`; the document is a PDF at pdfPath (a file in the
+    // temporary folder when empty).
+    void answerPrint(int copies, const QString& pdfPath = {});
+    void cancelPrint();
+    // Runs `step` when the next dialog of any kind is shown, before it is answered
+    // (e.g. to look at the screen behind a message box).
+    void onNextCall(std::function<void(const PlatformCall&)> step);
+
+    bool allAnswersUsed() const { return answers_.empty(); }
+    int pendingAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // --- What was asked ---
+    const std::vector<PlatformCall>& calls() const { return calls_; }
+    std::vector<MessageRequest> messages() const;
+    // The last message box; fails the test when there was none.
+    MessageRequest lastMessage() const;
+    QStringList messageTexts() const;
+    std::vector<FileDialogRequest> saveDialogs() const;
+    std::vector<FileDialogRequest> openDialogs() const;
+    int printDialogCount() const;
+    void clearCalls() { calls_.clear(); }
+    // The last print document handed out (nullptr before the first).
+    QPrinterSurface* lastPrintSurface() const { return surface_.get(); }
+    QString lastPrintPath() const { return printPath_; }
+
+    void setScreenSize(QSize size) { screen_ = size; }
+
+    // --- Platform ---
+    MessageButton message(const MessageRequest& request) override;
+    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
+    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
+    std::optional<PrintSetup> printDialog() override;
+    void setClipboardText(const QString& text) override;
+    QString clipboardText() override { return clipboard_; }
+    void setClipboardImage(const QImage& image) override;
+    void showHelpContents() override;
+    void showHelpSearch() override;
+    void showHelpTopic(int topic) override;
+    void processPendingEvents() override;
+    QSize screenSize() override { return screen_; }
+
+private:
+    struct Answer {
+        CallKind kind;
+        bool cancel = false;
+        MessageButton button = MessageButton::Ok;
+        QString path;
+        int copies = 1;
+    };
+    const Answer* take(CallKind kind, const PlatformCall& call);
+
+    std::deque<Answer> answers_;
+    Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1};
+    std::vector<PlatformCall> calls_;
+    std::vector<std::function<void(const PlatformCall&)>> steps_;
+    QString clipboard_;
+    QSize screen_{1280, 1024};
+    std::unique_ptr<QPrinterSurface> surface_;
+    QString printPath_;
+};
+
+// Text form of a request, for failure messages.
+QString describe(const PlatformCall& call);
+
+} // namespace vexa::test
