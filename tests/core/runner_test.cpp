@@ -65,6 +65,7 @@ TEST_F(RunnerTest, EveryExampleRunsAndItsResultsFileReadsBack)
         {example("legacy_talus_slope.dat"), "Spherical", "1.5", 1},
         // Rocks pass all three points, so their distributions are built and stored.
         {data("three_points.dat"), "Spherical", "2", 3},
+        {data("point_one_upslope.dat"), "Discoidal", "2", 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
@@ -103,6 +104,23 @@ TEST_F(RunnerTest, EveryExampleRunsAndItsResultsFileReadsBack)
         ASSERT_TRUE(readWholeFile(report, doc).ok());
         EXPECT_EQ(doc.rfind("VEXA Input File -" + c.file + "\r\n", 0), 0u);
     }
+}
+
+TEST_F(RunnerTest, ARelativeInputIsKnownByItsFullPath)
+{
+    const std::string input = example("road_cut_catch_ditch.dat");
+    const std::string relative = fs::relative(input).string();
+    ASSERT_FALSE(fs::path(relative).is_absolute());
+    const std::string results = path("run.vxa");
+    ASSERT_EQ(run({relative, "--rocks", "5", "--diameter", "2", "--results", results, "--quiet"}),
+              ExitDone)
+        << err_.str();
+    std::string bytes;
+    ASSERT_TRUE(readWholeFile(results, bytes).ok());
+    RunResults read;
+    ResultsFilePageTexts pages;
+    ASSERT_TRUE(readResultsFile(bytes, read, pages).ok());
+    EXPECT_EQ(fs::path(pages.currentPath), fs::absolute(relative));
 }
 
 TEST_F(RunnerTest, SameSeedSameFileAndAnotherSeedAnother)
@@ -187,6 +205,18 @@ TEST_F(RunnerTest, BadOptionsAndFiles)
                               "the previous cell."),
               std::string::npos);
     EXPECT_NE(err_.str().find("cell 2"), std::string::npos);
+    // Outputs replace files without a question: never the input, never each other.
+    const std::string input = path("slope.dat");
+    fs::copy_file(example("road_cut_catch_ditch.dat"), input);
+    std::string before;
+    ASSERT_TRUE(readWholeFile(input, before).ok());
+    EXPECT_EQ(run({input, "--diameter", "2", "--results", input}), ExitRefused);
+    EXPECT_EQ(run({input, "--diameter", "2", "--report", path("./slope.dat")}), ExitRefused);
+    EXPECT_EQ(run({input, "--diameter", "2", "--results", path("a"), "--report", path("a")}),
+              ExitRefused);
+    std::string after;
+    ASSERT_TRUE(readWholeFile(input, after).ok());
+    EXPECT_EQ(after, before);
     // Outputs into a folder that does not exist fail as a write.
     EXPECT_EQ(run({example("road_cut_catch_ditch.dat"), "--diameter", "2", "--rocks", "5",
                    "--results", path("no/such/dir/x.vxa")}),
@@ -212,6 +242,52 @@ TEST_F(RunnerTest, FailedAndInterruptedRunsWriteNothing)
     EXPECT_FALSE(fs::exists(path("i.vxa")));
     EXPECT_FALSE(fs::exists(path("i.doc")));
     EXPECT_EQ(out_.str(), "");
+}
+
+} // namespace
+} // namespace vexa::runner
+
+namespace vexa::runner {
+namespace {
+
+TEST(RunnerSummaryTest, ShowsEveryPointAndTheProgressLineWhenAsked)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    RunnerEnvironment environment;
+    environment.progress = true;
+    ASSERT_EQ(runVexaRun({VEXA_TEST_DATA_DIR "/results/three_points.dat", "--rocks", "50",
+                          "--diameter", "2"},
+                         out, err, environment),
+              ExitDone);
+    // The last rock always shows the line; it is wiped when the run ends.
+    EXPECT_NE(err.str().find("\rRocks rolled: 49 of 50"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().back(), '\r');
+    const std::string summary = out.str();
+    EXPECT_EQ(summary.rfind(VEXA_TEST_DATA_DIR "/results/three_points.dat\nSpherical Rock:  2-ft "
+                                               "dia., ",
+                            0),
+              0u)
+        << summary;
+    EXPECT_NE(summary.find("Total Number of Rocks Simulated:  50\n"), std::string::npos);
+    // Ground Y of the points on the cells (0,200)-(50,100), (50,100)-(100,60), (100,60)-(200,50).
+    for (const char* line :
+         {"Analysis Point 1: X =  20, Y =  160\n", "Analysis Point 2: X =  75, Y =  80\n",
+          "Analysis Point 3: X =  150, Y =  55\n", "Rocks Stopped\n",
+          "X Interval        Rocks Stopped\n", " 190 To  200 ft   "})
+        EXPECT_NE(summary.find(line), std::string::npos) << line;
+
+    // Point 1 upslope of the release: its no-data line, then point 2 with its data.
+    out.str("");
+    ASSERT_EQ(runVexaRun({VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat", "--rocks", "20",
+                          "--diameter", "2"},
+                         out, err),
+              ExitDone);
+    EXPECT_NE(out.str().find("Analysis Point 1: X =  20, Y =  160\n(NO ROCKS PAST ANALYSIS POINT "
+                             "1)\n\nAnalysis Point 2: X =  75, Y =  80\n\nTotal Rocks Passing "
+                             "Analysis Point: "),
+              std::string::npos)
+        << out.str();
 }
 
 } // namespace

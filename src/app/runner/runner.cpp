@@ -17,6 +17,7 @@
 #include "sim/run_simulation.h"
 
 #include <cmath>
+#include <filesystem>
 #include <ostream>
 
 namespace vexa::runner {
@@ -206,6 +207,27 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
     return ExitDone;
 }
 
+bool sameFile(const std::string& a, const std::string& b)
+{
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+// Outputs replace their files without a question, so none may name the input or the
+// other output.
+const char* outputClash(const RunnerOptions& o)
+{
+    if (sameFile(o.resultsPath, o.input))
+        return "--results names the input file; choose another name";
+    if (sameFile(o.reportPath, o.input))
+        return "--report names the input file; choose another name";
+    if (sameFile(o.resultsPath, o.reportPath))
+        return "--results and --report name the same file";
+    return nullptr;
+}
+
 } // namespace
 
 int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -223,8 +245,18 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         return ExitDone;
     }
 
+    if (const char* clash = outputClash(options)) {
+        err << "vexa-run: " << clash << "\n";
+        return ExitRefused;
+    }
+
+    // As the open dialog does, the project knows its file by its full path: captions,
+    // the results file and the report show it.
+    std::error_code ignored;
+    const std::filesystem::path absolute = std::filesystem::absolute(options.input, ignored);
     SlopeProject project;
-    const OpenResult opened = openChosenFile(options.input, project);
+    const OpenResult opened =
+        openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
     if (!opened.outcome.ok())
         return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
     if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
@@ -243,8 +275,15 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     const sim::RunSummary summary =
         sim::runSimulation(project, settings, observer, random, results);
     observer.finish();
+    const bool interrupted =
+        environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);
     switch (summary.outcome) {
     case sim::RunOutcome::Completed:
+        // An end asked for after the last rock still means: write nothing.
+        if (interrupted) {
+            err << "vexa-run: the simulation was ended; nothing was written\n";
+            return ExitInterrupted;
+        }
         break;
     case sim::RunOutcome::EndedByUser:
     case sim::RunOutcome::FileClosed:

@@ -1,10 +1,12 @@
-// The runner's summary, built from the same lines as the text report.
+// The runner's summary: the report's analysis point lines and the rocks-stopped table.
 #include "app/runner/runner_summary.h"
 
 #include "io/report_texts.h"
 #include "io/results_file.h"
 #include "io/text_report.h"
 
+#include <algorithm>
+#include <iomanip>
 #include <ostream>
 
 namespace vexa::runner {
@@ -47,14 +49,18 @@ void printSummary(std::ostream& out, const SlopeProject& project, const RunSetti
         }
         printLines(out, analysisPointReportLines(report, results, k), lastBlank);
     }
-    out << "\nRocks Stopped\n";
-    std::vector<std::string> stopped = rocksStoppedReportLines(results);
-    // The report indents the table by two print zones.
-    for (std::string& line : stopped)
-        line.erase(0, std::min<size_t>(line.size(), 28));
-    out << "  X Interval                   Rocks Stopped\n";
-    lastBlank = false;
-    printLines(out, stopped, lastBlank);
+    // The rocks-stopped table, its columns aligned for the terminal.
+    const TextGrid& stopped = results.rocksStoppedTable.grid;
+    size_t width = std::string("X Interval").size();
+    for (int row = 1; row < stopped.rows && stopped.columns >= 2; ++row)
+        width = std::max(width, stopped.at(row, 0).size());
+    out << "\nRocks Stopped\n"
+        << std::left << std::setw(static_cast<int>(width + 3)) << "X Interval"
+        << "Rocks Stopped\n";
+    for (int row = 1; row < stopped.rows && stopped.columns >= 2; ++row)
+        out << std::setw(static_cast<int>(width + 3)) << stopped.at(row, 0) << stopped.at(row, 1)
+            << '\n';
+    out << std::right;
     if (!options.resultsPath.empty())
         out << "\nResults file: " << options.resultsPath << '\n';
     if (!options.reportPath.empty())
