@@ -229,12 +229,16 @@ TEST(PrintedRemarks, LastWordAloneAndOverlongWordsAreBrokenAtTheLimit)
     EXPECT_EQ(lines[1].text.size(), 90);
 }
 
-TEST(PrintedRemarks, ShortRemarksAreOneLineAndEmptyRemarksNone)
+TEST(PrintedRemarks, ShortRemarksAreOneLineAndTypedLineBreaksPrintAsBlanks)
 {
     RecordingSurface surface;
     printAnalysisPointPage(surface, dataPage("Benches at 120 ft."));
     EXPECT_EQ(surface.texts().back().text, "Remarks:  Benches at 120 ft.");
     EXPECT_NEAR(surface.texts().back().x, kMarginLeft, 0.1);
+
+    RecordingSurface typed;
+    printAnalysisPointPage(typed, dataPage("Benches at 120 ft.\r\nDitch 10 ft wide.\n"));
+    EXPECT_EQ(typed.texts().back().text, "Remarks:  Benches at 120 ft.  Ditch 10 ft wide. ");
 }
 
 TEST(PrintedRemarks, NewPageBeforeThe28thLine)
@@ -348,4 +352,24 @@ TEST(PrintedCopies, ThreeCopiesFollowOneAnotherOnOnePage)
     EXPECT_NEAR_X(mustFind(points.texts(), pointTitle, 1).x,
                   mustFind(points.texts(), pointTitle, 0).x);
     EXPECT_NEAR(mustFind(points.texts(), "Maximum:  41.27  ", 1).x, kMarginLeft, 0.1);
+}
+
+TEST(PrintedCopies, LinesThatDoNotFitGoOnToANewPageBelowTheTopMargin)
+{
+    RecordingSurface surface;
+    for (int copy = 0; copy < 3; ++copy)
+        printAnalysisPointPage(surface, dataPage());
+    const auto& texts = surface.texts();
+    EXPECT_EQ(surface.pageCount(), 2);
+    const auto firstOnPage2 =
+        std::find_if(texts.begin(), texts.end(), [](const PrintedText& t) { return t.page == 2; });
+    ASSERT_NE(firstOnPage2, texts.end());
+    EXPECT_NEAR(firstOnPage2->baseline,
+                kLetterHeightTwips / 11 +
+                    QFontMetricsF(printFont(firstOnPage2->points)).ascent() * 1440 / kRecordingDpi,
+                1.0);
+    for (const PrintedText& t : texts)
+        EXPECT_LT(t.baseline, kLetterHeightTwips * 21 / 22) << t.text.toStdString();
+    EXPECT_EQ(countText(texts, "Std. Dev.:  1.44"), 3);
+    EXPECT_EQ(countText(texts, "Velocity (ft/sec)"), 3);
 }

@@ -13,13 +13,13 @@ void openPageCentred(TextPrinter& printer, const QString& title)
     // Centred on the paper whichever coordinates an earlier copy left in force.
     printer.setX((printer.pageWidth() - printer.textWidth(title)) / 2 + printer.scaleLeft());
     printer.line(title);
-    printer.applyPageMargins();
+    printer.PageMargins();
     printer.emptyLines(2);
 }
 
 void openPageInMargins(TextPrinter& printer, const QString& title)
 {
-    printer.applyPageMargins();
+    printer.PageMargins();
     printer.emptyLines(3);
     printer.setSize(14);
     printer.setUnderline(false);

@@ -18,7 +18,7 @@ class Session;
 class frmPrinter : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmPrinter(Session& session);
 
     QLabel* lblPrinting;
@@ -30,11 +30,11 @@ public:
     bool cancelRequested() const { return cancelRequested_; }
     void clearCancel() { cancelRequested_ = false; }
 
-signals:
+  signals:
     // cmdCancel: the document being built is to be discarded.
     void cancelled();
 
-private:
+  private:
     Session& session_;
     bool cancelRequested_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexa {
@@ -30,7 +31,7 @@ TextPrinter::TextPrinter(PrinterSurface& surface) : surface_(surface)
     }
 }
 
-void TextPrinter::applyPageMargins()
+void TextPrinter::PageMargins()
 {
     const bool atPageTop = surface_.currentY == 0;
     originX_ = pageWidth_ / 17;
@@ -164,8 +165,9 @@ bool TextPrinter::newPage()
     painter_ = surface_.painter();
     if (!painter_)
         return false;
+    // Lines on a new page start at the top margin, whichever coordinates are in force.
     setX(0);
-    setY(0);
+    setY(std::max(0.0, pageHeight_ / 11 - originY_));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPaintDevice;
+class QPainter;
 
 namespace vexa {
 
@@ -24,7 +25,7 @@ class TextPrinter
 
     double pageWidth() const { return pageWidth_; }
     double pageHeight() const { return pageHeight_; }
-    // The coordinate system: page coordinates until applyPageMargins().
+    // The coordinate system: page coordinates until PageMargins().
     double scaleLeft() const { return -originX_; }
     double scaleTop() const { return -originY_; }
     double scaleWidth() const { return pageWidth_ - 2 * originX_; }
@@ -38,7 +39,7 @@ class TextPrinter
     // (0, 0) one eleventh of the page height below the top and one seventeenth of the
     // width right of the left edge. The print position stays where it is on the page,
     // except at the top of a fresh page, which moves to the new origin.
-    void applyPageMargins();
+    void PageMargins();
 
     void setSize(int points);
     int size() const;
@@ -66,7 +67,8 @@ class TextPrinter
         newLine();
     }
     void emptyLines(int count);
-    // A new page, the position at (0, 0) of the current coordinates.
+    // A new page, the position at the left of the current coordinates and at the top
+    // margin (0 once PageMargins() is in force).
     bool newPage();
 
   private:
@@ -77,7 +79,7 @@ class TextPrinter
     double twipsToDeviceY(double v) const { return v * dpiY_ / 1440.0; }
 
     PrinterSurface& surface_;
-    class QPainter* painter_ = nullptr;
+    QPainter* painter_ = nullptr;
     double dpiX_ = 1440, dpiY_ = 1440;
     double pageWidth_ = 0, pageHeight_ = 0;
     double originX_ = 0, originY_ = 0;

@@ -33,10 +33,13 @@ bool newPageBeforeLine(const TextPrinter& printer, LineCount& lineCount, double 
     return true;
 }
 
-void printWrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit,
-                         int otherLimit, bool withPageBreaks, LineCount& lineCount)
+void WrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit, int otherLimit,
+                    bool withPageBreaks, LineCount& lineCount)
 {
+    // A line break typed into the remarks box cannot be drawn within a line; it prints
+    // as a blank, which keeps the character counts of the pieces.
     QString rest = QStringLiteral("Remarks:  ") + remarks;
+    rest.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (printer.textWidth(rest) <= printer.scaleWidth()) {
         printer.line(rest);
         return;
