@@ -28,26 +28,25 @@ RunSettings defaultsFor(const SlopeProject& p, int rocks)
     return s;
 }
 
-// 200 ft, six cells, U.S.: a steep cut above a flattening talus and a road.
+// 200 ft, six cells, U.S.: a steep cut above a flattening talus and a road, with
+// soft ground (normal coefficient 0.15): about 280 evaluations and 30 impacts a rock.
 SlopeProject roadCut()
 {
     SlopeProject p;
     p.specifications = {"U.S.", "6", "120", "", "", "145", "130", "bench road cut"};
     p.currentPath = "ROADCUT.DAT";
     p.makeCells(6);
-    const double cells[6][7] = {
-        {1, .85, .35, 0, 150, 30, 110},   {.5, .9, .3, 30, 110, 60, 80},
-        {.5, .85, .3, 60, 80, 100, 50},   {1, .8, .25, 100, 50, 140, 30},
-        {1.5, .75, .2, 140, 30, 170, 20}, {.2, .9, .35, 170, 20, 200, 18}};
+    const double x[7] = {0, 30, 60, 100, 140, 170, 200};
+    const double y[7] = {150, 110, 80, 50, 30, 20, 18};
     for (int i = 0; i < 6; ++i) {
         SlopeCell& c = p.cells[static_cast<size_t>(i + 1)];
-        c.surfaceRoughness = cells[i][0];
-        c.tangentialCoefficient = cells[i][1];
-        c.normalCoefficient = cells[i][2];
-        c.beginX = cells[i][3];
-        c.beginY = static_cast<float>(cells[i][4]);
-        c.endX = cells[i][5];
-        c.endY = cells[i][6];
+        c.surfaceRoughness = 0.5;
+        c.tangentialCoefficient = 0.85;
+        c.normalCoefficient = 0.15;
+        c.beginX = x[i];
+        c.beginY = static_cast<float>(y[i]);
+        c.endX = x[i + 1];
+        c.endY = y[i + 1];
     }
     return p;
 }
@@ -95,8 +94,7 @@ void BM_RoadCutInCode(benchmark::State& state)
     runSlope(state, roadCut());
 }
 
-template <const char* File>
-void BM_Example(benchmark::State& state)
+template <const char* File> void BM_Example(benchmark::State& state)
 {
     static const SlopeProject project = example(File);
     runSlope(state, project);

@@ -22,7 +22,7 @@ namespace {
 // Answers nothing: the runs below show no message box.
 class BenchPlatform : public Platform
 {
-public:
+  public:
     MessageButton message(const MessageRequest&) override { return MessageButton::No; }
     std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
@@ -89,18 +89,36 @@ RunSettings settingsFor(int rocks)
     return s;
 }
 
-void runOnce(benchmark::State& state, bool withView)
+// Takes every path point and draws nothing: what the engine itself spends on paths.
+class PathSink : public sim::RunObserver
+{
+public:
+    bool drawsPath() const override { return true; }
+    void pathPoint(double x, double y) override { sum += x + y; }
+    double sum = 0;
+};
+
+enum class Observer { None, PathSink, SlopeView };
+
+void runOnce(benchmark::State& state, Observer kind)
 {
     Session& s = session();
     const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
     auto* view = s.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    const bool withView = kind == Observer::SlopeView;
+    if (!withView)
+        view->hide();
     for (auto _ : state) {
         sim::Lcg24Random random;
         RunResults results;
         sim::RunSummary summary;
-        if (withView) {
+        if (kind == Observer::SlopeView) {
             SlopeViewObserver observer(s, view);
             summary = sim::runSimulation(s.project, settings, observer, random, results);
+        } else if (kind == Observer::PathSink) {
+            PathSink sink;
+            summary = sim::runSimulation(s.project, settings, sink, random, results);
+            benchmark::DoNotOptimize(sink.sum);
         } else {
             sim::RunObserver none;
             summary = sim::runSimulation(s.project, settings, none, random, results);
@@ -112,10 +130,12 @@ void runOnce(benchmark::State& state, bool withView)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RunWithoutView(benchmark::State& state) { runOnce(state, false); }
-void BM_RunThroughSlopeView(benchmark::State& state) { runOnce(state, true); }
+void BM_RunWithoutView(benchmark::State& state) { runOnce(state, Observer::None); }
+void BM_RunWithPathPointsOnly(benchmark::State& state) { runOnce(state, Observer::PathSink); }
+void BM_RunThroughSlopeView(benchmark::State& state) { runOnce(state, Observer::SlopeView); }
 
 BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace

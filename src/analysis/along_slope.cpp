@@ -32,10 +32,9 @@ ChartData series(const std::string& caption, const std::string& leftTitle, float
 void buildAlongSlopeSeries(RunResults& results)
 {
     const UnitTexts& u = unitTexts(results.units);
-    results.bounceHeightGraph =
-        series("Bounce Height Graph  -  " + results.filePath,
-               std::string("Maximum Bounce Height (") + u.length + ")", results.slopeMaxX,
-               results.slopeMaxBounce, u.length);
+    results.bounceHeightGraph = series("Bounce Height Graph  -  " + results.filePath,
+                                       std::string("Maximum Bounce Height (") + u.length + ")",
+                                       results.slopeMaxX, results.slopeMaxBounce, u.length);
     results.velocityGraph = series("Velocity Graph  -  " + results.filePath,
                                    std::string("Maximum Velocity (") + u.velocity + ")",
                                    results.slopeMaxX, results.slopeMaxVelocity, u.length);

@@ -61,9 +61,9 @@ bool buildBounceDistribution(RunResults& results, int point)
 
     const int classes = d.highClass + 1 - d.lowClass;
     const int pointCount = (d.highClass == 0 || classes < 2) ? 2 : classes;
-    ChartData chart = distributionChart(
-        pointCaption(point, "Bounce Height Distribution", results.filePath),
-        bounceCaption(results.units), pointCount);
+    ChartData chart =
+        distributionChart(pointCaption(point, "Bounce Height Distribution", results.filePath),
+                          bounceCaption(results.units), pointCount);
     for (int p = 1; p <= classes; ++p) {
         ChartPoint& cp = chart.points[static_cast<size_t>(p - 1)];
         cp.label = PaddedNumberText(d.lowClass + p - 1);
@@ -97,9 +97,9 @@ bool buildVelocityDistribution(RunResults& results, int point)
     }
 
     const int pointCount = span == 0 ? 2 : span + 1;
-    ChartData chart = distributionChart(
-        pointCaption(point, "Velocity Distribution", results.filePath),
-        velocityCaption(results.units), pointCount);
+    ChartData chart =
+        distributionChart(pointCaption(point, "Velocity Distribution", results.filePath),
+                          velocityCaption(results.units), pointCount);
     if (span == 0) {
         chart.points[1].colour = kBarColour;
         chart.points[1].value = 0;

@@ -29,8 +29,8 @@ RocksStoppedGridSizing rocksStoppedSizing(int rows)
 
 void writeCellEndHeadings(TextGrid& grid)
 {
-    static const char* const headings[] = {"Cell No.",      "Max. Velocity",
-                                           "Avg. Velocity", "Std. Dev. Velocity",
+    static const char* const headings[] = {"Cell No.",           "Max. Velocity",
+                                           "Avg. Velocity",      "Std. Dev. Velocity",
                                            "Max. Bounce Height", "Avg. Bounce Height"};
     if (grid.rows < 1 || grid.columns < 6)
         return;

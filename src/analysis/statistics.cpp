@@ -35,8 +35,9 @@ void computeStatistics(AnalysisPointTally& tally, AnalysisPointStatistics& stats
             (n - 1));
         stats.sdEnergy = sqrtOrZero(
             (tally.sumEnergySquared - stats.averageEnergy * stats.averageEnergy * n) / (n - 1));
-        sdLog = sqrtOrZero((tally.sumLogBounceSquared * n - tally.sumLogBounce * tally.sumLogBounce) /
-                           ((n - 1) * n));
+        sdLog =
+            sqrtOrZero((tally.sumLogBounceSquared * n - tally.sumLogBounce * tally.sumLogBounce) /
+                       ((n - 1) * n));
     }
     if (tally.minVelocity == 1000)
         tally.minVelocity = 0;

@@ -17,18 +17,19 @@ std::string statisticsHeadingLine(UnitSystem units);
 // "Total Rocks Passing Analysis Point: " + PaddedNumberText(count).
 std::string rocksPassingText(int count);
 
-struct DataPageTexts {
+struct DataPageTexts
+{
     std::string maxVelocity, averageVelocity, minVelocity, sdVelocity;
     std::string maxBounce, averageBounce, geometricMeanBounce, geometricSdBounce;
     std::string maxEnergy, averageEnergy, sdEnergy;
 };
 
 // The value texts after "Maximum: ", "Average: " and the like (without the labels).
-DataPageTexts dataPageTexts(const AnalysisPointTally& tally,
-                            const AnalysisPointStatistics& stats);
+DataPageTexts dataPageTexts(const AnalysisPointTally& tally, const AnalysisPointStatistics& stats);
 
 // Rows 50, 75, 90, 95, 98 %, in the order of kPercentileFactors.
-struct PercentileTexts {
+struct PercentileTexts
+{
     std::array<std::string, 5> velocity;
     std::array<std::string, 5> energy;
     std::array<std::string, 5> bounce;

@@ -33,8 +33,12 @@ std::string quotedField(std::string_view text)
     std::string out;
     out.reserve(text.size() + 2);
     out += '"';
-    for (char c : text)
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue; // CR LF is one line break
         out += (c == '\r' || c == '\n') ? ' ' : c;
+    }
     out += '"';
     return out;
 }

@@ -12,7 +12,7 @@ namespace vexa {
 inline constexpr std::string_view kAbsentMarker = "#FALSE#";
 
 // A text between double quotes, unescaped. A line break would split the record, so
-// each carriage return or line feed becomes a blank.
+// each line break (CR LF, CR or LF) becomes one blank.
 std::string quotedField(std::string_view text);
 
 struct ResultsField

@@ -7,7 +7,6 @@
 #include "model/number_rules.h"
 
 #include <cmath>
-#include <limits>
 
 namespace vexa {
 
@@ -118,6 +117,16 @@ double value(const ResultsField& f)
     return NumericValue(f.text);
 }
 
+// Whole numbers that the pages hold in 16 or 32 bits, kept in range whatever the file says.
+std::int16_t int16Of(double x)
+{
+    return static_cast<std::int16_t>(std::nearbyint(std::fmax(-32768.0, std::fmin(x, 32767.0))));
+}
+int classOf(double x)
+{
+    return static_cast<int>(std::nearbyint(std::fmax(-1e9, std::fmin(x, 1e9))));
+}
+
 // AP block lines 2 to 7, after its X and groundY.
 bool readApBlockRest(ResultsReader& in, RunResults& r, int k)
 {
@@ -202,8 +211,7 @@ bool readChartHead(ResultsReader& in, ChartData& c, int& n)
     c.bottomTitle = f[1].text;
     if (!in.fields("NN", f) || !in.count(f[1], n))
         return false;
-    c.setCount = static_cast<std::int16_t>(
-        std::nearbyint(std::fmax(-32768.0, std::fmin(value(f[0]), 32767.0))));
+    c.setCount = int16Of(value(f[0]));
     c.drawSetting = 2;
     c.leftTitle = "Frequency";
     c.points.clear();
@@ -234,8 +242,8 @@ bool readBounceBlock(ResultsReader& in, RunResults& r, int k)
     if (!readChartHead(in, c, n) || !in.fields("NN", f))
         return false;
     BounceDistribution& d = r.bounceDistribution[k];
-    d.highClass = static_cast<int>(std::fmax(-1e9, std::fmin(value(f[0]), 1e9)));
-    d.lowClass = static_cast<int>(std::fmax(-1e9, std::fmin(value(f[1]), 1e9)));
+    d.highClass = classOf(value(f[0]));
+    d.lowClass = classOf(value(f[1]));
     d.counts.clear();
     if (!readValues(in, c, n, true))
         return false;
@@ -279,8 +287,7 @@ bool readAlongSlopeBlock(ResultsReader& in, ChartData& c)
     int n = 0;
     if (!in.fields("NN", f) || !in.count(f[1], n))
         return false;
-    read.setCount = static_cast<std::int16_t>(
-        std::nearbyint(std::fmax(-32768.0, std::fmin(value(f[0]), 32767.0))));
+    read.setCount = int16Of(value(f[0]));
     std::vector<std::string> labels(static_cast<size_t>(n));
     for (std::string& label : labels) {
         if (!in.text(label))

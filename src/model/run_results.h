@@ -21,10 +21,14 @@ inline constexpr int kMaxRocks = 32767;
 // A per-rock rounded value: empty for a rock that never passed the point, which is
 // not the same as a recorded 0. Read as a number, an empty entry is 0.
 using RockEntry = std::optional<double>;
-inline double entryValue(const RockEntry& e) { return e.value_or(0.0); }
+inline double entryValue(const RockEntry& e)
+{
+    return e.value_or(0.0);
+}
 
 // Samples of the rocks passing one analysis point.
-struct AnalysisPointTally {
+struct AnalysisPointTally
+{
     double groundY = 0;
     int count = 0; // -1 after the run for an absent point 2 or 3
     double sumVelocity = 0;
@@ -46,7 +50,8 @@ struct AnalysisPointTally {
 };
 
 // Samples of the rocks flying past the end of one cell.
-struct CellEndTally {
+struct CellEndTally
+{
     std::int16_t count = 0;
     double sumVelocity = 0;
     double sumVelocitySquared = 0;
@@ -58,7 +63,8 @@ struct CellEndTally {
 };
 
 // Derived from one analysis point's tally after the run.
-struct AnalysisPointStatistics {
+struct AnalysisPointStatistics
+{
     double averageVelocity = 0;
     double averageBounce = 0;
     double geometricMeanBounce = 0;
@@ -74,7 +80,8 @@ struct AnalysisPointStatistics {
 };
 
 // A cumulative probability and the multiple of the standard deviation that gives it.
-struct PercentileFactor {
+struct PercentileFactor
+{
     int probability; // percent
     double factor;
 };
@@ -89,26 +96,29 @@ inline constexpr std::array<PercentileFactor, 5> kPercentileFactors{{
 
 // One point of a chart. A point the builder never set has an empty label, value 0
 // and colour 0 (no colour).
-struct ChartPoint {
+struct ChartPoint
+{
     std::string label;
     float value = 0;
     std::int16_t colour = 0;
 };
 
 // The content of one graph page.
-struct ChartData {
+struct ChartData
+{
     std::string caption;
     std::string bottomTitle;
     std::string leftTitle;
-    std::int16_t drawSetting = 0; // 2 on every built chart
-    std::int16_t setCount = 0;    // 1 on every built chart
+    std::int16_t drawSetting = 0;   // 2 on every built chart
+    std::int16_t setCount = 0;      // 1 on every built chart
     std::vector<ChartPoint> points; // point p (numbered from 1) at index p - 1
 
     void reset() { *this = ChartData{}; }
 };
 
 // counts[k] for k = 0..highClass + 1, indexed by the bounce class itself.
-struct BounceDistribution {
+struct BounceDistribution
+{
     int lowClass = 0;
     int highClass = 0;
     std::vector<int> counts;
@@ -118,7 +128,8 @@ struct BounceDistribution {
 
 // counts[j] for j = 0..(high - low) + 1, indexed by the offset from lowClass. One
 // array serves all points; `point` says which one it holds now (0: none).
-struct VelocityDistribution {
+struct VelocityDistribution
+{
     int point = 0;
     int lowClass = 0;
     int highClass = 0;
@@ -128,7 +139,8 @@ struct VelocityDistribution {
 };
 
 // A grid of texts, row 0 the headings and column 0 the row heads.
-struct TextGrid {
+struct TextGrid
+{
     int rows = 0;
     int columns = 0;
     std::vector<std::string> cells; // row-major
@@ -151,7 +163,8 @@ struct TextGrid {
 // it keeps its designed height and shows a vertical scroll bar. Sizes in twips.
 inline constexpr int kGridFitRowLimit = 14;
 
-struct CellEndGridSizing {
+struct CellEndGridSizing
+{
     bool fitsAllRows = false; // rows < 14, that is at most 12 cells
     bool verticalScrollBar = false;
     int heightAddTwips = 115;    // added to the sum of the row heights when fitting
@@ -168,7 +181,8 @@ struct CellEndGridSizing {
     }
 };
 
-struct RocksStoppedGridSizing {
+struct RocksStoppedGridSizing
+{
     bool fitsAllRows = false;
     bool verticalScrollBar = false;
     int heightAddTwips = 143;
@@ -184,7 +198,8 @@ struct RocksStoppedGridSizing {
 };
 
 // grdDataCollected: N + 1 rows, 6 columns.
-struct CellEndTable {
+struct CellEndTable
+{
     std::string caption; // "Data Collected at End of Each Cell  -  " + path
     TextGrid grid;
     std::string velocityUnitsLabel; // "Velocity Units: " + velocity unit
@@ -195,7 +210,8 @@ struct CellEndTable {
 };
 
 // grdRocksStopped: a heading row and one row per X interval, 2 columns.
-struct RocksStoppedTable {
+struct RocksStoppedTable
+{
     std::string caption; // "Rocks Stopped  -  " + path
     TextGrid grid;
     RocksStoppedGridSizing sizing;
@@ -204,14 +220,15 @@ struct RocksStoppedTable {
 };
 
 // Arrays indexed by analysis point number use 1..3; index 0 is unused.
-struct RunResults {
+struct RunResults
+{
     // What the run was made of, for captions, pages and files.
     UnitSystem units = UnitSystem::US;
     std::string filePath; // currentPath when the run started
     std::string remarks;
     int numberOfRocks = 0;
     int numberOfCells = 0;
-    std::array<double, kAnalysisPointCount + 1> analysisPointX{};   // 0 for an absent point
+    std::array<double, kAnalysisPointCount + 1> analysisPointX{};     // 0 for an absent point
     std::array<bool, kAnalysisPointCount + 1> analysisPointDefined{}; // point 1 always
     int shapeCode = 0;
     double displayMass = 0;      // a whole number: kg, or lb in U.S. units
@@ -223,19 +240,19 @@ struct RunResults {
 
     // Collected while the rocks move.
     std::array<AnalysisPointTally, kAnalysisPointCount + 1> tally{};
-    std::vector<CellEndTally> cellEnd;   // cells 0..n, cell c at index c
-    std::vector<int> stoppedCount;       // 0..stoppedIntervalCount + 1
+    std::vector<CellEndTally> cellEnd; // cells 0..n, cell c at index c
+    std::vector<int> stoppedCount;     // 0..stoppedIntervalCount + 1
     std::array<double, kSlopeBinCount> slopeMaxBounce{};
     std::array<double, kSlopeBinCount> slopeMaxVelocity{};
 
     // Derived after the last rock.
     std::array<AnalysisPointStatistics, kAnalysisPointCount + 1> statistics{};
     std::array<BounceDistribution, kAnalysisPointCount + 1> bounceDistribution{};
-    std::array<ChartData, kAnalysisPointCount + 1> bounceChart{};   // frmAPBounce, 2, 3
+    std::array<ChartData, kAnalysisPointCount + 1> bounceChart{}; // frmAPBounce, 2, 3
     VelocityDistribution velocityDistribution;
     std::array<ChartData, kAnalysisPointCount + 1> velocityChart{}; // frmAPVelocity, 2, 3
-    ChartData bounceHeightGraph; // frmBounceHeight
-    ChartData velocityGraph;     // frmVelocityGraph
+    ChartData bounceHeightGraph;                                    // frmBounceHeight
+    ChartData velocityGraph;                                        // frmVelocityGraph
     CellEndTable cellEndTable;
     RocksStoppedTable rocksStoppedTable;
 

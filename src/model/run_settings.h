@@ -25,7 +25,8 @@ enum ShapeCode : int {
 ShapeCode shapeCodeOf(std::string_view shapeText);
 
 // The numbers are those NumericValue gives for the screens' fields.
-struct RunSettings {
+struct RunSettings
+{
     int numberOfRocks = 0;     // txtNumberOfRocks, 1..32767
     double startXVelocity = 0; // txtStartX
     double startYVelocity = 0; // txtStartY, positive upward

@@ -7,7 +7,8 @@
 
 namespace vexa::sim {
 
-struct RunFailure {
+struct RunFailure
+{
     const char* what;
 };
 

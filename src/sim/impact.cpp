@@ -36,8 +36,9 @@ ImpactResult rebound(const ImpactInput& in, const RockBody& body, const MotionCo
     const double qf = checkedDiv(vn, rn * k.frictionVelocityScale, "impact: normal coefficient 0");
     const double qc = (vt - r * w) / k.contactVelocityScale;
     out.f = rt / (qf * qf + 1) + (1 - rt) / (qc * qc + 1.2);
-    out.vt2 = checkedSqrt(checkedDiv(out.f * (e * (r * r)), inertia + r * r * m, "impact: inertia 0"),
-                          "impact: tangential radicand below 0");
+    out.vt2 =
+        checkedSqrt(checkedDiv(out.f * (e * (r * r)), inertia + r * r * m, "impact: inertia 0"),
+                    "impact: tangential radicand below 0");
     // The rock leaves rolling: its surface speed equals its tangential speed.
     out.angularVelocity = checkedDiv(out.vt2, r, "impact: radius 0");
     const double v2 = std::sqrt(out.vn2 * out.vn2 + out.vt2 * out.vt2);

@@ -7,7 +7,8 @@
 
 namespace vexa::sim {
 
-struct ImpactInput {
+struct ImpactInput
+{
     double vx = 0; // incoming, at the corrected impact time
     double vy = 0;
     double angularVelocity = 0;
@@ -17,7 +18,8 @@ struct ImpactInput {
     double tangentialCoefficient = 0;
 };
 
-struct ImpactResult {
+struct ImpactResult
+{
     bool caught = false; // beta > 1.57: vx = -1, impact speed unchanged
     double alpha = 0;
     double beta = 0;

@@ -5,7 +5,8 @@
 
 namespace vexa::sim {
 
-struct MotionConstants {
+struct MotionConstants
+{
     double gravity;
     double halfGravity; // its own constant: 4.9 in metric units, not 9.81 / 2
     double normalVelocityScale;

@@ -5,8 +5,9 @@
 
 namespace vexa::sim {
 
-class RandomSource {
-public:
+class RandomSource
+{
+  public:
     virtual ~RandomSource() = default;
     // Uniform in [0, 1), single precision.
     virtual float next() = 0;
@@ -14,14 +15,15 @@ public:
 
 // 24-bit linear congruential generator: state = (state * 1140671485 + 12820163)
 // mod 2^24, u = state / 2^24 (exact in a float).
-class Lcg24Random final : public RandomSource {
-public:
+class Lcg24Random final : public RandomSource
+{
+  public:
     static constexpr std::uint32_t kSeed = 327680;
     explicit Lcg24Random(std::uint32_t seed = kSeed) : state_(seed & 0xFFFFFFu) {}
     float next() override;
     std::uint32_t state() const { return state_; }
 
-private:
+  private:
     std::uint32_t state_;
 };
 

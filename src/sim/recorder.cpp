@@ -31,7 +31,7 @@ void Recorder::updateNextPointX()
     }
 }
 
-void Recorder::tryPoints(double x, const FlightState& f)
+void Recorder::tryPoints(double x, FlightState f)
 {
     bool any = false;
     for (int k = 1; k <= kAnalysisPointCount; ++k) {

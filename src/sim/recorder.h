@@ -12,7 +12,8 @@
 namespace vexa::sim {
 
 // The launch values of the current flight, as the samples need them.
-struct FlightState {
+struct FlightState
+{
     double x0 = 0;
     double y0 = 0;
     double vx = 0;
@@ -20,8 +21,9 @@ struct FlightState {
     double angularVelocity = 0;
 };
 
-class Recorder {
-public:
+class Recorder
+{
+  public:
     // `results` must already hold the per-run tables sized for the run.
     Recorder(RunResults& results, const MotionConstants& constants, double mass,
              double momentOfInertia);
@@ -29,18 +31,42 @@ public:
     // Clears the rock's analysis point flags; rock numbers start at 1.
     void startRock(int rock);
 
-    // Update the envelope: bin from the slope bin scale, capped at 62.
-    void updateEnvelope(double x, double height, double speed)
+    // Update the envelope at a coarse evaluation. The speed comes squared: its root
+    // is taken only when it could beat the bin's maximum.
+    void updateEnvelope(double x, double height, double speedSquared)
     {
-        const double b = std::floor(binScale_ * x);
-        if (!(b >= 0))
-            fail("slope bin below 0");
-        const size_t bin = b > 62 ? 62 : static_cast<size_t>(b);
-        if (height > maxBounce_[bin])
-            maxBounce_[bin] = height;
-        if (speed > maxVelocity_[bin])
-            maxVelocity_[bin] = speed;
+        envelope().update(x, height, speedSquared);
     }
+
+    // The envelope tables by value, so that the hot loop keeps them in registers.
+    struct Envelope
+    {
+        double binScale;
+        double* maxBounce;
+        double* maxVelocity;
+
+        void update(double x, double height, double speedSquared) const
+        {
+            // floor(scale * x), values above 62 taken as 62: for a product of at least
+            // 0 the truncation is the floor, and below 0 there is no bin.
+            const double b = binScale * x;
+            if (!(b >= 0))
+                fail("slope bin below 0");
+            const size_t bin = b >= 62 ? 62 : static_cast<size_t>(b);
+            // "Store it when greater", written without a branch: which one wins is data.
+            double& mb = maxBounce[bin];
+            mb = height > mb ? height : mb;
+            // The root is monotonic and correctly rounded, so a square below mv * mv
+            // (less a margin for the rounding of that product) cannot give a speed
+            // above mv.
+            double& mv = maxVelocity[bin];
+            if (!(speedSquared <= mv * mv * (1 - 0x1p-50))) {
+                const double speed = std::sqrt(speedSquared);
+                mv = speed > mv ? speed : mv;
+            }
+        }
+    };
+    Envelope envelope() const { return {binScale_, maxBounce_.data(), maxVelocity_.data()}; }
 
     // Every evaluation: tries each defined, not yet recorded point with x > X.
     void tryAnalysisPoints(double x, const FlightState& f)
@@ -48,12 +74,23 @@ public:
         if (x > nextPointX_)
             tryPoints(x, f);
     }
+    // The same from the flight's values, so that the hot loop keeps them in registers.
+    void tryAnalysisPoints(double x, double x0, double y0, double vx, double vy,
+                           double angularVelocity)
+    {
+        if (x > nextPointX_)
+            tryPoints(x, FlightState{x0, y0, vx, vy, angularVelocity});
+    }
+
+    // The smallest X among the points still to record this rock (infinity when none):
+    // below it no evaluation needs to try a point.
+    double nextPointX() const { return nextPointX_; }
 
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
 
-private:
-    void tryPoints(double x, const FlightState& f);
+  private:
+    void tryPoints(double x, FlightState f);
     bool recordPoint(int k, const FlightState& f);
     void updateNextPointX();
 

@@ -7,7 +7,8 @@
 
 namespace vexa::sim {
 
-struct RockBody {
+struct RockBody
+{
     double radius = 0;             // rolling and spin radius; a cylinder's is length / 2
     double crossSectionRadius = 0; // cylinder only
     double mass = 0;               // slugs (U.S.) or kg

@@ -33,17 +33,9 @@ void RockMotion::setCell(int c)
     theta_ = std::atan(gradient_);
 }
 
-inline void RockMotion::countEvaluation()
-{
-    // Real rocks need a few thousand; a pathological input must not hang the program.
-    if (++rockEvaluations_ > kMaxEvaluationsPerRock)
-        fail("rock needs more than 10 million evaluations");
-}
-
 void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
 {
     (void)rock;
-    rockEvaluations_ = 0;
     f_.x0 = checkedFinite(x0, "start X not finite");
     f_.y0 = checkedFinite(y0, "start Y not finite");
     f_.vx = checkedFinite(vx, "start X velocity not finite");
@@ -58,91 +50,123 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
     }
     setCell(cell_);
 
+    // The hot loop works on local copies, so that the stores into the envelope cannot
+    // force them back to memory; they are reloaded after the rare steps that change
+    // them. The labels are the steps of the motion: flight, coarse, fine, end of
+    // cell, impact, stop test.
     const double g = setup_.constants.gravity;
     const double hg = setup_.constants.halfGravity;
+    const bool draws = drawsPath_;
+    const double windowBegin = setup_.windowBegin;
+    const double windowEnd = setup_.windowEnd;
+    double lx0 = 0, ly0 = 0, lvx = 0, lvy = 0;
+    double beginX = 0, beginY = 0, endX = 0, gradient = 0;
+    double nextPointX = recorder_.nextPointX();
+    const Recorder::Envelope envelope = recorder_.envelope();
+    const auto load = [&] {
+        lx0 = f_.x0;
+        ly0 = f_.y0;
+        lvx = f_.vx;
+        lvy = f_.vy;
+        beginX = line_->beginX;
+        beginY = line_->beginY;
+        endX = line_->endX;
+        gradient = gradient_;
+    };
+    const auto tryPoints = [&](double x) {
+        if (x > nextPointX) {
+            recorder_.tryAnalysisPoints(x, lx0, ly0, lvx, lvy, f_.angularVelocity);
+            nextPointX = recorder_.nextPointX();
+        }
+    };
+    std::uint64_t count = 0;
+    const auto counted = [&] {
+        // Real rocks need a few thousand; a pathological input must not hang the program.
+        if (++count > kMaxEvaluationsPerRock)
+            fail("rock needs more than 10 million evaluations");
+    };
+    const auto finish = [&] { evaluations_ += count; };
+
     double t = 0;
-    t = t + 0.1;
     double x = 0;
     double y = 0;
-    Next next = Next::Coarse;
+    load();
+flight:
+    t = 0;
+    t = t + 0.1;
+coarse:
     for (;;) {
-        switch (next) {
-        case Next::Coarse: {
-            countEvaluation();
-            y = f_.y0 + t * f_.vy - t * t * hg;
-            x = f_.x0 + t * f_.vx;
-            const double s = surfaceY(x);
-            const double dv = f_.vy - t * g;
-            recorder_.updateEnvelope(x, y - s, std::sqrt(dv * dv + f_.vx * f_.vx));
-            recorder_.tryAnalysisPoints(x, f_);
-            if (x > line_->endX) {
-                next = Next::EndOfCell;
-                break;
-            }
-            if (drawsPath_ && setup_.windowBegin <= x && x <= setup_.windowEnd)
-                observer_.pathPoint(x, std::max(y, s));
-            if (y > s) {
-                t = t + 0.1;
-                break;
-            }
-            t = t - 0.1;
-            t = t + 0.01;
-            next = Next::Fine;
+        counted();
+        y = ly0 + t * lvy - t * t * hg;
+        x = lx0 + t * lvx;
+        const double s = beginY - gradient * (x - beginX);
+        const double dv = lvy - t * g;
+        envelope.update(x, y - s, dv * dv + lvx * lvx);
+        tryPoints(x);
+        if (x > endX)
+            goto endOfCellStep;
+        if (draws && windowBegin <= x && x <= windowEnd)
+            observer_.pathPoint(x, std::max(y, s));
+        if (!(y > s))
             break;
-        }
-        case Next::Fine: {
-            countEvaluation();
-            y = f_.y0 + t * f_.vy - t * t * hg;
-            x = f_.x0 + t * f_.vx;
-            recorder_.tryAnalysisPoints(x, f_);
-            if (x > line_->endX) {
-                next = Next::EndOfCell;
-                break;
-            }
-            if (y > surfaceY(x)) {
-                t = t + 0.01;
-                break;
-            }
-            next = Next::Impact;
+        t = t + 0.1;
+    }
+    t = t - 0.1;
+    t = t + 0.01;
+fine:
+    for (;;) {
+        counted();
+        y = ly0 + t * lvy - t * t * hg;
+        x = lx0 + t * lvx;
+        tryPoints(x);
+        if (x > endX)
+            goto endOfCellStep;
+        if (!(y > beginY - gradient * (x - beginX)))
             break;
-        }
-        case Next::EndOfCell:
-            next = endOfCell(t);
-            break;
-        case Next::Impact:
-            impact(t, x);
-            next = Next::StopTest;
-            break;
-        case Next::StopTest:
-            if (stopTest()) {
-                evaluations_ += rockEvaluations_;
-                return;
-            }
-            t = 0;
-            t = t + 0.1;
-            next = Next::Coarse;
-            break;
-        case Next::Done:
-            evaluations_ += rockEvaluations_;
-            return;
-        }
+        t = t + 0.01;
+    }
+    impact(t, x);
+    load();
+    goto stopTestStep;
+endOfCellStep : {
+    const AfterCellEnd after = endOfCell(t);
+    t = after.t;
+    switch (after.next) {
+    case Next::Fine:
+        load();
+        goto fine;
+    case Next::Coarse:
+        load();
+        goto coarse;
+    case Next::StopTest:
+        goto stopTestStep;
+    default:
+        finish();
+        return;
     }
 }
+stopTestStep:
+    if (stopTest()) {
+        finish();
+        return;
+    }
+    goto flight;
+}
 
-RockMotion::Next RockMotion::endOfCell(double& t)
+RockMotion::AfterCellEnd RockMotion::endOfCell(double t)
 {
     const CellLine& c = *line_;
     const double tc = checkedDiv(c.endX - f_.x0, f_.vx, "end of cell: horizontal velocity 0");
     const double yc = f_.y0 + tc * f_.vy - tc * tc * setup_.constants.halfGravity;
     if (refineFlag_ && yc < c.endY - 0.1) {
         t = t - 0.009;
-        return Next::Fine;
+        return {Next::Fine, t};
     }
     if (yc < c.endY - 0.1) {
         refineFlag_ = true;
         t = t - 0.1;
         t = t + 0.01;
-        return Next::Fine;
+        return {Next::Fine, t};
     }
     const double dv = f_.vy - tc * setup_.constants.gravity;
     recorder_.recordCellEnd(cell_, std::sqrt(dv * dv + f_.vx * f_.vx), yc - c.endY);
@@ -152,14 +176,14 @@ RockMotion::Next RockMotion::endOfCell(double& t)
     if (yc < nextBeginY && c.endY < nextBeginY) {
         impactSpeed_ = 0;
         f_.x0 = c.endX;
-        return Next::StopTest;
+        return {Next::StopTest, t};
     }
     if (cell_ == setup_.lastCell)
-        return Next::Done;
+        return {Next::Done, t};
     cell_ = cell_ + 1;
     refineFlag_ = true;
     setCell(cell_);
-    return Next::Coarse;
+    return {Next::Coarse, t};
 }
 
 void RockMotion::impact(double t, double x)

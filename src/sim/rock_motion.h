@@ -14,7 +14,8 @@
 namespace vexa::sim {
 
 // A cell as the motion reads it; beginY keeps its single-precision value.
-struct CellLine {
+struct CellLine
+{
     double surfaceRoughness = 0;
     double tangentialCoefficient = 0;
     double normalCoefficient = 0;
@@ -27,7 +28,8 @@ struct CellLine {
 
 // What the motion needs from the run; the motion state that belongs to the run (the
 // cell, the impact speed, the refine flag) lives here and survives from rock to rock.
-struct MotionSetup {
+struct MotionSetup
+{
     MotionConstants constants{};
     RockBody body;
     std::vector<CellLine> cells; // 0..n+1; 0 and n+1 empty (beginY 0)
@@ -37,8 +39,9 @@ struct MotionSetup {
     double windowEnd = 0;
 };
 
-class RockMotion {
-public:
+class RockMotion
+{
+  public:
     RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
                RunObserver& observer, bool drawsPath);
 
@@ -56,13 +59,17 @@ public:
     bool refineFlag() const { return refineFlag_; }
     double impactSpeed() const { return impactSpeed_; }
 
-private:
+  private:
     enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
 
     void setCell(int c);
     double surfaceY(double x) const { return line_->beginY - gradient_ * (x - line_->beginX); }
-    void countEvaluation();
-    Next endOfCell(double& t);
+    struct AfterCellEnd
+    {
+        Next next;
+        double t;
+    };
+    AfterCellEnd endOfCell(double t);
     void impact(double t, double x);
     bool stopTest();
 
@@ -82,7 +89,6 @@ private:
     const CellLine* line_ = nullptr;
     double gradient_ = 0;
     double theta_ = 0;
-    std::uint64_t rockEvaluations_ = 0;
     std::uint64_t evaluations_ = 0;
     std::uint64_t impacts_ = 0;
 };

@@ -11,8 +11,9 @@ struct RunResults;
 
 namespace vexa::sim {
 
-class RunObserver {
-public:
+class RunObserver
+{
+  public:
     virtual ~RunObserver() = default;
 
     // Setup step 12: the caption and the drawing window of cells first..last.

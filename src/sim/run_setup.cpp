@@ -171,8 +171,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     // 6. Body and display mass.
     const ShapeCode shape = shapeCodeOf(settings.shape);
     results.shapeCode = shape;
-    run.motion.body = computeRockBody(shape, settings.diameter, settings.length,
-                                      settings.thickness, settings.rockDensity, results.units);
+    run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
+                                      settings.rockDensity, results.units);
     results.displayMass = run.motion.body.displayMass;
     const double radius = run.motion.body.radius;
 
@@ -193,8 +193,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     results.slopeBinScale = checkedDiv(60, last.endX, "slope bin scale: last endX 0");
     double maxX = 0;
     for (int i = 1; i <= n; ++i)
-        maxX = std::max({maxX, cells[static_cast<size_t>(i)].beginX,
-                         cells[static_cast<size_t>(i)].endX});
+        maxX = std::max(
+            {maxX, cells[static_cast<size_t>(i)].beginX, cells[static_cast<size_t>(i)].endX});
     results.slopeMaxX = static_cast<float>(maxX);
 
     // 10. The drawing window; the motion reads its bounds at every coarse evaluation.
@@ -206,9 +206,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     run.motion.windowEnd = cells[static_cast<size_t>(run.endingCellNumber)].endX;
 
     // 11. Caption and rock line.
-    results.rockDescription = rockDescription(shape, settings.diameter, settings.length,
-                                              settings.thickness, results.displayMass,
-                                              results.units);
+    results.rockDescription =
+        rockDescription(shape, settings.diameter, settings.length, settings.thickness,
+                        results.displayMass, results.units);
     run.caption = project.currentPath + "  -  " + results.rockDescription;
 
     run.motion.cells = std::move(cells);

@@ -11,7 +11,8 @@
 
 namespace vexa::sim {
 
-struct RunSetup {
+struct RunSetup
+{
     MotionSetup motion;
     int numberOfRocks = 0;
     double startXVelocity = 0;

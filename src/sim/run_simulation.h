@@ -25,7 +25,8 @@ inline constexpr const char* kRunFailureMessage =
     "VEXA has performed an illegal function and will close this file.\r"
     "Check input file and simulation specifications for illogical entries.";
 
-struct RunSummary {
+struct RunSummary
+{
     RunOutcome outcome = RunOutcome::Failed;
     std::uint64_t evaluations = 0; // coarse and fine, all rocks
     std::uint64_t impacts = 0;

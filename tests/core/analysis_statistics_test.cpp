@@ -65,9 +65,9 @@ TEST(Statistics, FiveRocksUseTheSampleDeviation)
         tallyOf({10, 12, 14, 16, 18}, {1, 10, 100, 1000, 0.1}, {100, 200, 300, 400, 500});
     AnalysisPointStatistics s;
     computeStatistics(t, s);
-    EXPECT_NEAR(s.sdVelocity, std::sqrt(10.0), 1e-12);   // (1020 - 980) / 4
-    EXPECT_NEAR(s.sdEnergy, std::sqrt(25000.0), 1e-9);   // (550000 - 450000) / 4
-    EXPECT_NEAR(s.geometricMeanBounce, 10, 1e-12);       // logs 0, 1, 2, 3, -1
+    EXPECT_NEAR(s.sdVelocity, std::sqrt(10.0), 1e-12); // (1020 - 980) / 4
+    EXPECT_NEAR(s.sdEnergy, std::sqrt(25000.0), 1e-9); // (550000 - 450000) / 4
+    EXPECT_NEAR(s.geometricMeanBounce, 10, 1e-12);     // logs 0, 1, 2, 3, -1
     EXPECT_NEAR(s.geometricSdBounce, std::pow(10.0, std::sqrt(2.5)), 1e-9);
 
     const PercentileTexts p = percentileTexts(s);
@@ -85,9 +85,9 @@ TEST(Statistics, FiveRocksUseTheSampleDeviation)
 
 TEST(Statistics, EqualValuesGiveZeroDeviationNotAFailure)
 {
-    AnalysisPointTally t = tallyOf({7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1},
-                                   {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3},
-                                   {1.7, 1.7, 1.7, 1.7, 1.7, 1.7, 1.7});
+    AnalysisPointTally t =
+        tallyOf({7.1, 7.1, 7.1, 7.1, 7.1, 7.1, 7.1}, {0.3, 0.3, 0.3, 0.3, 0.3, 0.3, 0.3},
+                {1.7, 1.7, 1.7, 1.7, 1.7, 1.7, 1.7});
     AnalysisPointStatistics s;
     computeStatistics(t, s);
     EXPECT_TRUE(std::isfinite(s.sdVelocity) && s.sdVelocity < 1e-6);
@@ -107,7 +107,8 @@ TEST(Statistics, MinimumStillAtThousandBecomesZeroAfterTheClasses)
 
 TEST(DisplayForms, PercentilesAsWrittenWithoutDecimalRounding)
 {
-    struct Case {
+    struct Case
+    {
         double velocity;
         const char* velocityText;
         double energy;

@@ -86,8 +86,9 @@ TEST(AlongSlope, LabelsDivideSlopeMaxXIntoSixtyTwoSteps)
     buildAlongSlopeSeries(r);
     const ChartData& b = r.bounceHeightGraph;
     ASSERT_EQ(b.points.size(), 63u);
+    // Points 1 to 21 run 0, 5, ..., 100.
     for (int k = 0; k <= 20; ++k)
-        EXPECT_EQ(b.points[k].label, (k == 0 ? std::string(" 0") : " " + std::to_string(5 * k)));
+        EXPECT_EQ(b.points[k].label, std::string(1, ' ').append(std::to_string(5 * k))) << k;
     // Point p is k + 1: 310 * (21 / 62) is just under 105.
     EXPECT_EQ(b.points[21].label, " 104");
     EXPECT_EQ(b.points[22].label, " 110");
@@ -147,7 +148,7 @@ TEST(CellEnd, TextsOfACellAndTheEmptyCell)
     four.maxBounce = 2.5;
     CellEndTally& five = r.cellEnd[2];
     five.count = 5;
-    five.sumVelocity = 70;              // 10, 12, 14, 16, 18
+    five.sumVelocity = 70; // 10, 12, 14, 16, 18
     five.sumVelocitySquared = 1020;
     five.maxVelocity = 18;
     five.sumBounce = 5;

@@ -296,7 +296,7 @@ TEST(ResultsFileTest, RemarksWithLineBreaksStayOnOneLine)
     RunResults read;
     ResultsFilePageTexts pages;
     ASSERT_TRUE(readResultsFile(bytes, read, pages).ok());
-    EXPECT_EQ(pages.remarks, "first  second third");
+    EXPECT_EQ(pages.remarks, "first second third");
 }
 
 } // namespace

@@ -1,61 +1,14 @@
 // The save-as routine driven by scripted dialog answers.
 #include "io/save_as.h"
 
-#include <gtest/gtest.h>
+#include "save_as_scripted.h"
 
-#include <deque>
-#include <set>
+#include <gtest/gtest.h>
 
 namespace vexa {
 namespace {
 
-// Answers from queues and records every request; an unexpected call fails the test.
-class ScriptedSave : public SaveAsPlatform
-{
-  public:
-    std::deque<SaveDialogAnswer> dialogAnswers;
-    std::deque<bool> replaceAnswers;
-    std::set<std::string> existing;
-    FileCondition existsFailure = FileCondition::None;
-
-    std::vector<SaveDialogRequest> dialogs;
-    std::vector<std::pair<std::string, std::string>> questions;
-    std::vector<FileErrorMessage> errors;
-    std::vector<std::pair<std::string, std::string>> retitles;
-
-    SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
-    {
-        dialogs.push_back(request);
-        if (dialogAnswers.empty()) {
-            ADD_FAILURE() << "save dialog shown with no answer queued";
-            return SaveDialogAnswer::cancelled();
-        }
-        SaveDialogAnswer a = dialogAnswers.front();
-        dialogAnswers.pop_front();
-        return a;
-    }
-    bool askReplace(const std::string& text, const std::string& title) override
-    {
-        questions.emplace_back(text, title);
-        if (replaceAnswers.empty()) {
-            ADD_FAILURE() << "replace question with no answer queued";
-            return false;
-        }
-        const bool yes = replaceAnswers.front();
-        replaceAnswers.pop_front();
-        return yes;
-    }
-    void showFileError(const FileErrorMessage& message) override { errors.push_back(message); }
-    void retitleResultPages(const std::string& data, const std::string& stats) override
-    {
-        retitles.emplace_back(data, stats);
-    }
-    bool fileExists(const std::string& path, FileCondition& failure) override
-    {
-        failure = existsFailure;
-        return existing.count(path) > 0;
-    }
-};
+using testing::ScriptedSave;
 
 TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
 {

@@ -14,7 +14,8 @@
 
 namespace vexa::testing {
 
-struct CellSpec {
+struct CellSpec
+{
     double beginX, beginY, endX, endY;
     double roughness = 0.1;
     double tangential = 0.8;
@@ -67,8 +68,9 @@ inline RunSettings sphere(int rocks, double diameter, double vx, double vy, doub
 }
 
 // Hands out chosen numbers, then 0.5; counts the draws.
-class ScriptedRandom : public sim::RandomSource {
-public:
+class ScriptedRandom : public sim::RandomSource
+{
+  public:
     explicit ScriptedRandom(std::initializer_list<float> values = {}) : values_(values) {}
     float next() override
     {
@@ -81,14 +83,16 @@ public:
     }
     int draws = 0;
 
-private:
+  private:
     std::deque<float> values_;
 };
 
 // Records what the run tells it and answers from its settings.
-class RecordingObserver : public sim::RunObserver {
-public:
-    struct Point {
+class RecordingObserver : public sim::RunObserver
+{
+  public:
+    struct Point
+    {
         double x, y;
     };
     void runStarting(const std::string& c, int first, int last) override
@@ -137,7 +141,7 @@ public:
     std::vector<std::string> log;
     std::vector<Point> points;
 
-private:
+  private:
     bool escPressed = false;
     bool escNoticed = false;
     bool closePending = false;

@@ -1,6 +1,7 @@
 // The impact response, flights and the recording steps of one rock.
 #include "sim/checked_math.h"
 #include "sim/impact.h"
+#include "sim/random_source.h"
 #include "sim/recorder.h"
 #include "sim/run_simulation.h"
 #include "sim_fixtures.h"
@@ -220,8 +221,8 @@ TEST_F(RecorderTest, FlightMeetingTheGroundFirstIsNotRecorded)
 TEST_F(RecorderTest, EnvelopeBinsAndTableBounds)
 {
     Recorder rec(results, kMetricMotion, 2, 0.5);
-    rec.updateEnvelope(1.0, 3, 7);  // bin floor(0.6) = 0
-    rec.updateEnvelope(500, 4, 2);  // bin 300, taken as 62
+    rec.updateEnvelope(1.0, 3, 49); // bin floor(0.6) = 0, speed 7
+    rec.updateEnvelope(500, 4, 4);  // bin 300, taken as 62
     rec.updateEnvelope(1.5, -1, 1); // lower values leave the bin
     EXPECT_EQ(results.slopeMaxBounce[0], 3);
     EXPECT_EQ(results.slopeMaxVelocity[0], 7);
@@ -230,6 +231,25 @@ TEST_F(RecorderTest, EnvelopeBinsAndTableBounds)
     rec.recordStopped(29.9);
     EXPECT_EQ(results.stoppedCount[2], 1);
     EXPECT_THROW(rec.recordStopped(30), RunFailure);
+}
+
+// The envelope takes the root only when it can matter; the maxima must be exactly
+// those of taking it every time.
+TEST_F(RecorderTest, EnvelopeSpeedMatchesTheRootEveryTime)
+{
+    Recorder rec(results, kMetricMotion, 2, 0.5);
+    double reference = 0;
+    Lcg24Random g;
+    for (int i = 0; i < 20000; ++i) {
+        double sq = 100 * static_cast<double>(g.next());
+        if (i % 3 == 0) // near ties: the square of the current maximum and its neighbours
+            sq = std::nextafter(reference * reference, i % 2 ? 0.0 : 1e9);
+        const double v = std::sqrt(sq);
+        if (v > reference)
+            reference = v;
+        rec.updateEnvelope(1.0, 0, sq);
+        ASSERT_EQ(results.slopeMaxVelocity[0], reference) << i;
+    }
 }
 
 } // namespace

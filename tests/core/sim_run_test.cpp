@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <numeric>
 
 namespace vexa::sim {
@@ -68,15 +67,27 @@ bool sameCollected(const RunResults& a, const RunResults& b)
     for (int k = 1; k <= 3; ++k) {
         const AnalysisPointTally& x = a.tally[k];
         const AnalysisPointTally& y = b.tally[k];
-        if (x.count != y.count || x.sumVelocity != y.sumVelocity ||
+        if (x.count != y.count || x.groundY != y.groundY || x.sumVelocity != y.sumVelocity ||
+            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
+            x.minVelocity != y.minVelocity || x.sumBounce != y.sumBounce ||
+            x.maxBounce != y.maxBounce || x.sumLogBounce != y.sumLogBounce ||
             x.sumLogBounceSquared != y.sumLogBounceSquared || x.sumEnergy != y.sumEnergy ||
+            x.sumEnergySquared != y.sumEnergySquared || x.maxEnergy != y.maxEnergy ||
             x.rockBounce != y.rockBounce || x.rockVelocity != y.rockVelocity)
             return false;
     }
+    if (a.cellEnd.size() != b.cellEnd.size())
+        return false;
+    for (size_t c = 0; c < a.cellEnd.size(); ++c) {
+        const CellEndTally& x = a.cellEnd[c];
+        const CellEndTally& y = b.cellEnd[c];
+        if (x.count != y.count || x.sumVelocity != y.sumVelocity ||
+            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
+            x.sumBounce != y.sumBounce || x.maxBounce != y.maxBounce)
+            return false;
+    }
     return a.slopeMaxBounce == b.slopeMaxBounce && a.slopeMaxVelocity == b.slopeMaxVelocity &&
-           a.stoppedCount == b.stoppedCount &&
-           std::memcmp(a.cellEnd.data(), b.cellEnd.data(),
-                       a.cellEnd.size() * sizeof(CellEndTally)) == 0;
+           a.stoppedCount == b.stoppedCount;
 }
 
 TEST(Run, FreshGeneratorRepeatsAndASecondRunContinuesTheSequence)
@@ -145,6 +156,25 @@ TEST(Run, KnownFailureInputsEndFailedWithNoResults)
             << c.name;
         EXPECT_EQ(std::count(obs.log.begin(), obs.log.end(), "complete"), 0) << c.name;
     }
+}
+
+// Rock 1 (height 60) starts on the steep cell 2; rock 2 (height 95) lies on no steep
+// cell and starts at X = 0, in no cell: it keeps the cell rock 1 ended in and moves
+// along that cell's line.
+TEST(Run, LaterRockInNoCellKeepsThePreviousRocksCell)
+{
+    const SlopeProject p =
+        makeProject("U.S.", {{5, 100, 45, 90}, {45, 90, 95, 40}}, "95", "25", "70");
+    RunResults r;
+    const RunSetup run = setUpRun(p, sphere(2, 1, 1, -1, 165, 2), r);
+    ASSERT_DOUBLE_EQ(run.startX[1], 75);
+    ASSERT_DOUBLE_EQ(run.startX[2], 0);
+    RunObserver none;
+    ScriptedRandom random;
+    const RunSummary sum = runSimulation(p, sphere(2, 1, 1, -1, 165, 2), none, random, r);
+    ASSERT_EQ(sum.outcome, RunOutcome::Completed) << sum.failureDetail;
+    EXPECT_EQ(totalStopped(r) + r.cellEnd[2].count, 2);
+    EXPECT_EQ(r.cellEnd[1].count, 0);
 }
 
 TEST(Run, NoStepLimitIsMendedAtTenMillionEvaluations)
@@ -243,6 +273,14 @@ TEST(Setup, StartingPositionsAndGroundOfThePoints)
     EXPECT_EQ(r.stoppedIntervalCount, 16);
     EXPECT_EQ(r.stoppedCount.size(), 18u);
     EXPECT_DOUBLE_EQ(r.slopeBinScale, 60.0 / 150);
+
+    // beginY is held in single precision: the ground under a point at a cell's begin
+    // is the float value.
+    const SlopeProject single =
+        makeProject("U.S.", {{0, 100.1, 50, 50}, {50, 50, 150, 40}}, "90", "70", "0");
+    setUpRun(single, s, r);
+    EXPECT_EQ(r.tally[1].groundY, static_cast<double>(100.1f));
+    EXPECT_NE(r.tally[1].groundY, 100.1);
 
     // A zone above cell 1 puts every rock at its beginX; no steep cell gives X = 0.
     const SlopeProject high = makeProject("U.S.", {{5, 100, 50, 50}}, "120", "110", "20");

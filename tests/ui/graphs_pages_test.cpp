@@ -2,9 +2,9 @@
 #include "results_fixture.h"
 #include "ui/graphs/graph_control.h"
 #include "ui/graphs/graph_pages.h"
-#include "ui/results/point_pages.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
+#include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QFile>
@@ -45,7 +45,8 @@ GraphPage& toFirstGraph(ScriptedPlatform& p, ResultSession& s)
 
 TEST(GraphPages, LabelIntervalOnActivation)
 {
-    struct Case {
+    struct Case
+    {
         int classes;
         int interval;
         QStringList labels;
@@ -99,8 +100,7 @@ TEST(GraphPages, DistributionsOfPointsTwoAndThreeAreBuiltWhenReached)
     s.pages->dataPage().cmdNext->click(); // rule G: bounce distribution of point 2
     GraphPage& page = *qobject_cast<GraphPage*>(s.pages->shownPage());
     EXPECT_EQ(page.objectName(), "frmAPBounce2");
-    EXPECT_EQ(page.windowTitle(),
-              QString("A.P. 2 Bounce Height Distribution  -  ") + kFixturePath);
+    EXPECT_EQ(page.windowTitle(), QString("A.P. 2 Bounce Height Distribution  -  ") + kFixturePath);
     // Point 2's bounces (i mod 3) + 1 over 15 rocks: classes 1, 2, 3 with 5 rocks each.
     ASSERT_EQ(page.chart->data().points.size(), 3u);
     EXPECT_EQ(page.chart->shownLabels(), QStringList({" 1", " 2", " 3"}));
@@ -158,9 +158,8 @@ TEST(GraphPages, PrintGraphThreeCopies)
     text.start("pdftotext", {pdf, "-"});
     ASSERT_TRUE(text.waitForFinished(20000));
     const QString printed = QString::fromLatin1(text.readAllStandardOutput());
-    EXPECT_EQ(printed.count(QString("Analysis Point 1 Bounce Height Distribution - ") +
-                            kFixturePath),
-              3)
+    EXPECT_EQ(
+        printed.count(QString("Analysis Point 1 Bounce Height Distribution - ") + kFixturePath), 3)
         << printed.toStdString();
     EXPECT_TRUE(printed.contains("Frequency"));
 }

@@ -22,7 +22,7 @@ namespace vexa::test {
 
 class RunScreensTest : public ::testing::Test
 {
-protected:
+  protected:
     RunScreensTest()
     {
         platform.setScreenSize({1280, 1000});
@@ -94,7 +94,10 @@ protected:
         ASSERT_TRUE(rockScreen()->isVisible());
     }
 
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QTemporaryDir dir;
     ScriptedPlatform platform;

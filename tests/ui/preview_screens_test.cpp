@@ -43,28 +43,35 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
 
 TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
 {
-    struct Case {
+    struct Case
+    {
         const char* field;
         const char* text;
         int topic;
         const char* fieldAfter; // nullptr: unchanged
+        const char* focus;      // nullptr: stays on Continue
     };
     const Case cases[] = {
-        {"txtCellNumberAnswer", "2.5", 110, ""},
-        {"txtCellNumberAnswer", "3", 150, "5"}, // fewer cells than the file has
-        {"txtAnalysisPointXAnswer1", "-1", 115, ""},
-        {"txtInitialYBaseAnswer", "220", 175, nullptr},
-        {"txtAnalysisPointXAnswer3", "30", 165, nullptr},
-        {"txtAnalysisPointXAnswer2", "4", 160, nullptr},
+        {"txtCellNumberAnswer", "2.5", 110, "", "txtCellNumberAnswer"},
+        {"txtCellNumberAnswer", "3", 150, "5", nullptr}, // fewer cells than the file has
+        {"txtAnalysisPointXAnswer1", "-1", 115, "", "txtAnalysisPointXAnswer1"},
+        {"txtInitialYBaseAnswer", "220", 175, nullptr, "txtInitialYTopAnswer"},
+        {"txtAnalysisPointXAnswer3", "30", 165, nullptr, nullptr},
+        {"txtAnalysisPointXAnswer2", "4", 160, nullptr, nullptr},
     };
     for (const Case& c : cases) {
         frmInputFilePreview* a = open(writeSlope("five.dat", 5));
         ASSERT_NE(a, nullptr);
         VEXA_CONTROL(field, QLineEdit, a, c.field);
         field->setText(c.text);
+        QApplication::setActiveWindow(a);
+        a->cmdContinue->setFocus();
         platform.answerMessage(MessageButton::Ok);
         a->cmdContinue->click();
         ASSERT_FALSE(platform.messages().empty()) << c.field;
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), c.focus ? c.focus : "cmdContinue")
+            << c.field << " " << c.text;
         EXPECT_EQ(platform.lastMessage().helpTopic, c.topic) << c.field << " " << c.text;
         EXPECT_EQ(platform.lastMessage().title, "Error");
         EXPECT_EQ(field->text(), c.fieldAfter ? c.fieldAfter : c.text) << c.field;
@@ -125,7 +132,8 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
     a->cmdContinue->click();
     frmInputFilePreviewB* b = partB();
     ASSERT_NE(b, nullptr);
-    struct Step {
+    struct Step
+    {
         int fromColumn, fromRow;
         Qt::Key key;
         int toColumn, toRow;

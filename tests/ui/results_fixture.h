@@ -93,17 +93,15 @@ inline std::shared_ptr<RunResults> makeResults(int count1, int count2, int count
 
 // A session with its result pages, a slope view to go back to, and results shown
 // from "View Results".
-struct ResultSession {
+struct ResultSession
+{
     explicit ResultSession(Platform& platform) : session(platform)
     {
         session.project.currentPath = kFixturePath;
         pages = &installResultPages(session);
         session.registerScreen("frmSlopeProfile", [this] { return new frmSlopeProfile(session); });
     }
-    frmSlopeProfile& view()
-    {
-        return *session.screenAs<frmSlopeProfile>("frmSlopeProfile");
-    }
+    frmSlopeProfile& view() { return *session.screenAs<frmSlopeProfile>("frmSlopeProfile"); }
     void viewResults(std::shared_ptr<RunResults> results)
     {
         session.results = std::move(results);

@@ -46,7 +46,8 @@ std::string where(ResultSession& s)
 }
 
 // N: Next; Y / n: Next answering Yes / No to the statistics question; B: Back.
-struct Step {
+struct Step
+{
     char action;
     const char* expected;
 };
@@ -82,15 +83,24 @@ TEST(ResultsNavigation, OnePointStatisticsDeclinedAndAskedAgainAfterTheSlopeView
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     EXPECT_EQ(where(s), "data1");
-    walk(p, s,
-         {{'n', "frmAPBounce"}, {'B', "data1"}, {'B', "slope"}});
+    walk(p, s, {{'n', "frmAPBounce"}, {'B', "data1"}, {'B', "slope"}});
     EXPECT_FALSE(s.pages->nav.StatisticsAsked);
     s.view().viewResults();
     walk(p, s,
-         {{'n', "frmAPBounce"}, {'N', "frmAPVelocity"}, {'N', "frmBounceHeight"},
-          {'N', "frmVelocityGraph"}, {'N', "cells"}, {'N', "stopped"}, {'N', "last"},
-          {'B', "stopped"}, {'B', "cells"}, {'B', "frmVelocityGraph"}, {'B', "frmBounceHeight"},
-          {'B', "frmAPVelocity"}, {'B', "frmAPBounce"}, {'B', "data1"}});
+         {{'n', "frmAPBounce"},
+          {'N', "frmAPVelocity"},
+          {'N', "frmBounceHeight"},
+          {'N', "frmVelocityGraph"},
+          {'N', "cells"},
+          {'N', "stopped"},
+          {'N', "last"},
+          {'B', "stopped"},
+          {'B', "cells"},
+          {'B', "frmVelocityGraph"},
+          {'B', "frmBounceHeight"},
+          {'B', "frmAPVelocity"},
+          {'B', "frmAPBounce"},
+          {'B', "data1"}});
     const auto m = p.messages();
     ASSERT_EQ(m.size(), 2u);
     EXPECT_EQ(m[1].text, kQuestion);
@@ -105,12 +115,13 @@ TEST(ResultsNavigation, ThreePointsWithPointTwoPassedByNoneAndStatistics)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, 0, 12));
-    walk(p, s,
-         {{'Y', "stats1"}, {'N', "nodata2"}, {'N', "stats3"}, {'B', "data3"}, {'N', "stats3"},
-          {'N', "frmAPBounce"}, {'N', "frmAPBounce3"}, {'N', "frmAPVelocity"},
-          {'N', "frmAPVelocity3"}, {'N', "frmBounceHeight"}, {'B', "frmAPVelocity3"},
-          {'B', "frmAPVelocity"}, {'B', "frmAPBounce3"}, {'B', "frmAPBounce"}, {'B', "stats3"},
-          {'B', "data3"}, {'B', "nodata2"}, {'B', "stats1"}, {'B', "data1"}, {'B', "slope"}});
+    walk(p, s, {{'Y', "stats1"},          {'N', "nodata2"},        {'N', "stats3"},
+                {'B', "data3"},           {'N', "stats3"},         {'N', "frmAPBounce"},
+                {'N', "frmAPBounce3"},    {'N', "frmAPVelocity"},  {'N', "frmAPVelocity3"},
+                {'N', "frmBounceHeight"}, {'B', "frmAPVelocity3"}, {'B', "frmAPVelocity"},
+                {'B', "frmAPBounce3"},    {'B', "frmAPBounce"},    {'B', "stats3"},
+                {'B', "data3"},           {'B', "nodata2"},        {'B', "stats1"},
+                {'B', "data1"},           {'B', "slope"}});
     EXPECT_FALSE(s.pages->nav.ShowStatistics);
 }
 
@@ -132,7 +143,10 @@ TEST(ResultsNavigation, TwoPointsWithPointTwoPassedByNone)
     ResultSession s(p);
     s.viewResults(makeResults(20, 0, -1));
     walk(p, s,
-         {{'Y', "stats1"}, {'N', "nodata2"}, {'N', "frmAPBounce"}, {'B', "nodata2"},
+         {{'Y', "stats1"},
+          {'N', "nodata2"},
+          {'N', "frmAPBounce"},
+          {'B', "nodata2"},
           {'B', "stats1"}});
 }
 
@@ -143,9 +157,17 @@ TEST(ResultsNavigation, PointOnePassedByNoneAndPointTwoPassed)
     s.viewResults(makeResults(0, 15, -1));
     EXPECT_EQ(where(s), "nodata1");
     walk(p, s,
-         {{'N', "data2"}, {'B', "nodata1"}, {'N', "data2"}, {'n', "frmAPBounce2"},
-          {'N', "frmAPVelocity2"}, {'N', "frmBounceHeight"}, {'B', "frmAPVelocity2"},
-          {'B', "frmAPBounce2"}, {'B', "data2"}, {'B', "nodata1"}, {'B', "slope"}});
+         {{'N', "data2"},
+          {'B', "nodata1"},
+          {'N', "data2"},
+          {'n', "frmAPBounce2"},
+          {'N', "frmAPVelocity2"},
+          {'N', "frmBounceHeight"},
+          {'B', "frmAPVelocity2"},
+          {'B', "frmAPBounce2"},
+          {'B', "data2"},
+          {'B', "nodata1"},
+          {'B', "slope"}});
     // Back from point 1's no-data page leaves the statistics choice as it was.
     EXPECT_TRUE(s.pages->nav.StatisticsAsked);
 }
@@ -156,9 +178,15 @@ TEST(ResultsNavigation, PointOnePassedByNonePointsTwoAndThreePassed)
     ResultSession s(p);
     s.viewResults(makeResults(0, 15, 9));
     walk(p, s,
-         {{'N', "data2"}, {'n', "data3"}, {'N', "frmAPBounce2"}, {'N', "frmAPBounce3"},
-          {'N', "frmAPVelocity2"}, {'N', "frmAPVelocity3"}, {'N', "frmBounceHeight"},
-          {'N', "frmVelocityGraph"}, {'N', "cells"}});
+         {{'N', "data2"},
+          {'n', "data3"},
+          {'N', "frmAPBounce2"},
+          {'N', "frmAPBounce3"},
+          {'N', "frmAPVelocity2"},
+          {'N', "frmAPVelocity3"},
+          {'N', "frmBounceHeight"},
+          {'N', "frmVelocityGraph"},
+          {'N', "cells"}});
 }
 
 TEST(ResultsNavigation, PointsOneAndThreePassedPointTwoNot)
@@ -167,10 +195,20 @@ TEST(ResultsNavigation, PointsOneAndThreePassedPointTwoNot)
     ResultSession s(p);
     s.viewResults(makeResults(20, 0, 9));
     walk(p, s,
-         {{'n', "nodata2"}, {'N', "data3"}, {'N', "frmAPBounce"}, {'N', "frmAPBounce3"},
-          {'N', "frmAPVelocity"}, {'N', "frmAPVelocity3"}, {'N', "frmBounceHeight"},
-          {'B', "frmAPVelocity3"}, {'B', "frmAPVelocity"}, {'B', "frmAPBounce3"},
-          {'B', "frmAPBounce"}, {'B', "data3"}, {'B', "nodata2"}, {'B', "data1"}});
+         {{'n', "nodata2"},
+          {'N', "data3"},
+          {'N', "frmAPBounce"},
+          {'N', "frmAPBounce3"},
+          {'N', "frmAPVelocity"},
+          {'N', "frmAPVelocity3"},
+          {'N', "frmBounceHeight"},
+          {'B', "frmAPVelocity3"},
+          {'B', "frmAPVelocity"},
+          {'B', "frmAPBounce3"},
+          {'B', "frmAPBounce"},
+          {'B', "data3"},
+          {'B', "nodata2"},
+          {'B', "data1"}});
 }
 
 TEST(ResultsNavigation, NoPointPassed)
@@ -180,8 +218,14 @@ TEST(ResultsNavigation, NoPointPassed)
     s.viewResults(makeResults(0, 0, 0));
     EXPECT_EQ(where(s), "nodata1");
     walk(p, s,
-         {{'N', "nodata2"}, {'N', "nodata3"}, {'N', "frmBounceHeight"}, {'N', "frmVelocityGraph"},
-          {'B', "frmBounceHeight"}, {'B', "nodata3"}, {'B', "nodata2"}, {'B', "nodata1"},
+         {{'N', "nodata2"},
+          {'N', "nodata3"},
+          {'N', "frmBounceHeight"},
+          {'N', "frmVelocityGraph"},
+          {'B', "frmBounceHeight"},
+          {'B', "nodata3"},
+          {'B', "nodata2"},
+          {'B', "nodata1"},
           {'B', "slope"}});
     EXPECT_FALSE(s.pages->nav.DataPageShown);
 }

@@ -16,10 +16,11 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
 {
     openToRockScreen(writeSlope("five.dat", 5));
     frmRockSimulationSpecifications* rock = rockScreen();
-    struct Case {
+    struct Case
+    {
         QLineEdit* field;
         const char* text;
-        int topic;       // 0: accepted
+        int topic; // 0: accepted
         const char* after;
     };
     const Case cases[] = {
@@ -86,7 +87,8 @@ TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)
     dims->txtDiameter->setText("1");
     platform.answerMessage(MessageButton::Ok);
     dims->cmdStart->click();
-    EXPECT_EQ(platform.lastMessage().text, "Please make sure a positive number is entered for Length.");
+    EXPECT_EQ(platform.lastMessage().text,
+              "Please make sure a positive number is entered for Length.");
     EXPECT_EQ(platform.lastMessage().helpTopic, 210);
 
     // Back, a changed ending cell survives the next Continue; a new shape applies.
@@ -169,7 +171,8 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     dimensions()->txtDiameter->setText("1");
     frmSlopeProfile* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
     auto pressEsc = [v] {
-        QCoreApplication::postEvent(v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     };
     pressEsc(); // noticed at the first event-processing point, before rock 5
     QString counterAtFirstQuestion;
@@ -200,9 +203,9 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
 TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
 {
     // Cell 2 ends where it begins: its gradient divides by zero.
-    const QString path = writeFile(
-        "flat.dat", "\"U.S.\",3,5,\"\",\"\",200,210,\"\"\r\n1,.8,.3,0,200,10,190\r\n"
-                    "1,.8,.3,10,190,10,180\r\n1,.8,.3,10,180,20,170\r\n");
+    const QString path =
+        writeFile("flat.dat", "\"U.S.\",3,5,\"\",\"\",200,210,\"\"\r\n1,.8,.3,0,200,10,190\r\n"
+                              "1,.8,.3,10,190,10,180\r\n1,.8,.3,10,180,20,170\r\n");
     openToRockScreen(path);
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");

@@ -51,7 +51,7 @@ TEST(ViewWindowTest, ExtentsOfTheDrawnCellsAndOfTheWholeSlope)
 
 class ProfileDrawingTest : public SlopeViewTest
 {
-protected:
+  protected:
     frmSlopeProfile* drawn(const std::vector<SlopeCell>& cells, const char* point2 = "")
     {
         session.project.specifications.units = "U.S.";
@@ -77,8 +77,8 @@ TEST_F(ProfileDrawingTest, AGapInXIsReportedOncePerGapAndAStepIsDrawn)
     platform.answerMessage(MessageButton::Ok);
     platform.answerMessage(MessageButton::Ok);
     drawn(cellsOf({{1, .8, .3, 0, 100, 20, 80},
-                   {1, .8, .3, 25, 70, 40, 60},  // gap
-                   {1, .8, .3, 40, 50, 60, 40},  // step down at X = 40
+                   {1, .8, .3, 25, 70, 40, 60},    // gap
+                   {1, .8, .3, 40, 50, 60, 40},    // step down at X = 40
                    {1, .8, .3, 65, 30, 80, 20}})); // gap
     const auto messages = platform.messages();
     ASSERT_EQ(messages.size(), 2u);
@@ -181,8 +181,15 @@ TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
     EXPECT_EQ(v->picture().size(), QSize(300, 200));
     EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20 feet");
 
-    // The close box closes it without a question in image viewing after an Esc... and
-    // a file that is not a bitmap is refused with the invalid bitmap message.
+    // Esc only sets closeByButton here, so the close box then closes without a question.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &esc);
+    EXPECT_TRUE(session.flags.closeByButton);
+    EXPECT_TRUE(v->close());
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(platform.messages().empty());
+
+    // A file that is not a bitmap is refused with the invalid bitmap message.
     const QString bad = writeFile("bad.bmp", "not a picture");
     platform.answerMessage(MessageButton::Ok);
     EXPECT_FALSE(session.openPath(bad));

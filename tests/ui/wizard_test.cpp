@@ -20,7 +20,8 @@ using namespace vexa::test;
 
 namespace {
 
-struct Specs {
+struct Specs
+{
     QString units = "U.S.";
     QString cells = "2";
     QString ap1 = "25";
@@ -38,7 +39,7 @@ const Cell kCell2{".3", ".85", ".75", "50", "90", "120", "10"};
 
 class WizardTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -235,44 +236,76 @@ TEST_F(WizardTest, GoingToTheSpecificationsAndBackReturnsToTheSameCell)
     EXPECT_EQ(editor().cmdNext2->text(), "Finish");
 }
 
-struct SpecRefusal {
+struct SpecRefusal
+{
     const char* name;
     Specs specs;
     QString message;
     int topic;
-    const char* focus;    // objectName of the box that gets the focus ("" = unchanged)
-    const char* emptied;  // box that is emptied ("" = none)
+    const char* focus;   // objectName of the box that gets the focus ("" = unchanged)
+    const char* emptied; // box that is emptied ("" = none)
 };
 
 TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
 {
     const SpecRefusal cases[] = {
-        {"missing", {.ap1 = ""},
+        {"missing",
+         {.ap1 = ""},
          "Please make sure a response is entered in each input box (Remarks and Analysis "
          "Points 2 and 3 are optional).",
-         100, "", ""},
-        {"units", {.units = "US"}, "Please enter either 'U.S.' or 'Metric' as the Units of Measure.",
-         105, "cboUnits", ""},
-        {"cells", {.cells = "2.5"}, "Please enter a positive integer for Total Number of Cells.", 110,
-         "txtCellNumberAnswer", "txtCellNumberAnswer"},
-        {"ap1", {.ap1 = "0.0"}, "Please enter a positive number for Analysis Point X-Coordinate 1.",
-         115, "txtAnalysisPointXAnswer1", "txtAnalysisPointXAnswer1"},
-        {"ap2", {.ap2 = "-3"},
+         100,
+         "",
+         ""},
+        {"units",
+         {.units = "US"},
+         "Please enter either 'U.S.' or 'Metric' as the Units of Measure.",
+         105,
+         "cboUnits",
+         ""},
+        {"cells",
+         {.cells = "2.5"},
+         "Please enter a positive integer for Total Number of Cells.",
+         110,
+         "txtCellNumberAnswer",
+         "txtCellNumberAnswer"},
+        {"ap1",
+         {.ap1 = "0.0"},
+         "Please enter a positive number for Analysis Point X-Coordinate 1.",
+         115,
+         "txtAnalysisPointXAnswer1",
+         "txtAnalysisPointXAnswer1"},
+        {"ap2",
+         {.ap2 = "-3"},
          "Please enter a positive number for Analysis Point X-Coordinate 2.\nYou may instead leave "
          "it blank.",
-         115, "txtAnalysisPointXAnswer2", "txtAnalysisPointXAnswer2"},
-        {"ytop", {.yTop = "abc"},
-         "Please enter a positive number for Initial Y-Top Starting Zone Coordinate.", 205,
-         "txtInitialYTopAnswer", "txtInitialYTopAnswer"},
-        {"order", {.yTop = "90"},
+         115,
+         "txtAnalysisPointXAnswer2",
+         "txtAnalysisPointXAnswer2"},
+        {"ytop",
+         {.yTop = "abc"},
+         "Please enter a positive number for Initial Y-Top Starting Zone Coordinate.",
+         205,
+         "txtInitialYTopAnswer",
+         "txtInitialYTopAnswer"},
+        {"order",
+         {.yTop = "90"},
          "Initial Y-Top Starting Zone Coordinate must be greater than or equal to Initial Y-Base "
          "Starting Zone Coordinate.",
-         175, "txtInitialYTopAnswer", ""},
-        {"ap2 below ap1", {.ap2 = "20"},
-         "Analysis Point X-Coordinate 1 must be less than Analysis Point X-Coordinate 2.", 160,
-         "txtAnalysisPointXAnswer1", ""},
-        {"ap3 alone", {.ap3 = "40"}, "Analysis Point 3 cannot be used without Analysis Point 2.",
-         165, "txtAnalysisPointXAnswer2", ""},
+         175,
+         "txtInitialYTopAnswer",
+         ""},
+        {"ap2 below ap1",
+         {.ap2 = "20"},
+         "Analysis Point X-Coordinate 1 must be less than Analysis Point X-Coordinate 2.",
+         160,
+         "txtAnalysisPointXAnswer1",
+         ""},
+        {"ap3 alone",
+         {.ap3 = "40"},
+         "Analysis Point 3 cannot be used without Analysis Point 2.",
+         165,
+         "txtAnalysisPointXAnswer2",
+         ""},
     };
     for (const SpecRefusal& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,17 +324,21 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
             ASSERT_TRUE(specs().focusWidget());
             const QString focused = specs().focusWidget()->objectName();
             // The combo box's line edit stands for the combo box.
-            EXPECT_TRUE(focused == c.focus || specs().focusWidget()->parent()->objectName() == c.focus)
+            EXPECT_TRUE(focused == c.focus ||
+                        specs().focusWidget()->parent()->objectName() == c.focus)
                 << focused.toStdString();
         }
-        if (*c.emptied)
+        if (*c.emptied) {
             EXPECT_TRUE(findControl<QLineEdit>(&specs(), c.emptied)->text().isEmpty());
-        if (QString(c.name) == "units")
+        }
+        if (QString(c.name) == "units") {
             EXPECT_EQ(specs().cboUnits->currentText(), "U.S.");
+        }
     }
 }
 
-struct CellRefusal {
+struct CellRefusal
+{
     const char* name;
     Cell cell;
     QString message;
@@ -315,30 +352,40 @@ TEST_F(WizardTest, EachRefusedCellShowsItsMessageTopicAndFocus)
     fillCell(kCell1);
     clickNext(); // cell 2, Begin X 50 locked; Finish checks apply
     const CellRefusal cases[] = {
-        {"empty", {".3", "", ".75", "50", "90", "120", "10"},
-         "Please make sure a positive number is entered in each input box.", 225,
+        {"empty",
+         {".3", "", ".75", "50", "90", "120", "10"},
+         "Please make sure a positive number is entered in each input box.",
+         225,
          "txtSurfaceRoughness"},
-        {"negative", {".3", ".85", ".75", "50", "90", "-1", "10"},
-         "Please make sure a positive number is entered in each input box.", 225,
+        {"negative",
+         {".3", ".85", ".75", "50", "90", "-1", "10"},
+         "Please make sure a positive number is entered in each input box.",
+         225,
          "txtSurfaceRoughness"},
-        {"tangential", {".3", "1.5", ".75", "50", "90", "120", "10"},
-         "Please make sure the Tangential Coefficient is between 0 and 1.", 120,
+        {"tangential",
+         {".3", "1.5", ".75", "50", "90", "120", "10"},
+         "Please make sure the Tangential Coefficient is between 0 and 1.",
+         120,
          "txtTangentialCoefficient"},
-        {"normal", {".3", ".85", "2", "50", "90", "120", "10"},
-         "Please make sure the Normal Coefficient is between 0 and 1.", 120, "txtNormalCoefficient"},
-        {"end before begin", {".3", ".85", ".75", "50", "90", "45", "10"},
+        {"normal",
+         {".3", ".85", "2", "50", "90", "120", "10"},
+         "Please make sure the Normal Coefficient is between 0 and 1.",
+         120,
+         "txtNormalCoefficient"},
+        {"end before begin",
+         {".3", ".85", ".75", "50", "90", "45", "10"},
          "Please make sure each End X value is greater than or equal to the Begin X value from the "
          "same cell.",
-         180, "txtEndX"},
-        {"point outside", {".3", ".85", ".75", "50", "90", "20", "10"}, "", 180, "txtEndX"},
-        {"source below last cell", {".3", ".85", ".75", "50", "105", "120", "10"},
+         180,
+         "txtEndX"},
+        {"source below last cell",
+         {".3", ".85", ".75", "50", "105", "120", "10"},
          "The rock-fall source zone (as represented by the Initial Y-Base Starting Zone "
          "Coordinate) cannot be below the beginning (Begin Y value) of the last cell.",
-         250, ""},
+         250,
+         ""},
     };
     for (const CellRefusal& c : cases) {
-        if (c.message.isEmpty())
-            continue;
         SCOPED_TRACE(c.name);
         platform.clearCalls();
         fillCell(c.cell);
@@ -475,9 +522,13 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
 TEST_F(WizardTest, EnterMovesThroughTheFieldsInOrder)
 {
     specs().txtCellNumberAnswer->setFocus();
-    const char* order[] = {"txtAnalysisPointXAnswer1", "txtAnalysisPointXAnswer2",
-                           "txtAnalysisPointXAnswer3", "txtInitialYTopAnswer",
-                           "txtInitialYBaseAnswer", "txtRemarks", "cmdNext"};
+    const char* order[] = {"txtAnalysisPointXAnswer1",
+                           "txtAnalysisPointXAnswer2",
+                           "txtAnalysisPointXAnswer3",
+                           "txtInitialYTopAnswer",
+                           "txtInitialYBaseAnswer",
+                           "txtRemarks",
+                           "cmdNext"};
     QWidget* current = specs().txtCellNumberAnswer;
     for (const char* next : order) {
         QTest::keyClick(current, Qt::Key_Return);

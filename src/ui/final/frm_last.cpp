@@ -74,7 +74,6 @@ frmLast::frmLast() : ResultWindow("frmLast", 7335, 4590, false)
     cmdSaveDoc = button("cmdSaveDoc", "Save Input and Output As Text (*.doc) File", 2400);
     cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3120);
     cmdClose = button("cmdClose", "Close Current File", 3840);
-    move(x(), tw(1800));
 }
 
 } // namespace vexa

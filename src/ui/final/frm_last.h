@@ -11,7 +11,7 @@ namespace vexa {
 class frmLast : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmLast();
 
     QLabel* Picture1;

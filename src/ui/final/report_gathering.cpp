@@ -32,10 +32,14 @@ std::string labelText(QWidget* screen, const char* name)
 std::string shapeText(int shapeCode)
 {
     switch (shapeCode) {
-    case ShapeDiscoidal: return std::string(kShapeDiscoidal);
-    case ShapeCylindrical: return std::string(kShapeCylindrical);
-    case ShapeSpherical: return std::string(kShapeSpherical);
-    default: return {};
+    case ShapeDiscoidal:
+        return std::string(kShapeDiscoidal);
+    case ShapeCylindrical:
+        return std::string(kShapeCylindrical);
+    case ShapeSpherical:
+        return std::string(kShapeSpherical);
+    default:
+        return {};
     }
 }
 

@@ -3,9 +3,9 @@
 
 #include "model/number_rules.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -57,7 +57,8 @@ double niceStep(double range, bool whole)
 void styleValueAxis(QValueAxis* axis, double top, bool whole)
 {
     const double step = niceStep(top, whole);
-    const double max = std::max(step, std::ceil(top / step) * step);
+    // Room above the highest bar or point.
+    const double max = std::max(step, (std::floor(top / step) + 1) * step);
     axis->setRange(0, max);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
@@ -155,25 +156,25 @@ void GraphControl::rebuild()
         auto* set = new QBarSet(QString());
         set->setColor(barColour);
         set->setBorderColor(barColour.darker(130));
-        QStringList categories;
-        for (size_t i = 0; i < data_.points.size(); ++i) {
-            const ChartPoint& p = data_.points[i];
+        // The points stand at 0..N-1; a label goes under every point the interval picks.
+        auto* xAxis = new QCategoryAxis;
+        xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        const int n = static_cast<int>(data_.points.size());
+        for (int i = 0; i < n; ++i) {
+            const ChartPoint& p = data_.points[static_cast<size_t>(i)];
             set->append(p.value);
-            QString label = static_cast<int>(i) % labelInterval_ == 0
-                                ? QString::fromLatin1(p.label.c_str())
-                                : QString();
+            const QString label =
+                i % labelInterval_ == 0 ? QString::fromLatin1(p.label.c_str()) : QString();
             shownLabels_.append(label);
-            // The axis wants distinct categories; blanks of different lengths look alike.
-            while (categories.contains(label))
-                label.append(QLatin1Char(' '));
-            categories.append(label);
+            if (!label.trimmed().isEmpty() && !xAxis->categoriesLabels().contains(label))
+                xAxis->append(label, i);
         }
+        xAxis->setRange(-0.5, n - 0.5);
+        xAxis->setStartValue(-0.5);
         auto* series = new QBarSeries;
         series->setBarWidth(0.85);
         series->append(set);
         c->addSeries(series);
-        auto* xAxis = new QBarCategoryAxis;
-        xAxis->append(categories);
         xAxis->setTitleText(bottomTitle_);
         xAxis->setLabelsFont(axisLabelFont());
         xAxis->setTitleFont(axisTitleFont());

@@ -13,7 +13,7 @@ namespace vexa {
 class GraphControl : public QChartView
 {
     Q_OBJECT
-public:
+  public:
     enum class Style { Bars, Line };
     GraphControl(const char* name, Style style, QWidget* parent = nullptr);
 
@@ -43,7 +43,7 @@ public:
     // Draw setting code 5: the chart at its current size scaled into target.
     void render(QPainter& painter, const QRectF& target);
 
-private:
+  private:
     void rebuild();
 
     Style style_;

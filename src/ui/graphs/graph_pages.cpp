@@ -70,10 +70,9 @@ GraphPage::GraphPage(GraphId id)
 {
     const GraphPageDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
-    chart = new GraphControl(d.chartName,
-                             isDistribution() ? GraphControl::Style::Bars
-                                              : GraphControl::Style::Line,
-                             this);
+    chart = new GraphControl(
+        d.chartName, isDistribution() ? GraphControl::Style::Bars : GraphControl::Style::Line,
+        this);
     chart->setGeometry(tw(d.chartLeft), tw(d.chartTop), tw(d.chartWidth), tw(d.chartHeight));
     chart->setVisible(false);
     if (isDistribution())
@@ -116,14 +115,22 @@ void GraphPage::activate()
 GraphPage* makeGraphPage(GraphId id)
 {
     switch (id) {
-    case GraphId::Bounce1: return new frmAPBounce;
-    case GraphId::Bounce2: return new frmAPBounce2;
-    case GraphId::Bounce3: return new frmAPBounce3;
-    case GraphId::Velocity1: return new frmAPVelocity;
-    case GraphId::Velocity2: return new frmAPVelocity2;
-    case GraphId::Velocity3: return new frmAPVelocity3;
-    case GraphId::BounceHeight: return new frmBounceHeight;
-    case GraphId::Velocity: return new frmVelocityGraph;
+    case GraphId::Bounce1:
+        return new frmAPBounce;
+    case GraphId::Bounce2:
+        return new frmAPBounce2;
+    case GraphId::Bounce3:
+        return new frmAPBounce3;
+    case GraphId::Velocity1:
+        return new frmAPVelocity;
+    case GraphId::Velocity2:
+        return new frmAPVelocity2;
+    case GraphId::Velocity3:
+        return new frmAPVelocity3;
+    case GraphId::BounceHeight:
+        return new frmBounceHeight;
+    case GraphId::Velocity:
+        return new frmVelocityGraph;
     }
     return nullptr;
 }

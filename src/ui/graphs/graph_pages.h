@@ -13,17 +13,27 @@ class GraphControl;
 struct ChartData;
 
 // Which graph page, in the order of the graph sequence.
-enum class GraphId { Bounce1, Bounce2, Bounce3, Velocity1, Velocity2, Velocity3, BounceHeight, Velocity };
+enum class GraphId {
+    Bounce1,
+    Bounce2,
+    Bounce3,
+    Velocity1,
+    Velocity2,
+    Velocity3,
+    BounceHeight,
+    Velocity
+};
 inline constexpr int kGraphPageCount = 8;
 
 // What distinguishes one graph page from another.
-struct GraphPageDesign {
+struct GraphPageDesign
+{
     GraphId id;
-    const char* name;          // frmAPBounce ...
-    const char* caption;       // before filling
-    const char* chartName;     // grpAPBounce ...
+    const char* name;                                 // frmAPBounce ...
+    const char* caption;                              // before filling
+    const char* chartName;                            // grpAPBounce ...
     int chartLeft, chartTop, chartWidth, chartHeight; // twips
-    const char* titleBox;      // "Analysis Point 1", or nullptr
+    const char* titleBox;                             // "Analysis Point 1", or nullptr
     int printLeft, printWidth, copyLeft, copyWidth, backLeft, backWidth, nextLeft, nextWidth;
     bool minMax;
     const char* progressText;  // frmPrinter while printing
@@ -37,7 +47,7 @@ const GraphPageDesign& graphDesign(GraphId id);
 class GraphPage : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     explicit GraphPage(GraphId id);
 
     const GraphPageDesign& design() const { return design_; }
@@ -55,56 +65,56 @@ public:
     QPushButton* cmdBack;
     QPushButton* cmdNextGraph;
 
-private:
+  private:
     const GraphPageDesign& design_;
 };
 
 class frmAPBounce : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPBounce() : GraphPage(GraphId::Bounce1) {}
 };
 class frmAPBounce2 : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPBounce2() : GraphPage(GraphId::Bounce2) {}
 };
 class frmAPBounce3 : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPBounce3() : GraphPage(GraphId::Bounce3) {}
 };
 class frmAPVelocity : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPVelocity() : GraphPage(GraphId::Velocity1) {}
 };
 class frmAPVelocity2 : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPVelocity2() : GraphPage(GraphId::Velocity2) {}
 };
 class frmAPVelocity3 : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmAPVelocity3() : GraphPage(GraphId::Velocity3) {}
 };
 class frmBounceHeight : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmBounceHeight() : GraphPage(GraphId::BounceHeight) {}
 };
 class frmVelocityGraph : public GraphPage
 {
     Q_OBJECT
-public:
+  public:
     frmVelocityGraph() : GraphPage(GraphId::Velocity) {}
 };
 

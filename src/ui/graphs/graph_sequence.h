@@ -12,7 +12,8 @@ namespace vexa {
 using PointsWithRocks = std::array<bool, 4>;
 
 enum class GraphStep { Page, CellEndTable, LastPointPage };
-struct GraphTarget {
+struct GraphTarget
+{
     GraphStep step = GraphStep::Page;
     GraphId page = GraphId::BounceHeight;
     friend bool operator==(const GraphTarget&, const GraphTarget&) = default;

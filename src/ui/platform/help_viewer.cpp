@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QToolBar>
@@ -28,8 +30,8 @@ std::vector<HelpTopic> parseHelpTopics(const QString& html)
         starts.push_back(m.capturedEnd());
     }
     for (size_t i = 0; i < topics.size(); ++i) {
-        const qsizetype end = i + 1 < starts.size() ? html.lastIndexOf("<h2", starts[i + 1])
-                                                    : html.size();
+        const qsizetype end =
+            i + 1 < starts.size() ? html.lastIndexOf("<h2", starts[i + 1]) : html.size();
         QTextDocument doc;
         doc.setHtml(html.mid(starts[i], end - starts[i]));
         topics[i].text = doc.toPlainText().simplified();
@@ -41,7 +43,9 @@ HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
 {
     setObjectName("frmHelp");
     setWindowTitle("VEXA Help");
-    resize(720, 560);
+    resize(640, 520);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     auto* bar = new QToolBar(this);
     QAction* contents = bar->addAction("Contents");
@@ -52,7 +56,9 @@ HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
     browser_->setOpenLinks(true);
     connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
     connect(search, &QAction::triggered, this, &HelpViewer::showSearch);
-    connect(back, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(back, &QAction::triggered, this, &HelpViewer::back);
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +70,9 @@ HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
     if (file.open(QIODevice::ReadOnly)) {
         const QString html = QString::fromUtf8(file.readAll());
         topics_ = parseHelpTopics(html);
-        browser_->setHtml(html);
+        const qsizetype firstTopic = html.indexOf("<h2");
+        contentsHtml_ = firstTopic < 0 ? html : html.left(firstTopic) + "</body></html>";
+        browser_->setHtml(contentsHtml_);
         loaded_ = true;
     } else {
         browser_->setHtml(QString("<h2>Help is not available</h2><p>The help file %1 could not "
@@ -82,15 +90,48 @@ void HelpViewer::bringUp()
 
 void HelpViewer::showContents()
 {
-    browser_->scrollToAnchor("contents");
-    browser_->verticalScrollBar()->setValue(0);
+    display(0, true);
     bringUp();
 }
 
 void HelpViewer::showTopic(int topic)
 {
+    display(topic, true);
     bringUp();
-    browser_->scrollToAnchor(QString("topic%1").arg(topic));
+}
+
+void HelpViewer::display(int topic, bool remember)
+{
+    if (!loaded_)
+        return;
+    if (remember && isVisible())
+        history_.push_back(shown_);
+    const auto it = std::find_if(topics_.begin(), topics_.end(),
+                                 [topic](const HelpTopic& t) { return t.number == topic; });
+    if (topic == 0 || it == topics_.end()) {
+        shown_ = 0;
+        browser_->setHtml(contentsHtml_);
+    } else {
+        shown_ = topic;
+        browser_->setHtml("<html><body>" + it->html +
+                          "<p><a href=\"#contents\">VEXA Help Topics</a></p></body></html>");
+    }
+    browser_->verticalScrollBar()->setValue(0);
+}
+
+void HelpViewer::followLink(const QUrl& url)
+{
+    const QString target = url.fragment();
+    display(target.startsWith("topic") ? target.mid(5).toInt() : 0, true);
+}
+
+void HelpViewer::back()
+{
+    if (history_.empty())
+        return;
+    const int previous = history_.back();
+    history_.pop_back();
+    display(previous, false);
 }
 
 void HelpViewer::showSearch()

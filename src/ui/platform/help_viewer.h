@@ -13,10 +13,12 @@
 
 namespace vexa {
 
-struct HelpTopic {
+struct HelpTopic
+{
     int number = 0;
     QString title;
     QString text; // plain text of the topic, for the search
+    QString html; // the topic's own part of the file, heading included
 };
 
 // The topics of a help file's HTML, in file order.
@@ -25,7 +27,7 @@ std::vector<HelpTopic> parseHelpTopics(const QString& html);
 class HelpViewer : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit HelpViewer(const QString& helpFile);
 
     void showContents();
@@ -35,11 +37,20 @@ public:
     const std::vector<HelpTopic>& topics() const { return topics_; }
     QTextBrowser* browser() const { return browser_; }
 
+      // The topic on screen (0 for the contents).
+    int shownTopic() const { return shown_; }
+
 private:
     void bringUp();
+    void display(int topic, bool remember);
+    void followLink(const QUrl& url);
+    void back();
 
     QTextBrowser* browser_;
     std::vector<HelpTopic> topics_;
+    QString contentsHtml_;
+    std::vector<int> history_;
+    int shown_ = 0;
     bool loaded_ = false;
 };
 
@@ -47,12 +58,12 @@ private:
 class HelpSearchDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     HelpSearchDialog(const std::vector<HelpTopic>& topics, QWidget* parent);
     // The chosen topic number, 0 when none.
     int chosenTopic() const;
 
-private:
+  private:
     void refilter(const QString& key);
 
     const std::vector<HelpTopic>& topics_;

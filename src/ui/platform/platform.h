@@ -17,7 +17,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageButton { Ok, Cancel, Yes, No };
 
 // helpTopic 0 means the box offers no help; otherwise F1 shows that topic of vexa.hlp.
-struct MessageRequest {
+struct MessageRequest
+{
     QString title;
     QString text;
     MessageIcon icon = MessageIcon::None;
@@ -28,7 +29,8 @@ struct MessageRequest {
 // filter is in the "description|pattern|description|pattern" form, e.g.
 // "Data File (*.dat)|*.dat"; defaultExtension has no dot ("dat"; "*.dat" is accepted
 // too) and is appended to a typed name without one.
-struct FileDialogRequest {
+struct FileDialogRequest
+{
     QString title;
     QString filter;
     QString defaultExtension;
@@ -37,14 +39,15 @@ struct FileDialogRequest {
 
 // What the print dialog gave: the number of copies and the document to draw them on.
 // The surface stays valid until the next printDialog() call.
-struct PrintSetup {
+struct PrintSetup
+{
     int copies = 1;
     PrinterSurface* surface = nullptr;
 };
 
 class Platform
 {
-public:
+  public:
     virtual ~Platform() = default;
 
     virtual MessageButton message(const MessageRequest& request) = 0;
@@ -76,12 +79,14 @@ public:
     bool ask(const QString& title, const QString& text, int helpTopic = 0,
              MessageIcon icon = MessageIcon::Question)
     {
-        return message({title, text, icon, MessageButtons::YesNo, helpTopic}) ==
-               MessageButton::Yes;
+        return message({title, text, icon, MessageButtons::YesNo, helpTopic}) == MessageButton::Yes;
     }
 };
 
 // Twips to pixels at 96 dpi logical.
-constexpr int twips(int value) { return value / 15; }
+constexpr int twips(int value)
+{
+    return value / 15;
+}
 
 } // namespace vexa

@@ -11,7 +11,7 @@ namespace vexa {
 
 class PrinterSurface
 {
-public:
+  public:
     virtual ~PrinterSurface() = default;
 
     virtual QPaintDevice& device() = 0;
@@ -33,14 +33,14 @@ public:
     double currentX = 0;
     double currentY = 0;
 
-protected:
+  protected:
     int pages = 1;
 };
 
 // A QPrinter-backed surface: any CUPS printer, or a PDF file.
 class QPrinterSurface : public PrinterSurface
 {
-public:
+  public:
     explicit QPrinterSurface(std::unique_ptr<QPrinter> printer);
     ~QPrinterSurface() override;
 
@@ -52,7 +52,7 @@ public:
     void discard() override;
     bool isActive() const override { return !finished_; }
 
-private:
+  private:
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     bool finished_ = false;

@@ -20,13 +20,13 @@ namespace {
 // A message box on which F1 shows its help topic.
 class HelpMessageBox : public QMessageBox
 {
-public:
+  public:
     HelpMessageBox(Platform& platform, int topic, QWidget* parent)
         : QMessageBox(parent), platform_(platform), topic_(topic)
     {
     }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_F1 && topic_ != 0) {
@@ -36,7 +36,7 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
 
-private:
+  private:
     Platform& platform_;
     int topic_;
 };
@@ -44,11 +44,16 @@ private:
 QMessageBox::Icon qtIcon(MessageIcon icon)
 {
     switch (icon) {
-    case MessageIcon::Exclamation: return QMessageBox::Warning;
-    case MessageIcon::Question: return QMessageBox::Question;
-    case MessageIcon::Information: return QMessageBox::Information;
-    case MessageIcon::Critical: return QMessageBox::Critical;
-    case MessageIcon::None: break;
+    case MessageIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -103,7 +108,8 @@ QString qtFilter(const QString& barFilter)
 QString helpFileBesideExecutable()
 {
     const QDir dir(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {dir.filePath("vexa.hlp"), dir.filePath("../share/vexa/vexa.hlp")})
+    for (const QString& candidate :
+         {dir.filePath("vexa.hlp"), dir.filePath("../share/vexa/vexa.hlp")})
         if (QFileInfo::exists(candidate))
             return QDir::cleanPath(candidate);
     return dir.filePath("vexa.hlp");
@@ -130,18 +136,28 @@ MessageButton QtPlatform::message(const MessageRequest& request)
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
     switch (request.buttons) {
-    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
     case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
     switch (box.exec()) {
-    case QMessageBox::Yes: return MessageButton::Yes;
-    case QMessageBox::No: return MessageButton::No;
-    case QMessageBox::Cancel: return MessageButton::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return MessageButton::Yes;
+    case QMessageBox::No:
+        return MessageButton::No;
+    case QMessageBox::Cancel:
+        return MessageButton::Cancel;
+    default:
+        break;
     }
     // Esc on a Yes/No box closes it as No.
     return request.buttons == MessageButtons::YesNo ? MessageButton::No : MessageButton::Ok;
@@ -178,7 +194,10 @@ void QtPlatform::setClipboardText(const QString& text)
     QApplication::clipboard()->setText(text);
 }
 
-QString QtPlatform::clipboardText() { return QApplication::clipboard()->text(); }
+QString QtPlatform::clipboardText()
+{
+    return QApplication::clipboard()->text();
+}
 
 void QtPlatform::setClipboardImage(const QImage& image)
 {
@@ -192,11 +211,23 @@ HelpViewer& QtPlatform::help()
     return *help_;
 }
 
-void QtPlatform::showHelpContents() { help().showContents(); }
-void QtPlatform::showHelpSearch() { help().showSearch(); }
-void QtPlatform::showHelpTopic(int topic) { help().showTopic(topic); }
+void QtPlatform::showHelpContents()
+{
+    help().showContents();
+}
+void QtPlatform::showHelpSearch()
+{
+    help().showSearch();
+}
+void QtPlatform::showHelpTopic(int topic)
+{
+    help().showTopic(topic);
+}
 
-void QtPlatform::processPendingEvents() { QCoreApplication::processEvents(); }
+void QtPlatform::processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 QSize QtPlatform::screenSize()
 {

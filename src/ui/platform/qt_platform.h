@@ -16,7 +16,7 @@ class HelpViewer;
 
 class QtPlatform : public Platform
 {
-public:
+  public:
     // helpFile: the vexa.hlp to show; by default the one beside the executable.
     explicit QtPlatform(QString helpFile = {});
     ~QtPlatform() override;
@@ -37,7 +37,7 @@ public:
     void processPendingEvents() override;
     QSize screenSize() override;
 
-private:
+  private:
     HelpViewer& help();
     QWidget* dialogParent() const;
 

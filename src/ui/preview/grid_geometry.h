@@ -5,7 +5,8 @@
 
 namespace vexa {
 
-struct GridGeometry {
+struct GridGeometry
+{
     int gridWidth = 0;
     std::array<int, 9> column{}; // boundaries 0..8
     int rows = 0;                // N

@@ -1,5 +1,6 @@
 // The preview screens' place in the session.
 #include "ui/preview/install_preview.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
@@ -13,7 +14,7 @@ void installPreviewScreens(Session& session)
                            [&session] { return new frmInputFilePreview(session); });
     session.registerScreen(kPreviewBName, [&session] { return new frmInputFilePreviewB(session); });
     session.setInputFileHandler([&session] {
-        auto* partA = session.screenAs<frmInputFilePreview>("frmInputFilePreview");
+        auto* partA = liveScreenAs<frmInputFilePreview>(session, "frmInputFilePreview");
         session.flags.clearCloseFlags();
         partA->fillFromProject();
         partA->show();
@@ -21,17 +22,14 @@ void installPreviewScreens(Session& session)
         partA->activateWindow();
     });
     session.setHeaderGatherer([&session] {
-        if (auto* partA =
-                qobject_cast<frmInputFilePreview*>(session.existingScreen("frmInputFilePreview")))
+        if (auto* partA = qobject_cast<frmInputFilePreview*>(
+                liveExistingScreen(session, "frmInputFilePreview")))
             partA->storeIntoProject();
     });
     session.addCloseFileHandler([&session] {
         session.flags.previewBUnloading = true;
         for (const char* name : {"frmInputFilePreview", kPreviewBName})
-            if (QWidget* w = session.existingScreen(name)) {
-                w->close();
-                w->deleteLater();
-            }
+            closeScreenLater(liveExistingScreen(session, name));
     });
 }
 

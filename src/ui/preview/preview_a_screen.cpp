@@ -1,5 +1,6 @@
 // Preview part A: the specification fields, their checks and the hand-over to part B.
 #include "ui/preview/preview_a_screen.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "io/run_checks.h"
 #include "model/number_rules.h"
@@ -54,10 +55,10 @@ frmInputFilePreview::frmInputFilePreview(Session& session)
                                             "Analysis Point X-Coordinate 2 (optional)");
     txtAnalysisPointXAnswer3 = addLineField(grid, 4, "txtAnalysisPointXAnswer3",
                                             "Analysis Point X-Coordinate 3 (optional)");
-    txtInitialYTopAnswer = addLineField(grid, 5, "txtInitialYTopAnswer",
-                                        "Initial Y-Top Starting Zone Coordinate");
-    txtInitialYBaseAnswer = addLineField(grid, 6, "txtInitialYBaseAnswer",
-                                         "Initial Y-Base Starting Zone Coordinate");
+    txtInitialYTopAnswer =
+        addLineField(grid, 5, "txtInitialYTopAnswer", "Initial Y-Top Starting Zone Coordinate");
+    txtInitialYBaseAnswer =
+        addLineField(grid, 6, "txtInitialYBaseAnswer", "Initial Y-Base Starting Zone Coordinate");
     frame->setLayout(grid);
 
     auto* remarksFrame = new QGroupBox("Remarks");
@@ -72,6 +73,7 @@ frmInputFilePreview::frmInputFilePreview(Session& session)
     cmdContinue = new QPushButton("Continue");
     cmdContinue->setObjectName("cmdContinue");
     cmdContinue->setMinimumWidth(130);
+    cmdContinue->setAutoDefault(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 14, 18, 18);
@@ -182,21 +184,21 @@ void frmInputFilePreview::continueClicked()
     }
     const int n = projectCellCount(session_);
     if (n > openingNumberOfCells_)
-        session_.screenAs<frmDimensions>(kDimensionsScreenName)
+        liveScreenAs<frmDimensions>(session_, kDimensionsScreenName)
             ->txtEndingCellNumber->setText(txtCellNumberAnswer->text());
     project.makeCells(n);
     project.cellTexts.resize(static_cast<size_t>(n));
     for (int r = std::max(0, openingNumberOfCells_); r < n; ++r)
         project.cellTexts[static_cast<size_t>(r)] = CellTexts{};
 
-    // Part B is built afresh after a return from the results, or when its Back closed it.
-    auto* old = qobject_cast<frmInputFilePreviewB*>(session_.existingScreen(kPreviewBName));
-    if (old && (old->unloading || session_.flags.returnedFromResults)) {
+    // After a return from the results part B is built afresh (its Back closes it too).
+    auto* old = liveExistingAs<frmInputFilePreviewB>(session_, kPreviewBName);
+    if (old && session_.flags.returnedFromResults) {
         session_.flags.previewBUnloading = true;
         old->close();
         delete old;
     }
-    auto* partB = session_.screenAs<frmInputFilePreviewB>(kPreviewBName);
+    auto* partB = liveScreenAs<frmInputFilePreviewB>(session_, kPreviewBName);
     session_.centreHorizontally(partB);
     hide();
     partB->show();

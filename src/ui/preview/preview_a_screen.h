@@ -16,18 +16,18 @@ class Session;
 class UnitsComboBox : public QComboBox
 {
     Q_OBJECT
-public:
+  public:
     using QComboBox::QComboBox;
     void showPopup() override;
 
-signals:
+  signals:
     void popupOpened();
 };
 
 class frmInputFilePreview : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmInputFilePreview(Session& session);
 
     QLabel* lblFilename;
@@ -49,11 +49,11 @@ public:
 
     void continueClicked();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Session& session_;
     int openingNumberOfCells_ = 0;
 };

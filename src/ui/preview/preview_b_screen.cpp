@@ -1,5 +1,6 @@
 // Preview part B: the grid, its edit box, keys and mouse, and its four buttons.
 #include "ui/preview/preview_b_screen.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "io/input_file_writer.h"
 #include "io/run_checks.h"
@@ -30,14 +31,29 @@ void storeCellValue(SlopeCell& cell, int column, const std::string& text)
 {
     const double v = NumericValue(text);
     switch (column) {
-    case 1: cell.surfaceRoughness = v; break;
-    case 2: cell.tangentialCoefficient = v; break;
-    case 3: cell.normalCoefficient = v; break;
-    case 4: cell.beginX = v; break;
-    case 5: cell.beginY = static_cast<float>(v); break;
-    case 6: cell.endX = v; break;
-    case 7: cell.endY = v; break;
-    default: break;
+    case 1:
+        cell.surfaceRoughness = v;
+        break;
+    case 2:
+        cell.tangentialCoefficient = v;
+        break;
+    case 3:
+        cell.normalCoefficient = v;
+        break;
+    case 4:
+        cell.beginX = v;
+        break;
+    case 5:
+        cell.beginY = static_cast<float>(v);
+        break;
+    case 6:
+        cell.endX = v;
+        break;
+    case 7:
+        cell.endY = v;
+        break;
+    default:
+        break;
     }
 }
 
@@ -306,11 +322,20 @@ bool frmInputFilePreviewB::handleGridKey(int key)
             ++c;
         }
         break;
-    case Qt::Key_Left: c = c <= 1 ? 7 : c - 1; break;
-    case Qt::Key_Right: c = c == 7 ? 1 : c + 1; break;
-    case Qt::Key_Up: r = r == 0 ? n - 1 : r - 1; break;
-    case Qt::Key_Down: r = r + 1 == n ? 0 : r + 1; break;
-    default: return false;
+    case Qt::Key_Left:
+        c = c <= 1 ? 7 : c - 1;
+        break;
+    case Qt::Key_Right:
+        c = c == 7 ? 1 : c + 1;
+        break;
+    case Qt::Key_Up:
+        r = r == 0 ? n - 1 : r - 1;
+        break;
+    case Qt::Key_Down:
+        r = r + 1 == n ? 0 : r + 1;
+        break;
+    default:
+        return false;
     }
     moveToCell(c, r);
     txtGridder->setFocus();
@@ -329,8 +354,8 @@ bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
     if (auto* button = qobject_cast<QPushButton*>(watched); button && order.contains(button)) {
         if (advance)
             order[(order.indexOf(button) + 1) % order.size()]->setFocus();
-        const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up ||
-                           key == Qt::Key_Down;
+        const bool arrow =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
         return advance || arrow;
     }
     if (advance) {
@@ -368,7 +393,7 @@ void frmInputFilePreviewB::copyGridIntoCellTexts()
 
 void frmInputFilePreviewB::saveChanges()
 {
-    if (auto* partA = session_.existingScreen("frmInputFilePreview"))
+    if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
         QMetaObject::invokeMethod(partA, "storeIntoProject");
     commitCurrent();
     const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
@@ -388,15 +413,14 @@ void frmInputFilePreviewB::backClicked()
 {
     copyGridIntoCellTexts();
     session_.flags.backNavigated = true;
-    if (QWidget* partA = session_.screen("frmInputFilePreview")) {
+    if (QWidget* partA = liveScreen(session_, "frmInputFilePreview")) {
         partA->show();
         partA->raise();
         partA->activateWindow();
     }
     session_.flags.previewBUnloading = true;
-    unloading = true;
     hide();
-    deleteLater();
+    closeScreenLater(this);
 }
 
 void frmInputFilePreviewB::continueClicked()
@@ -407,7 +431,8 @@ void frmInputFilePreviewB::continueClicked()
         for (int c = 0; c <= 7; ++c)
             grid[r][c] = latin1(texts_[r][c]);
     SlopeProject& project = session_.project;
-    if (const CheckOutcome failure = checkPreviewCells(grid, project.cells, project.specifications)) {
+    if (const CheckOutcome failure =
+            checkPreviewCells(grid, project.cells, project.specifications)) {
         if (failure->gridColumn >= 0 && failure->gridRow >= 0)
             placeBox(failure->gridColumn, failure->gridRow);
         else if (geometry_.rows > 0)
@@ -422,8 +447,8 @@ void frmInputFilePreviewB::continueClicked()
 
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
-    auto* rock = session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName);
-    auto* dims = session_.screenAs<frmDimensions>(kDimensionsScreenName);
+    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
+    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
     if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
         rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
         rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));

@@ -27,14 +27,14 @@ inline constexpr const char* kPreviewBName = "frmInputFilePreviewB";
 class GridPicture : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit GridPicture(QWidget* parent);
     QImage image;
 
-signals:
+  signals:
     void pressed(QPoint position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -43,7 +43,7 @@ protected:
 class frmInputFilePreviewB : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmInputFilePreviewB(Session& session);
 
     QLabel* lblTitles;
@@ -75,17 +75,14 @@ public:
     void continueClicked();
     void printClicked();
 
-    // Set when Back closed this screen: part A builds a new one.
-    bool unloading = false;
-
     // "Print Input File": the printed reports fill this.
     static std::function<void(Session&, frmInputFilePreviewB&)>& printHandler();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildGrid();
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();

@@ -11,7 +11,13 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableWidget(paren
     setObjectName(QString::fromLatin1(name));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
+    setTextElideMode(Qt::ElideNone);
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    setFont(small);
+    horizontalHeader()->setFont(small);
+    verticalHeader()->setFont(small);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setCornerButtonEnabled(false);
@@ -160,8 +166,7 @@ void GridControl::resizeEvent(QResizeEvent* event)
 void GridControl::placeCorner()
 {
     const int frame = frameWidth();
-    corner_->setGeometry(frame, frame, verticalHeader()->width(),
-                         horizontalHeader()->height());
+    corner_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
     corner_->raise();
 }
 

@@ -11,7 +11,7 @@ namespace vexa {
 class GridControl : public QTableWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit GridControl(const char* name, QWidget* parent = nullptr);
 
     // Rows and Cols count the fixed row and column.
@@ -36,10 +36,10 @@ public:
 
     void clearAll();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placeCorner();
     QTableWidgetItem* cell(int row, int col) const;
     QTableWidgetItem* ensureCell(int row, int col);

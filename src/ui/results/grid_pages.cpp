@@ -19,8 +19,7 @@ constexpr int stoppedGridWidth = 5175;
 constexpr int stoppedGridHeight = 3375;
 } // namespace
 
-frmDataCollected::frmDataCollected()
-    : ResultWindow("frmDataCollected", 9015, 4710, false)
+frmDataCollected::frmDataCollected() : ResultWindow("frmDataCollected", 9015, 4710, false)
 {
     setWindowTitle(QStringLiteral("Data Collected at End of Each Cell"));
     grdDataCollected = new GridControl("grdDataCollected", this);
@@ -28,8 +27,8 @@ frmDataCollected::frmDataCollected()
     grdDataCollected->setGeometry(52, 10, tw(cellGridWidth), tw(cellGridHeight));
     grdDataCollected->setRowHeightAll(tw(gridRowTwips));
     lblVelocityUnits = makeLabel(this, "lblVelocityUnits", QString(), QRect(52, 250, 240, 18));
-    lblBounceUnits = makeLabel(this, "lblBounceUnits", QString(), QRect(309, 250, 240, 18),
-                               Qt::AlignRight);
+    lblBounceUnits =
+        makeLabel(this, "lblBounceUnits", QString(), QRect(309, 250, 240, 18), Qt::AlignRight);
     cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print Cell End Data"),
                           QRect(52, 274, 150, 33));
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
@@ -41,10 +40,15 @@ void frmDataCollected::sizeGrid(int extraTwips)
 {
     GridControl* g = grdDataCollected;
     const QFontMetrics fm(g->font());
-    auto textTwips = [&](const char* t) { return fm.horizontalAdvance(QString::fromLatin1(t)) * 15; };
-    const int widths[6] = {textTwips("  Cell No.  "),          textTwips("  Max. Velocity  "),
-                           textTwips("  Avg. Velocity  "),     textTwips("  Std. Dev. Velocity  "),
-                           0,                                  textTwips("  Avg. Bounce Height  ")};
+    auto textTwips = [&](const char* t) {
+        return fm.horizontalAdvance(QString::fromLatin1(t)) * 15;
+    };
+    const int widths[6] = {textTwips("  Cell No.  "),
+                           textTwips("  Max. Velocity  "),
+                           textTwips("  Avg. Velocity  "),
+                           textTwips("  Std. Dev. Velocity  "),
+                           0,
+                           textTwips("  Avg. Bounce Height  ")};
     const int others = widths[0] + widths[1] + widths[2] + widths[3] + widths[5];
     const bool fits = g->rows() < 14;
     for (int c = 0; c < 6; ++c) {
@@ -56,12 +60,16 @@ void frmDataCollected::sizeGrid(int extraTwips)
     else
         g->setFixedHeight(tw(cellGridHeight));
     g->setVerticalBar(!fits);
+    // The unit captions sit under the grid, whatever its height.
+    const int labelTop = g->y() + g->height() + 8;
+    lblVelocityUnits->move(lblVelocityUnits->x(), labelTop);
+    lblBounceUnits->move(lblBounceUnits->x(), labelTop);
 }
 
 void frmDataCollected::writeHeadings()
 {
     GridControl* g = grdDataCollected;
-    const char* heads[6] = {"Cell No.",           "Max. Velocity",     "Avg. Velocity",
+    const char* heads[6] = {"Cell No.",           "Max. Velocity",      "Avg. Velocity",
                             "Std. Dev. Velocity", "Max. Bounce Height", "Avg. Bounce Height"};
     for (int c = 0; c < 6; ++c) {
         g->setText(0, c, QString::fromLatin1(heads[c]));

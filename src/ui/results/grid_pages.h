@@ -14,7 +14,7 @@ class GridControl;
 class frmDataCollected : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmDataCollected();
     // Heading row, alignments and the cell numbers, written on every activation.
     void writeHeadings();
@@ -33,7 +33,7 @@ public:
 class frmRocksStopped : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmRocksStopped();
     // Heading row, centring and the 14-row rule, on every activation.
     void writeHeadings();

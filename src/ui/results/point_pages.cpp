@@ -79,8 +79,8 @@ frmAnalysisPointData::frmAnalysisPointData()
 {
     setWindowTitle(QStringLiteral("Analysis Point Data"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
-    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
-                            Qt::AlignHCenter);
+    lblRockInfo =
+        makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
     Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
     txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
     lblAnalysisPoint =
@@ -91,12 +91,13 @@ frmAnalysisPointData::frmAnalysisPointData()
     const int colW = 157;
     lblVelocity = makeLabel(this, "lblVelocity", QString(), QRect(colX[0], 124, colW, 22),
                             Qt::AlignHCenter, true);
-    lblBounceHeight = makeLabel(this, "lblBounceHeight", QString(),
-                                QRect(colX[1], 124, colW, 22), Qt::AlignHCenter, true);
+    lblBounceHeight = makeLabel(this, "lblBounceHeight", QString(), QRect(colX[1], 124, colW, 22),
+                                Qt::AlignHCenter, true);
     lblKinetic = makeLabel(this, "lblKinetic", QString(), QRect(colX[2], 124, colW, 22),
                            Qt::AlignHCenter, true);
     auto value = [&](const char* name, int col, int row) {
-        return makeLabel(this, name, QString(), QRect(colX[col] + 24, 152 + row * 19, colW - 24, 19));
+        return makeLabel(this, name, QString(),
+                         QRect(colX[col] + 24, 152 + row * 19, colW - 24, 19));
     };
     lblMaxVelocity = value("lblMaxVelocity", 0, 0);
     lblAvgVelocity = value("lblAvgVelocity", 0, 1);
@@ -119,8 +120,8 @@ frmStats::frmStats() : ResultWindow("frmStats", 7575, 4485, false)
 {
     setWindowTitle(QStringLiteral("Statistical Analysis"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
-    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
-                            Qt::AlignHCenter);
+    lblRockInfo =
+        makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
     lblAnalysisPoint =
         makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 44, 240, 22), {}, true);
     lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 44, 240, 22), {}, true);
@@ -132,15 +133,13 @@ frmStats::frmStats() : ResultWindow("frmStats", 7575, 4485, false)
         rowHeads[static_cast<size_t>(i)] =
             makeLabel(this, ("lblRow" + n).constData(), QString::fromLatin1(heads[i]),
                       QRect(8, y, 130, 19), Qt::AlignHCenter);
-        lblVelocity[static_cast<size_t>(i)] = makeLabel(this, ("lblVelocity" + n).constData(),
-                                                        QString(), QRect(150, y, 90, 19),
-                                                        Qt::AlignRight);
-        lblEnergy[static_cast<size_t>(i)] = makeLabel(this, ("lblEnergy" + n).constData(),
-                                                      QString(), QRect(270, y, 90, 19),
-                                                      Qt::AlignRight);
-        lblBounce[static_cast<size_t>(i)] = makeLabel(this, ("lblBounce" + n).constData(),
-                                                      QString(), QRect(390, y, 90, 19),
-                                                      Qt::AlignRight);
+        lblVelocity[static_cast<size_t>(i)] =
+            makeLabel(this, ("lblVelocity" + n).constData(), QString(), QRect(150, y, 90, 19),
+                      Qt::AlignRight);
+        lblEnergy[static_cast<size_t>(i)] = makeLabel(
+            this, ("lblEnergy" + n).constData(), QString(), QRect(270, y, 90, 19), Qt::AlignRight);
+        lblBounce[static_cast<size_t>(i)] = makeLabel(
+            this, ("lblBounce" + n).constData(), QString(), QRect(390, y, 90, 19), Qt::AlignRight);
     }
     Text1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
     Text2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
@@ -167,7 +166,8 @@ void frmStats::alignColumns()
     placeUnder(QStringLiteral("Velocity ("), lblVelocity);
     placeUnder(QStringLiteral("Energy ("), lblEnergy);
     placeUnder(QStringLiteral("Bounce Height ("), lblBounce);
-    const int cumulativeEnd = origin + fm.horizontalAdvance(QStringLiteral("Cumulative Probability"));
+    const int cumulativeEnd =
+        origin + fm.horizontalAdvance(QStringLiteral("Cumulative Probability"));
     for (QLabel* head : rowHeads)
         head->setGeometry(origin, head->y(), cumulativeEnd - origin, head->height());
 }
@@ -177,8 +177,8 @@ frmNoAnalysisPointData::frmNoAnalysisPointData()
 {
     setWindowTitle(QStringLiteral("Analysis Point Data"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
-    lblRockInfo = makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20),
-                            Qt::AlignHCenter);
+    lblRockInfo =
+        makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
     Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
     txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
     lblAnalysisPoint =

@@ -16,7 +16,7 @@ namespace vexa {
 class frmAnalysisPointData : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmAnalysisPointData();
 
     QLineEdit* txtStats;
@@ -47,7 +47,7 @@ public:
 class frmStats : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmStats();
     // Lines the value columns up under their headings in lblTitles.
     void alignColumns();
@@ -72,7 +72,7 @@ public:
 class frmNoAnalysisPointData : public ResultWindow
 {
     Q_OBJECT
-public:
+  public:
     frmNoAnalysisPointData();
 
     QLineEdit* txtStats;

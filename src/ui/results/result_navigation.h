@@ -7,7 +7,8 @@ namespace vexa {
 // follow. Last: the last present point; its Next leads to the graphs.
 enum class CursorPoint { AP1, AP2, Last };
 
-struct ResultNavigation {
+struct ResultNavigation
+{
     CursorPoint ResultCursor = CursorPoint::AP1;
     bool ShowStatistics = false;
     bool StatisticsAsked = false;

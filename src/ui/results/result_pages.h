@@ -28,7 +28,7 @@ class frmLast;
 class ResultPages : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit ResultPages(Session& session);
 
     // The slope view's "View Results" (the view hides itself).
@@ -75,7 +75,7 @@ public:
     void copyGraph(GraphId id);
     void printGraph(GraphId id);
 
-private:
+  private:
     RunResults& results();
     QString path() const;
     bool present(int point);
@@ -107,6 +107,14 @@ private:
     void closeFileByButton();
 
     void wirePage(QWidget* page, bool escapeAlways = true);
+    // The factories the session calls when a page is first asked for.
+    QWidget* createDataPage();
+    QWidget* createStatsPage();
+    QWidget* createNoDataPage();
+    QWidget* createCellEndPage();
+    QWidget* createRocksStoppedPage();
+    QWidget* createLastPage();
+    QWidget* createGraphPage(GraphId id);
 
     Session& session_;
     QPointer<frmAnalysisPointData> data_;

@@ -85,8 +85,9 @@ void ResultPages::noDataNext()
         showPointPage(3, true);
         // The one transition that titles the statistics page in full.
         if (hasRocks(3))
-            statsPage().setWindowTitle(QStringLiteral("Analysis Point 3 Statistical Analysis  -  ") +
-                                       QString::fromLatin1(session_.project.currentPath.c_str()));
+            statsPage().setWindowTitle(
+                QStringLiteral("Analysis Point 3 Statistical Analysis  -  ") +
+                QString::fromLatin1(session_.project.currentPath.c_str()));
         break;
     case CursorPoint::AP1:
         nav.ResultCursor = present(3) ? CursorPoint::AP2 : CursorPoint::Last;
@@ -139,9 +140,10 @@ void ResultPages::goBackPoint(bool fromNoData)
         }
         showPointPage(previous, true);
     }
+    // The counter lines read as at the end of the run again.
     if (auto* view = qobject_cast<frmSlopeProfile*>(
             session_.existingScreen(QStringLiteral("frmSlopeProfile"))))
-        view->picRocks->update();
+        view->showRunTotals();
 }
 
 // Rule G: the bounce distribution of the first point with rocks, else the bounce

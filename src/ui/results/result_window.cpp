@@ -16,6 +16,8 @@ ResultWindow::ResultWindow(const char* name, int widthTwips, int heightTwips, bo
     setWindowFlags(flags);
     setFixedSize(tw(widthTwips), tw(heightTwips));
     setFont(pageFont());
+    // Centred across when shown; this is where the top stays.
+    move(0, tw(1800));
 }
 
 QFont ResultWindow::pageFont()

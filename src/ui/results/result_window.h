@@ -19,7 +19,7 @@ constexpr int tw(int twips)
 class ResultWindow : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     // minMax: keep the minimise and maximise boxes.
     ResultWindow(const char* name, int widthTwips, int heightTwips, bool minMax);
 
@@ -29,7 +29,7 @@ public:
     static QFont pageFont();
     static QFont titleBoxFont();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -22,7 +22,10 @@ void setFieldText(QWidget* field, const QString& text);
 void showCheckFailure(Platform& platform, const CheckFailure& failure, const CheckFields& fields);
 
 // Latin-1 both ways, so every byte of the 8-bit files survives.
-inline std::string latin1(const QString& text) { return text.toLatin1().toStdString(); }
+inline std::string latin1(const QString& text)
+{
+    return text.toLatin1().toStdString();
+}
 inline QString fromLatin1(const std::string& text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));

@@ -1,5 +1,6 @@
 // The dimensions screen: fields enabled by shape, its checks and the run's start.
 #include "ui/setup/dimensions_screen.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "model/number_rules.h"
 #include "model/run_settings.h"
@@ -45,11 +46,16 @@ frmDimensions::frmDimensions(Session& session)
 
     auto* cellFrame = new QGroupBox("Please enter ending cell number");
     auto* cellGrid = new QGridLayout;
-    txtEndingCellNumber =
-        addLineField(cellGrid, 0, "txtEndingCellNumber", "Ending Cell Number");
+    txtEndingCellNumber = addLineField(cellGrid, 0, "txtEndingCellNumber", "Ending Cell Number");
     auto* note = new QLabel("(default value corresponds to end of slope)");
     note->setObjectName("lblEndingCellNote");
-    cellGrid->addWidget(note, 1, 0, 1, 2);
+    cellGrid->addWidget(note, 1, 0, 1, 3);
+    // The two frames' fields line up: same label column, same unit column.
+    for (QGridLayout* g : {grid, cellGrid}) {
+        g->setColumnMinimumWidth(0, 150);
+        g->setColumnMinimumWidth(2, 60);
+        g->setHorizontalSpacing(12);
+    }
     cellFrame->setLayout(cellGrid);
 
     cmdPrint = new QPushButton("Print Simulation Specifications");
@@ -63,7 +69,11 @@ frmDimensions::frmDimensions(Session& session)
     buttons->addWidget(cmdBack);
     buttons->addWidget(cmdStart);
     for (QPushButton* b : {cmdPrint, cmdBack, cmdStart})
+    {
         b->setMinimumWidth(130);
+        // Enter on a focused button presses it, as Space does.
+        b->setAutoDefault(true);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 18);
@@ -121,8 +131,8 @@ void frmDimensions::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     setLengthEnabled(false);
     setThicknessEnabled(false);
-    const QString shape =
-        session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->cboShape->currentText();
+    const QString shape = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName)
+                              ->cboShape->currentText();
     if (shape == "Spherical") {
         txtDiameter->setEnabled(true);
         txtThickness->clear();
@@ -142,7 +152,7 @@ void frmDimensions::showEvent(QShowEvent* event)
 void frmDimensions::backClicked()
 {
     DimensionsBack = true;
-    auto* rock = session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName);
+    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
     rock->show();
     rock->raise();
     rock->activateWindow();
@@ -153,7 +163,7 @@ void frmDimensions::startClicked()
 {
     RunSettingTexts texts = runSettingTexts(session_);
     texts.shape =
-        session_.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->acceptedShape();
+        liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName)->acceptedShape();
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -177,7 +187,8 @@ RunSettings gatherRunSettings(Session& session)
     s.startXVelocity = NumericValue(texts.startX);
     s.startYVelocity = NumericValue(texts.startY);
     s.rockDensity = NumericValue(texts.rockDensity);
-    s.shape = session.screenAs<frmRockSimulationSpecifications>(kRockScreenName)->acceptedShape();
+    s.shape =
+        liveScreenAs<frmRockSimulationSpecifications>(session, kRockScreenName)->acceptedShape();
     s.shapeCode = shapeCodeOf(s.shape);
     s.diameter = NumericValue(texts.diameter);
     s.length = NumericValue(texts.length);

@@ -17,7 +17,7 @@ struct RunSettings;
 class frmDimensions : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmDimensions(Session& session);
 
     QLineEdit* txtDiameter;
@@ -45,10 +45,10 @@ public:
     // "Print Simulation Specifications": the printed reports fill this.
     static std::function<void(Session&)>& printHandler();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Session& session_;
 };
 

@@ -12,7 +12,7 @@ QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QStr
     l->setObjectName(QString("lbl") + (name + 3));
     auto* e = new QLineEdit;
     e->setObjectName(name);
-    e->setMinimumWidth(110);
+    e->setFixedWidth(150);
     grid->addWidget(l, row, 0);
     grid->addWidget(e, row, 1);
     if (labelOut)

@@ -22,15 +22,15 @@ QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name);
 class EnterKeyOrder : public QObject
 {
     Q_OBJECT
-public:
+  public:
     using Next = std::function<QWidget*(QWidget* from)>;
     EnterKeyOrder(QObject* parent, Next next) : QObject(parent), next_(std::move(next)) {}
     void watch(QWidget* widget) { widget->installEventFilter(this); }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     Next next_;
 };
 

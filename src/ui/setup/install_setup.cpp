@@ -1,5 +1,6 @@
 // The setup screens' place in the session: created on first use, closed with the file.
 #include "ui/setup/install_setup.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
@@ -16,10 +17,7 @@ void installSetupScreens(Session& session)
                            [&session] { return new frmDimensions(session); });
     session.addCloseFileHandler([&session] {
         for (const char* name : {kRockScreenName, kDimensionsScreenName})
-            if (QWidget* w = session.existingScreen(name)) {
-                w->close();
-                w->deleteLater();
-            }
+            closeScreenLater(liveExistingScreen(session, name));
     });
 }
 

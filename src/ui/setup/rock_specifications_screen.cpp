@@ -1,5 +1,6 @@
 // The rock specifications screen: its fields, defaults, checks and Enter order.
 #include "ui/setup/rock_specifications_screen.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "model/display_forms.h"
 #include "model/number_rules.h"
@@ -62,7 +63,11 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     buttons->addWidget(cmdContinue);
     buttons->addStretch();
     for (QPushButton* b : {cmdRevert, cmdBack, cmdContinue})
+    {
         b->setMinimumWidth(130);
+        // Enter on a focused button presses it, as Space does.
+        b->setAutoDefault(true);
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 18);
@@ -74,12 +79,14 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     txtStartingCellNumber->setText("1");
     cboShape->setCurrentIndex(0);
 
-    connect(cmdRevert, &QPushButton::clicked, this, &frmRockSimulationSpecifications::revertToDefaults);
-    connect(cmdContinue, &QPushButton::clicked, this, &frmRockSimulationSpecifications::continueClicked);
+    connect(cmdRevert, &QPushButton::clicked, this,
+            &frmRockSimulationSpecifications::revertToDefaults);
+    connect(cmdContinue, &QPushButton::clicked, this,
+            &frmRockSimulationSpecifications::continueClicked);
     connect(cmdBack, &QPushButton::clicked, this, &frmRockSimulationSpecifications::backClicked);
 
-    const QList<QWidget*> order{txtNumberOfRocks, txtStartX, txtStartY, txtRockDensity,
-                                txtStartingCellNumber, cboShape, cmdContinue};
+    const QList<QWidget*> order{txtNumberOfRocks,      txtStartX, txtStartY,  txtRockDensity,
+                                txtStartingCellNumber, cboShape,  cmdContinue};
     auto* enter = new EnterKeyOrder(this, [order](QWidget* from) -> QWidget* {
         const int i = order.indexOf(from);
         return i >= 0 && i + 1 < order.size() ? order[i + 1] : nullptr;
@@ -109,7 +116,7 @@ void frmRockSimulationSpecifications::revertToDefaults()
     txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
     txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
     txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
-    auto* dims = session_.screenAs<frmDimensions>(kDimensionsScreenName);
+    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
     dims->txtDiameter->clear();
     dims->txtLength->clear();
     dims->txtThickness->clear();
@@ -134,7 +141,7 @@ void frmRockSimulationSpecifications::continueClicked()
         return;
     }
     acceptedShape_ = texts.shape;
-    auto* dims = session_.screenAs<frmDimensions>(kDimensionsScreenName);
+    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
     if (texts.shape == "Discoidal")
         dims->setThicknessEnabled(true);
     if (texts.shape == "Cylindrical")
@@ -152,7 +159,7 @@ void frmRockSimulationSpecifications::continueClicked()
 void frmRockSimulationSpecifications::backClicked()
 {
     reachedBefore = true;
-    if (QWidget* partB = session_.screen("frmInputFilePreviewB")) {
+    if (QWidget* partB = liveScreen(session_, "frmInputFilePreviewB")) {
         partB->show();
         partB->raise();
         partB->activateWindow();

@@ -17,7 +17,7 @@ class Session;
 class frmRockSimulationSpecifications : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmRockSimulationSpecifications(Session& session);
 
     QLineEdit* txtNumberOfRocks;
@@ -43,10 +43,10 @@ public:
     void continueClicked();
     void backClicked();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     Session& session_;
     std::string acceptedShape_ = "Spherical";
 };

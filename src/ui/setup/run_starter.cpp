@@ -1,5 +1,6 @@
 // The run on screen and its three outcomes.
 #include "ui/setup/run_starter.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "ui/setup/check_feedback.h"
 #include "ui/shell/session.h"
@@ -13,7 +14,7 @@ namespace vexa {
 
 sim::RunOutcome startRun(Session& session, const RunSettings& settings)
 {
-    auto* view = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    auto* view = liveScreenAs<frmSlopeProfile>(session, "frmSlopeProfile");
     auto results = std::make_shared<RunResults>();
     session.results = results;
     sim::RunOutcome outcome;

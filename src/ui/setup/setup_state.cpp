@@ -1,5 +1,6 @@
 // The project values and field texts the setup screens share.
 #include "ui/setup/setup_state.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "model/number_rules.h"
 #include "ui/setup/check_feedback.h"
@@ -13,7 +14,8 @@ namespace vexa {
 
 int projectCellCount(const Session& session)
 {
-    return static_cast<int>(std::nearbyint(NumericValue(session.project.specifications.numberOfCells)));
+    return static_cast<int>(
+        std::nearbyint(NumericValue(session.project.specifications.numberOfCells)));
 }
 
 UnitSystem projectUnitSystem(const Session& session)
@@ -25,7 +27,7 @@ RunSettingTexts runSettingTexts(Session& session)
 {
     RunSettingTexts t;
     if (auto* rock = qobject_cast<frmRockSimulationSpecifications*>(
-            session.existingScreen(kRockScreenName))) {
+            liveExistingScreen(session, kRockScreenName))) {
         t.numberOfRocks = latin1(rock->txtNumberOfRocks->text());
         t.startX = latin1(rock->txtStartX->text());
         t.startY = latin1(rock->txtStartY->text());
@@ -33,7 +35,8 @@ RunSettingTexts runSettingTexts(Session& session)
         t.startingCellNumber = latin1(rock->txtStartingCellNumber->text());
         t.shape = latin1(rock->cboShape->currentText());
     }
-    if (auto* dims = qobject_cast<frmDimensions*>(session.existingScreen(kDimensionsScreenName))) {
+    if (auto* dims =
+            qobject_cast<frmDimensions*>(liveExistingScreen(session, kDimensionsScreenName))) {
         t.diameter = latin1(dims->txtDiameter->text());
         t.length = latin1(dims->txtLength->text());
         t.thickness = latin1(dims->txtThickness->text());

@@ -12,14 +12,14 @@ namespace vexa {
 class EnterMovesFocus : public QObject
 {
     Q_OBJECT
-public:
+  public:
     // Owned by the first widget of the order.
     explicit EnterMovesFocus(std::vector<QWidget*> order);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     std::vector<QWidget*> order_;
 };
 

@@ -11,13 +11,13 @@ namespace vexa {
 class FileScreenFilter : public QObject
 {
     Q_OBJECT
-public:
+  public:
     FileScreenFilter(Session& session, QWidget* window, Session::FileScreenOptions options);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void escapePressed();
     bool skip() const;
 

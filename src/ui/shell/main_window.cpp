@@ -9,11 +9,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace vexa {
 
 namespace {
+// A picture that keeps its colours while the main window is disabled.
+class Picture : public QWidget
+{
+  public:
+    Picture(QPixmap pixmap, QWidget* parent) : QWidget(parent), pixmap_(std::move(pixmap))
+    {
+        setFixedSize(pixmap_.size());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, pixmap_); }
+
+  private:
+    QPixmap pixmap_;
+};
+
 constexpr int kToolBarHeight = 615; // twips
 const char* const kWizardScreen = "frmInputFileSpecifications";
 } // namespace
@@ -91,7 +108,8 @@ void frmMainWindow::buildToolBar()
     centre_->setMouseTracking(true);
     centre_->installEventFilter(this);
 
-    struct Button {
+    struct Button
+    {
         QToolButton** slot;
         const char* name;
         int leftTwips;
@@ -139,15 +157,13 @@ void frmMainWindow::buildToolBar()
 void frmMainWindow::buildPictures()
 {
     const QPixmap pictures[] = {drawTitlePicture(), drawVersionsPicture(), drawDisclaimerPicture()};
-    QLabel** targets[] = {&picTitle, &picVersions, &picDisclaimer};
+    QWidget** targets[] = {&picTitle, &picVersions, &picDisclaimer};
     const char* names[] = {"picTitle", "picVersions", "picDisclaimer"};
     for (int i = 0; i < 3; ++i) {
-        auto* label = new QLabel(centre_);
-        label->setObjectName(names[i]);
-        label->setPixmap(pictures[i]);
-        label->setFixedSize(startupPictureSize());
-        label->setVisible(i == 0);
-        *targets[i] = label;
+        auto* picture = new Picture(pictures[i], centre_);
+        picture->setObjectName(names[i]);
+        picture->setVisible(i == 0);
+        *targets[i] = picture;
     }
     placePictures();
 
@@ -180,19 +196,20 @@ void frmMainWindow::placePictures()
     const QSize picture = startupPictureSize();
     const int left = (screen.width() - picture.width()) / 2;
     const int top = (screen.height() - picture.height() - twips(kToolBarHeight)) / 2;
-    for (QLabel* label : {picTitle, picVersions, picDisclaimer})
-        label->move(left, std::max(0, top - menuBar()->sizeHint().height()));
+    for (QWidget* picture : {picTitle, picVersions, picDisclaimer})
+        picture->move(left, std::max(0, top - menuBar()->sizeHint().height()));
 }
 
 void frmMainWindow::showToolTip()
 {
-    struct Tip {
+    struct Tip
+    {
         QToolButton* button;
         const char* text;
         int widthTwips;
     };
-    const Tip tips[] = {{imgNewFile, "New Input File", 1250}, {imgOpen, "Open", 495},
-                        {imgHelp, "Help", 490}};
+    const Tip tips[] = {
+        {imgNewFile, "New Input File", 1250}, {imgOpen, "Open", 495}, {imgHelp, "Help", 490}};
     if (toolTipSelector_ < 1 || toolTipSelector_ > 3)
         return;
     const Tip& tip = tips[toolTipSelector_ - 1];
@@ -212,9 +229,10 @@ void frmMainWindow::hideToolTip()
 bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
-        const int selector = watched == imgNewFile ? 1 : watched == imgOpen ? 2
-                                                     : watched == imgHelp ? 3
-                                                                          : 0;
+        const int selector = watched == imgNewFile ? 1
+                             : watched == imgOpen  ? 2
+                             : watched == imgHelp  ? 3
+                                                   : 0;
         if (selector != 0) {
             toolTipSelector_ = selector;
             Timer1->start();

@@ -16,7 +16,7 @@ class Session;
 class frmMainWindow : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     explicit frmMainWindow(Session& session);
 
     QWidget* picToolBar;
@@ -24,9 +24,9 @@ public:
     QToolButton* imgOpen;
     QToolButton* imgHelp;
     QLineEdit* txtToolTip;
-    QLabel* picTitle;
-    QLabel* picVersions;
-    QLabel* picDisclaimer;
+    QWidget* picTitle;
+    QWidget* picVersions;
+    QWidget* picDisclaimer;
     QTimer* Timer1;
     QTimer* Timer2;
     QTimer* Timer3;
@@ -46,13 +46,13 @@ public:
     void openCommand();
     void about();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildToolBar();
     void buildPictures();

@@ -81,8 +81,15 @@ QWidget* Session::existingScreen(const QString& name) const
 
 void Session::centreHorizontally(QWidget* window)
 {
-    const int left = (platform_.screenSize().width() - window->frameGeometry().width()) / 2;
-    window->move(left, window->y());
+    const QSize screen = platform_.screenSize();
+    const int left = (screen.width() - window->frameGeometry().width()) / 2;
+    // The first time, the top is ours to choose: the middle of the screen.
+    const char* placed = "vexaPlaced";
+    const int top = window->property(placed).toBool()
+                        ? window->y()
+                        : std::max(0, (screen.height() - window->frameGeometry().height()) / 2);
+    window->setProperty(placed, true);
+    window->move(left, top);
 }
 
 void Session::attachFileScreen(QWidget* window, FileScreenOptions options)

@@ -25,7 +25,8 @@ struct RunResults;
 struct ResultsFilePageTexts;
 
 // The yes/no flags the screens share. fileModified and currentPath live in the project.
-struct ShellFlags {
+struct ShellFlags
+{
     bool closeByCloseBox = false;
     bool closeByEscape = false;
     bool closeByButton = false;
@@ -45,7 +46,7 @@ struct ShellFlags {
 class Session : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit Session(Platform& platform, QObject* parent = nullptr);
     ~Session() override;
 
@@ -89,7 +90,7 @@ public:
 
     // Screens by objectName, created by their factory when first asked for.
     void registerScreen(const QString& name, std::function<QWidget*()> factory);
-    QWidget* screen(const QString& name);           // creates it when needed
+    QWidget* screen(const QString& name);               // creates it when needed
     QWidget* existingScreen(const QString& name) const; // nullptr when not created
     // Unloads a screen: closes it and deletes it later, so the next screen(name) makes a
     // fresh one (the reset's way of closing).
@@ -122,7 +123,8 @@ public:
 
     // Makes a file screen follow the shared rules: the main window is disabled while it
     // is active; Esc and its close box ask the close question (unless options say no).
-    struct FileScreenOptions {
+    struct FileScreenOptions
+    {
         bool handleEscape = true;
         bool handleCloseBox = true;
         // Extra reason not to ask (e.g. preview part B's previewBUnloading).
@@ -134,7 +136,7 @@ public:
     // left = (screen width - window width) / 2.
     void centreHorizontally(QWidget* window);
 
-signals:
+  signals:
     // The save-as routine replaced a file and made it the current path: the analysis
     // point data and statistics pages retitle themselves with it.
     void currentPathReplaced(const QString& path);
@@ -143,7 +145,7 @@ signals:
     // closeFile() finished: the main window is back in its start state.
     void fileClosed();
 
-private:
+  private:
     friend class FileScreenFilter;
     friend class SessionSaveAsPlatform;
     Platform& platform_;

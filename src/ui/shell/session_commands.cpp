@@ -14,8 +14,14 @@
 namespace vexa {
 
 namespace {
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+std::string bytes(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
 bool isContentFailure(FileCondition c)
 {
     return c == FileCondition::BadFormat || c == FileCondition::LegacyIncompatible ||
@@ -26,7 +32,7 @@ bool isContentFailure(FileCondition c)
 // The save-as routine's dialogs and boxes, through the session's platform.
 class SessionSaveAsPlatform : public SaveAsPlatform
 {
-public:
+  public:
     explicit SessionSaveAsPlatform(Session& session) : session_(session) {}
 
     SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
@@ -54,7 +60,7 @@ public:
         emit session_.resultPagesRetitled(latin1(dataCaption), latin1(statisticsCaption));
     }
 
-private:
+  private:
     Session& session_;
 };
 

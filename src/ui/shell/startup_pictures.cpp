@@ -64,8 +64,11 @@ void drawSlope(QPainter& p, const QRect& area)
     // The rock path: hops that shorten down the slope.
     p.setPen(QPen(QColor(200, 40, 30), 1.4, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    const double hops[][3] = {{0.06, 0.26, 0.22}, {0.26, 0.47, 0.14}, {0.47, 0.66, 0.10},
-                              {0.66, 0.80, 0.05}, {0.80, 0.88, 0.02}};
+    const double hops[][3] = {{0.06, 0.26, 0.22},
+                              {0.26, 0.47, 0.14},
+                              {0.47, 0.66, 0.10},
+                              {0.66, 0.80, 0.05},
+                              {0.80, 0.88, 0.02}};
     auto groundAt = [&](double x) {
         for (size_t i = 1; i < std::size(profile); ++i)
             if (x <= profile[i].x()) {
@@ -133,14 +136,15 @@ QPixmap drawVersionsPicture()
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRect r = pixmap.rect();
-    p.fillRect(QRect(0, 0, r.width(), 64), kNavy);
+    p.fillRect(QRect(8, 8, r.width() - 16, 62), kNavy);
     p.setPen(Qt::white);
-    p.setFont(QFont("Times New Roman", 24, QFont::Bold));
-    p.drawText(QRect(0, 8, r.width(), 34), Qt::AlignHCenter, "VEXA 4.0 32-bit");
-    p.setFont(QFont("Arial", 10));
-    p.drawText(QRect(0, 40, r.width(), 18), Qt::AlignHCenter, "What this release reads and writes");
+    p.setFont(QFont("Times New Roman", 22, QFont::Bold));
+    p.drawText(QRect(0, 12, r.width(), 34), Qt::AlignHCenter, "VEXA 4.0 32-bit");
+    p.setFont(QFont("Arial", 9));
+    p.drawText(QRect(0, 46, r.width(), 18), Qt::AlignHCenter, "What this release reads and writes");
 
-    struct Row {
+    struct Row
+    {
         const char* part;
         const char* version;
     };
@@ -154,14 +158,15 @@ QPixmap drawVersionsPicture()
         {"Help", "vexa.hlp: contents, search and message topics"},
     };
     p.setFont(QFont("Arial", 10, QFont::Bold));
-    int y = 84;
+    int y = 86;
     for (const Row& row : rows) {
         p.setPen(kNavy);
         p.setFont(QFont("Arial", 10, QFont::Bold));
         p.drawText(QRect(28, y, 200, 20), Qt::AlignLeft | Qt::AlignVCenter, row.part);
         p.setPen(QColor(40, 40, 40));
         p.setFont(QFont("Arial", 10));
-        p.drawText(QRect(226, y, r.width() - 250, 20), Qt::AlignLeft | Qt::AlignVCenter,
+        p.setFont(QFont("Arial", 9));
+        p.drawText(QRect(222, y, r.width() - 246, 20), Qt::AlignLeft | Qt::AlignVCenter,
                    row.version);
         p.setPen(QPen(QColor(200, 196, 184), 1));
         p.drawLine(28, y + 24, r.width() - 28, y + 24);
@@ -190,8 +195,7 @@ QPixmap drawDisclaimerPicture()
     p.drawText(QRectF(34, 36, 52, 36), Qt::AlignCenter, "!");
     p.setPen(kNavy);
     p.setFont(QFont("Times New Roman", 22, QFont::Bold));
-    p.drawText(QRect(100, 28, r.width() - 120, 44), Qt::AlignLeft | Qt::AlignVCenter,
-               "Disclaimer");
+    p.drawText(QRect(100, 28, r.width() - 120, 44), Qt::AlignLeft | Qt::AlignVCenter, "Disclaimer");
     p.setPen(QPen(kSteel, 1));
     p.drawLine(28, 84, r.width() - 28, 84);
 

@@ -9,7 +9,10 @@
 namespace vexa {
 
 // 7830 x 5205 twips.
-inline QSize startupPictureSize() { return {522, 347}; }
+inline QSize startupPictureSize()
+{
+    return {522, 347};
+}
 
 QPixmap drawTitlePicture();
 QPixmap drawVersionsPicture();

@@ -1,5 +1,6 @@
 // The slope view's place in the session.
 #include "ui/slopeview/install_slopeview.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -10,16 +11,12 @@ void installSlopeViewScreens(Session& session)
 {
     session.registerScreen("frmSlopeProfile", [&session] { return new frmSlopeProfile(session); });
     session.setBitmapHandler([&session](const QImage& image) {
-        session.screenAs<frmSlopeProfile>("frmSlopeProfile")->showImage(image);
+        liveScreenAs<frmSlopeProfile>(session, "frmSlopeProfile")->showImage(image);
     });
     // The reset unloads the view; it may be inside one of its own handlers (or the run
     // may hold it), so it goes once control is back in the event loop.
-    session.addResetHandler([&session] {
-        if (QWidget* view = session.existingScreen("frmSlopeProfile")) {
-            view->close();
-            view->deleteLater();
-        }
-    });
+    session.addResetHandler(
+        [&session] { closeScreenLater(liveExistingScreen(session, "frmSlopeProfile")); });
 }
 
 } // namespace vexa

@@ -4,6 +4,7 @@
 #include "model/display_forms.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace vexa {
@@ -16,9 +17,11 @@ SlopePlotArea::SlopePlotArea(QWidget* parent) : QWidget(parent)
 
 void SlopePlotArea::clear(const QSize& size)
 {
-    image_ = QImage(size, QImage::Format_RGB32);
+    if (image_.size() != size || image_.format() != QImage::Format_RGB32)
+        image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(Qt::white);
     setScale(scale_);
+    dirty_ = QRect(QPoint(0, 0), size);
 }
 
 void SlopePlotArea::setScale(const PlotScale& scale)
@@ -34,14 +37,31 @@ void SlopePlotArea::setImage(const QImage& image)
 {
     image_ = image.convertToFormat(QImage::Format_RGB32);
     setScale(PlotScale{});
+    dirty_ = QRect();
     update();
 }
 
-void SlopePlotArea::paintEvent(QPaintEvent*)
+void SlopePlotArea::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.drawImage(0, 0, image_);
+    const QRect area = event->rect();
+    const QRect covered = area & image_.rect();
+    if (covered != area) {
+        QRegion rest(area);
+        rest -= covered;
+        for (const QRect& r : rest)
+            p.fillRect(r, Qt::white);
+    }
+    if (!covered.isEmpty())
+        p.drawImage(covered.topLeft(), image_, covered);
+}
+
+void SlopePlotArea::repaintChanged()
+{
+    if (dirty_.isEmpty())
+        return;
+    repaint(dirty_);
+    dirty_ = QRect();
 }
 
 namespace {

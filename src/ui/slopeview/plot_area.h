@@ -12,7 +12,7 @@ namespace vexa {
 class SlopePlotArea : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit SlopePlotArea(QWidget* parent = nullptr);
 
     // A white picture of the given size, scaled to the given user coordinates.
@@ -31,27 +31,45 @@ public:
         const double py = (y - scale_.top) * sy_;
         if (!(px >= 0 && py >= 0 && px < width_ && py < height_))
             return;
-        reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(py)))[static_cast<int>(px)] =
-            0xff000000u;
+        const int ix = static_cast<int>(px);
+        const int iy = static_cast<int>(py);
+        reinterpret_cast<QRgb*>(image_.scanLine(iy))[ix] = 0xff000000u;
+        if (dirty_.isEmpty()) {
+            dirty_ = QRect(ix, iy, 1, 1);
+        } else {
+            if (ix < dirty_.left())
+                dirty_.setLeft(ix);
+            else if (ix > dirty_.right())
+                dirty_.setRight(ix);
+            if (iy < dirty_.top())
+                dirty_.setTop(iy);
+            else if (iy > dirty_.bottom())
+                dirty_.setBottom(iy);
+        }
     }
+    // Puts on screen what changed in the picture since the last call.
+    void repaintChanged();
+    // Marks the whole picture changed (after drawing on it directly).
+    void markAllChanged() { dirty_ = image_.rect(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QImage image_;
     PlotScale scale_;
     double sx_ = 0;
     double sy_ = 0;
     double width_ = 0;
     double height_ = 0;
+    QRect dirty_;
 };
 
 // picRocks: the white counter box; it keeps the numbers and shows them when painted.
 class RockCounterBox : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit RockCounterBox(QWidget* parent = nullptr);
 
     void setRock(int rock, int total)
@@ -75,10 +93,10 @@ public:
     // W and H of the layout: the size of "Rocks Left to Roll: 1000" in the box's font.
     QSizeF unitSize() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     int rock_ = 0;
     int total_ = 0;
     bool shown_ = false;

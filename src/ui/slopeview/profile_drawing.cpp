@@ -9,10 +9,16 @@
 namespace vexa {
 namespace {
 
-QString numberLabel(double v) { return QString::fromStdString(NumberText(v)); }
+QString numberLabel(double v)
+{
+    return QString::fromStdString(NumberText(v));
+}
 
 // Every second tick is labelled, or every fourth (every sixth on paper) for wide windows.
-int labelEvery(bool wide, bool printed) { return wide ? (printed ? 6 : 4) : 2; }
+int labelEvery(bool wide, bool printed)
+{
+    return wide ? (printed ? 6 : 4) : 2;
+}
 
 void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st)
 {
@@ -54,8 +60,8 @@ void drawCellNumber(UserCanvas& c, const SlopeCell& cell, int i, const ViewWindo
                     const ProfileStyle& st)
 {
     const QString label = QString::number(i);
-    const double width = st.printed && st.narrowTestWidth ? st.narrowTestWidth(label)
-                                                          : c.textWidth(label);
+    const double width =
+        st.printed && st.narrowTestWidth ? st.narrowTestWidth(label) : c.textWidth(label);
     const double height = c.textHeight(label);
     const double beginY = cell.beginY;
     const bool narrow = cell.endX - cell.beginX < 1.5 * width || w.cellCount() > 15;
@@ -131,10 +137,12 @@ ProfileInput profileInputOf(const SlopeProject& project)
     return input;
 }
 
-double printedMarkTop(const ViewWindow& w) { return w.M > 500 ? w.M : w.M + w.M / 20; }
+double printedMarkTop(const ViewWindow& w)
+{
+    return w.M > 500 ? w.M : w.M + w.M / 20;
+}
 
-void drawProfile(UserCanvas& c, const ProfileInput& in, const ViewWindow& w,
-                 const ProfileStyle& st)
+void drawProfile(UserCanvas& c, const ProfileInput& in, const ViewWindow& w, const ProfileStyle& st)
 {
     if (!in.cells || w.s < 1 || w.e < w.s)
         return;

@@ -15,7 +15,8 @@
 
 namespace vexa {
 
-struct ProfileInput {
+struct ProfileInput
+{
     const std::vector<SlopeCell>* cells = nullptr; // 1..n
     // X of analysis points 1..3; points 2 and 3 hold 0 when undefined.
     std::array<double, 3> analysisPointX{};
@@ -25,7 +26,8 @@ struct ProfileInput {
 // The cells and analysis points of the open project.
 ProfileInput profileInputOf(const SlopeProject& project);
 
-struct ProfileStyle {
+struct ProfileStyle
+{
     bool printed = false;
     QFont font;          // the plot area's font on screen, Times New Roman 12 on paper
     QFont condensedFont; // taken on screen from the first narrow cell label on

@@ -23,9 +23,7 @@ FileOutcome writeBitmapFile(const QImage& image, const QString& path)
                                std::string_view(bytes.constData(), bytes.size()));
 }
 
-
-void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page,
-                             const PrintedProfileInput& in)
+void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const PrintedProfileInput& in)
 {
     if (!in.project)
         return;

@@ -17,10 +17,11 @@ namespace vexa {
 // so a failed write leaves any old file as it was.
 FileOutcome writeBitmapFile(const QImage& image, const QString& path);
 
-struct PrintedProfileInput {
+struct PrintedProfileInput
+{
     const SlopeProject* project = nullptr;
     ViewWindow window;
-    QString caption;      // the run's window caption: path, "  -  ", the rock line
+    QString caption; // the run's window caption: path, "  -  ", the rock line
     int numberOfRocks = 0;
     QSize screenPlotSize; // the narrow-cell test measures labels in the screen's plot
 };

@@ -2,9 +2,9 @@
 #include "ui/slopeview/slope_profile_view.h"
 
 #include "model/unit_system.h"
-#include "ui/shell/session.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
+#include "ui/shell/session.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/slope_image_output.h"
 
@@ -23,8 +23,14 @@ const QColor kTeal(0, 130, 130);
 // Repaint at most once per display frame.
 constexpr qint64 kFrameNanoseconds = 1'000'000'000 / 60;
 
-QFont plotFont() { return QFont("Arial", 8); }
-QFont condensedFont() { return QFont("Abadi MT Condensed Light", 8); }
+QFont plotFont()
+{
+    return QFont("Arial", 8);
+}
+QFont condensedFont()
+{
+    return QFont("Abadi MT Condensed Light", 8);
+}
 
 } // namespace
 
@@ -57,7 +63,7 @@ frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
     txtScale->setFont(condensedFont());
     QPalette scalePal = txtScale->palette();
     scalePal.setColor(QPalette::Base, kTeal);
-    scalePal.setColor(QPalette::Text, Qt::white);
+    scalePal.setColor(QPalette::Text, Qt::black);
     txtScale->setPalette(scalePal);
 
     auto makeButton = [this](const char* name, const char* text) {
@@ -164,14 +170,16 @@ void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int las
                           scale);
         drawProfile(canvas, input, window_, style);
     }
-    repaintNow();
+    // The first frame comes with the first rock due on screen (a newly shown window also
+    // paints at the first event-processing point), not at once: a short run would
+    // otherwise pay for two full frames.
+    sinceRepaint_.start();
 }
 
 void frmSlopeProfile::repaintNow()
 {
-    picSlopeProfile->repaint();
+    picSlopeProfile->repaintChanged();
     picRocks->repaint();
-    repaintPending_ = false;
     sinceRepaint_.start();
 }
 
@@ -181,25 +189,16 @@ void frmSlopeProfile::showRunTotals()
     picRocks->update();
 }
 
-void frmSlopeProfile::rockFinished()
+void frmSlopeProfile::rockFinished() { repaintIfDue(); }
+
+void frmSlopeProfile::repaintIfDue()
 {
-    if (!sinceRepaint_.isValid() || sinceRepaint_.nsecsElapsed() >= kFrameNanoseconds) {
+    // The display shows at most one frame per 1/60 s: asking for more only slows the run.
+    if (!sinceRepaint_.isValid() || sinceRepaint_.nsecsElapsed() >= kFrameNanoseconds)
         repaintNow();
-    } else if (!repaintPending_) {
-        repaintPending_ = true;
-        picSlopeProfile->update();
-        picRocks->update();
-    }
 }
 
-void frmSlopeProfile::pendingEventsProcessed()
-{
-    // The events just processed painted what was pending.
-    if (repaintPending_) {
-        repaintPending_ = false;
-        sinceRepaint_.start();
-    }
-}
+void frmSlopeProfile::pendingEventsProcessed() { repaintIfDue(); }
 
 bool frmSlopeProfile::confirmEnd()
 {
@@ -239,7 +238,9 @@ void frmSlopeProfile::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!resultsReady_ && picRocks->isVisible()) {
+    // Before the results are ready (during a run, and in image viewing) Esc only asks
+    // the run to end; the close box then closes without a question.
+    if (!resultsReady_) {
         session_.flags.closeByButton = true;
         return;
     }
@@ -302,7 +303,10 @@ SlopeViewObserver::SlopeViewObserver(Session& session, frmSlopeProfile* view)
         QObject::connect(&session, &Session::fileClosed, [this] { closed_ = true; });
 }
 
-SlopeViewObserver::~SlopeViewObserver() { QObject::disconnect(closedConnection_); }
+SlopeViewObserver::~SlopeViewObserver()
+{
+    QObject::disconnect(closedConnection_);
+}
 
 void SlopeViewObserver::runStarting(const std::string& caption, int firstCell, int lastCell)
 {
@@ -316,7 +320,10 @@ void SlopeViewObserver::rockStarting(int rock, int numberOfRocks)
     view_->rockStarting(rock, numberOfRocks);
 }
 
-void SlopeViewObserver::rockFinished() { view_->rockFinished(); }
+void SlopeViewObserver::rockFinished()
+{
+    view_->rockFinished();
+}
 
 void SlopeViewObserver::processPendingEvents()
 {
@@ -325,9 +332,15 @@ void SlopeViewObserver::processPendingEvents()
         view_->pendingEventsProcessed();
 }
 
-bool SlopeViewObserver::fileClosed() { return closed_ || !view_; }
+bool SlopeViewObserver::fileClosed()
+{
+    return closed_ || !view_;
+}
 
-bool SlopeViewObserver::endRequested() { return session_.flags.closeByButton; }
+bool SlopeViewObserver::endRequested()
+{
+    return session_.flags.closeByButton;
+}
 
 bool SlopeViewObserver::confirmEnd()
 {

@@ -24,7 +24,7 @@ class PrinterSurface;
 class frmSlopeProfile : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit frmSlopeProfile(Session& session, QWidget* parent = nullptr);
 
     // --- What the run tells the view (through SlopeViewObserver) ---
@@ -73,11 +73,12 @@ public:
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void layoutControls();
+    void repaintIfDue();
     void setScaleText();
     void setButtonsShown(bool shown);
 
@@ -86,7 +87,6 @@ private:
     QString caption_;
     int numberOfRocks_ = 0;
     bool resultsReady_ = false;
-    bool repaintPending_ = false;
     QElapsedTimer sinceRepaint_;
 };
 
@@ -94,7 +94,7 @@ private:
 // while the run processes events is noticed instead of being called.
 class SlopeViewObserver : public sim::RunObserver
 {
-public:
+  public:
     SlopeViewObserver(Session& session, frmSlopeProfile* view);
     ~SlopeViewObserver() override;
 
@@ -109,7 +109,7 @@ public:
     bool confirmEnd() override;
     void runComplete(const RunResults& results) override;
 
-private:
+  private:
     Session& session_;
     QPointer<frmSlopeProfile> view_;
     bool closed_ = false;

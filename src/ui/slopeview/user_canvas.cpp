@@ -10,7 +10,8 @@ namespace vexa {
 UserCanvas::UserCanvas(QPainter& painter, const QRectF& area, const PlotScale& scale)
     : painter_(painter), area_(area), scale_(scale),
       sx_(scale.usable() ? area.width() / (scale.right - scale.left) : 0),
-      sy_(scale.usable() ? area.height() / (scale.bottom - scale.top) : 0), font_(painter.font())
+      sy_(scale.usable() ? area.height() / (scale.bottom - scale.top) : 0), font_(painter.font()),
+      metrics_(font_, painter.device())
 {
     setLineWidth(1);
 }
@@ -22,20 +23,21 @@ QPointF UserCanvas::map(double x, double y) const
 
 double UserCanvas::textWidth(const QString& text) const
 {
-    QFontMetricsF fm(font_, painter_.device());
-    return sx_ == 0 ? 0 : fm.horizontalAdvance(text) / sx_;
+    return sx_ == 0 ? 0 : metrics_.horizontalAdvance(text) / sx_;
 }
 
 double UserCanvas::textHeight(const QString&) const
 {
-    QFontMetricsF fm(font_, painter_.device());
-    return sy_ == 0 ? 0 : fm.height() / sy_;
+    return sy_ == 0 ? 0 : metrics_.height() / sy_;
 }
 
 void UserCanvas::setFont(const QFont& font)
 {
+    if (font == font_)
+        return;
     font_ = font;
     painter_.setFont(font_);
+    metrics_ = QFontMetricsF(font_, painter_.device());
 }
 
 void UserCanvas::setLineWidth(int width)
@@ -55,9 +57,8 @@ void UserCanvas::line(double x1, double y1, double x2, double y2)
 
 void UserCanvas::text(double x, double top, const QString& text)
 {
-    QFontMetricsF fm(font_, painter_.device());
     const QPointF p = map(x, top);
-    painter_.drawText(QPointF(p.x(), p.y() + fm.ascent()), text);
+    painter_.drawText(QPointF(p.x(), p.y() + metrics_.ascent()), text);
 }
 
 } // namespace vexa

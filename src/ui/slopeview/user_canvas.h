@@ -5,6 +5,7 @@
 #include "ui/slopeview/view_window.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -13,7 +14,7 @@ namespace vexa {
 
 class UserCanvas
 {
-public:
+  public:
     UserCanvas(QPainter& painter, const QRectF& area, const PlotScale& scale);
 
     QPointF map(double x, double y) const;
@@ -28,13 +29,14 @@ public:
     // Draws text with its top left corner at (x, top).
     void text(double x, double top, const QString& text);
 
-private:
+  private:
     QPainter& painter_;
     QRectF area_;
     PlotScale scale_;
     double sx_;
     double sy_;
     QFont font_;
+    QFontMetricsF metrics_;
 };
 
 } // namespace vexa

@@ -7,7 +7,8 @@
 
 namespace vexa {
 
-struct ViewWindow {
+struct ViewWindow
+{
     int s = 0; // first drawn cell
     int e = 0; // last drawn cell
     double maxX = 0;
@@ -25,7 +26,8 @@ struct ViewWindow {
 ViewWindow computeViewWindow(const std::vector<SlopeCell>& cells, int s, int e);
 
 // User coordinates of a plot area with Y growing upward.
-struct PlotScale {
+struct PlotScale
+{
     double left = 0;
     double top = 0;
     double right = 0;

@@ -15,8 +15,14 @@ namespace {
 const char* const kSpecificationsScreen = "frmInputFileSpecifications";
 const char* const kEditorScreen = "frmInputFileEditor";
 
-std::string bytes(const QString& s) { return s.toLatin1().toStdString(); }
-QString latin1(const std::string& s) { return QString::fromLatin1(s.data(), qsizetype(s.size())); }
+std::string bytes(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
+QString latin1(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
 } // namespace
 
 InputFileWizard::InputFileWizard(Session& session) : session_(session) {}
@@ -47,14 +53,22 @@ void InputFileWizard::enterSlopeProfileInformation()
     if (const CheckOutcome failure = checkWizardSpecifications(spec)) {
         auto widgetOf = [&s](CheckField field) -> QWidget* {
             switch (field) {
-            case CheckField::Units: return s.cboUnits;
-            case CheckField::NumberOfCells: return s.txtCellNumberAnswer;
-            case CheckField::AnalysisPointX1: return s.txtAnalysisPointXAnswer1;
-            case CheckField::AnalysisPointX2: return s.txtAnalysisPointXAnswer2;
-            case CheckField::AnalysisPointX3: return s.txtAnalysisPointXAnswer3;
-            case CheckField::InitialYTop: return s.txtInitialYTopAnswer;
-            case CheckField::InitialYBase: return s.txtInitialYBaseAnswer;
-            default: return nullptr;
+            case CheckField::Units:
+                return s.cboUnits;
+            case CheckField::NumberOfCells:
+                return s.txtCellNumberAnswer;
+            case CheckField::AnalysisPointX1:
+                return s.txtAnalysisPointXAnswer1;
+            case CheckField::AnalysisPointX2:
+                return s.txtAnalysisPointXAnswer2;
+            case CheckField::AnalysisPointX3:
+                return s.txtAnalysisPointXAnswer3;
+            case CheckField::InitialYTop:
+                return s.txtInitialYTopAnswer;
+            case CheckField::InitialYBase:
+                return s.txtInitialYBaseAnswer;
+            default:
+                return nullptr;
             }
         };
         auto applyReset = [&] {
@@ -187,7 +201,8 @@ void InputFileWizard::finish()
         CellValues values = row.numbers;
         if (row.holds == WizardCellRow::Holds::Texts)
             for (int c = 0; c < CellColumnCount; ++c)
-                values[static_cast<size_t>(c)] = NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
+                values[static_cast<size_t>(c)] =
+                    NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
         rows.push_back(values);
     }
     const FileOutcome written = writeWizardInputFile(session_.save.savePath, header_, rows);
@@ -251,9 +266,9 @@ void InputFileWizard::unload()
 void InputFileWizard::fillBoxes(int cell)
 {
     const auto edits = editor().boxes();
-    const WizardCellRow* row =
-        cell >= 1 && cell <= static_cast<int>(table_.size()) ? &table_[static_cast<size_t>(cell - 1)]
-                                                             : nullptr;
+    const WizardCellRow* row = cell >= 1 && cell <= static_cast<int>(table_.size())
+                                   ? &table_[static_cast<size_t>(cell - 1)]
+                                   : nullptr;
     for (size_t c = 0; c < edits.size(); ++c) {
         if (!row || row->holds == WizardCellRow::Holds::Nothing)
             edits[c]->clear();

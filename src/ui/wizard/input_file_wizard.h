@@ -19,7 +19,8 @@ class frmInputFileEditor;
 
 // One row of the wizard's cell table: numbers once left with Next, the raw box texts
 // once left with "Back to prior cell", nothing before either.
-struct WizardCellRow {
+struct WizardCellRow
+{
     enum class Holds { Nothing, Numbers, Texts } holds = Holds::Nothing;
     CellValues numbers{};
     std::array<QString, CellColumnCount> texts;
@@ -28,7 +29,7 @@ struct WizardCellRow {
 class InputFileWizard : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit InputFileWizard(Session& session);
 
     // The screens, made when first asked for.
@@ -47,7 +48,7 @@ public:
     const std::vector<WizardCellRow>& cellTable() const { return table_; }
     const InputFileHeader& header() const { return header_; }
 
-private:
+  private:
     void editorActivated();
     void finish();
     void refuse(const WizardRefusal& refusal);

@@ -11,8 +11,9 @@ InputFileWizard& installWizardScreens(Session& session)
 {
     auto* wizard = new InputFileWizard(session);
     wizard->setParent(&session);
-    session.registerScreen("frmInputFileSpecifications",
-                           [&session, wizard] { return new frmInputFileSpecifications(session, *wizard); });
+    session.registerScreen("frmInputFileSpecifications", [&session, wizard] {
+        return new frmInputFileSpecifications(session, *wizard);
+    });
     session.registerScreen("frmInputFileEditor",
                            [&session, wizard] { return new frmInputFileEditor(session, *wizard); });
     session.addResetHandler([wizard] { wizard->unload(); });

@@ -12,7 +12,8 @@ namespace vexa {
 // Which box gets the focus after a refused entry.
 enum class WizardField { Roughness, Tangential, Normal, BeginX, BeginY, EndX, EndY, None };
 
-struct WizardRefusal {
+struct WizardRefusal
+{
     std::string message;
     int helpTopic;
     WizardField focus;
@@ -27,8 +28,7 @@ std::optional<WizardRefusal> checkWizardCell(const WizardBoxTexts& boxes,
 
 // Finish, checks 6 to 9: the analysis points within the slope's X range, and the
 // source zone not below the last cell's Begin Y (the typed value).
-std::optional<WizardRefusal> checkWizardFinish(const InputFileHeader& header,
-                                               double firstBeginX,
+std::optional<WizardRefusal> checkWizardFinish(const InputFileHeader& header, double firstBeginX,
                                                const WizardBoxTexts& lastCell);
 
 } // namespace vexa

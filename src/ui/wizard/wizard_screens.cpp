@@ -58,12 +58,13 @@ frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFi
     form->addRow("Analysis Point X-Coordinate 3 (optional)", txtAnalysisPointXAnswer3);
     form->addRow("Initial Y-Top Starting Zone Coordinate", txtInitialYTopAnswer);
     form->addRow("Initial Y-Base Starting Zone Coordinate", txtInitialYBaseAnswer);
-    for (QWidget* field : {static_cast<QWidget*>(cboUnits), static_cast<QWidget*>(txtCellNumberAnswer),
-                           static_cast<QWidget*>(txtAnalysisPointXAnswer1),
-                           static_cast<QWidget*>(txtAnalysisPointXAnswer2),
-                           static_cast<QWidget*>(txtAnalysisPointXAnswer3),
-                           static_cast<QWidget*>(txtInitialYTopAnswer),
-                           static_cast<QWidget*>(txtInitialYBaseAnswer)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(cboUnits), static_cast<QWidget*>(txtCellNumberAnswer),
+          static_cast<QWidget*>(txtAnalysisPointXAnswer1),
+          static_cast<QWidget*>(txtAnalysisPointXAnswer2),
+          static_cast<QWidget*>(txtAnalysisPointXAnswer3),
+          static_cast<QWidget*>(txtInitialYTopAnswer),
+          static_cast<QWidget*>(txtInitialYBaseAnswer)})
         field->setFixedWidth(110);
 
     fraRemarks = new QGroupBox("Remarks", this);
@@ -151,8 +152,14 @@ frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard
     const QString heading = kCellEditorHeading;
     const int margin = 16;
     const int textLeft = margin + 2;
-    const char* words[] = {"Cell No.", "Surface Roughness", "Tangential Coeff.", "Normal Coeff.",
-                           "Begin X", "Begin Y", "End X", "End Y"};
+    const char* words[] = {"Cell No.",
+                           "Surface Roughness",
+                           "Tangential Coeff.",
+                           "Normal Coeff.",
+                           "Begin X",
+                           "Begin Y",
+                           "End X",
+                           "End Y"};
     std::array<int, 8> starts{};
     for (int i = 0; i < 8; ++i)
         starts[i] = textLeft + metrics.horizontalAdvance(heading.left(heading.indexOf(words[i])));
@@ -179,9 +186,9 @@ frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard
         italic.setItalic(true);
         note->setFont(italic);
     }
-    lblRoughnessNote->setGeometry(edits[0]->x() - 20, notesTop, 150, 40);
-    lblEnterNote->setGeometry(margin, notesTop, 130, 40);
-    lblRoughnessNote->move(std::max(starts[1], lblEnterNote->geometry().right() + 20), notesTop);
+    // The roughness note under its box, the keys note under the coordinates.
+    lblRoughnessNote->setGeometry(edits[0]->x(), notesTop, 190, 36);
+    lblEnterNote->setGeometry(edits[3]->x(), notesTop, 190, 36);
 
     cmdEditInputFileSpecifications = new QPushButton("Back to Input File Specifications", this);
     cmdEditInputFileSpecifications->setObjectName("cmdEditInputFileSpecifications");
@@ -190,7 +197,7 @@ frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard
     cmdBack->setEnabled(false);
     cmdNext2 = new QPushButton("Next", this);
     cmdNext2->setObjectName("cmdNext2");
-    const int buttonTop = notesTop + 4;
+    const int buttonTop = notesTop + 52;
     const int right = margin + headingWidth;
     const int h = 30;
     cmdNext2->setGeometry(right - 110, buttonTop, 110, h);
@@ -217,8 +224,13 @@ frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard
 
 std::array<QLineEdit*, 7> frmInputFileEditor::boxes() const
 {
-    return {txtSurfaceRoughness, txtTangentialCoefficient, txtNormalCoefficient, txtBeginX,
-            txtBeginY, txtEndX, txtEndY};
+    return {txtSurfaceRoughness,
+            txtTangentialCoefficient,
+            txtNormalCoefficient,
+            txtBeginX,
+            txtBeginY,
+            txtEndX,
+            txtEndY};
 }
 
 void frmInputFileEditor::setBeginXLocked(bool locked)
@@ -226,8 +238,8 @@ void frmInputFileEditor::setBeginXLocked(bool locked)
     txtBeginX->setReadOnly(locked);
     // A locked box looks like one.
     QPalette colours = txtBeginX->palette();
-    colours.setColor(QPalette::Base, locked ? palette().color(QPalette::Window)
-                                            : palette().color(QPalette::Base));
+    colours.setColor(QPalette::Base,
+                     locked ? palette().color(QPalette::Window) : palette().color(QPalette::Base));
     txtBeginX->setPalette(colours);
 }
 

@@ -20,7 +20,7 @@ class InputFileWizard;
 class frmInputFileSpecifications : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     frmInputFileSpecifications(Session& session, InputFileWizard& wizard);
 
     QGroupBox* fraSpecifications;
@@ -37,14 +37,14 @@ public:
 
     void emptyBoxes();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 };
 
 class frmInputFileEditor : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     frmInputFileEditor(Session& session, InputFileWizard& wizard);
 
     QLineEdit* txtHeading;

@@ -26,7 +26,7 @@ template <class T> T* findControl(QObject* root, const QString& name)
 } // namespace vexa::test
 
 // Looks a control up and ends the test when it is missing.
-#define VEXA_CONTROL(var, Type, root, name)                                                    \
-    Type* var = ::vexa::test::findControl<Type>(root, name);                                  \
-    if (!var)                                                                                  \
+#define VEXA_CONTROL(var, Type, root, name)                                                        \
+    Type* var = ::vexa::test::findControl<Type>(root, name);                                       \
+    if (!var)                                                                                      \
         return;

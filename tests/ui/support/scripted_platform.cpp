@@ -12,15 +12,24 @@ namespace {
 const char* kindName(CallKind kind)
 {
     switch (kind) {
-    case CallKind::Message: return "message box";
-    case CallKind::OpenFile: return "open dialog";
-    case CallKind::SaveFile: return "save dialog";
-    case CallKind::Print: return "print dialog";
-    case CallKind::HelpContents: return "help contents";
-    case CallKind::HelpSearch: return "help search";
-    case CallKind::HelpTopic: return "help topic";
-    case CallKind::ClipboardText: return "clipboard text";
-    case CallKind::ClipboardImage: return "clipboard picture";
+    case CallKind::Message:
+        return "message box";
+    case CallKind::OpenFile:
+        return "open dialog";
+    case CallKind::SaveFile:
+        return "save dialog";
+    case CallKind::Print:
+        return "print dialog";
+    case CallKind::HelpContents:
+        return "help contents";
+    case CallKind::HelpSearch:
+        return "help search";
+    case CallKind::HelpTopic:
+        return "help topic";
+    case CallKind::ClipboardText:
+        return "clipboard text";
+    case CallKind::ClipboardImage:
+        return "clipboard picture";
     }
     return "?";
 }
@@ -94,8 +103,8 @@ const ScriptedPlatform::Answer* ScriptedPlatform::take(CallKind kind, const Plat
         return nullptr;
     }
     if (answers_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << describe(call).toStdString() << ": the next answer is for a "
-                      << kindName(answers_.front().kind);
+        ADD_FAILURE() << "unexpected " << describe(call).toStdString()
+                      << ": the next answer is for a " << kindName(answers_.front().kind);
         return nullptr;
     }
     current_ = answers_.front();
@@ -111,10 +120,14 @@ MessageButton ScriptedPlatform::message(const MessageRequest& request)
     if (!a) {
         // The safest answer: the one that leaves things as they are.
         switch (request.buttons) {
-        case MessageButtons::Ok: return MessageButton::Ok;
-        case MessageButtons::OkCancel: return MessageButton::Cancel;
-        case MessageButtons::YesNo: return MessageButton::No;
-        case MessageButtons::YesNoCancel: return MessageButton::Cancel;
+        case MessageButtons::Ok:
+            return MessageButton::Ok;
+        case MessageButtons::OkCancel:
+            return MessageButton::Cancel;
+        case MessageButtons::YesNo:
+            return MessageButton::No;
+        case MessageButtons::YesNoCancel:
+            return MessageButton::Cancel;
         }
     }
     return a ? a->button : MessageButton::Ok;
@@ -145,11 +158,11 @@ std::optional<PrintSetup> ScriptedPlatform::printDialog()
     const Answer* a = take(CallKind::Print, PlatformCall(CallKind::Print));
     if (!a || a->cancel)
         return std::nullopt;
-    printPath_ = a->path.isEmpty()
-                     ? QDir::temp().filePath("vexa-print-" +
-                                             QUuid::createUuid().toString(QUuid::WithoutBraces) +
-                                             ".pdf")
-                     : a->path;
+    printPath_ =
+        a->path.isEmpty()
+            ? QDir::temp().filePath("vexa-print-" +
+                                    QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pdf")
+            : a->path;
     surface_ = std::make_unique<QPrinterSurface>(makePdfPrinter(printPath_));
     return PrintSetup{a->copies, surface_.get()};
 }
@@ -169,8 +182,14 @@ void ScriptedPlatform::setClipboardImage(const QImage& image)
     calls_.push_back(call);
 }
 
-void ScriptedPlatform::showHelpContents() { calls_.push_back(PlatformCall(CallKind::HelpContents)); }
-void ScriptedPlatform::showHelpSearch() { calls_.push_back(PlatformCall(CallKind::HelpSearch)); }
+void ScriptedPlatform::showHelpContents()
+{
+    calls_.push_back(PlatformCall(CallKind::HelpContents));
+}
+void ScriptedPlatform::showHelpSearch()
+{
+    calls_.push_back(PlatformCall(CallKind::HelpSearch));
+}
 void ScriptedPlatform::showHelpTopic(int topic)
 {
     PlatformCall call(CallKind::HelpTopic);
@@ -178,7 +197,10 @@ void ScriptedPlatform::showHelpTopic(int topic)
     calls_.push_back(call);
 }
 
-void ScriptedPlatform::processPendingEvents() { QCoreApplication::processEvents(); }
+void ScriptedPlatform::processPendingEvents()
+{
+    QCoreApplication::processEvents();
+}
 
 std::vector<MessageRequest> ScriptedPlatform::messages() const
 {

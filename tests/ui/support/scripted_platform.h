@@ -13,29 +13,39 @@
 
 namespace vexa::test {
 
-enum class CallKind { Message, OpenFile, SaveFile, Print, HelpContents, HelpSearch, HelpTopic,
-                      ClipboardText, ClipboardImage };
+enum class CallKind {
+    Message,
+    OpenFile,
+    SaveFile,
+    Print,
+    HelpContents,
+    HelpSearch,
+    HelpTopic,
+    ClipboardText,
+    ClipboardImage
+};
 
-struct PlatformCall {
+struct PlatformCall
+{
     explicit PlatformCall(CallKind k) : kind(k) {}
     CallKind kind;
-    MessageRequest message;    // for Message
-    FileDialogRequest dialog;  // for OpenFile and SaveFile
-    int helpTopic = 0;         // for HelpTopic
-    QString clipboardText;     // for ClipboardText
-    QImage clipboardImage;     // for ClipboardImage
+    MessageRequest message;   // for Message
+    FileDialogRequest dialog; // for OpenFile and SaveFile
+    int helpTopic = 0;        // for HelpTopic
+    QString clipboardText;    // for ClipboardText
+    QImage clipboardImage;    // for ClipboardImage
 };
 
 class ScriptedPlatform : public Platform
 {
-public:
+  public:
     ScriptedPlatform();
     ~ScriptedPlatform() override;
 
     // --- Answers, taken in order; each must meet a call of its kind ---
     void answerMessage(MessageButton button);
-    void answerOpen(const QString& path);      // the open dialog chooses path
-    void answerSave(const QString& path);      // the save dialog chooses path
+    void answerOpen(const QString& path); // the open dialog chooses path
+    void answerSave(const QString& path); // the save dialog chooses path
     void cancelOpen();
     void cancelSave();
     // The print dialog says `copies`; the document is a PDF at pdfPath (a file in the
@@ -79,8 +89,9 @@ public:
     void processPendingEvents() override;
     QSize screenSize() override { return screen_; }
 
-private:
-    struct Answer {
+  private:
+    struct Answer
+    {
         CallKind kind;
         bool cancel = false;
         MessageButton button = MessageButton::Ok;

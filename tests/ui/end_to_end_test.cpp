@@ -1,0 +1,271 @@
+// The whole road on an example slope through the real screens: open, preview, set
+// up, run, page through every result, save the results file and the report, open the
+// results file again and find the same pages; and a second run from the final options.
+#include "model/run_results.h"
+#include "results_fixture.h"
+#include "ui/final/frm_last.h"
+#include "ui/graphs/graph_control.h"
+#include "ui/graphs/graph_pages.h"
+#include "ui/results/grid_control.h"
+#include "ui/results/grid_pages.h"
+#include "ui/results/point_pages.h"
+#include "ui/shell/screen_families.h"
+#include "ui/support/find_control.h"
+#include "ui/support/scripted_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+// Everything a page shows: caption, label and box texts, grid cells, chart points.
+struct PageContent
+{
+    QStringList texts;
+    std::vector<ChartPoint> points;
+    QString bottomTitle, leftTitle;
+};
+
+PageContent contentOf(QWidget* page)
+{
+    PageContent c;
+    c.texts << page->windowTitle();
+    for (auto* l : page->findChildren<QLabel*>())
+        if (l->objectName() != "gridCorner" && l->objectName() != "Picture1")
+            c.texts << l->objectName() + "=" + l->text();
+    for (auto* e : page->findChildren<QLineEdit*>())
+        c.texts << e->objectName() + "=" + e->text();
+    for (auto* e : page->findChildren<QPlainTextEdit*>())
+        c.texts << e->objectName() + "=" + e->toPlainText();
+    for (auto* g : page->findChildren<GridControl*>())
+        for (int r = 0; r < g->rows(); ++r)
+            for (int col = 0; col < g->cols(); ++col)
+                c.texts << QString("%1[%2,%3]=%4")
+                               .arg(g->objectName())
+                               .arg(r)
+                               .arg(col)
+                               .arg(g->text(r, col));
+    if (auto* chart = page->findChild<GraphControl*>()) {
+        c.points = chart->data().points;
+        c.bottomTitle = chart->bottomTitle();
+        c.leftTitle = chart->leftTitle();
+    }
+    return c;
+}
+
+// A key for the page and the point it shows.
+std::string key(QWidget* page)
+{
+    std::string k = page->objectName().toStdString();
+    if (auto* box = page->findChild<QLineEdit*>("txtStats"))
+        k += ":" + box->text().toStdString();
+    return k;
+}
+
+class EndToEnd : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        p.setScreenSize(QSize(1600, 1000));
+        installScreenFamilies(session);
+        pages = resultPages(session);
+        ASSERT_NE(pages, nullptr);
+        const QString source = QString(VEXA_EXAMPLES_DIR) + "/road_cut_catch_ditch.dat";
+        slopeFile = dir.filePath("ROADCUT.DAT");
+        ASSERT_TRUE(QFile::copy(source, slopeFile));
+    }
+
+    // Open, preview A and B, the two setup screens, the run, View Results.
+    void runToResults(bool open = true)
+    {
+        if (open) {
+            ASSERT_TRUE(session.openPath(slopeFile));
+        }
+        QWidget* a = session.existingScreen("frmInputFilePreview");
+        ASSERT_NE(a, nullptr);
+        ASSERT_TRUE(a->isVisible());
+        button(a, "cmdContinue")->click();
+        QWidget* b = session.existingScreen("frmInputFilePreviewB");
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        button(b, "cmdContinue")->click();
+        QWidget* rock = session.existingScreen("frmRockSimulationSpecifications");
+        ASSERT_NE(rock, nullptr);
+        ASSERT_TRUE(rock->isVisible());
+        VEXA_CONTROL(rocks, QLineEdit, rock, "txtNumberOfRocks");
+        rocks->setText("200");
+        button(rock, "cmdContinue")->click();
+        QWidget* dims = session.existingScreen("frmDimensions");
+        ASSERT_NE(dims, nullptr);
+        ASSERT_TRUE(dims->isVisible());
+        VEXA_CONTROL(diameter, QLineEdit, dims, "txtDiameter");
+        diameter->setText("2");
+        button(dims, "cmdStart")->click();
+        QWidget* view = session.existingScreen("frmSlopeProfile");
+        ASSERT_NE(view, nullptr);
+        VEXA_CONTROL(results, QPushButton, view, "cmdResults");
+        ASSERT_TRUE(results->isVisible());
+        results->click();
+        ASSERT_NE(pages->shownPage(), nullptr);
+    }
+
+    // Next through every page, answering the statistics question, up to `last`.
+    std::map<std::string, PageContent> walkTo(const QString& last, bool statistics)
+    {
+        std::map<std::string, PageContent> seen;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* page = pages->shownPage();
+            if (!page)
+                break;
+            seen[key(page)] = contentOf(page);
+            order.push_back(key(page));
+            if (page->objectName() == last)
+                break;
+            if (page->objectName() == "frmAnalysisPointData" && !pages->nav.StatisticsAsked)
+                p.answerMessage(statistics ? MessageButton::Yes : MessageButton::No);
+            QPushButton* next = button(page, "cmdNextGraph");
+            if (!next || !next->isVisible())
+                next = button(page, "cmdNext");
+            next->click();
+        }
+        return seen;
+    }
+
+    QTemporaryDir dir;
+    QString slopeFile;
+    ScriptedPlatform p;
+    Session session{p};
+    ResultPages* pages = nullptr;
+    std::vector<std::string> order;
+};
+
+} // namespace
+
+TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
+{
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const auto afterRun = walkTo("frmLast", true);
+    const std::vector<std::string> expected{"frmAnalysisPointData:Analysis Point 1",
+                                            "frmStats:Analysis Point 1",
+                                            "frmAPBounce:Analysis Point 1",
+                                            "frmAPVelocity:Analysis Point 1",
+                                            "frmBounceHeight",
+                                            "frmVelocityGraph",
+                                            "frmDataCollected",
+                                            "frmRocksStopped",
+                                            "frmLast"};
+    ASSERT_EQ(order, expected);
+    const RunResults& run = *session.results;
+    ASSERT_GT(run.tally[1].count, 0);
+    EXPECT_EQ(afterRun.at("frmAnalysisPointData:Analysis Point 1")
+                  .texts.contains("lblRockInfo=Spherical Rock:  2-ft dia., " +
+                                  QString::number(run.displayMass) + "-lb"),
+              true);
+
+    frmLast& last = pages->lastPage();
+    const QString vxa = dir.filePath("road.vxa");
+    p.answerSave(vxa);
+    last.cmdSave->click();
+    EXPECT_TRUE(QFile::exists(vxa));
+    const QString doc = dir.filePath("road.doc");
+    p.answerSave(doc);
+    last.cmdSaveDoc->click();
+    QFile report(doc);
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray reportText = report.readAll();
+    EXPECT_TRUE(reportText.startsWith("VEXA Input File -" + slopeFile.toLatin1() + "\r\n"));
+    EXPECT_TRUE(reportText.contains("Analysis Point 1: X =  150"));
+    EXPECT_TRUE(reportText.contains("Diameter:  2 ft"));
+    EXPECT_TRUE(last.isVisible());
+
+    last.cmdClose->click();
+    EXPECT_EQ(pages->shownPage(), nullptr);
+    EXPECT_EQ(session.results, nullptr);
+
+    // The results file again, from the shell's open command.
+    ASSERT_TRUE(session.openPath(vxa));
+    order.clear();
+    const auto fromFile = walkTo("frmRocksStopped", true);
+    std::vector<std::string> expectedFromFile(expected.begin(), expected.end() - 1);
+    ASSERT_EQ(order, expectedFromFile);
+    for (const auto& [name, page] : fromFile) {
+        const PageContent& before = afterRun.at(name);
+        const bool graph =
+            name.rfind("frmAP", 0) == 0 || name == "frmBounceHeight" || name == "frmVelocityGraph";
+        if (graph)
+            EXPECT_FALSE(before.points.empty()) << name;
+        else
+            EXPECT_GT(page.texts.size(), 4) << name;
+        if (std::getenv("VEXA_DUMP_PAGES"))
+            for (const QString& t : page.texts)
+                std::printf("%s | %s\n", name.c_str(), t.toLatin1().constData());
+        EXPECT_EQ(page.texts, before.texts) << name;
+        EXPECT_EQ(page.bottomTitle, before.bottomTitle) << name;
+        EXPECT_EQ(page.leftTitle, before.leftTitle) << name;
+        ASSERT_EQ(page.points.size(), before.points.size()) << name;
+        for (size_t i = 0; i < page.points.size(); ++i) {
+            EXPECT_EQ(page.points[i].label, before.points[i].label) << name << " point " << i;
+            // Chart values are stored with 7 significant digits.
+            EXPECT_NEAR(page.points[i].value, before.points[i].value,
+                        1e-6 * std::max(1.0f, std::fabs(before.points[i].value)))
+                << name << " point " << i;
+        }
+    }
+    QWidget* stopped = pages->shownPage();
+    EXPECT_TRUE(button(stopped, "cmdClose")->isVisible());
+    button(stopped, "cmdClose")->click();
+    EXPECT_EQ(pages->shownPage(), nullptr);
+}
+
+TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
+{
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", false);
+    const std::shared_ptr<RunResults> first = session.results;
+    const int firstCount = first->tally[1].count;
+    const double firstMax = first->tally[1].maxVelocity;
+    pages->lastPage().cmdGoTo->click();
+    EXPECT_EQ(pages->shownPage(), nullptr);
+    EXPECT_EQ(session.results, nullptr);
+    EXPECT_FALSE(session.flags.goToPreviewUnderway);
+    QWidget* a = session.existingScreen("frmInputFilePreview");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isVisible());
+    VEXA_CONTROL(cells, QLineEdit, a, "txtCellNumberAnswer");
+    EXPECT_EQ(cells->text(), "11");
+
+    runToResults(false);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(session.results, nullptr);
+    EXPECT_NE(session.results.get(), first.get());
+    EXPECT_FALSE(pages->nav.StatisticsAsked);
+    // The generator goes on: a second run of the same slope gives its own numbers.
+    EXPECT_TRUE(session.results->tally[1].count != firstCount ||
+                session.results->tally[1].maxVelocity != firstMax);
+    order.clear();
+    walkTo("frmLast", false);
+    EXPECT_EQ(order.back(), "frmLast");
+}

@@ -1,0 +1,363 @@
+// Results opened from a file, the final options screen and the close protocol of the
+// result pages.
+#include "io/results_file.h"
+#include "results_fixture.h"
+#include "ui/final/frm_last.h"
+#include "ui/graphs/graph_control.h"
+#include "ui/graphs/graph_pages.h"
+#include "ui/results/grid_control.h"
+#include "ui/results/grid_pages.h"
+#include "ui/results/point_pages.h"
+#include "ui/support/scripted_platform.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+QPushButton* nextOf(QWidget* page)
+{
+    auto* next = page->findChild<QPushButton*>("cmdNext");
+    return next && next->isVisible() ? next : page->findChild<QPushButton*>("cmdNextGraph");
+}
+
+// Reads the bytes of a results file the way the open command hands them over.
+void openResults(ResultSession& s, const std::string& bytes)
+{
+    auto results = std::make_shared<RunResults>();
+    ResultsFilePageTexts texts;
+    ASSERT_TRUE(readResultsFile(bytes, *results, texts).ok());
+    s.session.results = results;
+    s.pages->enterFromFile(texts);
+}
+
+} // namespace
+
+TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
+{
+    // Written after a run in which every graph page was reached.
+    auto run = makeResults(20, 9, -1);
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(run);
+    p.answerMessage(MessageButton::No);
+    for (int i = 0; i < 10 && s.pages->shownPage()->objectName() != "frmDataCollected"; ++i)
+        nextOf(s.pages->shownPage())->click();
+    const std::string bytes = resultsFileBytes(*run, kFixturePath, run->remarks);
+    const ChartData storedVelocity2 = run->velocityChart[2];
+    ASSERT_EQ(storedVelocity2.points.size(), 4u);
+
+    ScriptedPlatform p2;
+    ResultSession f(p2);
+    openResults(f, bytes);
+    frmAnalysisPointData& data = f.pages->dataPage();
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_FALSE(data.cmdBack->isVisible());
+    EXPECT_EQ(data.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
+    EXPECT_EQ(data.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
+    EXPECT_TRUE(f.pages->nav.ResultsFromFile);
+
+    // Next to point 2 shows its Back; Back to point 1 hides it again.
+    p2.answerMessage(MessageButton::No);
+    data.cmdNext->click();
+    EXPECT_TRUE(data.cmdBack->isVisible());
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+    data.cmdBack->click();
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 1");
+    EXPECT_FALSE(data.cmdBack->isVisible());
+
+    data.cmdNext->click();
+    data.cmdNext->click();
+    std::vector<std::string> seen;
+    for (int i = 0; i < 10 && f.pages->shownPage()->objectName() != "frmRocksStopped"; ++i) {
+        seen.push_back(f.pages->shownPage()->objectName().toStdString());
+        nextOf(f.pages->shownPage())->click();
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"frmAPBounce", "frmAPBounce2", "frmAPVelocity",
+                                              "frmAPVelocity2", "frmBounceHeight",
+                                              "frmVelocityGraph", "frmDataCollected"}));
+    // The chart of point 2 is the file's, not rebuilt (the file holds no per-rock data).
+    const GraphPage& v2 = f.pages->graphPage(GraphId::Velocity2);
+    ASSERT_EQ(v2.chart->data().points.size(), storedVelocity2.points.size());
+    for (size_t i = 0; i < storedVelocity2.points.size(); ++i) {
+        EXPECT_EQ(v2.chart->data().points[i].label, storedVelocity2.points[i].label);
+        EXPECT_EQ(v2.chart->data().points[i].value, storedVelocity2.points[i].value);
+    }
+    frmRocksStopped& stopped = f.pages->rocksStoppedPage();
+    EXPECT_FALSE(stopped.cmdNext->isVisible());
+    EXPECT_TRUE(stopped.cmdClose->isVisible());
+    EXPECT_TRUE(stopped.cmdClose->isEnabled());
+    EXPECT_EQ(stopped.cmdClose->geometry(), stopped.cmdNext->geometry());
+    stopped.cmdClose->click();
+    // No question: closeByButton closes every screen at once.
+    EXPECT_TRUE(p2.messages().size() == 1u);
+    EXPECT_EQ(f.pages->shownPage(), nullptr);
+    EXPECT_EQ(f.session.results, nullptr);
+}
+
+TEST(ResultsFromFile, PointOnePassedByNoneShowsTheNoDataPageWithoutBack)
+{
+    auto run = makeResults(0, 9, -1);
+    ScriptedPlatform p;
+    ResultSession s(p);
+    openResults(s, resultsFileBytes(*run, kFixturePath, run->remarks));
+    frmNoAnalysisPointData& nd = s.pages->noDataPage();
+    EXPECT_TRUE(nd.isVisible());
+    EXPECT_FALSE(nd.cmdBack->isVisible());
+    EXPECT_EQ(nd.lblBanner->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
+    nd.cmdNext->click();
+    EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 2");
+    // Back to point 1 offers no way further back: there is no slope view.
+    s.pages->dataPage().cmdBack->click();
+    EXPECT_TRUE(nd.isVisible());
+    EXPECT_FALSE(nd.cmdBack->isVisible());
+}
+
+TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, 8, 12));
+    p.answerMessage(MessageButton::Yes);
+    for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
+        nextOf(s.pages->shownPage())->click();
+    frmLast& last = s.pages->lastPage();
+    ASSERT_TRUE(last.isVisible());
+    EXPECT_EQ(last.windowTitle(), "Final Options");
+    EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 3");
+    last.cmdAgain->click();
+    frmAnalysisPointData& data = s.pages->dataPage();
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_FALSE(last.isVisible());
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 1");
+    EXPECT_EQ(data.lblRocksPast->text(), "Total Rocks Passing Analysis Point:  20");
+    EXPECT_EQ(s.pages->statsPage().windowTitle(),
+              QString("A.P. 1 Statistical Analysis  -  ") + kFixturePath);
+    EXPECT_EQ(s.pages->nav.ResultCursor, CursorPoint::AP1);
+    const size_t before = p.messages().size();
+    p.answerMessage(MessageButton::No);
+    data.cmdNext->click();
+    ASSERT_EQ(p.messages().size(), before + 1);
+    EXPECT_EQ(p.lastMessage().title, "Optional Statistical Analysis");
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+}
+
+TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(0, 8, -1));
+    s.pages->noDataPage().cmdNext->click();
+    p.answerMessage(MessageButton::No);
+    for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
+        nextOf(s.pages->shownPage())->click();
+    s.pages->lastPage().cmdAgain->click();
+    frmNoAnalysisPointData& nd = s.pages->noDataPage();
+    EXPECT_TRUE(nd.isVisible());
+    EXPECT_EQ(nd.txtStats->text(), "Analysis Point 1");
+    EXPECT_EQ(nd.lblAnalysisPoint->text(), "Analysis Point 1: X =  50, Y =  90");
+    EXPECT_EQ(nd.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
+}
+
+TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    frmLast& last = s.pages->lastPage();
+    s.pages->rocksStoppedPage().cmdNext->click();
+    ASSERT_TRUE(last.isVisible());
+    last.activateWindow();
+    QApplication::setActiveWindow(&last);
+    p.answerMessage(MessageButton::No);
+    QTest::keyClick(&last, Qt::Key_Escape);
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_EQ(p.lastMessage().title, "Close");
+    EXPECT_EQ(p.lastMessage().helpTopic, 58);
+    EXPECT_TRUE(last.isVisible());
+    EXPECT_NE(s.session.results, nullptr);
+    p.answerMessage(MessageButton::Yes);
+    QTest::keyClick(&last, Qt::Key_Escape);
+    EXPECT_TRUE(s.session.flags.closeByEscape);
+    EXPECT_EQ(s.pages->shownPage(), nullptr);
+    EXPECT_EQ(s.session.results, nullptr);
+}
+
+TEST(ResultPages, CloseBoxOnADataPageAsksFirst)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    frmAnalysisPointData& data = s.pages->dataPage();
+    p.answerMessage(MessageButton::No);
+    EXPECT_FALSE(data.close());
+    EXPECT_TRUE(data.isVisible());
+    EXPECT_EQ(p.lastMessage().text, "Do you wish to close this file?");
+}
+
+TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    frmDataCollected& cells = s.pages->cellEndPage();
+    GridControl& g = *cells.grdDataCollected;
+    g.setText(0, 1, "changed");
+    p.answerMessage(MessageButton::No);
+    for (int i = 0; i < 10 && s.pages->shownPage() != &cells; ++i)
+        nextOf(s.pages->shownPage())->click();
+    EXPECT_TRUE(cells.isVisible());
+    const QStringList heads{"Cell No.",           "Max. Velocity",      "Avg. Velocity",
+                            "Std. Dev. Velocity", "Max. Bounce Height", "Avg. Bounce Height"};
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(g.text(0, c), heads[c]);
+    EXPECT_EQ(g.text(3, 0), " 3");
+    EXPECT_EQ(g.text(3, 1), "No rocks");
+    EXPECT_EQ(g.text(3, 2), "past end of cell");
+    // 4 rows: height 115 + 4 x 255 twips, no scroll bar.
+    EXPECT_EQ(g.height(), tw(115 + 4 * 255));
+    EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(g.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(cells.lblVelocityUnits->text(), "Velocity Units: ft/sec");
+
+    cells.cmdNext->click();
+    frmRocksStopped& stopped = s.pages->rocksStoppedPage();
+    GridControl& r = *stopped.grdRocksStopped;
+    EXPECT_EQ(r.text(0, 0), "X Interval");
+    EXPECT_EQ(r.text(0, 1), "Rocks Stopped");
+    // A slope ending at 200: 20 rows of 10 ft and the heading: the designed height.
+    ASSERT_EQ(r.rows(), 21);
+    EXPECT_EQ(r.text(1, 0), " 0 To  10 ft");
+    EXPECT_EQ(r.text(13, 1), " 10");
+    EXPECT_EQ(r.height(), tw(3375));
+    EXPECT_EQ(r.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(r.colWidth(1), tw((5175 - 250) / 2));
+}
+
+TEST(ResultPages, StatisticsPageTakesEscOnlyWhenNoButtonHasTheFocus)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    p.answerMessage(MessageButton::Yes);
+    s.pages->dataPage().cmdNext->click();
+    frmStats& stats = s.pages->statsPage();
+    ASSERT_TRUE(stats.isVisible());
+    QApplication::setActiveWindow(&stats);
+    stats.cmdNext->setFocus();
+    QTest::keyClick(stats.cmdNext, Qt::Key_Escape);
+    EXPECT_EQ(p.messages().size(), 1u); // only the statistics question
+    stats.setFocus();
+    p.answerMessage(MessageButton::No);
+    QTest::keyClick(&stats, Qt::Key_Escape);
+    ASSERT_EQ(p.messages().size(), 2u);
+    EXPECT_EQ(p.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_TRUE(stats.isVisible());
+}
+
+TEST(ResultPages, MainWindowDisabledWhileAPageIsShown)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    QWidget main;
+    s.session.setMainWindow(&main);
+    main.show();
+    s.viewResults(makeResults(20, -1, -1));
+    EXPECT_FALSE(main.isEnabled());
+    p.answerMessage(MessageButton::No);
+    s.pages->dataPage().cmdNext->click();
+    EXPECT_FALSE(main.isEnabled());
+    s.session.flags.closeByButton = true;
+    s.session.closeFile();
+    EXPECT_TRUE(main.isEnabled());
+}
+
+TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    frmLast& last = s.pages->lastPage();
+    s.pages->rocksStoppedPage().cmdNext->click();
+    p.cancelSave();
+    last.cmdSave->click();
+    p.cancelSave();
+    last.cmdSaveDoc->click();
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(last.isVisible());
+    EXPECT_FALSE(s.session.save.saveCancelled);
+    ASSERT_EQ(p.saveDialogs().size(), 2u);
+    EXPECT_EQ(p.saveDialogs()[0].filter, "VEXA File (*.vxa)|*.vxa");
+    EXPECT_EQ(p.saveDialogs()[1].filter, "Text File (*.doc)|*.doc");
+    // The results file proposes no name while the current path is an input file.
+    EXPECT_EQ(p.saveDialogs()[0].proposedName, "");
+}
+
+TEST(ResultPages, PrintButtonPrintsThePageShown)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    QTemporaryDir dir;
+    p.answerPrint(1, dir.filePath("data.pdf"));
+    s.pages->dataPage().cmdPrint->click();
+    EXPECT_EQ(p.printDialogCount(), 1);
+    QFile pdf(dir.filePath("data.pdf"));
+    EXPECT_TRUE(pdf.exists());
+    EXPECT_GT(pdf.size(), 1000);
+    EXPECT_TRUE(s.pages->dataPage().isVisible());
+}
+
+TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    QTemporaryDir dir;
+    const QString target = dir.filePath("OLD.VXA");
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    s.pages->rocksStoppedPage().cmdNext->click();
+    p.answerSave(target);
+    p.answerMessage(MessageButton::Yes); // "This file already exists."
+    s.pages->lastPage().cmdSave->click();
+    EXPECT_EQ(s.pages->dataPage().windowTitle(), "Analysis Point 1 Data  -  " + target);
+    EXPECT_EQ(s.pages->statsPage().windowTitle(), "A.P. 1 Statistical Analysis  -  " + target);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readLine().startsWith(
+        "\"Output File From Vexaland Rock-Fall Simulation Program, Version 4\""));
+}
+
+TEST(ResultsFromFile, AFileCutShortShowsTheOpenMessageAndNoPage)
+{
+    auto run = makeResults(20, -1, -1);
+    const std::string bytes = resultsFileBytes(*run, kFixturePath, run->remarks);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("CUT.VXA");
+    {
+        QFile cut(path);
+        ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+        cut.write(bytes.data(), static_cast<qint64>(bytes.size() / 2));
+    }
+    ScriptedPlatform p;
+    ResultSession s(p);
+    p.answerMessage(MessageButton::Ok);
+    EXPECT_FALSE(s.session.openPath(path));
+    EXPECT_EQ(p.lastMessage().helpTopic, 40);
+    EXPECT_EQ(p.lastMessage().title, "File Error");
+    EXPECT_EQ(s.pages->shownPage(), nullptr);
+}

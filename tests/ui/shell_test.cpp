@@ -1,0 +1,498 @@
+// The shell: the open command's dispatch and errors, the close command with its save
+// question, the reset, the close and exit confirmations and the save-as routine.
+#include "io/input_file_reader.h"
+#include "io/results_file.h"
+#include "model/run_results.h"
+#include "sim/project_cells.h"
+#include "sim/random_source.h"
+#include "sim/run_simulation.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/session.h"
+#include "ui/support/find_control.h"
+#include "ui/support/scripted_platform.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+const QByteArray kWorkedCurrent = "\"U.S.\",2,25,\"\",\"\",100,110,\"Test slope\"\r\n"
+                                  ".5,.9,.8,0,120,50,90\r\n"
+                                  ".3,.85,.75,50,90,120,10\r\n";
+const QByteArray kWorkedLegacy = "2,25,100,110\r\n"
+                                 "1,.5,.9,.8,0,120,50,90\r\n"
+                                 "2,.3,.85,.75,50,90,120,10\r\n"
+                                 "\"U\"\r\n"
+                                 "\"Test slope\"\r\n";
+
+class ShellTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        session.setInputFileHandler([this] { ++inputShown; });
+        session.setResultsFileHandler([this](const ResultsFilePageTexts& pages) {
+            ++resultsShown;
+            resultsCaption = QString::fromStdString(pages.firstPageCaption);
+        });
+        session.setBitmapHandler([this](const QImage& image) { bitmapSize = image.size(); });
+        session.addResetHandler([this] { ++resets; });
+        session.addCloseFileHandler([this] { ++closes; });
+    }
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    std::string path(const QString& name) { return dir.filePath(name).toStdString(); }
+
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    Session session{platform};
+    int inputShown = 0;
+    int resultsShown = 0;
+    QString resultsCaption;
+    QSize bitmapSize;
+    int resets = 0;
+    int closes = 0;
+};
+
+TEST_F(ShellTest, CurrentAndLegacyInputFilesOpenIntoThePreview)
+{
+    EXPECT_TRUE(session.openPath(write("SLOPE.DAT", kWorkedCurrent)));
+    EXPECT_EQ(inputShown, 1);
+    EXPECT_EQ(session.project.specifications.remarks, "Test slope");
+    EXPECT_EQ(session.project.currentPath, path("SLOPE.DAT"));
+    ASSERT_EQ(session.project.cellTexts.size(), 3u);
+    EXPECT_EQ(session.project.cellTexts[1][ColEndX], "120");
+
+    session.reset();
+    // A folder with a dot: the extension is the last three characters, OPE, so the
+    // legacy reader runs.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("DATA.OLD"));
+    EXPECT_TRUE(session.openPath(write("DATA.OLD/SLOPE", kWorkedLegacy)));
+    EXPECT_EQ(inputShown, 2);
+    EXPECT_EQ(session.project.specifications.units, "U.S.");
+    EXPECT_EQ(session.project.specifications.initialYTop, "110");
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(ShellTest, ResultsFileAndBitmapGoToTheirScreens)
+{
+    // A real run's results, written and opened again.
+    SlopeProject project;
+    ASSERT_TRUE(readCurrentInputFile(kWorkedCurrent.toStdString(), project).ok());
+    sim::makeCellsFromTexts(project);
+    project.currentPath = "C:\\SLOPES\\TEST.DAT";
+    RunSettings settings;
+    settings.numberOfRocks = 10;
+    settings.startXVelocity = 1;
+    settings.startYVelocity = -1;
+    settings.rockDensity = 165;
+    settings.shape = "Spherical";
+    settings.diameter = 1;
+    settings.startingCellNumber = 1;
+    settings.endingCellNumber = 2;
+    sim::Lcg24Random random;
+    sim::RunObserver observer;
+    RunResults results;
+    ASSERT_EQ(sim::runSimulation(project, settings, observer, random, results).outcome,
+              sim::RunOutcome::Completed);
+    const std::string bytes = resultsFileBytes(results, project.currentPath, "Test slope");
+    const QString vxa = write("RUN.VXA", QByteArray::fromStdString(bytes));
+
+    EXPECT_TRUE(session.openPath(vxa));
+    EXPECT_EQ(resultsShown, 1);
+    ASSERT_TRUE(session.results);
+    EXPECT_EQ(session.results->tally[1].count, results.tally[1].count);
+    EXPECT_NEAR(session.results->tally[1].maxVelocity, results.tally[1].maxVelocity, 1e-9);
+    // The results file names the input file of its run: that becomes the current path.
+    EXPECT_EQ(session.project.currentPath, "C:\\SLOPES\\TEST.DAT");
+    EXPECT_TRUE(resultsCaption.startsWith("Analysis Point 1 Data  -  C:\\SLOPES\\TEST.DAT"));
+
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QString bmp = dir.filePath("VIEW.BMP");
+    ASSERT_TRUE(image.save(bmp, "BMP"));
+    EXPECT_TRUE(session.openPath(bmp));
+    EXPECT_EQ(bitmapSize, QSize(40, 30));
+    EXPECT_EQ(inputShown, 0);
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+struct OpenError
+{
+    const char* name;
+    QString file;
+    QByteArray bytes; // empty with write = false: the file does not exist
+    bool write;
+    QString message;
+    QString title;
+    int topic;
+    int previewShown;
+};
+
+TEST_F(ShellTest, OpenErrorsAreReportedByTheOpenTable)
+{
+    const OpenError cases[] = {
+        {"missing", "NONE.DAT", {}, false, "File Not Found", "File Error", 10, 0},
+        {"too many lines", "LONG.DAT",
+         kWorkedCurrent + ".1,.1,.1,120,10,130,5\r\n.1,.1,.1,130,5,140,1\r\n", true,
+         "There is an error in your file.", "File Error", 70, 1},
+        {"empty dat",
+         "EMPTY.DAT",
+         {},
+         true,
+         "There is an error in your file.\nIt may have incompletely saved due to full disk.",
+         "File Error",
+         40,
+         1},
+        {"not a bitmap", "BAD.BMP", "not a picture", true,
+         "Invalid bitmap file (may have incompletely saved due to full disk)", "File Error", 60, 0},
+        {"current layout under another extension", "SLOPE.TXT", kWorkedCurrent, true,
+         "This file is not compatible with VEXA.", "File Error", 80, 1},
+        {"truncated results", "CUT.VXA", "\"Output File From Vexaland\"\r\n", true, "",
+         "File Error", 0, 0},
+    };
+    for (const OpenError& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.reset();
+        platform.clearCalls();
+        inputShown = 0;
+        const QString file = c.write ? write(c.file, c.bytes) : dir.filePath(c.file);
+        platform.answerMessage(MessageButton::Ok);
+        EXPECT_FALSE(session.openPath(file));
+        const MessageRequest m = platform.lastMessage();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(m.text, c.message);
+            EXPECT_EQ(m.helpTopic, c.topic);
+        }
+        EXPECT_EQ(m.title, c.title);
+        EXPECT_EQ(m.icon, MessageIcon::Exclamation);
+        EXPECT_EQ(m.buttons, MessageButtons::Ok);
+        EXPECT_EQ(inputShown, c.previewShown);
+        EXPECT_EQ(resultsShown, 0);
+        EXPECT_FALSE(session.results);
+    }
+}
+
+TEST_F(ShellTest, ClosingAnUnchangedFileAsksOnlyTheCloseQuestion)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    platform.answerMessage(MessageButton::Yes);
+    EXPECT_TRUE(session.confirmClose(Session::CloseTrigger::CloseBox));
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_EQ(platform.lastMessage().title, "Close");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 58);
+    EXPECT_TRUE(session.flags.closeByCloseBox);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(closes, 1);
+    // The reset empties the project but keeps the path for the next save.
+    EXPECT_TRUE(session.project.cellTexts.empty());
+    EXPECT_TRUE(session.project.specifications.units.empty());
+    EXPECT_EQ(session.project.currentPath, path("SLOPE.DAT"));
+
+    // With a close flag set, no close box asks again.
+    EXPECT_TRUE(session.confirmClose(Session::CloseTrigger::Escape));
+    EXPECT_EQ(platform.messages().size(), 1u);
+}
+
+TEST_F(ShellTest, NoToTheCloseQuestionKeepsEverything)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    platform.answerMessage(MessageButton::No);
+    EXPECT_FALSE(session.confirmClose(Session::CloseTrigger::Escape));
+    EXPECT_FALSE(session.flags.closeByEscape);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+}
+
+TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.fileModified = true;
+    session.project.specifications.remarks = "Edited";
+    int gathered = 0;
+    session.setHeaderGatherer([&] { ++gathered; });
+
+    platform.answerMessage(MessageButton::Yes); // close this file?
+    platform.answerMessage(MessageButton::Yes); // save?
+    platform.cancelSave();
+    EXPECT_FALSE(session.confirmClose(Session::CloseTrigger::CloseBox));
+    const auto texts = platform.messageTexts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[1], "File May Have Changed. Do You Wish to Save?");
+    EXPECT_EQ(platform.messages()[1].title, "Save Changes");
+    EXPECT_EQ(platform.messages()[1].icon, MessageIcon::None);
+    EXPECT_EQ(gathered, 1);
+    EXPECT_TRUE(session.project.fileModified);
+    EXPECT_FALSE(session.save.saveCancelled);
+    // The next close box must ask again.
+    EXPECT_FALSE(session.flags.closeByCloseBox);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+
+    // A close button's close: a cancelled save clears closeByButton.
+    session.flags.closeByButton = true;
+    platform.answerMessage(MessageButton::Yes);
+    platform.cancelSave();
+    EXPECT_FALSE(session.closeFile());
+    EXPECT_FALSE(session.flags.closeByButton);
+    EXPECT_TRUE(session.project.fileModified);
+
+    // Again, this time saving over the file (the save proposes the upper-case .DAT path).
+    platform.clearCalls();
+    platform.answerMessage(MessageButton::Yes);
+    platform.answerSave(dir.filePath("SLOPE.DAT"));
+    platform.answerMessage(MessageButton::Yes); // replace it
+    EXPECT_TRUE(session.closeFile());
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName, dir.filePath("SLOPE.DAT"));
+    EXPECT_EQ(resets, 1);
+    QFile saved(dir.filePath("SLOPE.DAT"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readLine().startsWith("\"U.S.\",2,25,\"\",\"\",100,110,\"Edited\""));
+}
+
+TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.results = std::make_shared<RunResults>();
+    session.flags.backNavigated = true;
+    session.save.savePath = "x";
+    session.flags.returnedFromResults = true;
+    session.reset();
+    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+    EXPECT_FALSE(session.results);
+    EXPECT_FALSE(session.flags.backNavigated);
+    EXPECT_TRUE(session.save.savePath.empty());
+    session.flags.returnedFromResults = false;
+    session.reset();
+    EXPECT_TRUE(session.project.cellTexts.empty());
+}
+
+TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)
+{
+    // Proposal rule: the current path only when its last three characters are the
+    // extension in upper case.
+    const struct
+    {
+        const char* current;
+        const char* ext;
+        const char* proposed;
+    } proposals[] = {{"/d/A.DAT", "dat", "/d/A.DAT"},
+                     {"/d/a.dat", "dat", ""},
+                     {"/d/A.DAT", "vxa", ""},
+                     {"", "dat", ""}};
+    for (const auto& p : proposals) {
+        session.project.currentPath = p.current;
+        platform.clearCalls();
+        platform.cancelSave();
+        EXPECT_FALSE(session.saveAs(p.ext, "x|*.x"));
+        EXPECT_TRUE(session.save.saveCancelled);
+        session.save.saveCancelled = false;
+        ASSERT_EQ(platform.saveDialogs().size(), 1u);
+        EXPECT_EQ(platform.saveDialogs()[0].proposedName, p.proposed) << p.current << " " << p.ext;
+        EXPECT_EQ(session.project.currentPath, p.current);
+    }
+
+    // A new file: its path, no question, the current path unchanged.
+    session.project.currentPath = "/d/IN.DAT";
+    platform.clearCalls();
+    platform.answerSave(dir.filePath("NEW.VXA"));
+    EXPECT_EQ(session.saveAs("vxa", "VEXA File (*.vxa)|*.vxa"), dir.filePath("NEW.VXA"));
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(session.project.currentPath, "/d/IN.DAT");
+
+    // An existing file: No opens the dialog again, Yes makes it current and retitles.
+    const QString existing = write("OLD.VXA", "x");
+    QStringList captions;
+    QObject::connect(&session, &Session::resultPagesRetitled,
+                     [&](const QString& data, const QString& stats) { captions << data << stats; });
+    platform.clearCalls();
+    platform.answerSave(existing);
+    platform.answerMessage(MessageButton::No);
+    platform.answerSave(existing);
+    platform.answerMessage(MessageButton::Yes);
+    EXPECT_EQ(session.saveAs("vxa", "VEXA File (*.vxa)|*.vxa"), existing);
+    EXPECT_EQ(platform.saveDialogs().size(), 2u);
+    ASSERT_EQ(platform.messages().size(), 2u);
+    EXPECT_EQ(platform.messages()[0].text,
+              existing + "\nThis file already exists.\nDo you wish to replace it?");
+    EXPECT_EQ(platform.messages()[0].title, "Warning");
+    EXPECT_EQ(platform.messages()[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(platform.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(session.project.currentPath, existing.toStdString());
+    EXPECT_EQ(captions, (QStringList{"Analysis Point 1 Data  -  " + existing,
+                                     "A.P. 1 Statistical Analysis  -  " + existing}));
+}
+
+class MainWindowTest : public ShellTest
+{
+  protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        window = std::make_unique<frmMainWindow>(session);
+        window->show();
+    }
+    std::unique_ptr<frmMainWindow> window;
+};
+
+TEST_F(MainWindowTest, ControlsAndTexts)
+{
+    EXPECT_EQ(window->windowTitle(), "VEXA 4.0 32-bit");
+    EXPECT_EQ(window->mnuFileNewInputFile->text(), "&New Input File");
+    EXPECT_EQ(window->mnuFileNewInputFile->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(window->mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(window->mnuFileExit->text(), "E&xit");
+    EXPECT_EQ(window->picToolBar->height(), 41);
+    EXPECT_EQ(window->imgOpen->geometry(), QRect(32, 8, 25, 25));
+    EXPECT_EQ(window->imgHelp->geometry(), QRect(72, 8, 25, 25));
+
+    platform.answerMessage(MessageButton::Ok);
+    window->mnuAbout->trigger();
+    EXPECT_EQ(platform.lastMessage().text, "VEXA Version 4.0 for Win95/98/NT\nDeveloped May, 1999");
+    EXPECT_EQ(platform.lastMessage().title, "VEXA");
+    EXPECT_EQ(platform.lastMessage().icon, MessageIcon::None);
+}
+
+TEST_F(MainWindowTest, HelpMenuAndF1ShowTheHelpFile)
+{
+    window->mnuHelpVEXAHelpTopics->trigger();
+    window->mnuHelpSearchForHelpOn->trigger();
+    QTest::mouseClick(window->imgHelp, Qt::LeftButton);
+    QTest::keyClick(window.get(), Qt::Key_F1);
+    std::vector<CallKind> kinds;
+    for (const PlatformCall& c : platform.calls())
+        kinds.push_back(c.kind);
+    EXPECT_EQ(kinds, (std::vector<CallKind>{CallKind::HelpContents, CallKind::HelpSearch,
+                                            CallKind::HelpContents, CallKind::HelpContents}));
+}
+
+TEST_F(MainWindowTest, StartUpPicturesFollowOneAnother)
+{
+    EXPECT_TRUE(window->picTitle->isVisible());
+    EXPECT_FALSE(window->picVersions->isVisible());
+    EXPECT_TRUE(window->Timer2->isActive());
+    EXPECT_EQ(window->Timer2->interval(), 8000);
+    // The picture is centred on the screen (1280 x 1024 here) above the toolbar's height.
+    EXPECT_EQ(window->picTitle->mapTo(window.get(), QPoint(0, 0)).x(), (1280 - 522) / 2);
+
+    QMetaObject::invokeMethod(window->Timer2, "timeout");
+    EXPECT_FALSE(window->picTitle->isVisible());
+    EXPECT_TRUE(window->picVersions->isVisible());
+    EXPECT_TRUE(window->Timer3->isActive());
+    QMetaObject::invokeMethod(window->Timer3, "timeout");
+    EXPECT_TRUE(window->picDisclaimer->isVisible());
+    QMetaObject::invokeMethod(window->Timer4, "timeout");
+    EXPECT_FALSE(window->picDisclaimer->isVisible());
+    EXPECT_FALSE(window->picTitle->isVisible());
+}
+
+TEST_F(MainWindowTest, ToolTipsShowOverTheirButton)
+{
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window->imgOpen, &enter);
+    EXPECT_EQ(window->toolTipSelector(), 2);
+    EXPECT_TRUE(window->Timer1->isActive());
+    QMetaObject::invokeMethod(window->Timer1, "timeout");
+    EXPECT_TRUE(window->txtToolTip->isVisible());
+    EXPECT_EQ(window->txtToolTip->text(), "Open");
+    EXPECT_EQ(window->txtToolTip->pos(), window->imgOpen->pos());
+    EXPECT_EQ(window->txtToolTip->width(), 33);
+    EXPECT_FALSE(window->txtToolTip->isEnabled());
+
+    QTest::mouseMove(window->picToolBar, QPoint(300, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(300, 20), QPointF(300, 20), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window->picToolBar, &move);
+    EXPECT_FALSE(window->txtToolTip->isVisible());
+    EXPECT_FALSE(window->Timer1->isActive());
+}
+
+TEST_F(MainWindowTest, OpenCommandUsesItsDialogAndDispatches)
+{
+    platform.cancelOpen();
+    window->mnuFileOpen->trigger();
+    ASSERT_EQ(platform.openDialogs().size(), 1u);
+    EXPECT_EQ(platform.openDialogs()[0].title, "Open Existing File");
+    EXPECT_EQ(platform.openDialogs()[0].filter,
+              "All Files (*.*) | *.*| Data Files (*.dat) | *.dat");
+    EXPECT_EQ(platform.openDialogs()[0].defaultExtension, "*.dat");
+    EXPECT_EQ(inputShown, 0);
+
+    platform.answerOpen(write("SLOPE.DAT", kWorkedCurrent));
+    window->mnuFileOpen->trigger();
+    EXPECT_EQ(inputShown, 1);
+}
+
+TEST_F(MainWindowTest, ExitEndsWithoutAnyQuestion)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.fileModified = true;
+    window->mnuFileExit->trigger();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
+{
+    platform.answerMessage(MessageButton::No);
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to exit VEXA?");
+    EXPECT_EQ(platform.lastMessage().title, "Exit");
+    EXPECT_EQ(platform.lastMessage().icon, MessageIcon::Question);
+
+    // Yes offers the save of a changed file; cancelling it keeps the program running.
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.fileModified = true;
+    platform.answerMessage(MessageButton::Yes);
+    platform.answerMessage(MessageButton::Yes);
+    platform.cancelSave();
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(session.flags.closeByCloseBox);
+
+    platform.answerMessage(MessageButton::Yes);
+    platform.answerMessage(MessageButton::No);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
+{
+    QWidget screen;
+    session.attachFileScreen(&screen);
+    screen.show();
+    EXPECT_FALSE(window->isEnabled());
+    screen.hide();
+    EXPECT_TRUE(window->isEnabled());
+
+    // Its close box asks; No keeps it.
+    screen.show();
+    platform.answerMessage(MessageButton::No);
+    screen.close();
+    EXPECT_TRUE(screen.isVisible());
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
+    platform.answerMessage(MessageButton::Yes);
+    screen.close();
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_TRUE(window->isEnabled());
+}
+
+} // namespace
