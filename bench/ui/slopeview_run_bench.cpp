@@ -92,7 +92,7 @@ RunSettings settingsFor(int rocks)
 // Takes every path point and draws nothing: what the engine itself spends on paths.
 class PathSink : public sim::RunObserver
 {
-public:
+  public:
     bool drawsPath() const override { return true; }
     void pathPoint(double x, double y) override { sum += x + y; }
     double sum = 0;
@@ -130,9 +130,18 @@ void runOnce(benchmark::State& state, Observer kind)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_RunWithoutView(benchmark::State& state) { runOnce(state, Observer::None); }
-void BM_RunWithPathPointsOnly(benchmark::State& state) { runOnce(state, Observer::PathSink); }
-void BM_RunThroughSlopeView(benchmark::State& state) { runOnce(state, Observer::SlopeView); }
+void BM_RunWithoutView(benchmark::State& state)
+{
+    runOnce(state, Observer::None);
+}
+void BM_RunWithPathPointsOnly(benchmark::State& state)
+{
+    runOnce(state, Observer::PathSink);
+}
+void BM_RunThroughSlopeView(benchmark::State& state)
+{
+    runOnce(state, Observer::SlopeView);
+}
 
 BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);

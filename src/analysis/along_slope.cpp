@@ -4,9 +4,21 @@
 
 #include "model/display_forms.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vexa::analysis {
 
 namespace {
+
+bool fitsSingle(const std::array<double, kSlopeBinCount>& values)
+{
+    for (double v : values) {
+        if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+            return false;
+    }
+    return true;
+}
 
 ChartData series(const std::string& caption, const std::string& leftTitle, float slopeMaxX,
                  const std::array<double, kSlopeBinCount>& values, const char* lengthUnit)
@@ -29,8 +41,10 @@ ChartData series(const std::string& caption, const std::string& leftTitle, float
 
 } // namespace
 
-void buildAlongSlopeSeries(RunResults& results)
+bool buildAlongSlopeSeries(RunResults& results)
 {
+    if (!fitsSingle(results.slopeMaxBounce) || !fitsSingle(results.slopeMaxVelocity))
+        return false;
     const UnitTexts& u = unitTexts(results.units);
     results.bounceHeightGraph = series("Bounce Height Graph  -  " + results.filePath,
                                        std::string("Maximum Bounce Height (") + u.length + ")",
@@ -38,6 +52,7 @@ void buildAlongSlopeSeries(RunResults& results)
     results.velocityGraph = series("Velocity Graph  -  " + results.filePath,
                                    std::string("Maximum Velocity (") + u.velocity + ")",
                                    results.slopeMaxX, results.slopeMaxVelocity, u.length);
+    return true;
 }
 
 } // namespace vexa::analysis

@@ -5,7 +5,8 @@
 
 namespace vexa::analysis {
 
-// Fills bounceHeightGraph and velocityGraph (63 points each) from the envelope.
-void buildAlongSlopeSeries(RunResults& results);
+// Fills bounceHeightGraph and velocityGraph (63 points each) from the envelope. False
+// when a value is beyond the single precision of a chart point (the run's failure path).
+bool buildAlongSlopeSeries(RunResults& results);
 
 } // namespace vexa::analysis

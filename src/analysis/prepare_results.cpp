@@ -15,15 +15,20 @@ bool prepareResults(RunResults& results)
             results.tally[k].count = -1;
     }
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
-        if (results.analysisPointDefined[k] && results.tally[k].count != 0)
+        if (results.analysisPointDefined[k] && results.tally[k].count != 0) {
             computeStatistics(results.tally[k], results.statistics[k]);
+            if (!isFinite(results.statistics[k]))
+                return false;
+        }
     }
     if (results.tally[1].count != 0) {
         if (!buildBounceDistribution(results, 1) || !buildVelocityDistribution(results, 1))
             return false;
     }
-    buildAlongSlopeSeries(results);
-    buildCellEndTable(results);
+    if (!buildAlongSlopeSeries(results))
+        return false;
+    if (!buildCellEndTable(results))
+        return false;
     buildRocksStoppedTable(results);
     return true;
 }

@@ -48,7 +48,7 @@ void writeRocksStoppedHeadings(TextGrid& grid)
     grid.at(0, 1) = "Rocks Stopped";
 }
 
-void buildCellEndTable(RunResults& results)
+bool buildCellEndTable(RunResults& results)
 {
     CellEndTable& table = results.cellEndTable;
     const int n = results.numberOfCells;
@@ -75,6 +75,8 @@ void buildCellEndTable(RunResults& results)
                 (e.sumVelocitySquared - average * average * count) / (count - 1);
             sd = radicand < 0 ? 0.0 : std::sqrt(radicand);
         }
+        if (!std::isfinite(sd) || !std::isfinite(average))
+            return false;
         table.grid.at(c, 1) = PaddedNumberText(RoundWhole(e.maxVelocity));
         table.grid.at(c, 2) = PaddedNumberText(RoundWhole(average));
         table.grid.at(c, 3) = PaddedNumberText(RoundHundredths(sd));
@@ -82,6 +84,7 @@ void buildCellEndTable(RunResults& results)
         table.grid.at(c, 5) = PaddedNumberText(Int(e.sumBounce / count));
     }
     writeCellEndHeadings(table.grid);
+    return true;
 }
 
 void buildRocksStoppedTable(RunResults& results)

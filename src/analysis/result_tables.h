@@ -6,7 +6,8 @@
 namespace vexa::analysis {
 
 // Rows, caption, unit labels, sizing, heading row, cell numbers and the data rows.
-void buildCellEndTable(RunResults& results);
+// False when a cell's standard deviation overflows (the run's failure path).
+bool buildCellEndTable(RunResults& results);
 // Rows, caption, sizing, heading row and one row per X interval.
 void buildRocksStoppedTable(RunResults& results);
 

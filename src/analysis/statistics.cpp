@@ -45,6 +45,17 @@ void computeStatistics(AnalysisPointTally& tally, AnalysisPointStatistics& stats
     stats.geometricSdBounce = std::pow(10.0, sdLog);
 }
 
+bool isFinite(const AnalysisPointStatistics& s)
+{
+    for (double v : {s.averageVelocity, s.averageBounce, s.geometricMeanBounce, s.averageEnergy,
+                     s.sdVelocity, s.sdEnergy, s.geometricSdBounce, s.velocityClassLow,
+                     s.velocityClassHigh, s.bounceClassHigh}) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
 double percentile(const AnalysisPointStatistics& stats, Quantity quantity, double factor)
 {
     switch (quantity) {

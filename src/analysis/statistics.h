@@ -10,6 +10,10 @@ namespace vexa::analysis {
 // a point with count > 0. A radicand that rounding made negative is taken as 0.
 void computeStatistics(AnalysisPointTally& tally, AnalysisPointStatistics& stats);
 
+// Every statistic is a finite number; otherwise an intermediate overflowed (the run's
+// failure path).
+bool isFinite(const AnalysisPointStatistics& stats);
+
 enum class Quantity { Velocity, Energy, Bounce };
 
 // mean + factor * sd; for bounce, geometric mean + factor * geometric factor.

@@ -1,6 +1,8 @@
 // Writing the results file, line by line in the record layout.
 #include "io/results_file.h"
 
+#include "analysis/chart_texts.h"
+
 #include "io/results_file_fields.h"
 #include "io/safe_write.h"
 #include "model/display_forms.h"
@@ -54,16 +56,19 @@ float firstValue(const ChartData& c)
     return c.points.empty() ? 0.0f : c.points.front().value;
 }
 
-void writeChartHead(LineWriter& w, const ChartData& c)
+// An unbuilt chart's page still shows the caption it was designed with.
+void writeChartHead(LineWriter& w, const ChartData& c, const char* unfilledCaption = nullptr)
 {
-    w.text(c.caption).text(c.bottomTitle).end();
+    w.text(unfilledCaption ? std::string_view(unfilledCaption) : std::string_view(c.caption))
+        .text(c.bottomTitle)
+        .end();
     w.number(c.setCount).number(static_cast<double>(c.points.size())).end();
 }
 
 void writeBounceBlock(LineWriter& w, const RunResults& r, int k)
 {
     const ChartData& c = r.bounceChart[k];
-    writeChartHead(w, c);
+    writeChartHead(w, c, r.hasData(k) ? nullptr : analysis::unfilledBounceCaption(k));
     if (!r.hasData(k)) {
         // The chart was never built: its current state, not read back.
         w.number(0).number(0).end();
@@ -78,7 +83,7 @@ void writeBounceBlock(LineWriter& w, const RunResults& r, int k)
 void writeVelocityBlock(LineWriter& w, const RunResults& r, int k)
 {
     const ChartData& c = r.velocityChart[k];
-    writeChartHead(w, c);
+    writeChartHead(w, c, r.hasData(k) ? nullptr : analysis::unfilledVelocityCaption(k));
     if (!r.hasData(k)) {
         w.text(c.points.empty() ? std::string() : c.points.front().label).end();
         w.single(firstValue(c)).end();

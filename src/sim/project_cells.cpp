@@ -4,7 +4,24 @@
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 
+#include <cmath>
+#include <limits>
+
 namespace vexa::sim {
+
+namespace {
+
+// Single precision of a value; beyond its range an infinity (the conversion itself
+// would be undefined there), which the run then meets as a non-finite value.
+float single(double v)
+{
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        return v > 0 ? inf : -inf;
+    return static_cast<float>(v);
+}
+
+} // namespace
 
 void makeCellsFromTexts(SlopeProject& project)
 {
@@ -18,7 +35,7 @@ void makeCellsFromTexts(SlopeProject& project)
         c.tangentialCoefficient = NumericValue(t[ColTangential]);
         c.normalCoefficient = NumericValue(t[ColNormal]);
         c.beginX = NumericValue(t[ColBeginX]);
-        c.beginY = static_cast<float>(NumericValue(t[ColBeginY]));
+        c.beginY = single(NumericValue(t[ColBeginY]));
         c.endX = NumericValue(t[ColEndX]);
         c.endY = NumericValue(t[ColEndY]);
     }

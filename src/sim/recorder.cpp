@@ -81,6 +81,10 @@ bool Recorder::recordPoint(int k, const FlightState& f)
     p.sumEnergy += e;
     if (e > p.maxEnergy)
         p.maxEnergy = e;
+    // A sum or square beyond the double range is an overflow: the run fails.
+    for (double value : {p.sumVelocity, p.sumVelocitySquared, p.sumBounce, p.sumLogBounceSquared,
+                         p.sumEnergy, p.sumEnergySquared})
+        checkedFinite(value, "analysis point: sum not finite");
     const size_t i = static_cast<size_t>(rock_ - 1);
     if (i >= p.rockBounce.size() || i >= p.rockVelocity.size())
         fail("analysis point: rock index outside the table");
@@ -104,6 +108,8 @@ void Recorder::recordCellEnd(int cell, double speed, double height)
         c.maxVelocity = speed;
     if (height > c.maxBounce)
         c.maxBounce = height;
+    for (double value : {c.sumVelocity, c.sumVelocitySquared, c.sumBounce})
+        checkedFinite(value, "cell end: sum not finite");
 }
 
 void Recorder::recordStopped(double x)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vexa::sim {
 
@@ -195,6 +196,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     for (int i = 1; i <= n; ++i)
         maxX = std::max(
             {maxX, cells[static_cast<size_t>(i)].beginX, cells[static_cast<size_t>(i)].endX});
+    // Held in single precision, like the view's window: beyond its range is an overflow.
+    if (!(maxX <= std::numeric_limits<float>::max()))
+        fail("slope X beyond single precision");
     results.slopeMaxX = static_cast<float>(maxX);
 
     // 10. The drawing window; the motion reads its bounds at every coarse evaluation.

@@ -105,6 +105,16 @@ TEST(AlongSlope, LabelsDivideSlopeMaxXIntoSixtyTwoSteps)
     EXPECT_EQ(r.velocityGraph.leftTitle, "Maximum Velocity (m/sec)");
 }
 
+TEST(AlongSlope, ValueBeyondSinglePrecisionFails)
+{
+    RunResults r;
+    r.slopeMaxX = 100;
+    r.slopeMaxVelocity[3] = 1e300;
+    EXPECT_FALSE(buildAlongSlopeSeries(r));
+    r.slopeMaxVelocity[3] = 3e38; // still a float
+    EXPECT_TRUE(buildAlongSlopeSeries(r));
+}
+
 TEST(RocksStopped, RowsForAWholeAndAPartLastInterval)
 {
     for (const double last : {100.0, 105.0}) {
@@ -173,6 +183,17 @@ TEST(CellEnd, TextsOfACellAndTheEmptyCell)
 
 TEST(CellEnd, FourteenRowRule)
 {
+    for (const int cells : {12, 13}) {
+        RunResults r;
+        r.numberOfCells = cells;
+        r.cellEnd.assign(static_cast<size_t>(cells) + 1, CellEndTally{});
+        ASSERT_TRUE(buildCellEndTable(r));
+        EXPECT_EQ(r.cellEndTable.grid.rows, cells + 1);
+        EXPECT_EQ(r.cellEndTable.sizing.fitsAllRows, cells == 12) << cells;
+        EXPECT_EQ(r.cellEndTable.sizing.column4ReserveTwips, cells == 12 ? 115 : 320) << cells;
+        EXPECT_EQ(r.cellEndTable.grid.at(cells, 0), " " + std::to_string(cells));
+    }
+
     const CellEndGridSizing twelve = cellEndSizing(13);
     EXPECT_TRUE(twelve.fitsAllRows);
     EXPECT_FALSE(twelve.verticalScrollBar);

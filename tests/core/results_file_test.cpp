@@ -176,9 +176,12 @@ TEST(ResultsFileTest, PointOnePassedByNoRockWithPointTwoPassed)
     EXPECT_EQ(lines[11], "200");
     EXPECT_EQ(lines[12], "200,40");
     EXPECT_EQ(lines[19], "#FALSE#");
-    const std::vector<std::string> pointOneBounce = {"\"\",\"\"", "0,0", "0,0", "0"};
+    // The unbuilt pages keep the captions they were designed with.
+    const std::vector<std::string> pointOneBounce = {
+        "\"Analysis Point Bounce Height Distribution\",\"\"", "0,0", "0,0", "0"};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(lines[20 + i], pointOneBounce[i]);
+    EXPECT_EQ(lines[29], "\"Analysis Point 1 Velocity Distribution\",\"\"");
 
     RunResults read;
     ResultsFilePageTexts pages;

@@ -109,7 +109,10 @@ TEST_F(RunnerTest, EveryExampleRunsAndItsResultsFileReadsBack)
 TEST_F(RunnerTest, ARelativeInputIsKnownByItsFullPath)
 {
     const std::string input = example("road_cut_catch_ditch.dat");
-    const std::string relative = fs::relative(input).string();
+    const std::string relative = (fs::relative(input).parent_path() / "." / ".." /
+                                  fs::path(input).parent_path().filename() /
+                                  fs::path(input).filename())
+                                     .string();
     ASSERT_FALSE(fs::path(relative).is_absolute());
     const std::string results = path("run.vxa");
     ASSERT_EQ(run({relative, "--rocks", "5", "--diameter", "2", "--results", results, "--quiet"}),
@@ -120,7 +123,7 @@ TEST_F(RunnerTest, ARelativeInputIsKnownByItsFullPath)
     RunResults read;
     ResultsFilePageTexts pages;
     ASSERT_TRUE(readResultsFile(bytes, read, pages).ok());
-    EXPECT_EQ(fs::path(pages.currentPath), fs::absolute(relative));
+    EXPECT_EQ(pages.currentPath, fs::absolute(input).lexically_normal().string());
 }
 
 TEST_F(RunnerTest, SameSeedSameFileAndAnotherSeedAnother)

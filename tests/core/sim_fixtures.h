@@ -14,7 +14,7 @@
 
 namespace vexa::testing {
 
-struct CellSpec
+struct CellRow
 {
     double beginX, beginY, endX, endY;
     double roughness = 0.1;
@@ -22,7 +22,7 @@ struct CellSpec
     double normal = 0.3;
 };
 
-inline SlopeProject makeProject(const std::string& units, std::initializer_list<CellSpec> cells,
+inline SlopeProject makeProject(const std::string& units, std::initializer_list<CellRow> cells,
                                 const std::string& yTop, const std::string& yBase,
                                 const std::string& ap1, const std::string& ap2 = "",
                                 const std::string& ap3 = "")
@@ -39,7 +39,7 @@ inline SlopeProject makeProject(const std::string& units, std::initializer_list<
     p.currentPath = "C:\\SLOPES\\TEST.DAT";
     p.makeCells(static_cast<int>(cells.size()));
     int i = 1;
-    for (const CellSpec& c : cells) {
+    for (const CellRow& c : cells) {
         SlopeCell& s = p.cells[static_cast<size_t>(i++)];
         s.beginX = c.beginX;
         s.beginY = static_cast<float>(c.beginY);

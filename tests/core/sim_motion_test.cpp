@@ -3,6 +3,7 @@
 #include "sim/impact.h"
 #include "sim/random_source.h"
 #include "sim/recorder.h"
+#include "sim/rock_motion.h"
 #include "sim/run_simulation.h"
 #include "sim_fixtures.h"
 
@@ -159,6 +160,46 @@ TEST(Flight, ImpactJustUnderThreeStops)
             EXPECT_GT(sum.impacts, 1u) << c.top;
         EXPECT_EQ(results.stoppedCount[0], 1) << c.top;
     }
+}
+
+// The refine flag belongs to the run: a flight crossing the end of its cell below
+// the end point first goes back 0.09 s (and sets the flag); once set, every later
+// such crossing steps back by 0.009 s at a time, also for the next rock.
+TEST(Flight, RefineFlagCarriesOverToLaterRocks)
+{
+    MotionSetup setup;
+    setup.constants = kUSMotion;
+    setup.body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    setup.cells.resize(4);
+    setup.cells[1] = {0.1, 0.8, 0.3, 0, 100, 10, 90, 0};
+    // Cell 2 starts 110 ft higher: the rebound from cell 1 meets that wall and stops.
+    setup.cells[2] = {0.1, 0.8, 0.3, 10, 200, 1000, 0, 0};
+    setup.lastCell = 2;
+    RunResults results;
+    results.slopeBinScale = 60.0 / 1000;
+    results.cellEnd.assign(3, CellEndTally{});
+    results.stoppedCount.assign(102, 0);
+    Recorder recorder(results, kUSMotion, setup.body.mass, setup.body.momentOfInertia);
+    ScriptedRandom random;
+    RunObserver none;
+    RockMotion motion(setup, recorder, random, none, false);
+    motion.resetRunState();
+    // 0.1 ft above cell 1 near its end, falling steeply: at t = 0.1 the rock is past
+    // X = 10, and it crossed X = 10 at 89.698, under 90 - 0.1.
+    recorder.startRock(1);
+    motion.simulate(1, 9.9, 90.2, 10, -50);
+    const std::uint64_t first = motion.evaluations();
+    EXPECT_TRUE(motion.refineFlag());
+    recorder.startRock(2);
+    motion.simulate(2, 9.9, 90.2, 10, -50);
+    const std::uint64_t second = motion.evaluations() - first;
+    // First rock: coarse 0.1, fine 0.01 (impact), then the rebound's coarse 0.1 past
+    // X = 10 into the wall. The second walks back from 0.1 by 0.009 s: nine fine
+    // evaluations still past X = 10, the tenth near 0.01 finds the impact.
+    EXPECT_EQ(first, 3u);
+    EXPECT_EQ(second, 12u);
+    EXPECT_EQ(results.stoppedCount[1], 2);
+    EXPECT_EQ(results.cellEnd[1].count, 2);
 }
 
 class RecorderTest : public ::testing::Test

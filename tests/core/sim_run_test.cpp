@@ -10,7 +10,7 @@
 namespace vexa::sim {
 namespace {
 
-using testing::CellSpec;
+using testing::CellRow;
 using testing::makeProject;
 using testing::RecordingObserver;
 using testing::ScriptedRandom;
@@ -141,6 +141,9 @@ TEST(Run, KnownFailureInputsEndFailedWithNoResults)
          makeProject("U.S.", {{0, 100, 50, 50}}, "95", "95", "10"), density0, "impact: inertia 0"},
         {"zero radius", makeProject("U.S.", {{0, 100, 50, 50}}, "95", "95", "10"),
          sphere(5, 0, 1, -1, 165), "roughness angle: radius 0"},
+        {"energy squared beyond the double range",
+         makeProject("U.S.", {{0, 100, 50, 50}}, "95", "95", "10"), sphere(5, 1, 1, -1, 1e300),
+         "analysis point: sum not finite"},
         {"ending cell beyond the table", makeProject("U.S.", {{0, 100, 50, 50}}, "95", "95", "10"),
          sphere(5, 1, 1, -1, 165, 3), "ending cell outside the cell table"},
     };

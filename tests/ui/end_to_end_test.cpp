@@ -1,6 +1,7 @@
 // The whole road on an example slope through the real screens: open, preview, set
 // up, run, page through every result, save the results file and the report, open the
 // results file again and find the same pages; and a second run from the final options.
+#include "io/text_report.h"
 #include "model/run_results.h"
 #include "results_fixture.h"
 #include "ui/final/frm_last.h"
@@ -9,6 +10,8 @@
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
+#include "ui/setup/dimensions_screen.h"
+#include "ui/setup/setup_state.h"
 #include "ui/shell/screen_families.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
@@ -198,6 +201,11 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
     EXPECT_TRUE(reportText.startsWith("VEXA Input File -" + slopeFile.toLatin1() + "\r\n"));
     EXPECT_TRUE(reportText.contains("Analysis Point 1: X =  150"));
     EXPECT_TRUE(reportText.contains("Diameter:  2 ft"));
+    // Nothing was edited: the screens hold what the input file and the settings say.
+    const std::string fromInput = textReportBytes(
+        reportTextsForRun(session.project, runSettingTexts(session), gatherRunSettings(session)),
+        *session.results);
+    EXPECT_EQ(reportText.toStdString(), fromInput);
     EXPECT_TRUE(last.isVisible());
 
     last.cmdClose->click();

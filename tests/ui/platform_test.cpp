@@ -106,7 +106,8 @@ TEST(HelpViewer, LoadsTheFileAndSearchFindsTopicsByAPartialWord)
     // A topic is shown alone; its contents link goes back to the contents.
     viewer.showTopic(58);
     EXPECT_EQ(viewer.shownTopic(), 58);
-    EXPECT_TRUE(viewer.browser()->toPlainText().startsWith("Closing a file"));
+    EXPECT_TRUE(viewer.browser()->toPlainText().trimmed().startsWith("Closing a file"))
+        << viewer.browser()->toPlainText().left(40).toStdString();
     EXPECT_FALSE(viewer.browser()->toPlainText().contains("Disk Full"));
     viewer.showContents();
     EXPECT_EQ(viewer.shownTopic(), 0);

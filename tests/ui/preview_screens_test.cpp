@@ -24,6 +24,8 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
         EXPECT_FALSE(b->HScroll1->isVisibleTo(b));
         if (n == 13) {
             EXPECT_EQ(b->VScroll1->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
+            b->VScroll1->setValue(10);
+            EXPECT_EQ(b->picChild->y(), -10);
         }
         // Column boundaries advance by width / 8.1 rounded at every step.
         const auto& g = b->geometry();
@@ -102,6 +104,10 @@ TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
     EXPECT_TRUE(session.project.fileModified);
     EXPECT_EQ(session.project.specifications.analysisPointX1, "55");
     session.project.fileModified = false;
+    a->cboUnits->showPopup();
+    EXPECT_TRUE(session.project.fileModified);
+    a->cboUnits->hidePopup();
+    session.project.fileModified = false;
 }
 
 TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
@@ -149,6 +155,16 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
         EXPECT_EQ(b->currentColumn(), s.toColumn) << s.fromColumn << "," << s.fromRow;
         EXPECT_EQ(b->currentRow(), s.toRow) << s.fromColumn << "," << s.fromRow;
     }
+    // A press on the grid moves the box to the cell under it and counts as a change.
+    const auto& g = b->geometry();
+    EXPECT_FALSE(session.project.fileModified);
+    QTest::mouseClick(b->picChild, Qt::LeftButton, {},
+                      QPoint(g.column[6] + 3, g.rowBoundary(2) + 3));
+    EXPECT_EQ(b->currentColumn(), 6);
+    EXPECT_EQ(b->currentRow(), 2);
+    EXPECT_TRUE(session.project.fileModified);
+    session.project.fileModified = false;
+
     // On the buttons Tab goes round them in their order.
     QApplication::setActiveWindow(b);
     b->cmdBack->setFocus();
@@ -259,6 +275,13 @@ TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
     EXPECT_EQ(b->txtGridder->text(), ".25");
     b->mnuCopy->trigger();
     EXPECT_EQ(platform.clipboardText(), ".25");
+    // The keys do the same as the menu, on the whole box.
+    b->txtGridder->setText("7.5");
+    QTest::keyClick(b->txtGridder, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(platform.clipboardText(), "7.5");
+    EXPECT_EQ(b->txtGridder->text(), "");
+    QTest::keyClick(b->txtGridder, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(b->txtGridder->text(), "7.5");
 }
 
 TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)

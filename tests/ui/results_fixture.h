@@ -104,6 +104,8 @@ struct ResultSession
     frmSlopeProfile& view() { return *session.screenAs<frmSlopeProfile>("frmSlopeProfile"); }
     void viewResults(std::shared_ptr<RunResults> results)
     {
+        // The counter as the last rock of the run left it.
+        view().rockStarting(results->numberOfRocks, results->numberOfRocks);
         session.results = std::move(results);
         view().show();
         view().viewResults();

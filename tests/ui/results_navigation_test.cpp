@@ -110,6 +110,49 @@ TEST(ResultsNavigation, OnePointStatisticsDeclinedAndAskedAgainAfterTheSlopeView
     EXPECT_EQ(m[1].icon, MessageIcon::Question);
 }
 
+TEST(ResultsNavigation, ThreePointsPassedWithStatisticsTheWholeWayAndBack)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, 8, 12));
+    walk(p, s,
+         {{'Y', "stats1"},
+          {'N', "data2"},
+          {'N', "stats2"},
+          {'N', "data3"},
+          {'N', "stats3"},
+          {'N', "frmAPBounce"},
+          {'N', "frmAPBounce2"},
+          {'N', "frmAPBounce3"},
+          {'N', "frmAPVelocity"},
+          {'N', "frmAPVelocity2"},
+          {'N', "frmAPVelocity3"},
+          {'N', "frmBounceHeight"},
+          {'N', "frmVelocityGraph"},
+          {'N', "cells"},
+          {'N', "stopped"},
+          {'N', "last"},
+          {'B', "stopped"},
+          {'B', "cells"},
+          {'B', "frmVelocityGraph"},
+          {'B', "frmBounceHeight"},
+          {'B', "frmAPVelocity3"},
+          {'B', "frmAPVelocity2"},
+          {'B', "frmAPVelocity"},
+          {'B', "frmAPBounce3"},
+          {'B', "frmAPBounce2"},
+          {'B', "frmAPBounce"},
+          {'B', "stats3"},
+          {'B', "data3"},
+          {'B', "stats2"},
+          {'B', "data2"},
+          {'B', "stats1"},
+          {'B', "data1"},
+          {'B', "slope"}});
+    EXPECT_EQ(s.view().counterRollingText(), "Rocks Rolled:  20");
+    EXPECT_EQ(s.view().counterLeftText(), "Rocks Left to Roll:  0");
+}
+
 TEST(ResultsNavigation, ThreePointsWithPointTwoPassedByNoneAndStatistics)
 {
     ScriptedPlatform p;

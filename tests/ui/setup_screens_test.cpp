@@ -200,6 +200,25 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     EXPECT_EQ(session.existingScreen("frmInputFilePreview"), nullptr);
 }
 
+TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    frmSlopeProfile* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    // The close box, clicked while the rocks roll: seen at the first event processing.
+    QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
+    platform.answerMessage(MessageButton::Yes);
+    dimensions()->cmdStart->click();
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_EQ(v->counterRollingText(), "Rock Now Rolling:  4");
+    EXPECT_EQ(session.results, nullptr);
+    EXPECT_TRUE(session.project.cells.empty());
+    flushDeletes();
+    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+}
+
 TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
 {
     // Cell 2 ends where it begins: its gradient divides by zero.
@@ -222,6 +241,43 @@ TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
     EXPECT_EQ(session.results, nullptr);
     flushDeletes();
     EXPECT_EQ(session.existingScreen("frmDimensions"), nullptr);
+}
+
+TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    rockScreen()->txtStartX->setText("2");
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    dimensions()->txtEndingCellNumber->setText("9");
+    dimensions()->cmdStart->click();
+    ASSERT_TRUE(view() && view()->resultsReady());
+
+    // What the final options screen's "Go To Input File Preview" does.
+    session.flags.returnedFromResults = true;
+    session.reset();
+    EXPECT_TRUE(session.project.cells.empty());
+    EXPECT_EQ(session.project.cellTexts.size(), 11u);
+    flushDeletes();
+    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+    frmInputFilePreview* a =
+        qobject_cast<frmInputFilePreview*>(session.existingScreen("frmInputFilePreview"));
+    ASSERT_NE(a, nullptr);
+    a->show();
+    a->cmdContinue->click();
+    ASSERT_NE(partB(), nullptr);
+    EXPECT_DOUBLE_EQ(session.project.cells[11].endX, 199);
+    partB()->cmdContinue->click();
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_EQ(rockScreen()->txtStartX->text(), "2"); // no defaults put back
+    rockScreen()->cmdContinue->click();
+    EXPECT_EQ(dimensions()->txtEndingCellNumber->text(), "9");
+    dimensions()->txtDiameter->setText("1");
+    dimensions()->cmdStart->click();
+    ASSERT_NE(view(), nullptr);
+    EXPECT_TRUE(view()->resultsReady());
+    EXPECT_EQ(view()->viewWindow().e, 9);
+    EXPECT_TRUE(platform.messages().empty());
 }
 
 } // namespace

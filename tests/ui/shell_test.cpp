@@ -266,6 +266,22 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     EXPECT_TRUE(saved.readLine().startsWith("\"U.S.\",2,25,\"\",\"\",100,110,\"Edited\""));
 }
 
+TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
+{
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.fileModified = true;
+    platform.answerMessage(MessageButton::Yes);
+    platform.answerSave(dir.filePath("NO/SUCH/FOLDER/SLOPE.DAT"));
+    platform.answerMessage(MessageButton::Ok);
+    EXPECT_FALSE(session.closeFile());
+    EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
+    EXPECT_EQ(platform.lastMessage().title, "Save Error");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 190);
+    EXPECT_TRUE(session.project.fileModified);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+}
+
 TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
 {
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));

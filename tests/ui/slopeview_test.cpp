@@ -2,6 +2,8 @@
 // bitmap, an opened bitmap, the printed page and the Esc and close rules.
 #include "preview_fixture.h"
 
+#include "ui/slopeview/profile_drawing.h"
+#include "ui/slopeview/user_canvas.h"
 #include "ui/slopeview/view_window.h"
 
 #include <QImageReader>
@@ -47,6 +49,88 @@ TEST(ViewWindowTest, ExtentsOfTheDrawnCellsAndOfTheWholeSlope)
     EXPECT_DOUBLE_EQ(paper.left, 20 - 70 / 3.0);
     EXPECT_DOUBLE_EQ(paper.top, 90 + 90 / 3.0);
     EXPECT_DOUBLE_EQ(paper.bottom, 10 - 90 / 3.0);
+}
+
+// The labels a drawing of n falling cells (10 wide, 10 lower each, from (0, 200)) puts
+// down: ticks every 20 from 0 to maxX + 20 and from minY to 220.
+struct Labels
+{
+    QStringList x, y, cells;
+    QStringList cellFamilies;
+};
+
+Labels labelsOf(int n, bool printed)
+{
+    std::vector<SlopeCell> cells{SlopeCell{}};
+    for (int i = 0; i < n; ++i)
+        cells.push_back({1, .8, .3, 10.0 * i, 200.0f - 10 * i, 10.0 * (i + 1), 190.0 - 10 * i});
+    cells.push_back(SlopeCell{});
+    const ViewWindow w = computeViewWindow(cells, 1, n);
+    QImage image(800, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    UserCanvas canvas(painter, QRectF(0, 0, 800, 800),
+                      printed ? printedPlotScale(w) : screenPlotScale(w));
+    std::vector<DrawnText> log;
+    canvas.logTextsTo(&log);
+    ProfileInput input;
+    input.cells = &cells;
+    input.analysisPointX = {5, 0, 0};
+    ProfileStyle style;
+    style.printed = printed;
+    style.font = printed ? QFont("Times New Roman", 12) : QFont("Arial", 8);
+    style.condensedFont = printed ? style.font : QFont("Abadi MT Condensed Light", 8);
+    drawProfile(canvas, input, w, style);
+    // The drawing puts the X tick labels down first (below the axis), then the Y tick
+    // labels (left of it), then the cell numbers.
+    Labels out;
+    int phase = 0;
+    for (const DrawnText& t : log) {
+        if (t.text.startsWith("AP"))
+            continue;
+        if (phase == 0 && !(t.top < w.minY))
+            phase = 1;
+        if (phase == 1 && !(t.x < w.minX))
+            phase = 2;
+        if (phase == 0) {
+            out.x << t.text;
+        } else if (phase == 1) {
+            out.y << t.text;
+        } else {
+            out.cells << t.text;
+            out.cellFamilies << t.family;
+        }
+    }
+    return out;
+}
+
+TEST(ProfileLabelsTest, TickLabelsThinOutForWideWindows)
+{
+    // Ten cells: every second tick; eleven: every fourth on screen, every sixth on paper.
+    const Labels ten = labelsOf(10, false);
+    EXPECT_EQ(ten.x, QStringList({"0", "40", "80", "120"}));
+    EXPECT_EQ(ten.y, QStringList({"100", "140", "180", "220"}));
+    const Labels eleven = labelsOf(11, false);
+    EXPECT_EQ(eleven.x, QStringList({"0", "80"}));
+    EXPECT_EQ(eleven.y, QStringList({"90", "170"}));
+    const Labels paper = labelsOf(11, true);
+    EXPECT_EQ(paper.x, QStringList({"0", "120"}));
+    EXPECT_EQ(paper.y, QStringList({"90", "210"}));
+}
+
+TEST(ProfileLabelsTest, CellNumbersOddOnScreenCondensedBeyondFifteenEveryCellOnPaper)
+{
+    const Labels ten = labelsOf(10, false);
+    EXPECT_EQ(ten.cells, QStringList({"1", "3", "5", "7", "9"}));
+    EXPECT_EQ(ten.cellFamilies.count("Arial"), 5);
+    const Labels sixteen = labelsOf(16, false);
+    EXPECT_EQ(sixteen.cells.size(), 8);
+    EXPECT_EQ(sixteen.cellFamilies.count("Abadi MT Condensed Light"), 8);
+    const Labels paper = labelsOf(12, true);
+    QStringList all;
+    for (int i = 1; i <= 12; ++i)
+        all << QString::number(i);
+    EXPECT_EQ(paper.cells, all);
 }
 
 class ProfileDrawingTest : public SlopeViewTest

@@ -465,6 +465,21 @@ TEST_F(WizardTest, CancelledSaveStaysOnTheLastCell)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+TEST_F(WizardTest, AFailedWriteIsReportedAndKeepsTheWizardOnTheLastCell)
+{
+    enterSpecs({.cells = "1"});
+    fillCell({".5", ".9", ".8", "0", "90", "50", "10"});
+    platform.answerSave(dir.filePath("NO/SUCH/FOLDER/ONE.DAT"));
+    platform.answerMessage(MessageButton::Ok);
+    clickNext();
+    EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
+    EXPECT_EQ(platform.lastMessage().title, "Save Error");
+    EXPECT_EQ(platform.lastMessage().helpTopic, 190);
+    EXPECT_TRUE(editor().isVisible());
+    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(editor().txtEndX->text(), "50");
+}
+
 TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
 {
     enterSpecs({.cells = "3"});

@@ -253,7 +253,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     // As the open dialog does, the project knows its file by its full path: captions,
     // the results file and the report show it.
     std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(options.input, ignored);
+    const std::filesystem::path absolute = std::filesystem::absolute(options.input, ignored).lexically_normal();
     SlopeProject project;
     const OpenResult opened =
         openChosenFile(absolute.empty() ? options.input : absolute.string(), project);

@@ -3,11 +3,11 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -26,15 +26,19 @@ std::vector<HelpTopic> parseHelpTopics(const QString& html)
     auto it = anchor.globalMatch(html);
     while (it.hasNext()) {
         auto m = it.next();
-        topics.push_back({m.captured(1).toInt(), m.captured(2).trimmed(), {}});
+        topics.push_back({m.captured(1).toInt(), m.captured(2).trimmed(), {}, {}});
         starts.push_back(m.capturedEnd());
     }
     for (size_t i = 0; i < topics.size(); ++i) {
-        const qsizetype end =
-            i + 1 < starts.size() ? html.lastIndexOf("<h2", starts[i + 1]) : html.size();
+        const qsizetype begin = html.lastIndexOf("<h2", starts[i]);
+        qsizetype end = i + 1 < starts.size() ? html.lastIndexOf("<h2", starts[i + 1])
+                                              : html.indexOf("</body>", starts[i]);
+        if (end < 0)
+            end = html.size();
         QTextDocument doc;
         doc.setHtml(html.mid(starts[i], end - starts[i]));
         topics[i].text = doc.toPlainText().simplified();
+        topics[i].html = html.mid(begin, end - begin);
     }
     return topics;
 }
@@ -70,7 +74,8 @@ HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
     if (file.open(QIODevice::ReadOnly)) {
         const QString html = QString::fromUtf8(file.readAll());
         topics_ = parseHelpTopics(html);
-        const qsizetype firstTopic = html.indexOf("<h2");
+        const qsizetype firstTopic =
+            html.indexOf(QRegularExpression(R"(<h2[^>]*>\s*<a\s+(?:name|id)="topic)"));
         contentsHtml_ = firstTopic < 0 ? html : html.left(firstTopic) + "</body></html>";
         browser_->setHtml(contentsHtml_);
         loaded_ = true;

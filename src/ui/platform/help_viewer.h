@@ -37,10 +37,10 @@ class HelpViewer : public QWidget
     const std::vector<HelpTopic>& topics() const { return topics_; }
     QTextBrowser* browser() const { return browser_; }
 
-      // The topic on screen (0 for the contents).
+    // The topic on screen (0 for the contents).
     int shownTopic() const { return shown_; }
 
-private:
+  private:
     void bringUp();
     void display(int topic, bool remember);
     void followLink(const QUrl& url);

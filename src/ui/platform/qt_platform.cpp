@@ -133,6 +133,9 @@ MessageButton QtPlatform::message(const MessageRequest& request)
 {
     HelpMessageBox box(*this, request.helpTopic, dialogParent());
     box.setWindowTitle(request.title);
+    // Modal for its own window only, so that the help it shows on F1 can be used.
+    if (box.parentWidget())
+        box.setWindowModality(Qt::WindowModal);
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
     switch (request.buttons) {

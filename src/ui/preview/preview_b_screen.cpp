@@ -346,7 +346,19 @@ bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
-    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (watched == txtGridder) {
+        // The Edit menu's keys act on the whole box through the shared clipboard, not
+        // on the box's own selection.
+        for (auto [sequence, action] :
+             {std::pair{QKeySequence::Cut, mnuCut}, std::pair{QKeySequence::Copy, mnuCopy},
+              std::pair{QKeySequence::Paste, mnuPaste}})
+            if (keyEvent->matches(sequence)) {
+                action->trigger();
+                return true;
+            }
+    }
     if (watched == txtGridder || watched == picChild)
         return handleGridKey(key);
     const bool advance = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;

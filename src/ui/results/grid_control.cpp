@@ -2,7 +2,8 @@
 #include "ui/results/grid_control.h"
 
 #include <QHeaderView>
-#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionHeader>
 
 namespace vexa {
 
@@ -28,14 +29,23 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableWidget(paren
     verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    corner_ = new QLabel(this);
-    corner_->setAlignment(Qt::AlignCenter);
+    corner_ = new GridCorner(this);
     corner_->setObjectName(QStringLiteral("gridCorner"));
-    corner_->setAutoFillBackground(true);
-    corner_->setBackgroundRole(QPalette::Button);
     setRows(2);
     setCols(2);
     setRowHeightAll(rowHeight_);
+}
+
+void GridCorner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionHeader option;
+    option.initFrom(this);
+    option.rect = rect();
+    option.text = text_;
+    option.textAlignment = alignment_;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    style()->drawControl(QStyle::CE_Header, &option, &painter, this);
 }
 
 void GridControl::setRows(int rows)

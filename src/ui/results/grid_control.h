@@ -4,9 +4,34 @@
 
 #include <QTableWidget>
 
-class QLabel;
-
 namespace vexa {
+
+// The top-left cell of the grid, drawn as a heading cell.
+class GridCorner : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit GridCorner(QWidget* parent) : QWidget(parent) {}
+    void setText(const QString& text)
+    {
+        text_ = text;
+        update();
+    }
+    QString text() const { return text_; }
+    void setAlignment(Qt::Alignment alignment)
+    {
+        alignment_ = alignment;
+        update();
+    }
+    void clear() { setText(QString()); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString text_;
+    Qt::Alignment alignment_ = Qt::AlignCenter;
+};
 
 class GridControl : public QTableWidget
 {
@@ -44,7 +69,7 @@ class GridControl : public QTableWidget
     QTableWidgetItem* cell(int row, int col) const;
     QTableWidgetItem* ensureCell(int row, int col);
 
-    QLabel* corner_ = nullptr;
+    GridCorner* corner_ = nullptr;
     int rowHeight_ = 17;
     QList<Qt::Alignment> colAlignment_;
 };

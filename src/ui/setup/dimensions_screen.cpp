@@ -54,6 +54,7 @@ frmDimensions::frmDimensions(Session& session)
     for (QGridLayout* g : {grid, cellGrid}) {
         g->setColumnMinimumWidth(0, 150);
         g->setColumnMinimumWidth(2, 60);
+        g->setColumnStretch(3, 1);
         g->setHorizontalSpacing(12);
     }
     cellFrame->setLayout(cellGrid);
@@ -68,8 +69,7 @@ frmDimensions::frmDimensions(Session& session)
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdBack);
     buttons->addWidget(cmdStart);
-    for (QPushButton* b : {cmdPrint, cmdBack, cmdStart})
-    {
+    for (QPushButton* b : {cmdPrint, cmdBack, cmdStart}) {
         b->setMinimumWidth(130);
         // Enter on a focused button presses it, as Space does.
         b->setAutoDefault(true);

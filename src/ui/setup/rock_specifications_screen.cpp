@@ -62,8 +62,7 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     buttons->addWidget(cmdBack);
     buttons->addWidget(cmdContinue);
     buttons->addStretch();
-    for (QPushButton* b : {cmdRevert, cmdBack, cmdContinue})
-    {
+    for (QPushButton* b : {cmdRevert, cmdBack, cmdContinue}) {
         b->setMinimumWidth(130);
         // Enter on a focused button presses it, as Space does.
         b->setAutoDefault(true);

@@ -137,6 +137,11 @@ void frmMainWindow::buildToolBar()
     txtToolTip->setObjectName("txtToolTip");
     txtToolTip->setEnabled(false);
     txtToolTip->setFrame(true);
+    // The widths are those of the texts in the small tip font; no room for margins.
+    QFont tipFont = txtToolTip->font();
+    tipFont.setPointSize(8);
+    txtToolTip->setFont(tipFont);
+    txtToolTip->setTextMargins(0, 0, 0, 0);
     // The tip lies over its button; clicks go through to it.
     txtToolTip->setAttribute(Qt::WA_TransparentForMouseEvents);
     QPalette tipColours = txtToolTip->palette();
@@ -214,6 +219,7 @@ void frmMainWindow::showToolTip()
         return;
     const Tip& tip = tips[toolTipSelector_ - 1];
     txtToolTip->setText(tip.text);
+    txtToolTip->setCursorPosition(0);
     txtToolTip->setGeometry(tip.button->x(), tip.button->y(), twips(tip.widthTwips),
                             txtToolTip->sizeHint().height());
     txtToolTip->show();

@@ -161,8 +161,15 @@ bool Session::closeFile()
             flags.closeByButton = false;
             return false;
         }
-        // A failed write is reported; the file is closed all the same, as after No.
-        reportWriteFailure(writeProjectInputFile(save.savePath, project), saveAsPlatform());
+        const FileOutcome written = writeProjectInputFile(save.savePath, project);
+        if (!written.ok()) {
+            // Closing now would throw the changes away: keep the file open, as after a
+            // cancelled save, so that it can be saved elsewhere.
+            reportWriteFailure(written, saveAsPlatform());
+            project.fileModified = true;
+            flags.closeByButton = false;
+            return false;
+        }
     }
     closingScreens_ = true;
     flags.returnedFromResults = false;

@@ -145,9 +145,11 @@ void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int las
     picRocks->setVisible(true);
     picRocks->clearCounter();
     setScaleText();
-    show();
-    raise();
-    activateWindow();
+    if (!isVisible()) {
+        show();
+        raise();
+        activateWindow();
+    }
 
     const SlopeProject& project = session_.project;
     window_ = computeViewWindow(project.cells, firstCell, lastCell);
@@ -189,7 +191,10 @@ void frmSlopeProfile::showRunTotals()
     picRocks->update();
 }
 
-void frmSlopeProfile::rockFinished() { repaintIfDue(); }
+void frmSlopeProfile::rockFinished()
+{
+    repaintIfDue();
+}
 
 void frmSlopeProfile::repaintIfDue()
 {
@@ -198,7 +203,10 @@ void frmSlopeProfile::repaintIfDue()
         repaintNow();
 }
 
-void frmSlopeProfile::pendingEventsProcessed() { repaintIfDue(); }
+void frmSlopeProfile::pendingEventsProcessed()
+{
+    repaintIfDue();
+}
 
 bool frmSlopeProfile::confirmEnd()
 {

@@ -59,6 +59,8 @@ void UserCanvas::text(double x, double top, const QString& text)
 {
     const QPointF p = map(x, top);
     painter_.drawText(QPointF(p.x(), p.y() + metrics_.ascent()), text);
+    if (log_)
+        log_->push_back({text, x, top, font_.family()});
 }
 
 } // namespace vexa

@@ -10,7 +10,18 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 namespace vexa {
+
+// A text as drawn, in user coordinates, for checking a drawing's labels.
+struct DrawnText
+{
+    QString text;
+    double x;
+    double top;
+    QString family;
+};
 
 class UserCanvas
 {
@@ -28,6 +39,8 @@ class UserCanvas
     void line(double x1, double y1, double x2, double y2);
     // Draws text with its top left corner at (x, top).
     void text(double x, double top, const QString& text);
+    // Every text drawn from now on is also appended here.
+    void logTextsTo(std::vector<DrawnText>* log) { log_ = log; }
 
   private:
     QPainter& painter_;
@@ -37,6 +50,7 @@ class UserCanvas
     double sy_;
     QFont font_;
     QFontMetricsF metrics_;
+    std::vector<DrawnText>* log_ = nullptr;
 };
 
 } // namespace vexa

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ ScriptedPlatform::ScriptedPlatform() = default;
 
 ScriptedPlatform::~ScriptedPlatform()
 {
+    surface_.reset();
+    for (const QString& path : temporaryPrints_)
+        QFile::remove(path);
     if (!answers_.empty())
         ADD_FAILURE() << answers_.size() << " queued answer(s) never used, the first for a "
                       << kindName(answers_.front().kind);
@@ -158,11 +162,12 @@ std::optional<PrintSetup> ScriptedPlatform::printDialog()
     const Answer* a = take(CallKind::Print, PlatformCall(CallKind::Print));
     if (!a || a->cancel)
         return std::nullopt;
-    printPath_ =
-        a->path.isEmpty()
-            ? QDir::temp().filePath("vexa-print-" +
-                                    QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pdf")
-            : a->path;
+    printPath_ = a->path;
+    if (printPath_.isEmpty()) {
+        printPath_ = QDir::temp().filePath(
+            "vexa-print-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pdf");
+        temporaryPrints_.push_back(printPath_);
+    }
     surface_ = std::make_unique<QPrinterSurface>(makePdfPrinter(printPath_));
     return PrintSetup{a->copies, surface_.get()};
 }

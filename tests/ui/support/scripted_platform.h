@@ -108,6 +108,7 @@ class ScriptedPlatform : public Platform
     QSize screen_{1280, 1024};
     std::unique_ptr<QPrinterSurface> surface_;
     QString printPath_;
+    QStringList temporaryPrints_;
 };
 
 // Text form of a request, for failure messages.
