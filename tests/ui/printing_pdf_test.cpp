@@ -32,9 +32,9 @@ QString q(const std::string& s)
     return QString::fromLatin1(s.c_str());
 }
 
-// The example runs the pages are printed from: 100 spherical rocks of 2 ft down the road
-// cut (rocks reach its analysis point at the ditch) and down the long mountain slope (its
-// rocks stop on the talus before analysis point 1, which gives the no-data page).
+// The runs the pages are printed from: 100 spherical rocks of 2 ft down the road cut
+// (rocks reach its analysis point at the ditch), down the long mountain slope (24 cells)
+// and down a slope whose analysis point 1 lies upslope of the release (the no-data page).
 struct ExampleRun
 {
     SlopeProject project;
@@ -42,9 +42,10 @@ struct ExampleRun
     RunResults results;
     bool completed = false;
 
-    explicit ExampleRun(const std::string& name)
+    explicit ExampleRun(const std::string& path)
     {
-        std::ifstream in(VEXA_EXAMPLES_DIR "/" + name, std::ios::binary);
+        const std::string name = path.substr(path.find_last_of('/') + 1);
+        std::ifstream in(path, std::ios::binary);
         std::stringstream bytes;
         bytes << in.rdbuf();
         const std::string text = bytes.str();
@@ -88,13 +89,20 @@ struct ExampleRun
 
 const ExampleRun& roadCutRun()
 {
-    static const ExampleRun run("road_cut_catch_ditch.dat");
+    static const ExampleRun run(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
     return run;
 }
 
 const ExampleRun& mountainRun()
 {
-    static const ExampleRun run("mountain_slope_long.dat");
+    static const ExampleRun run(VEXA_EXAMPLES_DIR "/mountain_slope_long.dat");
+    return run;
+}
+
+// Point 1 lies upslope of the release: no rock passes it.
+const ExampleRun& upslopeRun()
+{
+    static const ExampleRun run(VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat");
     return run;
 }
 
@@ -189,12 +197,14 @@ class PrintedPdf : public ::testing::Test
     {
         ASSERT_TRUE(run.completed);
         ASSERT_TRUE(mountain.completed);
+        ASSERT_TRUE(upslope.completed);
         // pdftotext ships with poppler-utils.
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             GTEST_SKIP() << "pdftotext is not installed";
     }
     const ExampleRun& run = roadCutRun();
     const ExampleRun& mountain = mountainRun();
+    const ExampleRun& upslope = upslopeRun();
 };
 
 TEST_F(PrintedPdf, DataPageOfAnExampleRun)
@@ -215,10 +225,10 @@ TEST_F(PrintedPdf, DataPageOfAnExampleRun)
 
 TEST_F(PrintedPdf, NoDataAndStatisticsPages)
 {
-    ASSERT_EQ(mountain.results.tally[1].count, 0);
+    ASSERT_EQ(upslope.results.tally[1].count, 0);
     const NoDataPageTexts none{
-        q(mountain.project.currentPath), mountain.pointLine(1), q(mountain.results.rockDescription),
-        "(NO ROCKS PAST ANALYSIS POINT 1)", q(mountain.project.specifications.remarks)};
+        q(upslope.project.currentPath), upslope.pointLine(1), q(upslope.results.rockDescription),
+        "(NO ROCKS PAST ANALYSIS POINT 1)", q(upslope.project.specifications.remarks)};
     PdfText pdf = printPdf("2_no_data", [&](PrinterSurface& s) { printNoDataPage(s, none); });
     EXPECT_TRUE(hasLine(pdf.text, "NO ROCKS PAST ANALYSIS POINT 1"));
     EXPECT_TRUE(hasLine(pdf.text, none.analysisPoint));
