@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace vexa::test {
 namespace {
 
@@ -214,6 +216,11 @@ TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
     b->moveToCell(6, 0);
     EXPECT_EQ(session.project.cells[1].beginY, 1234.5678f);
     EXPECT_NE(static_cast<double>(session.project.cells[1].beginY), 1234.5678);
+    // Beyond single precision's range: an infinity, which the run refuses.
+    b->moveToCell(5, 0);
+    b->txtGridder->setText("1e300");
+    b->moveToCell(6, 0);
+    EXPECT_TRUE(std::isinf(session.project.cells[1].beginY));
 }
 
 TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)

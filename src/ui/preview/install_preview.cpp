@@ -17,9 +17,7 @@ void installPreviewScreens(Session& session)
         auto* partA = liveScreenAs<frmInputFilePreview>(session, "frmInputFilePreview");
         session.flags.clearCloseFlags();
         partA->fillFromProject();
-        partA->show();
-        partA->raise();
-        partA->activateWindow();
+        showScreen(partA);
     });
     session.setHeaderGatherer([&session] {
         if (auto* partA = qobject_cast<frmInputFilePreview*>(

@@ -201,9 +201,7 @@ void frmInputFilePreview::continueClicked()
     auto* partB = liveScreenAs<frmInputFilePreviewB>(session_, kPreviewBName);
     session_.centreHorizontally(partB);
     hide();
-    partB->show();
-    partB->raise();
-    partB->activateWindow();
+    showScreen(partB);
 }
 
 } // namespace vexa

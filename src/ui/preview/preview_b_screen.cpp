@@ -1,24 +1,20 @@
-// Preview part B: the grid, its edit box, keys and mouse, and its four buttons.
+// Preview part B: the grid drawn on its picture, the edit box and committing.
 #include "ui/preview/preview_b_screen.h"
-#include "ui/setup/screen_lifetime.h"
 
-#include "io/input_file_writer.h"
-#include "io/run_checks.h"
-#include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "ui/setup/check_feedback.h"
-#include "ui/setup/dimensions_screen.h"
-#include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
 
 namespace vexa {
 namespace {
@@ -26,6 +22,16 @@ namespace {
 const QString kHeading = QStringLiteral(
     "      Cell #      | Surface R. |  Tangent  C. |  Normal C.  |    Begin X   |     Begin Y   "
     "|     End X     |    End Y ");
+
+// beginY is single precision; a typed value beyond its range becomes an infinity (the
+// run then fails on it) instead of an undefined conversion.
+float singlePrecision(double v)
+{
+    if (std::fabs(v) > std::numeric_limits<float>::max())
+        return v > 0 ? std::numeric_limits<float>::infinity()
+                     : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v);
+}
 
 void storeCellValue(SlopeCell& cell, int column, const std::string& text)
 {
@@ -44,7 +50,7 @@ void storeCellValue(SlopeCell& cell, int column, const std::string& text)
         cell.beginX = v;
         break;
     case 5:
-        cell.beginY = static_cast<float>(v);
+        cell.beginY = singlePrecision(v);
         break;
     case 6:
         cell.endX = v;
@@ -302,187 +308,6 @@ void frmInputFilePreviewB::showEvent(QShowEvent* event)
                 moveToCell(c, r);
     }
     cmdContinue->setFocus();
-}
-
-bool frmInputFilePreviewB::handleGridKey(int key)
-{
-    const int n = geometry_.rows;
-    if (n <= 0)
-        return false;
-    int c = column_;
-    int r = row_;
-    switch (key) {
-    case Qt::Key_Tab:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (c == 7) {
-            c = 1;
-            r = r + 1 == n ? 0 : r + 1;
-        } else {
-            ++c;
-        }
-        break;
-    case Qt::Key_Left:
-        c = c <= 1 ? 7 : c - 1;
-        break;
-    case Qt::Key_Right:
-        c = c == 7 ? 1 : c + 1;
-        break;
-    case Qt::Key_Up:
-        r = r == 0 ? n - 1 : r - 1;
-        break;
-    case Qt::Key_Down:
-        r = r + 1 == n ? 0 : r + 1;
-        break;
-    default:
-        return false;
-    }
-    moveToCell(c, r);
-    txtGridder->setFocus();
-    return true;
-}
-
-bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const int key = keyEvent->key();
-    if (watched == txtGridder) {
-        // The Edit menu's keys act on the whole box through the shared clipboard, not
-        // on the box's own selection.
-        for (auto [sequence, action] :
-             {std::pair{QKeySequence::Cut, mnuCut}, std::pair{QKeySequence::Copy, mnuCopy},
-              std::pair{QKeySequence::Paste, mnuPaste}})
-            if (keyEvent->matches(sequence)) {
-                action->trigger();
-                return true;
-            }
-    }
-    if (watched == txtGridder || watched == picChild)
-        return handleGridKey(key);
-    const bool advance = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
-    const QList<QPushButton*> order{cmdPrint, cmdSaveChanges, cmdBack, cmdContinue};
-    if (auto* button = qobject_cast<QPushButton*>(watched); button && order.contains(button)) {
-        if (advance)
-            order[(order.indexOf(button) + 1) % order.size()]->setFocus();
-        const bool arrow =
-            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-        return advance || arrow;
-    }
-    if (advance) {
-        cmdContinue->setFocus();
-        return true;
-    }
-    return false;
-}
-
-void frmInputFilePreviewB::mousePressed(QPoint pos)
-{
-    session_.project.fileModified = true;
-    int c = column_;
-    int r = row_;
-    for (int i = 0; i < 8; ++i)
-        if (geometry_.column[i] <= pos.x() && pos.x() < geometry_.column[i + 1])
-            c = i;
-    for (int i = 0; i < geometry_.rows; ++i)
-        if (geometry_.rowBoundary(i) <= pos.y() && pos.y() < geometry_.rowBoundary(i + 1))
-            r = i;
-    moveToCell(c, r);
-    txtGridder->setFocus();
-}
-
-void frmInputFilePreviewB::copyGridIntoCellTexts()
-{
-    SlopeProject& project = session_.project;
-    project.cellTexts.resize(static_cast<size_t>(std::max(0, geometry_.rows)));
-    for (int r = 0; r < geometry_.rows; ++r)
-        for (int c = 1; c <= 7; ++c) {
-            moveToCell(c, r);
-            project.cellTexts[r][c - 1] = latin1(txtGridder->text());
-        }
-}
-
-void frmInputFilePreviewB::saveChanges()
-{
-    if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
-        QMetaObject::invokeMethod(partA, "storeIntoProject");
-    commitCurrent();
-    const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
-    if (!path) {
-        session_.save.saveCancelled = false;
-        return;
-    }
-    const FileOutcome outcome = writeProjectInputFile(latin1(*path), session_.project);
-    if (!outcome.ok()) {
-        session_.showFileError(FileErrorTable::Writer, outcome.condition);
-        return;
-    }
-    session_.project.fileModified = false;
-}
-
-void frmInputFilePreviewB::backClicked()
-{
-    copyGridIntoCellTexts();
-    session_.flags.backNavigated = true;
-    if (QWidget* partA = liveScreen(session_, "frmInputFilePreview")) {
-        partA->show();
-        partA->raise();
-        partA->activateWindow();
-    }
-    session_.flags.previewBUnloading = true;
-    hide();
-    closeScreenLater(this);
-}
-
-void frmInputFilePreviewB::continueClicked()
-{
-    commitCurrent();
-    std::vector<GridRowTexts> grid(texts_.size());
-    for (size_t r = 0; r < texts_.size(); ++r)
-        for (int c = 0; c <= 7; ++c)
-            grid[r][c] = latin1(texts_[r][c]);
-    SlopeProject& project = session_.project;
-    if (const CheckOutcome failure =
-            checkPreviewCells(grid, project.cells, project.specifications)) {
-        if (failure->gridColumn >= 0 && failure->gridRow >= 0)
-            placeBox(failure->gridColumn, failure->gridRow);
-        else if (geometry_.rows > 0)
-            placeBox(7, geometry_.rows - 1);
-        session_.platform().error(fromLatin1(failure->message), failure->helpTopic,
-                                  fromLatin1(failure->title));
-        if (failure->gridColumn >= 0)
-            txtGridder->setFocus();
-        return;
-    }
-    copyGridIntoCellTexts();
-
-    const UnitSystem system = projectUnitSystem(session_);
-    const UnitTexts& units = unitTexts(system);
-    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
-    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
-    if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
-        rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
-        rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
-        rock->txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
-    }
-    rock->lblXVelocityUnits->setText(units.velocity);
-    rock->lblYVelocityUnits->setText(units.velocity);
-    rock->lblDensityUnits->setText(units.density);
-    dims->lblDiameterUnits->setText(units.length);
-    dims->lblLengthUnits->setText(units.length);
-    dims->lblThicknessUnits->setText(units.length);
-    session_.centreHorizontally(rock);
-    rock->show();
-    rock->raise();
-    rock->activateWindow();
-    hide();
-}
-
-void frmInputFilePreviewB::printClicked()
-{
-    if (auto& handler = printHandler())
-        handler(session_, *this);
 }
 
 } // namespace vexa

@@ -153,9 +153,7 @@ void frmDimensions::backClicked()
 {
     DimensionsBack = true;
     auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
-    rock->show();
-    rock->raise();
-    rock->activateWindow();
+    showScreen(rock);
     hide();
 }
 

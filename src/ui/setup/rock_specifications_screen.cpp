@@ -149,9 +149,7 @@ void frmRockSimulationSpecifications::continueClicked()
     if (!dims->DimensionsBack && !session_.flags.returnedFromResults)
         dims->txtEndingCellNumber->setText(QString::number(cells));
     dims->DimensionsBack = false;
-    dims->show();
-    dims->raise();
-    dims->activateWindow();
+    showScreen(dims);
     hide();
 }
 
@@ -159,9 +157,7 @@ void frmRockSimulationSpecifications::backClicked()
 {
     reachedBefore = true;
     if (QWidget* partB = liveScreen(session_, "frmInputFilePreviewB")) {
-        partB->show();
-        partB->raise();
-        partB->activateWindow();
+        showScreen(partB);
     }
     hide();
 }

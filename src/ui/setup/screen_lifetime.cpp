@@ -1,6 +1,8 @@
 // Deferred closing of the run's screens.
 #include "ui/setup/screen_lifetime.h"
 
+#include <QGuiApplication>
+
 namespace vexa {
 namespace {
 constexpr const char* kClosedProperty = "vexaClosedWithFile";
@@ -18,6 +20,16 @@ void closeScreenLater(QWidget* screen)
 bool isClosedScreen(const QWidget* screen)
 {
     return screen && screen->property(kClosedProperty).toBool();
+}
+
+void showScreen(QWidget* screen)
+{
+    screen->show();
+    // The offscreen platform of the tests has no stacking and says so on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        screen->raise();
+        screen->activateWindow();
+    }
 }
 
 QWidget* liveExistingScreen(Session& session, const char* name)

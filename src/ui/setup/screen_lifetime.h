@@ -24,6 +24,9 @@ template <class T> T* liveScreenAs(Session& session, const char* name)
 {
     return qobject_cast<T*>(liveScreen(session, name));
 }
+// Shows the screen in front and active.
+void showScreen(QWidget* screen);
+
 template <class T> T* liveExistingAs(Session& session, const char* name)
 {
     return qobject_cast<T*>(liveExistingScreen(session, name));

@@ -1,5 +1,6 @@
 // The slope profile view: layout, the run's drawing, the counter and the keys.
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/setup/screen_lifetime.h"
 
 #include "model/unit_system.h"
 #include "ui/platform/printer_surface.h"
@@ -71,6 +72,8 @@ frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
         b->setObjectName(name);
         b->setEnabled(false);
         b->setVisible(false);
+        // Enter on a focused button presses it, as Space does.
+        b->setAutoDefault(true);
         return b;
     };
     cmdResults = makeButton("cmdResults", "View Results");
@@ -146,9 +149,7 @@ void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int las
     picRocks->clearCounter();
     setScaleText();
     if (!isVisible()) {
-        show();
-        raise();
-        activateWindow();
+        showScreen(this);
     }
 
     const SlopeProject& project = session_.project;
@@ -235,9 +236,7 @@ void frmSlopeProfile::showImage(const QImage& image)
     setScaleText();
     picSlopeProfile->setImage(image);
     setWindowTitle("Slope Profile");
-    show();
-    raise();
-    activateWindow();
+    showScreen(this);
 }
 
 void frmSlopeProfile::keyPressEvent(QKeyEvent* event)

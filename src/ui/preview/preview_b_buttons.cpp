@@ -1,0 +1,106 @@
+// Preview part B's buttons: Save Changes, Back, Continue with its checks and the
+// hand-over to the setup screens, and Print Input File.
+#include "ui/preview/preview_b_screen.h"
+
+#include "io/input_file_writer.h"
+#include "io/run_checks.h"
+#include "model/display_forms.h"
+#include "ui/setup/check_feedback.h"
+#include "ui/setup/dimensions_screen.h"
+#include "ui/setup/rock_specifications_screen.h"
+#include "ui/setup/screen_lifetime.h"
+#include "ui/setup/setup_state.h"
+#include "ui/shell/session.h"
+
+namespace vexa {
+
+void frmInputFilePreviewB::copyGridIntoCellTexts()
+{
+    SlopeProject& project = session_.project;
+    project.cellTexts.resize(static_cast<size_t>(std::max(0, geometry_.rows)));
+    for (int r = 0; r < geometry_.rows; ++r)
+        for (int c = 1; c <= 7; ++c) {
+            moveToCell(c, r);
+            project.cellTexts[r][c - 1] = latin1(txtGridder->text());
+        }
+}
+
+void frmInputFilePreviewB::saveChanges()
+{
+    if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
+        QMetaObject::invokeMethod(partA, "storeIntoProject");
+    commitCurrent();
+    const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
+    if (!path) {
+        session_.save.saveCancelled = false;
+        return;
+    }
+    const FileOutcome outcome = writeProjectInputFile(latin1(*path), session_.project);
+    if (!outcome.ok()) {
+        session_.showFileError(FileErrorTable::Writer, outcome.condition);
+        return;
+    }
+    session_.project.fileModified = false;
+}
+
+void frmInputFilePreviewB::backClicked()
+{
+    copyGridIntoCellTexts();
+    session_.flags.backNavigated = true;
+    if (QWidget* partA = liveScreen(session_, "frmInputFilePreview")) {
+        showScreen(partA);
+    }
+    session_.flags.previewBUnloading = true;
+    hide();
+    closeScreenLater(this);
+}
+
+void frmInputFilePreviewB::continueClicked()
+{
+    commitCurrent();
+    std::vector<GridRowTexts> grid(texts_.size());
+    for (size_t r = 0; r < texts_.size(); ++r)
+        for (int c = 0; c <= 7; ++c)
+            grid[r][c] = latin1(texts_[r][c]);
+    SlopeProject& project = session_.project;
+    if (const CheckOutcome failure =
+            checkPreviewCells(grid, project.cells, project.specifications)) {
+        if (failure->gridColumn >= 0 && failure->gridRow >= 0)
+            placeBox(failure->gridColumn, failure->gridRow);
+        else if (geometry_.rows > 0)
+            placeBox(7, geometry_.rows - 1);
+        session_.platform().error(fromLatin1(failure->message), failure->helpTopic,
+                                  fromLatin1(failure->title));
+        if (failure->gridColumn >= 0)
+            txtGridder->setFocus();
+        return;
+    }
+    copyGridIntoCellTexts();
+
+    const UnitSystem system = projectUnitSystem(session_);
+    const UnitTexts& units = unitTexts(system);
+    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
+    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
+    if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
+        rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
+        rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
+        rock->txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
+    }
+    rock->lblXVelocityUnits->setText(units.velocity);
+    rock->lblYVelocityUnits->setText(units.velocity);
+    rock->lblDensityUnits->setText(units.density);
+    dims->lblDiameterUnits->setText(units.length);
+    dims->lblLengthUnits->setText(units.length);
+    dims->lblThicknessUnits->setText(units.length);
+    session_.centreHorizontally(rock);
+    showScreen(rock);
+    hide();
+}
+
+void frmInputFilePreviewB::printClicked()
+{
+    if (auto& handler = printHandler())
+        handler(session_, *this);
+}
+
+} // namespace vexa

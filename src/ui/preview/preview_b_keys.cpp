@@ -1,0 +1,100 @@
+// Preview part B's keys and mouse: moving the edit box over the grid and the focus
+// over the buttons.
+#include "ui/preview/preview_b_screen.h"
+
+#include "ui/shell/session.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+namespace vexa {
+
+bool frmInputFilePreviewB::handleGridKey(int key)
+{
+    const int n = geometry_.rows;
+    if (n <= 0)
+        return false;
+    int c = column_;
+    int r = row_;
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (c == 7) {
+            c = 1;
+            r = r + 1 == n ? 0 : r + 1;
+        } else {
+            ++c;
+        }
+        break;
+    case Qt::Key_Left:
+        c = c <= 1 ? 7 : c - 1;
+        break;
+    case Qt::Key_Right:
+        c = c == 7 ? 1 : c + 1;
+        break;
+    case Qt::Key_Up:
+        r = r == 0 ? n - 1 : r - 1;
+        break;
+    case Qt::Key_Down:
+        r = r + 1 == n ? 0 : r + 1;
+        break;
+    default:
+        return false;
+    }
+    moveToCell(c, r);
+    txtGridder->setFocus();
+    return true;
+}
+
+bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int key = keyEvent->key();
+    if (watched == txtGridder) {
+        // The Edit menu's keys act on the whole box through the shared clipboard, not
+        // on the box's own selection.
+        for (auto [sequence, action] :
+             {std::pair{QKeySequence::Cut, mnuCut}, std::pair{QKeySequence::Copy, mnuCopy},
+              std::pair{QKeySequence::Paste, mnuPaste}})
+            if (keyEvent->matches(sequence)) {
+                action->trigger();
+                return true;
+            }
+    }
+    if (watched == txtGridder || watched == picChild)
+        return handleGridKey(key);
+    const bool advance = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
+    const QList<QPushButton*> order{cmdPrint, cmdSaveChanges, cmdBack, cmdContinue};
+    if (auto* button = qobject_cast<QPushButton*>(watched); button && order.contains(button)) {
+        if (advance)
+            order[(order.indexOf(button) + 1) % order.size()]->setFocus();
+        const bool arrow =
+            key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+        return advance || arrow;
+    }
+    if (advance) {
+        cmdContinue->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void frmInputFilePreviewB::mousePressed(QPoint pos)
+{
+    session_.project.fileModified = true;
+    int c = column_;
+    int r = row_;
+    for (int i = 0; i < 8; ++i)
+        if (geometry_.column[i] <= pos.x() && pos.x() < geometry_.column[i + 1])
+            c = i;
+    for (int i = 0; i < geometry_.rows; ++i)
+        if (geometry_.rowBoundary(i) <= pos.y() && pos.y() < geometry_.rowBoundary(i + 1))
+            r = i;
+    moveToCell(c, r);
+    txtGridder->setFocus();
+}
+
+} // namespace vexa
