@@ -2,8 +2,8 @@
 // same run with the null observer: what the view adds to a run.
 #include "io/input_file_reader.h"
 #include "io/safe_write.h"
-#include "model/number_rules.h"
 #include "model/run_results.h"
+#include "sim/project_cells.h"
 #include "sim/run_simulation.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/session.h"
@@ -57,19 +57,7 @@ Session& session()
         }
         SlopeProject& p = created->project;
         p.currentPath = path;
-        const int n = static_cast<int>(p.cellTexts.size());
-        p.makeCells(n);
-        for (int i = 0; i < n; ++i) {
-            const CellTexts& t = p.cellTexts[i];
-            SlopeCell& c = p.cells[i + 1];
-            c.surfaceRoughness = NumericValue(t[ColRoughness]);
-            c.tangentialCoefficient = NumericValue(t[ColTangential]);
-            c.normalCoefficient = NumericValue(t[ColNormal]);
-            c.beginX = NumericValue(t[ColBeginX]);
-            c.beginY = static_cast<float>(NumericValue(t[ColBeginY]));
-            c.endX = NumericValue(t[ColEndX]);
-            c.endY = NumericValue(t[ColEndY]);
-        }
+        sim::makeCellsFromTexts(p);
         return created;
     }();
     return *s;

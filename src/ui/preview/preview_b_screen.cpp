@@ -23,16 +23,6 @@ const QString kHeading = QStringLiteral(
     "      Cell #      | Surface R. |  Tangent  C. |  Normal C.  |    Begin X   |     Begin Y   "
     "|     End X     |    End Y ");
 
-// beginY is single precision; a typed value beyond its range becomes an infinity (the
-// run then fails on it) instead of an undefined conversion.
-float singlePrecision(double v)
-{
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        return v > 0 ? std::numeric_limits<float>::infinity()
-                     : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
-}
-
 void storeCellValue(SlopeCell& cell, int column, const std::string& text)
 {
     const double v = NumericValue(text);
@@ -50,7 +40,7 @@ void storeCellValue(SlopeCell& cell, int column, const std::string& text)
         cell.beginX = v;
         break;
     case 5:
-        cell.beginY = singlePrecision(v);
+        cell.beginY = toSinglePrecision(v); // beyond its range: an infinity the run fails on
         break;
     case 6:
         cell.endX = v;
