@@ -49,7 +49,7 @@ std::string cellLine(const CellValues& values, bool singleBeginY)
     for (int i = 0; i < CellColumnCount; ++i) {
         if (i > 0)
             line += ',';
-        line += (i == ColBeginY && singleBeginY) ? FileSingleText(static_cast<float>(values[i]))
+        line += (i == ColBeginY && singleBeginY) ? FileSingleText(toSinglePrecision(values[i]))
                                                  : FileNumberText(values[i]);
     }
     return line + "\r\n";
@@ -77,7 +77,7 @@ std::string cellLine(const CellTexts& texts)
         if (texts[i].empty())
             continue;
         const double value = NumericValue(texts[i]);
-        line += i == ColBeginY ? FileSingleText(static_cast<float>(value)) : FileNumberText(value);
+        line += i == ColBeginY ? FileSingleText(toSinglePrecision(value)) : FileNumberText(value);
     }
     return line + "\r\n";
 }
@@ -131,8 +131,9 @@ std::string composeWizardInputFile(const InputFileHeader& header,
 std::string composeProjectInputFile(const SlopeProject& project)
 {
     std::string file = inputFileHeaderLine(headerFromSpecifications(project.specifications));
-    const double count = roundHalfEven(NumericValue(project.specifications.numberOfCells));
-    const int cellsToWrite = count < 0                  ? 0
+    // Cells 1 to the number in the field: k runs while k <= number, so 3.7 writes three.
+    const double count = Int(NumericValue(project.specifications.numberOfCells));
+    const int cellsToWrite = !(count >= 0)              ? 0
                              : count > kMaxCellTextRows ? kMaxCellTextRows
                                                         : static_cast<int>(count);
     for (int k = 1; k <= cellsToWrite; ++k) {

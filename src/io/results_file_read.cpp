@@ -133,10 +133,9 @@ bool readApBlockRest(ResultsReader& in, RunResults& r, int k)
     AnalysisPointTally& t = r.tally[k];
     AnalysisPointStatistics& s = r.statistics[k];
     std::vector<ResultsField> f;
-    double count = 0;
-    if (!in.number(count))
+    // A run counts at most 32767 rocks; an empty count field reads as 0.
+    if (!in.fields("N", f) || !in.count(f[0], t.count))
         return false;
-    t.count = static_cast<int>(std::nearbyint(std::fmax(0.0, std::fmin(count, 32767.0))));
     if (!in.fields("NNN", f))
         return false;
     s.averageVelocity = value(f[0]);
@@ -225,7 +224,10 @@ bool readValues(ResultsReader& in, ChartData& c, int n, bool colour)
         double v = 0;
         if (!in.number(v))
             return false;
-        p.value = static_cast<float>(v);
+        // A run never stores a chart value beyond single precision.
+        p.value = toSinglePrecision(v);
+        if (!std::isfinite(p.value))
+            return in.badLine();
         if (colour)
             p.colour = 9;
     }

@@ -180,7 +180,7 @@ CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
                                "Please correct.",
                            130);
     }
-    if (!(static_cast<float>(NumericValue(specs.initialYBase)) >= cell(n).beginY))
+    if (!(toSinglePrecision(NumericValue(specs.initialYBase)) >= cell(n).beginY))
         return failure("The rock-fall source zone (as represented by the Initial Y-Base Starting "
                        "Zone Coordinate) cannot be below the beginning (Begin Y value) of the "
                        "last cell.",

@@ -6,6 +6,7 @@
 #include "io/safe_write.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
+#include "model/slope_rules.h"
 
 namespace vexa {
 
@@ -268,8 +269,8 @@ ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts
     t.currentPath = project.currentPath;
     t.specifications = project.specifications;
     t.cells = project.cellTexts;
-    const int n = static_cast<int>(NumericValue(project.specifications.numberOfCells) + 0.5);
-    if (n >= 0 && static_cast<size_t>(n) < t.cells.size())
+    const int n = wholeCellCount(project.specifications.numberOfCells);
+    if (static_cast<size_t>(n) < t.cells.size())
         t.cells.resize(static_cast<size_t>(n));
     t.settings = settings;
     const UnitTexts& units = unitTexts(unitSystemFromCode(unitCode(project.specifications.units)));

@@ -169,4 +169,13 @@ bool isAbsentAnalysisPoint(std::string_view text)
     return text.empty() || text == "0";
 }
 
+float toSinglePrecision(double value)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    if (std::fabs(value) > largest)
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
 } // namespace vexa

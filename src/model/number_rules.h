@@ -18,4 +18,8 @@ bool isAcceptableEntry(std::string_view text);
 // Analysis points 2 and 3 are absent when their text is empty or exactly "0".
 bool isAbsentAnalysisPoint(std::string_view text);
 
+// The single-precision value of a number (beginY, chart values). Beyond the float range
+// it is an infinity with the number's sign, where a plain conversion would be undefined.
+float toSinglePrecision(double value);
+
 } // namespace vexa

@@ -20,6 +20,12 @@ bool isValidNumberOfCells(std::string_view text)
     return std::isfinite(n) && n >= 1 && n == roundHalfEven(n);
 }
 
+int wholeCellCount(std::string_view numberOfCellsText)
+{
+    const double n = roundHalfEven(NumericValue(numberOfCellsText));
+    return n >= 0 && n <= 32767 ? static_cast<int>(n) : 0;
+}
+
 bool isValidOptionalPoint(std::string_view text)
 {
     return text.empty() || isAcceptableEntry(text);
@@ -87,7 +93,7 @@ bool areAnalysisPointsOnSlope(const InputSpecifications& spec, const SlopeXRange
 
 bool isStartingZoneAboveLastCell(const InputSpecifications& spec, const SlopeCell& lastCell)
 {
-    return static_cast<float>(NumericValue(spec.initialYBase)) >= lastCell.beginY;
+    return toSinglePrecision(NumericValue(spec.initialYBase)) >= lastCell.beginY;
 }
 
 bool isCellCountNotDecreased(std::string_view numberOfCells, int openingCount)

@@ -13,6 +13,10 @@ namespace vexa {
 bool isAcceptedUnitsText(std::string_view units);
 // 2: a whole number of at least 1 (2.5 refused, 1e2 accepted).
 bool isValidNumberOfCells(std::string_view text);
+// The number of cells as the run, the grid and the set-up screens hold it: the text's
+// number rounded to the nearest whole number (a half to the even neighbour); 0 when
+// that is not a count from 0 to 32767 (negative, too large, or not finite).
+int wholeCellCount(std::string_view numberOfCellsText);
 // 3: analysis point 2 or 3: empty, or the entry rule.
 bool isValidOptionalPoint(std::string_view text);
 // 4: point 2, when present (neither empty nor "0"), greater than point 1.

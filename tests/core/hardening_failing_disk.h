@@ -89,10 +89,9 @@ inline int childMain(DiskRefusal refusal, const std::string& folder, const std::
         others += entryName != name && entryName != ".filler";
     }
     char report[64];
-    const int length =
-        std::snprintf(report, sizeof report, "%d %d %d %d", outcome.ok() ? 1 : 0,
-                      static_cast<int>(outcome.condition), readAll(path) == oldBytes ? 1 : 0,
-                      others == 0 ? 1 : 0);
+    const int length = std::snprintf(report, sizeof report, "%d %d %d %d", outcome.ok() ? 1 : 0,
+                                     static_cast<int>(outcome.condition),
+                                     readAll(path) == oldBytes ? 1 : 0, others == 0 ? 1 : 0);
     return ::write(reportFd, report, static_cast<size_t>(length)) == length ? 0 : 3;
 }
 

@@ -56,9 +56,12 @@ std::vector<HostileCase> hostileSlopes()
          slopeFile("\"U.S.\",2,50,\"\",\"\",100,110,\"valley\"",
                    {"0,1,1,0,100,50,0", "0,1,1,50,0,100,100"}),
          {"--rocks", "3"}},
-        {"FlatWithoutLoss", slopeFile("\"U.S.\",1,50,\"\",\"\",0,10,\"flat\"", {"0,1,1,0,0,100,0"}), {}},
+        {"FlatWithoutLoss",
+         slopeFile("\"U.S.\",1,50,\"\",\"\",0,10,\"flat\"", {"0,1,1,0,0,100,0"}),
+         {}},
         {"SteepUphillEnd",
-         slopeFile("\"U.S.\",2,50,\"\",\"\",0,10,\"up\"", {"0,1,1,0,0,50,0", ".5,.9,.3,50,0,100,1000"}),
+         slopeFile("\"U.S.\",2,50,\"\",\"\",0,10,\"up\"",
+                   {"0,1,1,0,0,50,0", ".5,.9,.3,50,0,100,1000"}),
          {}},
         {"HugeCoordinates",
          slopeFile("\"U.S.\",2,1e300,\"\",\"\",1e300,1e300,\"huge\"",
@@ -72,11 +75,11 @@ std::vector<HostileCase> hostileSlopes()
          slopeFile("\"U.S.\",2,1e-300,\"\",\"\",1e-299,1e-299,\"tiny\"",
                    {".5,.9,.3,0,1e-299,1e-300,5e-300", ".5,.9,.3,1e-300,5e-300,2e-300,0"}),
          {}},
-        {"ZeroLengthCell",
-         slopeFile(ap, {".5,.9,.3,0,120,50,90", ".5,.9,.3,50,90,50,90"}), {}},
+        {"ZeroLengthCell", slopeFile(ap, {".5,.9,.3,0,120,50,90", ".5,.9,.3,50,90,50,90"}), {}},
         {"VerticalCell", slopeFile(ap, {".5,.9,.3,0,120,50,90", ".5,.9,.3,50,90,50,10"}), {}},
         {"HugeRoughness",
-         slopeFile(ap, {"1e300,.9,.8,0,120,50,90", "1e300,.85,.75,50,90,120,10"}), {}},
+         slopeFile(ap, {"1e300,.9,.8,0,120,50,90", "1e300,.85,.75,50,90,120,10"}),
+         {}},
         {"ZeroCoefficients", slopeFile(ap, {"0,0,0,0,120,50,90", "0,0,0,50,90,120,10"}), {}},
         {"UnitCoefficients", slopeFile(ap, {"0,1,1,0,120,50,90", "0,1,1,50,90,120,10"}), {}},
         {"HugeStartingZone",
@@ -98,8 +101,8 @@ std::vector<HostileCase> hostileSlopes()
 std::vector<HostileCase> hostileSettings()
 {
     const std::vector<std::pair<const char*, const char*>> values = {
-        {"Zero", "0"},        {"Tiny", "1e-300"},    {"Small", "1e-8"}, {"Large", "1e8"},
-        {"Huge", "1e300"},    {"Infinite", "1e999"}, {"Minus", "-1"},   {"MinusHuge", "-1e300"},
+        {"Zero", "0"},     {"Tiny", "1e-300"},    {"Small", "1e-8"}, {"Large", "1e8"},
+        {"Huge", "1e300"}, {"Infinite", "1e999"}, {"Minus", "-1"},   {"MinusHuge", "-1e300"},
     };
     const std::vector<std::pair<const char*, std::vector<std::string>>> fields = {
         {"Rocks", {"--rocks"}},
@@ -135,9 +138,11 @@ std::vector<HostileCase> hostileSettings()
     }
     // A heavy rock, thrown hard: the energies, their sums and squares grow large.
     for (const char* density : {"1e150", "1e160", "1e306"})
-        cases.push_back({std::string("HeavyRockDensity") + (density + 2), "", {"--density", density}});
+        cases.push_back(
+            {std::string("HeavyRockDensity") + (density + 2), "", {"--density", density}});
     for (const char* speed : {"1e3", "1e5", "1e150"})
-        cases.push_back({std::string("FastThrow") + (speed + 2), "", {"--vx", speed, "--vy", speed}});
+        cases.push_back(
+            {std::string("FastThrow") + (speed + 2), "", {"--vx", speed, "--vy", speed}});
     return cases;
 }
 
@@ -155,22 +160,18 @@ bool showsNoBadNumber(const std::string& text)
     return text.find("NaN") == std::string::npos && text.find("1E+999") == std::string::npos;
 }
 
-class HostileRun : public ::testing::TestWithParam<HostileCase>
+// Runs vexa-run on the case and checks its ending, its files and what they show.
+void checkRun(const testing::TempDir& dir, const HostileCase& c)
 {
-  protected:
-    testing::TempDir dir_;
-};
-
-TEST_P(HostileRun, RunsOrEndsWithTheSystemsMessage)
-{
-    const HostileCase& c = GetParam();
     std::string input = std::string(VEXA_EXAMPLES_DIR) + "/road_cut_catch_ditch.dat";
     if (!c.slope.empty()) {
-        input = dir_.file("slope.dat");
+        input = dir.file("slope.dat");
         testing::putBytes(input, c.slope);
     }
-    const std::string results = dir_.file("out.vxa");
-    const std::string report = dir_.file("out.doc");
+    const std::string results = dir.file("out.vxa");
+    const std::string report = dir.file("out.doc");
+    fs::remove(results);
+    fs::remove(report);
     std::vector<std::string> args = {input, "--diameter", "1", "--rocks", "20"};
     args.insert(args.end(), c.options.begin(), c.options.end());
     args.insert(args.end(), {"--results", results, "--report", report});
@@ -208,9 +209,80 @@ TEST_P(HostileRun, RunsOrEndsWithTheSystemsMessage)
     }
 }
 
+class HostileRun : public ::testing::TestWithParam<HostileCase>
+{
+  protected:
+    testing::TempDir dir_;
+};
+
+TEST_P(HostileRun, RunsOrEndsWithTheSystemsMessage)
+{
+    checkRun(dir_, GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileRun, ::testing::ValuesIn(allCases()),
                          [](const ::testing::TestParamInfo<HostileCase>& info) {
                              return info.param.name;
+                         });
+
+// Every combination of a zero, tiny, ordinary, huge and negative starting velocity,
+// density and size, for each shape: one test per shape and X velocity, looping over the
+// rest. The ordinary value lets a run go on with the other settings at their extremes.
+struct Combination
+{
+    const char* shape;
+    const char* vxLabel;
+    const char* vx;
+};
+
+void PrintTo(const Combination& c, std::ostream* os)
+{
+    *os << c.shape << c.vxLabel;
+}
+
+const std::vector<std::pair<const char*, const char*>>& extremes()
+{
+    static const std::vector<std::pair<const char*, const char*>> values = {{"Zero", "0"},
+                                                                            {"Tiny", "1e-300"},
+                                                                            {"Ordinary", "2"},
+                                                                            {"Huge", "1e300"},
+                                                                            {"Negative", "-1"}};
+    return values;
+}
+
+std::vector<Combination> combinations()
+{
+    std::vector<Combination> all;
+    for (const char* shape : {"Spherical", "Cylindrical", "Discoidal"})
+        for (const auto& [label, value] : extremes())
+            all.push_back({shape, label, value});
+    return all;
+}
+
+class HostileCombination : public ::testing::TestWithParam<Combination>
+{
+  protected:
+    testing::TempDir dir_;
+};
+
+TEST_P(HostileCombination, EveryCombinationRunsOrEndsWithTheSystemsMessage)
+{
+    const Combination& c = GetParam();
+    for (const auto& [vyLabel, vy] : extremes())
+        for (const auto& [densityLabel, density] : extremes())
+            for (const auto& [sizeLabel, size] : extremes()) {
+                SCOPED_TRACE(std::string("vy ") + vyLabel + ", density " + densityLabel +
+                             ", size " + sizeLabel);
+                checkRun(dir_, {"",
+                                "",
+                                {"--shape", c.shape, "--vx", c.vx, "--vy", vy, "--density", density,
+                                 "--diameter", size, "--length", size, "--thickness", size}});
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hostile, HostileCombination, ::testing::ValuesIn(combinations()),
+                         [](const ::testing::TestParamInfo<Combination>& info) {
+                             return std::string(info.param.shape) + info.param.vxLabel;
                          });
 
 } // namespace

@@ -18,7 +18,8 @@
 namespace vexa::testing {
 namespace {
 
-const std::string kOld = "\"U.S.\",1,5,\"\",\"\",100,110,\"the old file\"\r\n.5,.9,.8,0,120,50,90\r\n";
+const std::string kOld =
+    "\"U.S.\",1,5,\"\",\"\",100,110,\"the old file\"\r\n.5,.9,.8,0,120,50,90\r\n";
 
 SlopeProject smallProject()
 {
@@ -49,8 +50,8 @@ std::vector<Writer> writers()
              h.initialYBase = 100;
              h.initialYTop = 110;
              h.remarks = "Test slope";
-             return writeWizardInputFile(path, h,
-                                         {{.5, .9, .8, 0, 120, 50, 90}, {.3, .85, .75, 50, 90, 120, 10}});
+             return writeWizardInputFile(
+                 path, h, {{.5, .9, .8, 0, 120, 50, 90}, {.3, .85, .75, 50, 90, 120, 10}});
          }},
         {"SaveChanges", "slope.dat",
          [](const std::string& path) { return writeProjectInputFile(path, smallProject()); }},
@@ -65,8 +66,8 @@ std::vector<Writer> writers()
              RunSettings settings;
              settings.shape = "Spherical";
              settings.numberOfRocks = 100;
-             const ReportTexts texts = reportTextsForRun(
-                 project, defaultRunSettingTexts(UnitSystem::US, 2), settings);
+             const ReportTexts texts =
+                 reportTextsForRun(project, defaultRunSettingTexts(UnitSystem::US, 2), settings);
              return saveTextReport(path, texts, workedExampleResults());
          }},
     };

@@ -91,6 +91,34 @@ TEST(InputFileWriter, SaveOnCloseBeforeTheCellTableWasMade)
     grown.cellTexts = {{}, {}, {"1", "1", "1", "120", "10", "130", "5"}};
     const std::string file = composeProjectInputFile(grown);
     EXPECT_NE(file.find(".3,.85,.75,50,90,120,10\r\n1,1,1,120,10,130,5\r\n"), std::string::npos);
+
+    // A beginY text beyond single precision is written as the infinity it is held as.
+    SlopeProject huge;
+    huge.specifications = specifications("2", "25", "", "", "");
+    huge.cellTexts = {{"1", "1", "1", "0", "1e300", "5", "1"},
+                      {"1", "1", "1", "5", "-1e39", "9", "0"}};
+    EXPECT_EQ(composeProjectInputFile(huge), "\"U.S.\",2,25,\"\",\"\",100,110,\"\"\r\n"
+                                             "1,1,1,0,1E+999,5,1\r\n"
+                                             "1,1,1,5,-1E+999,9,0\r\n");
+}
+
+TEST(InputFileWriter, CellsOneToTheNumberInTheCellsField)
+{
+    // Save on close may meet a number of cells typed in part A but not yet checked.
+    const struct
+    {
+        const char* cells;
+        int lines; // cell lines written after the header
+    } cases[] = {{"2", 2}, {"1.7", 1}, {"2.5", 2}, {"0", 0}, {"-1", 0}, {"abc", 0}, {"9", 2}};
+    for (const auto& c : cases) {
+        SlopeProject project = twoCellProject();
+        project.specifications.numberOfCells = c.cells;
+        const std::string file = composeProjectInputFile(project);
+        int lines = -1;
+        for (size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2)
+            ++lines;
+        EXPECT_EQ(lines, c.lines) << c.cells;
+    }
 }
 
 TEST(InputFileWriter, WriteThenReadGivesTheValuesBack)

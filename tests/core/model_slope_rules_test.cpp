@@ -38,6 +38,16 @@ TEST(SlopeRules, SpecificationTexts)
         EXPECT_TRUE(isValidOptionalPoint(good)) << good;
     for (const char* bad : {"0.0", "00", "-1", " ", "x"})
         EXPECT_FALSE(isValidOptionalPoint(bad)) << '"' << bad << '"';
+
+    const struct
+    {
+        const char* text;
+        int count;
+    } counts[] = {{"3", 3},     {"1e2", 100}, {"2.5", 2},    {"3.5", 4},
+                  {"2.6", 3},   {"", 0},      {"-2", 0},     {"32767", 32767},
+                  {"32768", 0}, {"1e300", 0}, {"1E+999", 0}, {"-1E+999", 0}};
+    for (const auto& c : counts)
+        EXPECT_EQ(wholeCellCount(c.text), c.count) << c.text;
 }
 
 TEST(SlopeRules, AnalysisPointOrder)

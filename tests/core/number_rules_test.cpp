@@ -80,3 +80,15 @@ TEST(AbsentAnalysisPoint, EmptyOrExactlyZero)
     for (const char* present : {"0.0", " ", "00", "25", " 0"})
         EXPECT_FALSE(isAbsentAnalysisPoint(present)) << '"' << present << '"';
 }
+
+TEST(SinglePrecision, BeyondTheFloatRangeIsAnInfinity)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(toSinglePrecision(1234.5678), 1234.5678f);
+    EXPECT_EQ(toSinglePrecision(largest), largest);
+    EXPECT_EQ(toSinglePrecision(-static_cast<double>(largest)), -largest);
+    EXPECT_EQ(toSinglePrecision(1e300), inf);
+    EXPECT_EQ(toSinglePrecision(-1e39), -inf);
+    EXPECT_EQ(toSinglePrecision(1e-50), 0.0f);
+}

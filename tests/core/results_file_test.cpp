@@ -196,6 +196,17 @@ TEST(ResultsFileTest, PointOnePassedByNoRockWithPointTwoPassed)
     EXPECT_EQ(read.bounceChart[2].points[1].label, " 3");
     EXPECT_EQ(read.velocityChart[2].points[1].label, "");
     EXPECT_EQ(resultsFileBytes(read, pages.currentPath, pages.remarks), bytes);
+
+    // An empty count field counts as 0.
+    std::string emptyCount = bytes;
+    const size_t countLine = emptyCount.find("\r\n0\r\n");
+    ASSERT_NE(countLine, std::string::npos);
+    emptyCount.replace(countLine, 5, "\r\n\r\n");
+    RunResults again;
+    ResultsFilePageTexts pagesAgain;
+    ASSERT_TRUE(readResultsFile(emptyCount, again, pagesAgain).ok());
+    EXPECT_EQ(again.tally[1].count, 0);
+    EXPECT_TRUE(pagesAgain.firstPageIsNoData);
 }
 
 TEST(ResultsFileTest, ReadsPointBlocksWhoseXLineIsTheBlocksFirstLine)
@@ -241,6 +252,8 @@ TEST(ResultsFileTest, BadLinesAndNumbersReportAnErrorInTheFile)
         const char* replace;
     } cases[] = {
         {"\r\n87\r\n", "\r\n8x7\r\n"},
+        {"\r\n87\r\n", "\r\n40000\r\n"}, // no run counts past 32767 rocks
+        {"\r\n87\r\n", "\r\n-3\r\n"},
         {"28.77,14.03", "28.77,abc"},
         {"3.2104,456.7,1.9", "3.2104,456.7"},
         {"\r\n\"R\"\r\n", "\r\nR\r\n"},
@@ -248,6 +261,9 @@ TEST(ResultsFileTest, BadLinesAndNumbersReportAnErrorInTheFile)
         {"#FALSE#\r\n#FALSE#", "#TRUE#\r\n#FALSE#"},
         {"\r\n1,7\r\n", "\r\n1,-7\r\n"},
         {"ROAD1.DAT\",3\r\n", "ROAD1.DAT\",x\r\n"},
+        // Chart values are single precision: one beyond its range is no chart value.
+        {"\r\n7,1\r\n12\r\n", "\r\n7,1\r\n1e300\r\n"},
+        {"\r\n7,1\r\n12\r\n", "\r\n7,1\r\n-4E+38\r\n"},
     };
     for (const auto& c : cases) {
         std::string bytes = good;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vexa {
 namespace {
 
@@ -25,26 +27,37 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
         int topic;
         CheckField reset;
         const char* resetText;
+        CheckField focus;
     } cases[] = {
-        {[](InputSpecifications& s) { s.initialYTop.clear(); }, 100, CheckField::None, nullptr},
-        {[](InputSpecifications& s) { s.units = "US"; }, 105, CheckField::Units, "U.S."},
+        {[](InputSpecifications& s) { s.initialYTop.clear(); }, 100, CheckField::None, nullptr,
+         CheckField::None},
+        {[](InputSpecifications& s) { s.units = "US"; }, 105, CheckField::Units, "U.S.",
+         CheckField::Units},
         {[](InputSpecifications& s) { s.numberOfCells = "2.5"; }, 110, CheckField::NumberOfCells,
-         ""},
+         "", CheckField::NumberOfCells},
         {[](InputSpecifications& s) { s.analysisPointX1 = "0.0"; }, 115,
-         CheckField::AnalysisPointX1, ""},
+         CheckField::AnalysisPointX1, "", CheckField::AnalysisPointX1},
         {[](InputSpecifications& s) { s.analysisPointX2 = "-1"; }, 115, CheckField::AnalysisPointX2,
-         ""},
-        {[](InputSpecifications& s) { s.initialYTop = "00"; }, 205, CheckField::InitialYTop, ""},
-        {[](InputSpecifications& s) { s.initialYBase = "130"; }, 175, CheckField::None, nullptr},
-        {[](InputSpecifications& s) { s.numberOfCells = "2"; }, 150, CheckField::NumberOfCells,
-         "3"},
-        {[](InputSpecifications& s) { s.analysisPointX2 = "50"; }, 160, CheckField::None, nullptr},
-        {[](InputSpecifications& s) { s.analysisPointX3 = "60"; }, 165, CheckField::None, nullptr},
+         "", CheckField::AnalysisPointX2},
+        {[](InputSpecifications& s) { s.analysisPointX3 = " 0"; }, 115, CheckField::AnalysisPointX3,
+         "", CheckField::AnalysisPointX3},
+        {[](InputSpecifications& s) { s.initialYTop = "00"; }, 205, CheckField::InitialYTop, "",
+         CheckField::InitialYTop},
+        {[](InputSpecifications& s) { s.initialYBase = "abc"; }, 205, CheckField::InitialYBase, "",
+         CheckField::InitialYBase},
+        {[](InputSpecifications& s) { s.initialYBase = "130"; }, 175, CheckField::None, nullptr,
+         CheckField::InitialYTop},
+        {[](InputSpecifications& s) { s.numberOfCells = "2"; }, 150, CheckField::NumberOfCells, "3",
+         CheckField::None},
+        {[](InputSpecifications& s) { s.analysisPointX2 = "50"; }, 160, CheckField::None, nullptr,
+         CheckField::None},
+        {[](InputSpecifications& s) { s.analysisPointX3 = "60"; }, 165, CheckField::None, nullptr,
+         CheckField::None},
         {[](InputSpecifications& s) {
              s.analysisPointX2 = "60";
              s.analysisPointX3 = "55";
          },
-         170, CheckField::None, nullptr},
+         170, CheckField::None, nullptr, CheckField::None},
     };
     for (const auto& c : cases) {
         InputSpecifications s = goodSpecs();
@@ -54,6 +67,7 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
         EXPECT_EQ(f->helpTopic, c.topic);
         EXPECT_EQ(f->title, "Error");
         EXPECT_EQ(f->resetField, c.reset) << c.topic;
+        EXPECT_EQ(f->focus, c.focus) << c.topic;
         if (c.resetText) {
             EXPECT_EQ(f->resetText, c.resetText) << c.topic;
         }
@@ -85,6 +99,17 @@ TEST(RunnerChecksTest, MessagesAreTheSystemsOwn)
     s.analysisPointX2 = "40";
     EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX1);
     EXPECT_EQ(checkPreviewSpecifications(s, 3)->focus, CheckField::None);
+    s.analysisPointX2 = "";
+    s.analysisPointX3 = "70";
+    EXPECT_EQ(checkWizardSpecifications(s)->helpTopic, 165);
+    EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX2);
+    s.analysisPointX2 = "80";
+    EXPECT_EQ(checkWizardSpecifications(s)->helpTopic, 170);
+    EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX2);
+    // The wizard has no opening number: fewer cells are its own business.
+    s = goodSpecs();
+    s.numberOfCells = "1";
+    EXPECT_FALSE(checkWizardSpecifications(s));
 }
 
 struct Slope
@@ -151,6 +176,16 @@ TEST(RunnerChecksTest, PreviewCellsCheckThePointsAndTheSourceZone)
     f = checkPreviewCells(s.grid, s.cells, specs);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->helpTopic, 250);
+    // Single precision of a base beyond its range: an infinity, above every cell.
+    specs.initialYBase = "1e300";
+    EXPECT_FALSE(checkPreviewCells(s.grid, s.cells, specs));
+    // 29.9999999 is 30 in single precision, so the base stands on the last cell's begin.
+    specs.initialYBase = "29.9999999";
+    EXPECT_FALSE(checkPreviewCells(s.grid, s.cells, specs));
+    s.cells[3].beginY = std::numeric_limits<float>::infinity();
+    f = checkPreviewCells(s.grid, s.cells, specs);
+    ASSERT_TRUE(f.has_value());
+    EXPECT_EQ(f->helpTopic, 250);
 }
 
 TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
@@ -161,6 +196,7 @@ TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
         int topic;
         CheckField reset;
         const char* resetText;
+        CheckField focus = CheckField::None;
     } cases[] = {
         {[](RunSettingTexts& t) { t.startingCellNumber = "1.5"; }, 145,
          CheckField::StartingCellNumber, "1"},
@@ -169,17 +205,24 @@ TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
         {[](RunSettingTexts& t) { t.startingCellNumber = "4"; }, 145,
          CheckField::StartingCellNumber, "1"},
         {[](RunSettingTexts& t) { t.rockDensity = ""; }, 100, CheckField::None, nullptr},
-        {[](RunSettingTexts& t) { t.shape = "spherical"; }, 135, CheckField::Shape, "Spherical"},
+        {[](RunSettingTexts& t) { t.shape = "spherical"; }, 135, CheckField::Shape, "Spherical",
+         CheckField::Shape},
         {[](RunSettingTexts& t) { t.numberOfRocks = "100.5"; }, 195, CheckField::NumberOfRocks,
-         "100"},
+         "100", CheckField::NumberOfRocks},
         {[](RunSettingTexts& t) { t.numberOfRocks = "40000"; }, 195, CheckField::NumberOfRocks,
-         "100"},
-        {[](RunSettingTexts& t) { t.numberOfRocks = "0"; }, 195, CheckField::NumberOfRocks, "100"},
-        {[](RunSettingTexts& t) { t.startX = "-1"; }, 235, CheckField::StartX, "1"},
-        {[](RunSettingTexts& t) { t.rockDensity = "0"; }, 215, CheckField::RockDensity, "2646"},
-        {[](RunSettingTexts& t) { t.startY = "0.0"; }, 140, CheckField::None, nullptr},
-        {[](RunSettingTexts& t) { t.startY = "-0"; }, 140, CheckField::None, nullptr},
-        {[](RunSettingTexts& t) { t.startY = "abc"; }, 140, CheckField::None, nullptr},
+         "100", CheckField::NumberOfRocks},
+        {[](RunSettingTexts& t) { t.numberOfRocks = "0"; }, 195, CheckField::NumberOfRocks, "100",
+         CheckField::NumberOfRocks},
+        {[](RunSettingTexts& t) { t.startX = "-1"; }, 235, CheckField::StartX, "1",
+         CheckField::StartX},
+        {[](RunSettingTexts& t) { t.rockDensity = "0"; }, 215, CheckField::RockDensity, "2646",
+         CheckField::RockDensity},
+        {[](RunSettingTexts& t) { t.startY = "0.0"; }, 140, CheckField::None, nullptr,
+         CheckField::StartX},
+        {[](RunSettingTexts& t) { t.startY = "-0"; }, 140, CheckField::None, nullptr,
+         CheckField::StartX},
+        {[](RunSettingTexts& t) { t.startY = "abc"; }, 140, CheckField::None, nullptr,
+         CheckField::StartX},
     };
     for (const auto& c : cases) {
         RunSettingTexts t = defaultRunSettingTexts(UnitSystem::Metric, 3);
@@ -188,6 +231,7 @@ TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
         ASSERT_TRUE(f.has_value()) << c.topic;
         EXPECT_EQ(f->helpTopic, c.topic);
         EXPECT_EQ(f->resetField, c.reset) << c.topic;
+        EXPECT_EQ(f->focus, c.focus) << c.topic;
         if (c.resetText) {
             EXPECT_EQ(f->resetText, c.resetText) << c.topic;
         }
@@ -231,6 +275,16 @@ TEST(RunnerChecksTest, DimensionsByShapeAndTheEndingCell)
         t.endingCellNumber = c.end;
         const CheckOutcome f = checkDimensions(t, 3);
         EXPECT_EQ(f ? f->helpTopic : 0, c.topic) << c.shape << " " << c.end;
+        if (!f)
+            continue;
+        // Every refused dimension is emptied and gets the focus.
+        const CheckField field = c.topic == 200   ? CheckField::Diameter
+                                 : c.topic == 220 ? CheckField::Thickness
+                                 : c.topic == 210 ? CheckField::Length
+                                                  : CheckField::EndingCellNumber;
+        EXPECT_EQ(f->resetField, field) << c.topic;
+        EXPECT_EQ(f->focus, field) << c.topic;
+        EXPECT_EQ(f->resetText, "") << c.topic;
     }
     RunSettingTexts t = defaultRunSettingTexts(UnitSystem::US, 3);
     t.diameter = "2";

@@ -109,10 +109,10 @@ TEST_F(RunnerTest, EveryExampleRunsAndItsResultsFileReadsBack)
 TEST_F(RunnerTest, ARelativeInputIsKnownByItsFullPath)
 {
     const std::string input = example("road_cut_catch_ditch.dat");
-    const std::string relative = (fs::relative(input).parent_path() / "." / ".." /
-                                  fs::path(input).parent_path().filename() /
-                                  fs::path(input).filename())
-                                     .string();
+    const std::string relative =
+        (fs::relative(input).parent_path() / "." / ".." / fs::path(input).parent_path().filename() /
+         fs::path(input).filename())
+            .string();
     ASSERT_FALSE(fs::path(relative).is_absolute());
     const std::string results = path("run.vxa");
     ASSERT_EQ(run({relative, "--rocks", "5", "--diameter", "2", "--results", results, "--quiet"}),
@@ -208,6 +208,14 @@ TEST_F(RunnerTest, BadOptionsAndFiles)
                               "the previous cell."),
               std::string::npos);
     EXPECT_NE(err_.str().find("cell 2"), std::string::npos);
+    // A last cell's beginY beyond single precision is held as an infinity, above any zone.
+    const std::string huge = path("huge.dat");
+    ASSERT_TRUE(
+        writeFileAtomically(huge, "\"U.S.\",2,25,\"\",\"\",100,110,\"\"\r\n.5,.9,.8,0,120,50,90\r\n"
+                                  ".3,.85,.75,50,1e300,120,10\r\n")
+            .ok());
+    EXPECT_EQ(run({huge, "--diameter", "2"}), ExitRefused);
+    EXPECT_NE(err_.str().find("help topic 250"), std::string::npos) << err_.str();
     // Outputs replace files without a question: never the input, never each other.
     const std::string input = path("slope.dat");
     fs::copy_file(example("road_cut_catch_ditch.dat"), input);

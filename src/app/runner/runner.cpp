@@ -13,6 +13,8 @@
 #include "io/text_report.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
+#include "model/slope_rules.h"
+#include "sim/project_cells.h"
 #include "sim/random_source.h"
 #include "sim/run_simulation.h"
 
@@ -101,7 +103,7 @@ int runFailed(std::ostream& err)
 std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
 {
     project.cellTexts.resize(static_cast<size_t>(n));
-    project.makeCells(n);
+    sim::makeCellsFromTexts(project);
     std::vector<GridRowTexts> grid(static_cast<size_t>(n));
     for (int r = 0; r < n; ++r) {
         const CellTexts& texts = project.cellTexts[static_cast<size_t>(r)];
@@ -109,14 +111,6 @@ std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
         row[0] = NumberText(r + 1);
         for (int c = 0; c < CellColumnCount; ++c)
             row[static_cast<size_t>(c + 1)] = texts[static_cast<size_t>(c)];
-        SlopeCell& cell = project.cells[static_cast<size_t>(r + 1)];
-        cell.surfaceRoughness = NumericValue(texts[ColRoughness]);
-        cell.tangentialCoefficient = NumericValue(texts[ColTangential]);
-        cell.normalCoefficient = NumericValue(texts[ColNormal]);
-        cell.beginX = NumericValue(texts[ColBeginX]);
-        cell.beginY = static_cast<float>(NumericValue(texts[ColBeginY]));
-        cell.endX = NumericValue(texts[ColEndX]);
-        cell.endY = NumericValue(texts[ColEndY]);
     }
     return grid;
 }
@@ -162,12 +156,10 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
                     std::ostream& err)
 {
     const InputSpecifications& specs = project.specifications;
-    const double opening = NumericValue(specs.numberOfCells);
-    const int openingCount =
-        std::isfinite(opening) && opening >= 0 && opening <= 32767 ? static_cast<int>(opening) : 0;
-    if (auto f = checkPreviewSpecifications(specs, openingCount))
+    // The file was opened with the number it holds, so it cannot have decreased.
+    if (auto f = checkPreviewSpecifications(specs, wholeCellCount(specs.numberOfCells)))
         return refused(err, *f, false);
-    const int n = static_cast<int>(std::nearbyint(NumericValue(specs.numberOfCells)));
+    const int n = wholeCellCount(specs.numberOfCells);
     const std::vector<GridRowTexts> grid = commitCells(project, n);
     if (auto f = checkPreviewCells(grid, project.cells, specs))
         return refused(err, *f, false);
@@ -253,7 +245,8 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     // As the open dialog does, the project knows its file by its full path: captions,
     // the results file and the report show it.
     std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(options.input, ignored).lexically_normal();
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(options.input, ignored).lexically_normal();
     SlopeProject project;
     const OpenResult opened =
         openChosenFile(absolute.empty() ? options.input : absolute.string(), project);

@@ -1,9 +1,10 @@
 // Preview part A: the specification fields, their checks and the hand-over to part B.
 #include "ui/preview/preview_a_screen.h"
+
 #include "ui/setup/screen_lifetime.h"
 
 #include "io/run_checks.h"
-#include "model/number_rules.h"
+#include "model/slope_rules.h"
 #include "ui/preview/preview_b_screen.h"
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/dimensions_screen.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace vexa {
 
@@ -161,8 +161,7 @@ void frmInputFilePreview::showEvent(QShowEvent* event)
     lblFilename->setText("Filename:  " + fromLatin1(session_.project.currentPath));
     // Part B's Back returns here with backNavigated set: the opening number stays.
     if (!session_.flags.backNavigated)
-        openingNumberOfCells_ =
-            static_cast<int>(std::nearbyint(NumericValue(latin1(txtCellNumberAnswer->text()))));
+        openingNumberOfCells_ = wholeCellCount(latin1(txtCellNumberAnswer->text()));
     cmdContinue->setFocus();
 }
 

@@ -1,21 +1,20 @@
 // The project values and field texts the setup screens share.
 #include "ui/setup/setup_state.h"
+
 #include "ui/setup/screen_lifetime.h"
 
-#include "model/number_rules.h"
+#include "model/slope_rules.h"
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/shell/session.h"
 
-#include <cmath>
 
 namespace vexa {
 
 int projectCellCount(const Session& session)
 {
-    return static_cast<int>(
-        std::nearbyint(NumericValue(session.project.specifications.numberOfCells)));
+    return wholeCellCount(session.project.specifications.numberOfCells);
 }
 
 UnitSystem projectUnitSystem(const Session& session)
