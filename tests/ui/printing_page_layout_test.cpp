@@ -128,6 +128,21 @@ TEST(PrintedTitles, PointPagesCentreOnThePageTablePagesUseTheMarginRule)
     EXPECT_GT(b.baseline, kLetterHeightTwips / 11 + 3 * twipsLineHeight(12));
 }
 
+TEST(PrintedTitles, ALongPathStepsTheTitleDownUntilItFitsThePaper)
+{
+    RecordingSurface table;
+    CellEndTableTexts cells;
+    cells.filePath = "/home/engineer/projects/highway-112-station-40/slopes/north-cut/"
+                     "road_cut_catch_ditch_revision_3.dat";
+    printCellEndTable(table, cells);
+    const QString title = "VEXA Data Collected at End of Each Cell - " + cells.filePath;
+    const PrintedText& t = mustFind(table.texts(), title);
+    EXPECT_LT(t.points, 14);
+    EXPECT_GE(t.points, 8);
+    EXPECT_LE(twipsWidth(title, t.points), kScaleWidth);
+    EXPECT_GE(t.x, 0);
+}
+
 TEST(PrintZones, FourteenAverageCharacterWidthsOfTimesNewRoman)
 {
     // Times New Roman's average character width is 821 of its 2048 units per em.

@@ -5,10 +5,24 @@
 
 namespace vexa {
 
+namespace {
+
+// The title is 14 point; a long file path would run it off the paper, so it steps down
+// until it fits the width it is centred in (never below 8 point).
+void setTitleSize(TextPrinter& printer, const QString& title, double width)
+{
+    int points = 14;
+    printer.setSize(points);
+    while (points > 8 && printer.textWidth(title) > width)
+        printer.setSize(--points);
+}
+
+} // namespace
+
 void openPageCentred(TextPrinter& printer, const QString& title)
 {
     printer.emptyLines(3);
-    printer.setSize(14);
+    setTitleSize(printer, title, printer.pageWidth());
     printer.setUnderline(false);
     // Centred on the paper whichever coordinates an earlier copy left in force.
     printer.setX((printer.pageWidth() - printer.textWidth(title)) / 2 + printer.scaleLeft());
@@ -21,7 +35,7 @@ void openPageInMargins(TextPrinter& printer, const QString& title)
 {
     printer.PageMargins();
     printer.emptyLines(3);
-    printer.setSize(14);
+    setTitleSize(printer, title, printer.scaleWidth());
     printer.setUnderline(false);
     printer.setX((printer.scaleWidth() - printer.textWidth(title) + printer.scaleLeft()) / 2);
     printer.line(title);
