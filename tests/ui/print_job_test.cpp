@@ -123,6 +123,24 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     EXPECT_TRUE(QFile::exists(pdf));
 }
 
+TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
+{
+    const QString pdf = dir.filePath("first.pdf");
+    platform.answerPrint(2, pdf);
+    bool nested = true;
+    afterCopy = [&] {
+        // No second print dialog (the scripted platform fails on one), no second copy loop.
+        nested = PrintJob(session, "Printing Input File", [](PrinterSurface&) { FAIL(); });
+        EXPECT_TRUE(printJobRunning());
+    };
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body()));
+    EXPECT_FALSE(nested);
+    EXPECT_FALSE(printJobRunning());
+    EXPECT_EQ(seen, QStringList(2, "Printing Cell End Data/2 Copies/shown"));
+    EXPECT_EQ(platform.printDialogCount(), 1);
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
 TEST_F(PrintJobTest, ResetClosesTheProgressWindow)
 {
     frmPrinter& progress = printerWindow(session);

@@ -288,15 +288,52 @@ TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
     session.results = std::make_shared<RunResults>();
     session.flags.backNavigated = true;
     session.save.savePath = "x";
+    session.save.saveCancelled = true;
+    session.project.fileModified = true;
     session.flags.returnedFromResults = true;
     session.reset();
     EXPECT_EQ(session.project.cellTexts.size(), 3u);
+    EXPECT_EQ(session.project.currentPath, path("SLOPE.DAT"));
+    EXPECT_TRUE(session.project.specifications.numberOfCells.empty());
     EXPECT_FALSE(session.results);
     EXPECT_FALSE(session.flags.backNavigated);
+    EXPECT_FALSE(session.project.fileModified);
+    EXPECT_FALSE(session.save.saveCancelled);
     EXPECT_TRUE(session.save.savePath.empty());
     session.flags.returnedFromResults = false;
     session.reset();
     EXPECT_TRUE(session.project.cellTexts.empty());
+}
+
+TEST_F(ShellTest, ScreensAreMadeOnceAndMadeAfreshAfterBeingDiscardedOrForgotten)
+{
+    int made = 0;
+    session.registerScreen("frmSample", [&made] {
+        ++made;
+        return new QWidget;
+    });
+    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
+    QWidget* first = session.screen("frmSample");
+    EXPECT_EQ(session.screen("frmSample"), first);
+    EXPECT_EQ(made, 1);
+
+    // Forgotten: the caller owns it, the session makes a new one.
+    EXPECT_EQ(session.forgetScreen("frmSample"), first);
+    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
+    EXPECT_EQ(session.forgetScreen("frmSample"), nullptr);
+    delete first;
+    QPointer<QWidget> second = session.screen("frmSample");
+    EXPECT_EQ(made, 2);
+
+    // Discarded: closed and deleted once the event loop runs.
+    second->show();
+    session.discardScreen("frmSample");
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(second.isNull());
+    EXPECT_NE(session.screen("frmSample"), nullptr);
+    EXPECT_EQ(made, 3);
 }
 
 TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)
@@ -405,7 +442,9 @@ TEST_F(MainWindowTest, StartUpPicturesFollowOneAnother)
     EXPECT_TRUE(window->Timer2->isActive());
     EXPECT_EQ(window->Timer2->interval(), 8000);
     // The picture is centred on the screen (1280 x 1024 here) above the toolbar's height.
-    EXPECT_EQ(window->picTitle->mapTo(window.get(), QPoint(0, 0)).x(), (1280 - 522) / 2);
+    // top is counted from the client area under the menu bar, toolbar included.
+    const QPoint picture = window->picTitle->mapTo(window->centralWidget(), QPoint(0, 0));
+    EXPECT_EQ(picture, QPoint((1280 - 522) / 2, (1024 - 347 - 41) / 2));
 
     QMetaObject::invokeMethod(window->Timer2, "timeout");
     EXPECT_FALSE(window->picTitle->isVisible());
@@ -488,6 +527,14 @@ TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(resets, 1);
+}
+
+TEST_F(MainWindowTest, CloseBoxDoesNotAskWhileACloseFlagIsSet)
+{
+    session.flags.closeByEscape = true;
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(platform.messages().empty());
 }
 
 TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)

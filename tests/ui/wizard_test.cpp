@@ -281,12 +281,25 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
          115,
          "txtAnalysisPointXAnswer2",
          "txtAnalysisPointXAnswer2"},
+        {"ap3",
+         {.ap2 = "30", .ap3 = "0.0"},
+         "Please enter a positive number for Analysis Point X-Coordinate 3.\nYou may instead leave "
+         "it blank.",
+         115,
+         "txtAnalysisPointXAnswer3",
+         "txtAnalysisPointXAnswer3"},
         {"ytop",
          {.yTop = "abc"},
          "Please enter a positive number for Initial Y-Top Starting Zone Coordinate.",
          205,
          "txtInitialYTopAnswer",
          "txtInitialYTopAnswer"},
+        {"ybase",
+         {.yBase = "-5"},
+         "Please enter a positive number for Initial Y-Base Starting Zone Coordinate.",
+         205,
+         "txtInitialYBaseAnswer",
+         "txtInitialYBaseAnswer"},
         {"order",
          {.yTop = "90"},
          "Initial Y-Top Starting Zone Coordinate must be greater than or equal to Initial Y-Base "
@@ -306,12 +319,34 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
          165,
          "txtAnalysisPointXAnswer2",
          ""},
+        {"ap3 alone beside a 0",
+         {.ap2 = "0", .ap3 = "40"},
+         "Analysis Point 3 cannot be used without Analysis Point 2.",
+         165,
+         "txtAnalysisPointXAnswer2",
+         ""},
+        {"ap3 below ap2",
+         {.ap2 = "40", .ap3 = "40"},
+         "Analysis Point X-Coordinate 2 must be less than Analysis Point X-Coordinate 3.",
+         170,
+         "txtAnalysisPointXAnswer2",
+         ""},
     };
     for (const SpecRefusal& c : cases) {
         SCOPED_TRACE(c.name);
         platform.clearCalls();
         platform.answerMessage(MessageButton::Ok);
+        // Only the number of cells is emptied before its message; the others after it.
+        QString emptiedWhileShown = "unseen";
+        if (*c.emptied)
+            platform.onNextCall([&](const PlatformCall&) {
+                emptiedWhileShown = findControl<QLineEdit>(&specs(), c.emptied)->text();
+            });
         enterSpecs(c.specs);
+        if (*c.emptied) {
+            EXPECT_EQ(emptiedWhileShown.isEmpty(), QString(c.name) == "cells")
+                << emptiedWhileShown.toStdString();
+        }
         const MessageRequest m = platform.lastMessage();
         EXPECT_EQ(m.text, c.message);
         EXPECT_EQ(m.title, "Error");

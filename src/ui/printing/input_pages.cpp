@@ -1,5 +1,6 @@
 // Printed pages of the setup and preview screens: simulation specifications and the
 // input file.
+#include "model/display_forms.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/printing/page_layout.h"
 #include "ui/printing/text_printer.h"
@@ -85,8 +86,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
             printUnderlined(printer, kCellHeading);
             lineCount.value += 2;
         }
-        // The cell number as a padded number text: a blank before it.
-        printer.print(QStringLiteral("    ") + QLatin1Char(' ') + QString::number(c));
+        printer.print(QStringLiteral("    ") + QString::fromStdString(PaddedNumberText(c)));
         for (int i = 0; i < 7; ++i) {
             printer.tab();
             printer.print(i < cells.size() ? cells[i] : QString());

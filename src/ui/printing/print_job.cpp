@@ -10,7 +10,9 @@ namespace vexa {
 
 namespace {
 const char* const kPrinterScreen = "frmPrinter";
-}
+// One document at a time: a second dialog would replace the document being printed.
+bool jobRunning = false;
+} // namespace
 
 frmPrinter::frmPrinter(Session& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -69,8 +71,20 @@ frmPrinter& printerWindow(Session& session)
     return *static_cast<frmPrinter*>(session.screen(kPrinterScreen));
 }
 
+bool printJobRunning()
+{
+    return jobRunning;
+}
+
 bool PrintJob(Session& session, const QString& progressText, const PageBody& body)
 {
+    if (jobRunning)
+        return false;
+    struct Running
+    {
+        Running() { jobRunning = true; }
+        ~Running() { jobRunning = false; }
+    } running;
     auto setup = session.platform().printDialog();
     if (!setup || !setup->surface || setup->copies < 1)
         return false;

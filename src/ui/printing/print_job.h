@@ -52,4 +52,8 @@ using PageBody = std::function<void(PrinterSurface&)>;
 // document. Cancel and printer failures end it silently; true when the document went out.
 bool PrintJob(Session& session, const QString& progressText, const PageBody& body);
 
+// True while a PrintJob builds its document. The job lets events through between copies,
+// so another print button can be pressed meanwhile; PrintJob then ends at once, silently.
+bool printJobRunning();
+
 } // namespace vexa

@@ -201,8 +201,10 @@ void frmMainWindow::placePictures()
     const QSize picture = startupPictureSize();
     const int left = (screen.width() - picture.width()) / 2;
     const int top = (screen.height() - picture.height() - twips(kToolBarHeight)) / 2;
+    // top counts from the top of the window's client area, where the toolbar lies too;
+    // the pictures' own area starts below the toolbar.
     for (QWidget* picture : {picTitle, picVersions, picDisclaimer})
-        picture->move(left, std::max(0, top - menuBar()->sizeHint().height()));
+        picture->move(left, std::max(0, top - twips(kToolBarHeight)));
 }
 
 void frmMainWindow::showToolTip()
@@ -295,6 +297,9 @@ void frmMainWindow::closeEvent(QCloseEvent* event)
 {
     if (exiting_ || session_.flags.closingWithoutQuestion()) {
         event->accept();
+        // An open help window would otherwise keep the program alive.
+        if (!exiting_)
+            QCoreApplication::quit();
         return;
     }
     if (!session_.platform().ask(texts::exitTitle, texts::exitQuestion)) {

@@ -73,6 +73,16 @@ void Session::discardScreen(const QString& name)
     updateMainWindowEnabled();
 }
 
+QWidget* Session::forgetScreen(const QString& name)
+{
+    auto it = screens_.find(name);
+    if (it == screens_.end())
+        return nullptr;
+    QWidget* widget = it->second.data();
+    screens_.erase(it);
+    return widget;
+}
+
 QWidget* Session::existingScreen(const QString& name) const
 {
     auto it = screens_.find(name);

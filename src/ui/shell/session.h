@@ -95,6 +95,9 @@ class Session : public QObject
     // Unloads a screen: closes it and deletes it later, so the next screen(name) makes a
     // fresh one (the reset's way of closing).
     void discardScreen(const QString& name);
+    // Drops a screen from the session without touching it: the next screen(name) makes a
+    // fresh one, and the caller owns (and deletes) the one returned; nullptr when none.
+    QWidget* forgetScreen(const QString& name);
     template <class T> T* screenAs(const QString& name) { return qobject_cast<T*>(screen(name)); }
 
     // --- The shared operations ---
