@@ -3,9 +3,9 @@
 #include "analysis/statistics_texts.h"
 #include "io/input_file_reader.h"
 #include "model/display_forms.h"
-#include "model/number_rules.h"
 #include "model/run_results.h"
 #include "model/run_settings.h"
+#include "sim/project_cells.h"
 #include "sim/random_source.h"
 #include "sim/run_observer.h"
 #include "sim/run_simulation.h"
@@ -52,19 +52,8 @@ struct ExampleRun
         if (!readCurrentInputFile(text, project).ok())
             return;
         project.currentPath = "/home/eng/slopes/" + name;
-        const int n = static_cast<int>(NumericValue(project.specifications.numberOfCells));
-        project.makeCells(n);
-        for (int i = 1; i <= n; ++i) {
-            const CellTexts& t = project.cellTexts[static_cast<size_t>(i - 1)];
-            SlopeCell& c = project.cells[static_cast<size_t>(i)];
-            c.surfaceRoughness = NumericValue(t[ColRoughness]);
-            c.tangentialCoefficient = NumericValue(t[ColTangential]);
-            c.normalCoefficient = NumericValue(t[ColNormal]);
-            c.beginX = NumericValue(t[ColBeginX]);
-            c.beginY = static_cast<float>(NumericValue(t[ColBeginY]));
-            c.endX = NumericValue(t[ColEndX]);
-            c.endY = NumericValue(t[ColEndY]);
-        }
+        sim::makeCellsFromTexts(project);
+        const int n = project.cellCount();
         settings.numberOfRocks = 100;
         settings.startXVelocity = 1;
         settings.startYVelocity = -1;
