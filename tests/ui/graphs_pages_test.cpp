@@ -7,12 +7,14 @@
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vexa;
@@ -138,11 +140,30 @@ TEST(GraphPages, PrintGraphThreeCopies)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
+    QApplication::processEvents(); // the page is on the screen and laid out
     const QSize onScreen = page.chart->size();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("graph.pdf");
     p.answerPrint(3, pdf);
+    // What the screen shows while each copy is printed (the command lets pending
+    // events run before every print action).
+    struct During
+    {
+        QString copies;
+        bool pageVisible;
+        int chartHeight;
+    };
+    std::vector<During> during;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (s.session.existingScreen("frmPrinter") && printerWindow(s.session).isVisible())
+            during.push_back(
+                {printerWindow(s.session).lblCopy->text(), page.isVisible(), page.chart->height()});
+    });
+    watch.start();
     page.cmdPrint->click();
+    watch.stop();
 
     frmPrinter& progress = printerWindow(s.session);
     EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
@@ -151,8 +172,21 @@ TEST(GraphPages, PrintGraphThreeCopies)
     EXPECT_TRUE(page.isVisible());
     EXPECT_EQ(page.chart->graphTitle(), "");
     EXPECT_EQ(page.chart->size(), onScreen);
+    // The drawing is laid out for the screen again, not left at the printed size.
+    QApplication::processEvents();
+    EXPECT_EQ(page.chart->chart()->size().toSize(), onScreen);
+    EXPECT_EQ(page.chart->sceneRect().size().toSize(), onScreen);
     ASSERT_NE(p.lastPrintSurface(), nullptr);
     EXPECT_EQ(p.lastPrintSurface()->pageCount(), 3);
+    // The chart is laid out 0.7 of the page high (in screen units) for every copy.
+    QPaintDevice& device = p.lastPrintSurface()->device();
+    const int printedHeight = static_cast<int>(0.7 * device.height() * 96.0 / device.logicalDpiY());
+    ASSERT_EQ(during.size(), 3u);
+    for (const During& d : during) {
+        EXPECT_EQ(d.copies, "3 Copies");
+        EXPECT_FALSE(d.pageVisible);
+        EXPECT_EQ(d.chartHeight, printedHeight);
+    }
 
     QProcess text;
     text.start("pdftotext", {pdf, "-"});

@@ -11,10 +11,12 @@
 #include "ui/support/scripted_platform.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,6 +94,8 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
         EXPECT_EQ(v2.chart->data().points[i].label, storedVelocity2.points[i].label);
         EXPECT_EQ(v2.chart->data().points[i].value, storedVelocity2.points[i].value);
     }
+    // A cell-end table read from a file fits its 4 rows with 100 twips, not 115.
+    EXPECT_EQ(f.pages->cellEndPage().grdDataCollected->height(), tw(100 + 4 * 255));
     frmRocksStopped& stopped = f.pages->rocksStoppedPage();
     EXPECT_FALSE(stopped.cmdNext->isVisible());
     EXPECT_TRUE(stopped.cmdClose->isVisible());
@@ -106,7 +110,7 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
 
 TEST(ResultsFromFile, PointOnePassedByNoneShowsTheNoDataPageWithoutBack)
 {
-    auto run = makeResults(0, 9, -1);
+    auto run = makeResults(0, 9, 7);
     ScriptedPlatform p;
     ResultSession s(p);
     openResults(s, resultsFileBytes(*run, kFixturePath, run->remarks));
@@ -115,9 +119,21 @@ TEST(ResultsFromFile, PointOnePassedByNoneShowsTheNoDataPageWithoutBack)
     EXPECT_FALSE(nd.cmdBack->isVisible());
     EXPECT_EQ(nd.lblBanner->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
     nd.cmdNext->click();
-    EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 2");
+    frmAnalysisPointData& data = s.pages->dataPage();
+    ASSERT_TRUE(data.isVisible());
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+    // The data page loaded for a results file hides its Back; the no-data page's Next
+    // does not show it again, the data page's Next does.
+    EXPECT_FALSE(data.cmdBack->isVisible());
+    p.answerMessage(MessageButton::No);
+    data.cmdNext->click();
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 3");
+    ASSERT_TRUE(data.cmdBack->isVisible());
+    data.cmdBack->click();
+    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+    ASSERT_TRUE(data.cmdBack->isVisible());
     // Back to point 1 offers no way further back: there is no slope view.
-    s.pages->dataPage().cmdBack->click();
+    data.cmdBack->click();
     EXPECT_TRUE(nd.isVisible());
     EXPECT_FALSE(nd.cmdBack->isVisible());
 }
@@ -229,6 +245,16 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(g.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(cells.lblVelocityUnits->text(), "Velocity Units: ft/sec");
+    // Every text fits its column whole: the data cells with the grid's inset, the
+    // headings with the style's header margins.
+    const QFontMetrics fm(g.font());
+    const int headerMargin = g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &g);
+    for (int r = 0; r < g.rows(); ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int margin = r == 0 || c == 0 ? headerMargin : GridControl::textMargin;
+            EXPECT_LE(fm.horizontalAdvance(g.text(r, c)) + 2 * margin, g.colWidth(c))
+                << "row " << r << " column " << c << ": " << g.text(r, c).toStdString();
+        }
 
     cells.cmdNext->click();
     frmRocksStopped& stopped = s.pages->rocksStoppedPage();
@@ -322,7 +348,7 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
 {
     ScriptedPlatform p;
     ResultSession s(p);
-    s.viewResults(makeResults(20, -1, -1));
+    s.viewResults(makeResults(20, 9, -1));
     QTemporaryDir dir;
     const QString target = dir.filePath("OLD.VXA");
     {
@@ -340,6 +366,14 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readLine().startsWith(
         "\"Output File From Vexaland Rock-Fall Simulation Program, Version 4\""));
+    // A distribution built after the save shows the new path too.
+    s.pages->lastPage().cmdAgain->click();
+    p.answerMessage(MessageButton::No);
+    for (int i = 0; i < 5 && s.pages->shownPage()->objectName() != "frmAPBounce2"; ++i)
+        nextOf(s.pages->shownPage())->click();
+    ASSERT_EQ(s.pages->shownPage(), &s.pages->graphPage(GraphId::Bounce2));
+    EXPECT_EQ(s.pages->shownPage()->windowTitle(),
+              "A.P. 2 Bounce Height Distribution  -  " + target);
 }
 
 TEST(ResultsFromFile, AFileCutShortShowsTheOpenMessageAndNoPage)

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace vexa {
 
 void ResultPages::copyGraph(GraphId id)
@@ -16,6 +18,9 @@ void ResultPages::copyGraph(GraphId id)
 
 void ResultPages::printGraph(GraphId id)
 {
+    // A document still being built by another print button is never disturbed.
+    if (printJobRunning())
+        return;
     GraphPage& page = graphPage(id);
     const std::optional<PrintSetup> setup = session_.platform().printDialog();
     if (!setup || !setup->surface)
@@ -32,16 +37,13 @@ void ResultPages::printGraph(GraphId id)
                         QString::fromLatin1(session_.project.currentPath.c_str()));
 
     // The chart takes 0.7 of the page height, centred across, a quarter of the free
-    // height from the top; its width keeps the screen's proportions within the page.
+    // height from the top; its width keeps the screen's proportions as far as the page
+    // allows (on a portrait page the chart is laid out taller than on the screen).
     QPaintDevice& device = surface.device();
     const double pageW = device.width();
     const double pageH = device.height();
-    double h = 0.7 * pageH;
-    double w = h * screenSize.width() / screenSize.height();
-    if (w > 0.92 * pageW) {
-        w = 0.92 * pageW;
-        h = w * screenSize.height() / screenSize.width();
-    }
+    const double h = 0.7 * pageH;
+    const double w = std::min(h * screenSize.width() / screenSize.height(), 0.92 * pageW);
     const QRectF target((pageW - w) / 2, (pageH - h) / 4, w, h);
     // Laid out at the printed size in the screen's units, so the text keeps its size.
     const double toScreen = 96.0 / device.logicalDpiY();
@@ -73,6 +75,7 @@ void ResultPages::printGraph(GraphId id)
 
     chart.setGraphTitle(QString());
     chart.resize(screenSize);
+    chart.layOut();
     page.show();
     progress.hide();
 }

@@ -72,19 +72,20 @@ void styleValueAxis(QValueAxis* axis, double top, bool whole)
 
 } // namespace
 
+// The view gets its chart at construction: a default chart replaced later by setChart()
+// is released by the view, not deleted.
 GraphControl::GraphControl(const char* name, Style style, QWidget* parent)
-    : QChartView(parent), style_(style)
+    : QChartView(new QChart, parent), style_(style)
 {
     setObjectName(QString::fromLatin1(name));
     setRenderHint(QPainter::Antialiasing);
     setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto* c = new QChart;
+    QChart* c = chart();
     c->legend()->hide();
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(4, 4, 8, 4));
     c->layout()->setContentsMargins(0, 0, 0, 0);
     c->setTitleFont(axisTitleFont());
-    setChart(c);
 }
 
 void GraphControl::fill(const ChartData& data)
@@ -221,12 +222,21 @@ void GraphControl::render(QPainter& painter, const QRectF& target)
 {
     // The chart is laid out at the control's size and scaled as a drawing, so the
     // printed page keeps the screen's proportions of text to plot.
-    scene()->setSceneRect(QRectF(QPointF(0, 0), QSizeF(size())));
-    chart()->resize(QSizeF(size()));
+    layOut();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     scene()->render(&painter, target, QRectF(QPointF(0, 0), QSizeF(size())));
     painter.restore();
+}
+
+void GraphControl::layOut()
+{
+    // A resize of the hidden control reaches the view late or not at all, so the
+    // drawing is sized here rather than left to the view's resize event.
+    const QRectF area(QPointF(0, 0), QSizeF(size()));
+    chart()->resize(area.size());
+    scene()->setSceneRect(area);
+    setSceneRect(area);
 }
 
 } // namespace vexa

@@ -42,6 +42,8 @@ class GraphControl : public QChartView
     QImage picture() const;
     // Draw setting code 5: the chart at its current size scaled into target.
     void render(QPainter& painter, const QRectF& target);
+    // Lays the drawing out at the control's size again (after render() at another size).
+    void layOut();
 
   private:
     void rebuild();

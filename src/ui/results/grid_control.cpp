@@ -1,11 +1,41 @@
 // A text grid with one fixed heading row and one fixed first column.
 #include "ui/results/grid_control.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 
 namespace vexa {
+
+namespace {
+
+// Draws a data cell's text with the grid's own narrow inset instead of the style's.
+class CellDelegate : public QStyledItemDelegate
+{
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        const int m = GridControl::textMargin;
+        painter->drawText(opt.rect.adjusted(m, 0, -m, 0), int(opt.displayAlignment), text);
+        painter->restore();
+    }
+};
+
+} // namespace
 
 GridControl::GridControl(const char* name, QWidget* parent) : QTableWidget(parent)
 {
@@ -14,6 +44,7 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableWidget(paren
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CellDelegate(this));
     QFont small = font();
     small.setPointSizeF(7.5);
     setFont(small);

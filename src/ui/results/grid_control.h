@@ -10,7 +10,7 @@ namespace vexa {
 class GridCorner : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit GridCorner(QWidget* parent) : QWidget(parent) {}
     void setText(const QString& text)
     {
@@ -25,10 +25,10 @@ public:
     }
     void clear() { setText(QString()); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString text_;
     Qt::Alignment alignment_ = Qt::AlignCenter;
 };
@@ -38,6 +38,10 @@ class GridControl : public QTableWidget
     Q_OBJECT
   public:
     explicit GridControl(const char* name, QWidget* parent = nullptr);
+
+    // Blank pixels each side of a data cell's text: a narrow inset, as grids of this
+    // kind draw it, so that a column measured for its text shows the text whole.
+    static constexpr int textMargin = 1;
 
     // Rows and Cols count the fixed row and column.
     void setRows(int rows);

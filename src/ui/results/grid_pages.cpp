@@ -39,9 +39,11 @@ frmDataCollected::frmDataCollected() : ResultWindow("frmDataCollected", 9015, 47
 void frmDataCollected::sizeGrid(int extraTwips)
 {
     GridControl* g = grdDataCollected;
+    // Measured in the font the grid shows them in, with the grid's text inset, so that
+    // "past end of cell" fits under "  Avg. Velocity  " as it does in the design.
     const QFontMetrics fm(g->font());
     auto textTwips = [&](const char* t) {
-        return fm.horizontalAdvance(QString::fromLatin1(t)) * 15;
+        return (fm.horizontalAdvance(QString::fromLatin1(t)) + 2 * GridControl::textMargin) * 15;
     };
     const int widths[6] = {textTwips("  Cell No.  "),
                            textTwips("  Max. Velocity  "),

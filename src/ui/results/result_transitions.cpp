@@ -161,6 +161,8 @@ void ResultPages::showGraph(GraphId id, bool build)
     if (build && d.point >= 2 && !nav.ResultsFromFile) {
         RunResults& r = results();
         const size_t k = static_cast<size_t>(d.point);
+        // The caption shows the path as it stands now (a save may have replaced it).
+        r.filePath = session_.project.currentPath;
         const bool built = d.bounce ? analysis::buildBounceDistribution(r, d.point)
                                     : analysis::buildVelocityDistribution(r, d.point);
         if (built)
