@@ -265,4 +265,21 @@ std::string wholePartText(const std::string& text)
     return NumberText(Int(NumericValue(text)));
 }
 
+RunSettings runSettingsFrom(const RunSettingTexts& t)
+{
+    RunSettings s;
+    s.numberOfRocks = static_cast<int>(NumericValue(t.numberOfRocks));
+    s.startXVelocity = NumericValue(t.startX);
+    s.startYVelocity = NumericValue(t.startY);
+    s.rockDensity = NumericValue(t.rockDensity);
+    s.shape = t.shape;
+    s.shapeCode = shapeCodeOf(s.shape);
+    s.diameter = NumericValue(t.diameter);
+    s.length = NumericValue(t.length);
+    s.thickness = NumericValue(t.thickness);
+    s.startingCellNumber = NumericValue(t.startingCellNumber);
+    s.endingCellNumber = NumericValue(t.endingCellNumber);
+    return s;
+}
+
 } // namespace vexa

@@ -3,6 +3,7 @@
 // The screens and the headless runner call the same functions.
 #pragma once
 
+#include "model/run_settings.h"
 #include "model/slope_project.h"
 #include "model/unit_system.h"
 
@@ -86,6 +87,10 @@ struct RunSettingTexts
 // The screens' initial texts for a unit system: the default velocities and density as
 // the texts of those numbers, the ending cell the number of cells.
 RunSettingTexts defaultRunSettingTexts(UnitSystem system, int numberOfCells);
+
+// The run's settings from the setup fields' texts, each through NumericValue, once the
+// checks have passed them (so the number of rocks is a whole number of 1 to 32767).
+RunSettings runSettingsFrom(const RunSettingTexts& texts);
 
 // Rock specifications "Continue": checks 1 to 7.
 CheckOutcome checkRockSpecifications(const RunSettingTexts& texts, int numberOfCells,

@@ -135,22 +135,6 @@ RunSettingTexts settingTexts(const RunnerOptions& o, UnitSystem system, int n)
     return t;
 }
 
-RunSettings runSettingsFrom(const RunSettingTexts& t)
-{
-    RunSettings s;
-    s.numberOfRocks = static_cast<int>(NumericValue(t.numberOfRocks));
-    s.startXVelocity = NumericValue(t.startX);
-    s.startYVelocity = NumericValue(t.startY);
-    s.rockDensity = NumericValue(t.rockDensity);
-    s.shape = t.shape;
-    s.diameter = NumericValue(t.diameter);
-    s.length = NumericValue(t.length);
-    s.thickness = NumericValue(t.thickness);
-    s.startingCellNumber = NumericValue(t.startingCellNumber);
-    s.endingCellNumber = NumericValue(t.endingCellNumber);
-    return s;
-}
-
 // Runs the screens' checks in their order, rewriting the fields as the screens do.
 int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSettingTexts& texts,
                     std::ostream& err)

@@ -2,7 +2,6 @@
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/screen_lifetime.h"
 
-#include "model/number_rules.h"
 #include "model/run_settings.h"
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/form_helpers.h"
@@ -179,21 +178,11 @@ void frmDimensions::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    const RunSettingTexts texts = runSettingTexts(session);
-    RunSettings s;
-    s.numberOfRocks = static_cast<int>(NumericValue(texts.numberOfRocks));
-    s.startXVelocity = NumericValue(texts.startX);
-    s.startYVelocity = NumericValue(texts.startY);
-    s.rockDensity = NumericValue(texts.rockDensity);
-    s.shape =
+    RunSettingTexts texts = runSettingTexts(session);
+    // The shape the rock screen accepted on its Continue, not what its box shows now.
+    texts.shape =
         liveScreenAs<frmRockSimulationSpecifications>(session, kRockScreenName)->acceptedShape();
-    s.shapeCode = shapeCodeOf(s.shape);
-    s.diameter = NumericValue(texts.diameter);
-    s.length = NumericValue(texts.length);
-    s.thickness = NumericValue(texts.thickness);
-    s.startingCellNumber = NumericValue(texts.startingCellNumber);
-    s.endingCellNumber = NumericValue(texts.endingCellNumber);
-    return s;
+    return runSettingsFrom(texts);
 }
 
 } // namespace vexa
