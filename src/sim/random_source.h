@@ -20,7 +20,14 @@ class Lcg24Random final : public RandomSource
   public:
     static constexpr std::uint32_t kSeed = 327680;
     explicit Lcg24Random(std::uint32_t seed = kSeed) : state_(seed & 0xFFFFFFu) {}
-    float next() override;
+    float next() override { return draw(); }
+    // The same without the virtual call, for the motion's hot loop.
+    float draw()
+    {
+        state_ = static_cast<std::uint32_t>(
+            (static_cast<std::uint64_t>(state_) * 1140671485u + 12820163u) & 0xFFFFFFu);
+        return static_cast<float>(state_) / 16777216.0f;
+    }
     std::uint32_t state() const { return state_; }
 
   private:

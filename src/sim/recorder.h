@@ -52,7 +52,8 @@ class Recorder
             const double b = binScale * x;
             if (!(b >= 0))
                 fail("slope bin below 0");
-            const size_t bin = b >= 62 ? 62 : static_cast<size_t>(b);
+            // Below 62 the value fits an int, whose conversion is a single instruction.
+            const size_t bin = b >= 62 ? 62 : static_cast<size_t>(static_cast<int>(b));
             // "Store it when greater", written without a branch: which one wins is data.
             double& mb = maxBounce[bin];
             mb = height > mb ? height : mb;

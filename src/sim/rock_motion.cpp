@@ -2,17 +2,19 @@
 // end-of-cell handling and the impact response, each step in the written order.
 #include "sim/rock_motion.h"
 
+#include "sim/checked_math.h"
 #include "sim/impact.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vexa::sim {
 
 RockMotion::RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
                        RunObserver& observer, bool drawsPath)
     : setup_(setup), recorder_(recorder), random_(random), observer_(observer),
-      drawsPath_(drawsPath)
+      drawsPath_(drawsPath), lcg_(dynamic_cast<Lcg24Random*>(&random))
 {
 }
 
@@ -36,47 +38,59 @@ void RockMotion::setCell(int c)
 void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
 {
     (void)rock;
-    f_.x0 = checkedFinite(x0, "start X not finite");
-    f_.y0 = checkedFinite(y0, "start Y not finite");
-    f_.vx = checkedFinite(vx, "start X velocity not finite");
-    f_.vy = checkedFinite(vy, "start Y velocity not finite");
-    f_.angularVelocity = checkedDiv(vx, setup_.body.radius, "angular velocity: radius 0");
+    // The flight's values live in locals for the whole rock, so that the stores into
+    // the envelope and the calls cannot force them back to memory; f_ is written only
+    // for the end-of-cell handling, which reads and may change it.
+    double lx0 = checkedFinite(x0, "start X not finite");
+    double ly0 = checkedFinite(y0, "start Y not finite");
+    double lvx = checkedFinite(vx, "start X velocity not finite");
+    double lvy = checkedFinite(vy, "start Y velocity not finite");
+    double w = checkedDiv(vx, setup_.body.radius, "angular velocity: radius 0");
 
     // The highest cell holding the start; none keeps the previous rock's cell.
     for (int i = 1; i <= setup_.lastCell; ++i) {
         const CellLine& c = setup_.cells[static_cast<size_t>(i)];
-        if (c.beginX <= f_.x0 && f_.x0 < c.endX)
+        if (c.beginX <= lx0 && lx0 < c.endX)
             cell_ = i;
     }
     setCell(cell_);
 
-    // The hot loop works on local copies, so that the stores into the envelope cannot
-    // force them back to memory; they are reloaded after the rare steps that change
-    // them. The labels are the steps of the motion: flight, coarse, fine, end of
-    // cell, impact, stop test.
-    const double g = setup_.constants.gravity;
-    const double hg = setup_.constants.halfGravity;
-    const bool draws = drawsPath_;
-    const double windowBegin = setup_.windowBegin;
+    // The labels are the steps of the motion: flight, coarse, fine, end of cell,
+    // impact, stop test.
+    const MotionConstants& k = setup_.constants;
+    const RockBody& body = setup_.body;
+    const double g = k.gravity;
+    const double hg = k.halfGravity;
+    // Without a drawing observer the window starts at infinity: the test at E8 then
+    // fails on its first comparison (x is finite there, being at most endX).
+    const double windowBegin =
+        drawsPath_ ? setup_.windowBegin : std::numeric_limits<double>::infinity();
     const double windowEnd = setup_.windowEnd;
-    double lx0 = 0, ly0 = 0, lvx = 0, lvy = 0;
-    double beginX = 0, beginY = 0, endX = 0, gradient = 0;
+    Lcg24Random* const lcg = lcg_;
     double nextPointX = recorder_.nextPointX();
-    const Recorder::Envelope envelope = recorder_.envelope();
-    const auto load = [&] {
-        lx0 = f_.x0;
-        ly0 = f_.y0;
-        lvx = f_.vx;
-        lvy = f_.vy;
+    // x > rareX exactly when x > nextPointX or x > endX: one test per evaluation for
+    // the two rare steps.
+    double rareX = 0;
+    // The current cell's values, reloaded after a cell change.
+    double beginX = 0, beginY = 0, endX = 0, gradient = 0, theta = 0;
+    double roughnessAngle = 0, normalCoefficient = 0, tangentialCoefficient = 0;
+    const auto loadCell = [&] {
         beginX = line_->beginX;
         beginY = line_->beginY;
         endX = line_->endX;
         gradient = gradient_;
+        theta = theta_;
+        roughnessAngle = line_->roughnessAngle;
+        normalCoefficient = line_->normalCoefficient;
+        tangentialCoefficient = line_->tangentialCoefficient;
+        rareX = std::min(nextPointX, endX);
     };
+    const Recorder::Envelope envelope = recorder_.envelope();
     const auto tryPoints = [&](double x) {
         if (x > nextPointX) {
-            recorder_.tryAnalysisPoints(x, lx0, ly0, lvx, lvy, f_.angularVelocity);
+            recorder_.tryAnalysisPoints(x, lx0, ly0, lvx, lvy, w);
             nextPointX = recorder_.nextPointX();
+            rareX = std::min(nextPointX, endX);
         }
     };
     std::uint64_t count = 0;
@@ -90,7 +104,7 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
     double t = 0;
     double x = 0;
     double y = 0;
-    load();
+    loadCell();
 flight:
     t = 0;
     t = t + 0.1;
@@ -102,10 +116,12 @@ coarse:
         const double s = beginY - gradient * (x - beginX);
         const double dv = lvy - t * g;
         envelope.update(x, y - s, dv * dv + lvx * lvx);
-        tryPoints(x);
-        if (x > endX)
-            goto endOfCellStep;
-        if (draws && windowBegin <= x && x <= windowEnd)
+        if (x > rareX) {
+            tryPoints(x);
+            if (x > endX)
+                goto endOfCellStep;
+        }
+        if (windowBegin <= x && x <= windowEnd)
             observer_.pathPoint(x, std::max(y, s));
         if (!(y > s))
             break;
@@ -118,27 +134,58 @@ fine:
         counted();
         y = ly0 + t * lvy - t * t * hg;
         x = lx0 + t * lvx;
-        tryPoints(x);
-        if (x > endX)
-            goto endOfCellStep;
+        if (x > rareX) {
+            tryPoints(x);
+            if (x > endX)
+                goto endOfCellStep;
+        }
         if (!(y > beginY - gradient * (x - beginX)))
             break;
         t = t + 0.01;
     }
-    impact(t, x);
-    load();
+    // Impact, I1 to I10.
+    {
+        ++impacts_;
+        t = t - 0.005;
+        lx0 = lx0 + t * lvx;
+        // Put on the surface at the X of the evaluation that found the impact.
+        ly0 = beginY - gradient * (x - beginX);
+        lvy = lvy - t * g;
+        // The draw comes before the caught test, at every impact.
+        if (lvx == 0)
+            fail("impact: vx 0");
+        const float u = lcg ? lcg->draw() : random_.next();
+        ImpactInput in;
+        in.vx = lvx;
+        in.vy = lvy;
+        in.angularVelocity = w;
+        in.theta = theta;
+        in.phi = roughnessAngle * static_cast<double>(u);
+        in.normalCoefficient = normalCoefficient;
+        in.tangentialCoefficient = tangentialCoefficient;
+        const ImpactResult out = rebound(in, body, k);
+        lvx = out.vx;
+        lvy = out.vy;
+        w = out.angularVelocity;
+        // A caught rock keeps the previous impact speed.
+        if (!out.caught)
+            impactSpeed_ = out.impactSpeed;
+        checkedFinite(lx0, "impact: x not finite");
+        checkedFinite(ly0, "impact: y not finite");
+    }
     goto stopTestStep;
 endOfCellStep : {
+    f_ = FlightState{lx0, ly0, lvx, lvy, w};
     const AfterCellEnd after = endOfCell(t);
     t = after.t;
     switch (after.next) {
     case Next::Fine:
-        load();
         goto fine;
     case Next::Coarse:
-        load();
+        loadCell();
         goto coarse;
     case Next::StopTest:
+        lx0 = f_.x0;
         goto stopTestStep;
     default:
         finish();
@@ -146,7 +193,8 @@ endOfCellStep : {
     }
 }
 stopTestStep:
-    if (stopTest()) {
+    if (lvx < 0 || impactSpeed_ < 3) {
+        recorder_.recordStopped(lx0);
         finish();
         return;
     }
@@ -184,45 +232,6 @@ RockMotion::AfterCellEnd RockMotion::endOfCell(double t)
     refineFlag_ = true;
     setCell(cell_);
     return {Next::Coarse, t};
-}
-
-void RockMotion::impact(double t, double x)
-{
-    ++impacts_;
-    t = t - 0.005;
-    f_.x0 = f_.x0 + t * f_.vx;
-    // Put on the surface at the X of the evaluation that found the impact.
-    f_.y0 = surfaceY(x);
-    f_.vy = f_.vy - t * setup_.constants.gravity;
-    ImpactInput in;
-    in.vx = f_.vx;
-    in.vy = f_.vy;
-    in.angularVelocity = f_.angularVelocity;
-    in.theta = theta_;
-    // The draw comes before the caught test, at every impact.
-    checkedDiv(f_.vy, f_.vx, "impact: vx 0");
-    const float u = random_.next();
-    in.phi = line_->roughnessAngle * static_cast<double>(u);
-    in.normalCoefficient = line_->normalCoefficient;
-    in.tangentialCoefficient = line_->tangentialCoefficient;
-    const ImpactResult out = rebound(in, setup_.body, setup_.constants);
-    f_.vx = out.vx;
-    f_.vy = out.vy;
-    f_.angularVelocity = out.angularVelocity;
-    // A caught rock keeps the previous impact speed.
-    if (!out.caught)
-        impactSpeed_ = out.impactSpeed;
-    checkedFinite(f_.x0, "impact: x not finite");
-    checkedFinite(f_.y0, "impact: y not finite");
-}
-
-bool RockMotion::stopTest()
-{
-    if (f_.vx < 0 || impactSpeed_ < 3) {
-        recorder_.recordStopped(f_.x0);
-        return true;
-    }
-    return false;
 }
 
 } // namespace vexa::sim

@@ -63,21 +63,19 @@ class RockMotion
     enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
 
     void setCell(int c);
-    double surfaceY(double x) const { return line_->beginY - gradient_ * (x - line_->beginX); }
     struct AfterCellEnd
     {
         Next next;
         double t;
     };
     AfterCellEnd endOfCell(double t);
-    void impact(double t, double x);
-    bool stopTest();
 
     const MotionSetup& setup_;
     Recorder& recorder_;
     RandomSource& random_;
     RunObserver& observer_;
     bool drawsPath_;
+    Lcg24Random* lcg_; // the usual generator, drawn from without the virtual call
 
     // Run-level state.
     int cell_ = 0;

@@ -255,6 +255,34 @@ TEST(Run, NullObserverGivesTheSameResultsAsADrawingOne)
     EXPECT_EQ(drawing.lastCell, 4);
 }
 
+// The motion draws from the usual generator without its virtual call; any other
+// source goes through next(). Both paths must give the same run, bit for bit.
+TEST(Run, GeneratorBehindAnotherSourceGivesTheSameRun)
+{
+    struct Forwarding : RandomSource
+    {
+        Lcg24Random inner;
+        float next() override { return inner.next(); }
+    };
+    const SlopeProject p = talus();
+    const RunSettings s = sphere(200, 1, 1, -1, 165, 4);
+    RunObserver none;
+    Lcg24Random direct;
+    Forwarding wrapped;
+    RunResults a;
+    RunResults b;
+    const RunSummary ra = runSimulation(p, s, none, direct, a);
+    const RunSummary rb = runSimulation(p, s, none, wrapped, b);
+    ASSERT_EQ(ra.outcome, RunOutcome::Completed) << ra.failureDetail;
+    ASSERT_EQ(rb.outcome, RunOutcome::Completed) << rb.failureDetail;
+    EXPECT_GT(ra.impacts, 0u);
+    EXPECT_EQ(ra.evaluations, rb.evaluations);
+    EXPECT_EQ(ra.impacts, rb.impacts);
+    EXPECT_TRUE(sameCollected(a, b));
+    EXPECT_EQ(direct.state(), wrapped.inner.state());
+}
+
+
 TEST(Setup, StartingPositionsAndGroundOfThePoints)
 {
     // Cell 1 steep (gradient 1), cell 2 gentle.
