@@ -74,17 +74,24 @@ QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QR
     return button;
 }
 
+// The top that the data page and the no-data page share: title box, rock line, remarks
+// and the point line.
+template <class Page> void makePointHeader(Page& page)
+{
+    page.setWindowTitle(QStringLiteral("Analysis Point Data"));
+    page.txtStats = makeTitleBox(&page, 8, 6, 150, 30);
+    page.lblRockInfo =
+        makeLabel(&page, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
+    page.Label1 = makeLabel(&page, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
+    page.txtRemarks = makeRemarks(&page, QRect(66, 40, 431, 46));
+    page.lblAnalysisPoint =
+        makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
+}
+
 frmAnalysisPointData::frmAnalysisPointData()
     : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
 {
-    setWindowTitle(QStringLiteral("Analysis Point Data"));
-    txtStats = makeTitleBox(this, 8, 6, 150, 30);
-    lblRockInfo =
-        makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
-    txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
-    lblAnalysisPoint =
-        makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
+    makePointHeader(*this);
     lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 94, 240, 22), {}, true);
 
     const int colX[3] = {8, 174, 340};
@@ -175,14 +182,7 @@ void frmStats::alignColumns()
 frmNoAnalysisPointData::frmNoAnalysisPointData()
     : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
 {
-    setWindowTitle(QStringLiteral("Analysis Point Data"));
-    txtStats = makeTitleBox(this, 8, 6, 150, 30);
-    lblRockInfo =
-        makeLabel(this, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
-    txtRemarks = makeRemarks(this, QRect(66, 40, 431, 46));
-    lblAnalysisPoint =
-        makeLabel(this, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
+    makePointHeader(*this);
     lblBanner = makeLabel(this, "lblBanner", QString(), QRect(8, 128, 489, 30), Qt::AlignHCenter);
     QFont banner = font();
     banner.setBold(true);
