@@ -12,6 +12,13 @@ namespace vexa {
 
 namespace {
 
+// A run never stores an infinity (it fails first), so one in a number field is as bad as
+// a letter: it would reach the pages as NaN.
+bool isFiniteNumber(std::string_view field)
+{
+    return isNumberField(field) && std::isfinite(NumericValue(field));
+}
+
 // Walks the bytes line by line. A line ends with LF (CR LF or a lone LF); the last
 // line may lack its end, which means the file was cut there when it does not parse.
 class ResultsReader
@@ -73,7 +80,7 @@ class ResultsReader
             return badLine();
         for (size_t i = 0; i < pattern.size(); ++i) {
             const bool wantText = pattern[i] == 'T';
-            if (out[i].quoted != wantText || (!wantText && !isNumberField(out[i].text)))
+            if (out[i].quoted != wantText || (!wantText && !isFiniteNumber(out[i].text)))
                 return badLine();
         }
         return true;
@@ -189,7 +196,7 @@ bool readOptionalPoint(ResultsReader& in, RunResults& r, int k)
         return true;
     }
     for (const ResultsField& field : f) {
-        if (field.quoted || !isNumberField(field.text))
+        if (field.quoted || !isFiniteNumber(field.text))
             return in.badLine();
     }
     r.analysisPointDefined[k] = true;

@@ -70,8 +70,9 @@ void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n
         for (int k = 1; k <= kAnalysisPointCount; ++k) {
             const double x = results.analysisPointX[k];
             if (results.analysisPointDefined[k] && c.beginX <= x && x < c.endX)
-                results.tally[k].groundY =
-                    c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX);
+                results.tally[k].groundY = checkedFinite(
+                    c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
+                    "ground of an analysis point");
         }
         c.roughnessAngle =
             std::atan(checkedDiv(c.surfaceRoughness, radius, "roughness angle: radius 0"));

@@ -264,6 +264,9 @@ TEST(ResultsFileTest, BadLinesAndNumbersReportAnErrorInTheFile)
         // Chart values are single precision: one beyond its range is no chart value.
         {"\r\n7,1\r\n12\r\n", "\r\n7,1\r\n1e300\r\n"},
         {"\r\n7,1\r\n12\r\n", "\r\n7,1\r\n-4E+38\r\n"},
+        // No run stores an infinity: it would reach the pages as NaN.
+        {"3.2104,456.7,1.9", "3.2104,1E+999,1.9"},
+        {"28.77,14.03", "28.77,-1e400"},
     };
     for (const auto& c : cases) {
         std::string bytes = good;
