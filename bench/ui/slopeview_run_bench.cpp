@@ -82,8 +82,13 @@ class PathSink : public sim::RunObserver
 {
   public:
     bool drawsPath() const override { return true; }
-    void pathPoint(double x, double y) override { sum += x + y; }
+    void pathPoint(double x, double y) override
+    {
+        sum += x + y;
+        ++points;
+    }
     double sum = 0;
+    long long points = 0;
 };
 
 enum class Observer { None, PathSink, SlopeView };
@@ -107,6 +112,7 @@ void runOnce(benchmark::State& state, Observer kind)
             PathSink sink;
             summary = sim::runSimulation(s.project, settings, sink, random, results);
             benchmark::DoNotOptimize(sink.sum);
+            state.counters["path_points"] = static_cast<double>(sink.points);
         } else {
             sim::RunObserver none;
             summary = sim::runSimulation(s.project, settings, none, random, results);

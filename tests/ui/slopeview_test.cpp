@@ -2,12 +2,16 @@
 // bitmap, an opened bitmap, the printed page and the Esc and close rules.
 #include "preview_fixture.h"
 
+#include "ui/slopeview/plot_area.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/user_canvas.h"
 #include "ui/slopeview/view_window.h"
 
+#include <QBackingStore>
 #include <QImageReader>
 #include <QProcess>
+
+#include <utility>
 
 namespace vexa::test {
 namespace {
@@ -187,6 +191,110 @@ TEST_F(ProfileDrawingTest, AnAnalysisPointAtTheLastEndXIsMarked)
     const QRect markArea(x - 1, yTop + 1, 3, yBottom - yTop - 2);
     EXPECT_EQ(blackIn(without, markArea), 0);
     EXPECT_GT(blackIn(with, markArea), (yBottom - yTop) / 2);
+}
+
+int blackPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == qRgb(0, 0, 0);
+    return n;
+}
+
+// The plot area keeps a cached pointer into its picture and a record of the pixels it
+// has made black; neither may outlive a copy or a change of the picture.
+TEST(SlopePlotAreaTest, PathPointsStayBlackWhateverHoldsOrChangesThePicture)
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb black = qRgb(0, 0, 0);
+    SlopePlotArea plot;
+    plot.clear(QSize(100, 100));
+    plot.setScale(PlotScale{0, 100, 100, 0}); // one pixel per unit, Y upward
+    plot.plotPoint(10.5, 89.5);               // pixel (10, 10)
+    plot.plotPoint(10.2, 89.9);               // the same pixel again
+    plot.plotPoint(-0.5, 50);                 // left of the picture
+    plot.plotPoint(50, 100.5);                // above it
+    plot.plotPoint(100, 50);                  // on its right edge, outside
+    EXPECT_EQ(blackPixels(plot.image()), 1);
+
+    // A copy taken through the const accessor, right after a point, shares the data;
+    // later points stay out of it.
+    plot.plotPoint(30.5, 69.5); // pixel (30, 30)
+    const QImage before = std::as_const(plot).image();
+    plot.plotPoint(20.5, 79.5); // pixel (20, 20)
+    EXPECT_EQ(before.pixel(20, 20), white);
+    EXPECT_EQ(plot.image().pixel(20, 20), black);
+    EXPECT_EQ(blackPixels(before), 2);
+
+    // A pixel changed through the accessor is blackened again by the next point on it.
+    plot.image().setPixel(10, 10, white);
+    plot.plotPoint(10.5, 89.5);
+    EXPECT_EQ(plot.image().pixel(10, 10), black);
+    EXPECT_EQ(blackPixels(plot.image()), 3);
+
+    // A cleared picture takes the same points again.
+    plot.clear(QSize(100, 100));
+    plot.plotPoint(20.5, 79.5);
+    EXPECT_EQ(blackPixels(plot.image()), 1);
+    EXPECT_EQ(plot.image().pixel(20, 20), black);
+
+    // So does a picture of another size handed in.
+    QImage small(50, 40, QImage::Format_RGB32);
+    small.fill(Qt::white);
+    plot.setImage(small);
+    plot.setScale(PlotScale{0, 40, 50, 0});
+    plot.plotPoint(49.5, 0.5); // pixel (49, 39), the last one
+    EXPECT_EQ(plot.image().pixel(49, 39), black);
+    EXPECT_EQ(blackPixels(plot.image()), 1);
+}
+
+// What each paint of the counter and of the plot showed.
+class PaintRecorder : public QObject
+{
+  public:
+    explicit PaintRecorder(frmSlopeProfile* v) : v_(v)
+    {
+        v->picRocks->installEventFilter(this);
+        v->picSlopeProfile->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (watched == v_->picRocks)
+                counterTexts.push_back(
+                    (v_->counterLeftText() + "|" + v_->counterRollingText()).toStdString());
+            else
+                plotBlackPixels.push_back(blackPixels(v_->picture()));
+        }
+        return false;
+    }
+    std::vector<std::string> counterTexts;
+    std::vector<int> plotBlackPixels;
+
+  private:
+    frmSlopeProfile* v_;
+};
+
+TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("0.5");
+    PaintRecorder seen(session.screenAs<frmSlopeProfile>("frmSlopeProfile"));
+    dimensions()->cmdStart->click(); // the whole run; no event is processed after it
+    frmSlopeProfile* v = view();
+    ASSERT_TRUE(v && v->resultsReady());
+    ASSERT_FALSE(seen.counterTexts.empty());
+    EXPECT_EQ(seen.counterTexts.back(), "Rocks Left to Roll:  0|Rock Now Rolling:  100");
+    ASSERT_FALSE(seen.plotBlackPixels.empty());
+    EXPECT_EQ(seen.plotBlackPixels.back(), blackPixels(v->picture()));
+    // And the window's pixels are the picture's, though the last frame copies only the
+    // part that changed since the window was first painted.
+    auto* screen = dynamic_cast<QImage*>(v->backingStore()->paintDevice());
+    ASSERT_NE(screen, nullptr);
+    const QRect plot(v->picSlopeProfile->mapTo(v, QPoint(0, 0)), v->picture().size());
+    EXPECT_TRUE(screen->copy(plot).convertToFormat(QImage::Format_RGB32) == v->picture());
 }
 
 TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)

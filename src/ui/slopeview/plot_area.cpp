@@ -20,6 +20,8 @@ void SlopePlotArea::clear(const QSize& size)
     if (image_.size() != size || image_.format() != QImage::Format_RGB32)
         image_ = QImage(size, QImage::Format_RGB32);
     image_.fill(Qt::white);
+    bits_ = nullptr;
+    plottedStale_ = true;
     setScale(scale_);
     dirty_ = QRect(QPoint(0, 0), size);
 }
@@ -36,9 +38,30 @@ void SlopePlotArea::setScale(const PlotScale& scale)
 void SlopePlotArea::setImage(const QImage& image)
 {
     image_ = image.convertToFormat(QImage::Format_RGB32);
+    bits_ = nullptr;
+    plottedStale_ = true;
     setScale(PlotScale{});
     dirty_ = QRect();
     update();
+}
+
+void SlopePlotArea::plotPointAfterChange(double x, double y)
+{
+    if (image_.isNull())
+        return;
+    if (image_.size() != plottedSize_) {
+        setScale(scale_);
+        plottedStale_ = true;
+    }
+    if (plottedStale_) {
+        plottedSize_ = image_.size();
+        plottedStride_ = (static_cast<std::size_t>(image_.width()) + 7) / 8;
+        plotted_.assign(plottedStride_ * ((static_cast<std::size_t>(image_.height()) + 7) / 8), 0);
+        plottedStale_ = false;
+    }
+    bits_ = image_.bits(); // detaches when shared
+    bytesPerLine_ = image_.bytesPerLine();
+    plotPoint(x, y);
 }
 
 void SlopePlotArea::paintEvent(QPaintEvent* event)
@@ -54,14 +77,19 @@ void SlopePlotArea::paintEvent(QPaintEvent* event)
     }
     if (!covered.isEmpty())
         p.drawImage(covered.topLeft(), image_, covered);
+    // What this paint put on screen need not be repainted (a newly shown window paints
+    // whole before the run's first frame is due).
+    if (area.contains(dirty_))
+        dirty_ = QRect();
 }
 
-void SlopePlotArea::repaintChanged()
+bool SlopePlotArea::repaintChanged()
 {
     if (dirty_.isEmpty())
-        return;
+        return false;
     repaint(dirty_);
     dirty_ = QRect();
+    return true;
 }
 
 namespace {

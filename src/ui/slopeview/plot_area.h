@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace vexa {
 
 class SlopePlotArea : public QWidget
@@ -20,20 +24,60 @@ class SlopePlotArea : public QWidget
     void setScale(const PlotScale& scale);
     const PlotScale& scale() const { return scale_; }
 
-    QImage& image() { return image_; }
-    const QImage& image() const { return image_; }
+    // Whoever holds the picture may share or change it: the cached row pointer and the
+    // record of plotted pixels are dropped.
+    QImage& image()
+    {
+        bits_ = nullptr;
+        plottedStale_ = true;
+        return image_;
+    }
+    const QImage& image() const
+    {
+        bits_ = nullptr;
+        return image_;
+    }
     void setImage(const QImage& image);
 
     // One black pixel at user coordinates (x, y); nothing outside the picture.
     void plotPoint(double x, double y)
     {
+        if (!bits_) {
+            plotPointAfterChange(x, y);
+            return;
+        }
         const double px = (x - scale_.left) * sx_;
         const double py = (y - scale_.top) * sy_;
         if (!(px >= 0 && py >= 0 && px < width_ && py < height_))
             return;
         const int ix = static_cast<int>(px);
         const int iy = static_cast<int>(py);
-        reinterpret_cast<QRgb*>(image_.scanLine(iy))[ix] = 0xff000000u;
+        // Rocks retrace each other's paths: a pixel already made black by a path point
+        // is left alone, so that the run mostly touches this small record instead of
+        // the whole picture. A word holds a tile of 8 x 8 pixels: a path stays within
+        // few of them.
+        const std::size_t at =
+            static_cast<std::size_t>(iy >> 3) * plottedStride_ + static_cast<std::size_t>(ix >> 3);
+        const std::uint64_t bit = std::uint64_t{1} << (((iy & 7) << 3) | (ix & 7));
+        if (plotted_[at] & bit)
+            return;
+        plotted_[at] |= bit;
+        reinterpret_cast<QRgb*>(bits_ + iy * bytesPerLine_)[ix] = 0xff000000u;
+        addDirty(ix, iy);
+    }
+    // Puts on screen what changed in the picture since the last call, together with
+    // whatever else of the window awaits painting; false when nothing had changed.
+    bool repaintChanged();
+    // Marks the whole picture changed (after drawing on it directly).
+    void markAllChanged() { dirty_ = image_.rect(); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void plotPointAfterChange(double x, double y);
+    void addDirty(int ix, int iy)
+    {
         if (dirty_.isEmpty()) {
             dirty_ = QRect(ix, iy, 1, 1);
         } else {
@@ -47,16 +91,18 @@ class SlopePlotArea : public QWidget
                 dirty_.setBottom(iy);
         }
     }
-    // Puts on screen what changed in the picture since the last call.
-    void repaintChanged();
-    // Marks the whole picture changed (after drawing on it directly).
-    void markAllChanged() { dirty_ = image_.rect(); }
 
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
     QImage image_;
+    // image_.bits() and bytesPerLine() while image_ is known to be unshared; null when
+    // it must be fetched again (fetching detaches).
+    mutable uchar* bits_ = nullptr;
+    qsizetype bytesPerLine_ = 0;
+    // One bit per pixel, in tiles of 8 x 8: set where a path point made the pixel black
+    // since the picture was last cleared or handed out for changing.
+    std::vector<std::uint64_t> plotted_;
+    std::size_t plottedStride_ = 0;
+    QSize plottedSize_;
+    bool plottedStale_ = true;
     PlotScale scale_;
     double sx_ = 0;
     double sy_ = 0;

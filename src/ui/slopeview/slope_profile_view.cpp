@@ -181,8 +181,11 @@ void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int las
 
 void frmSlopeProfile::repaintNow()
 {
-    picSlopeProfile->repaintChanged();
-    picRocks->repaint();
+    // A synchronous repaint paints every widget of the window awaiting it: one paint and
+    // flush brings the counter and the plot on screen together.
+    picRocks->update();
+    if (!picSlopeProfile->repaintChanged())
+        picRocks->repaint();
     sinceRepaint_.start();
 }
 
@@ -304,7 +307,7 @@ PrintedProfileInput frmSlopeProfile::printedInput() const
 // --- SlopeViewObserver ---
 
 SlopeViewObserver::SlopeViewObserver(Session& session, frmSlopeProfile* view)
-    : session_(session), view_(view)
+    : session_(session), view_(view), plot_(view ? view->picSlopeProfile : nullptr)
 {
     closedConnection_ =
         QObject::connect(&session, &Session::fileClosed, [this] { closed_ = true; });
@@ -325,6 +328,7 @@ void SlopeViewObserver::runStarting(const std::string& caption, int firstCell, i
 void SlopeViewObserver::rockStarting(int rock, int numberOfRocks)
 {
     view_->rockStarting(rock, numberOfRocks);
+    plot_ = view_->picSlopeProfile;
 }
 
 void SlopeViewObserver::rockFinished()

@@ -101,7 +101,7 @@ class SlopeViewObserver : public sim::RunObserver
     void runStarting(const std::string& caption, int firstCell, int lastCell) override;
     bool drawsPath() const override { return true; }
     void rockStarting(int rock, int numberOfRocks) override;
-    void pathPoint(double x, double y) override { view_->pathPoint(x, y); }
+    void pathPoint(double x, double y) override { plot_->plotPoint(x, y); }
     void rockFinished() override;
     void processPendingEvents() override;
     bool fileClosed() override;
@@ -112,6 +112,9 @@ class SlopeViewObserver : public sim::RunObserver
   private:
     Session& session_;
     QPointer<frmSlopeProfile> view_;
+    // The view's plot area, taken again at every rock: path points come many times per
+    // rock, and no event (so no closing) comes between a rock's start and its end.
+    SlopePlotArea* plot_ = nullptr;
     bool closed_ = false;
     QMetaObject::Connection closedConnection_;
 };
