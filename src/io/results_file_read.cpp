@@ -95,11 +95,12 @@ class ResultsReader
         return true;
     }
 
-    // A count of lines or points: a whole number that fits 16 bits.
-    bool count(const ResultsField& f, int& n)
+    // A count of lines or points: a whole number that fits 16 bits, unless the table
+    // may hold more rows.
+    bool count(const ResultsField& f, int& n, int most = 32767)
     {
         const double v = std::nearbyint(NumericValue(f.text));
-        if (!(v >= 0 && v <= 32767))
+        if (!(v >= 0 && v <= most))
             return badLine();
         n = static_cast<int>(v);
         return true;
@@ -337,7 +338,8 @@ bool readTables(ResultsReader& in, RunResults& r)
     cellEnd.bounceUnitsLabel = f[1].text;
 
     int stoppedRows = 0;
-    if (!in.fields("TN", f) || !in.count(f[1], stoppedRows))
+    // A heading row and up to one row more than the intervals of the longest slope.
+    if (!in.fields("TN", f) || !in.count(f[1], stoppedRows, kMaxStoppedIntervals + 2))
         return false;
     if (stoppedRows < 1)
         return in.badLine();

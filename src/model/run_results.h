@@ -17,6 +17,9 @@ inline constexpr int kAnalysisPointCount = 3;
 inline constexpr int kSlopeBinCount = 63;
 // A run releases at most this many rocks; tallies count in 16 bits.
 inline constexpr int kMaxRocks = 32767;
+// Longest slope the tables are made for: the rocks-stopped table has one row per 10
+// length units, so at most this many intervals (a slope of about 10,000,000 units).
+inline constexpr int kMaxStoppedIntervals = 1'000'000;
 
 // A per-rock rounded value: empty for a rock that never passed the point, which is
 // not the same as a recorded 0. Read as a number, an empty entry is 0.

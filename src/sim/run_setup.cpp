@@ -14,10 +14,6 @@ namespace vexa::sim {
 
 namespace {
 
-// Longest slope the tables are made for: the rocks-stopped table has one row per
-// 10 length units.
-constexpr double kMaxStoppedIntervals = 1'000'000;
-
 int wholeIndex(double value, int low, int high, const char* what)
 {
     if (!(value >= low && value <= high))
