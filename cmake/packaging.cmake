@@ -18,11 +18,11 @@ set(CPACK_PACKAGE_NAME vexa)
 set(CPACK_PACKAGE_VENDOR "VEXA")
 set(CPACK_PACKAGE_CONTACT "VEXA developers <vexa@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rock-fall simulation on a two-dimensional slope profile")
-set(CPACK_PACKAGE_DESCRIPTION
-    "VEXA releases many rocks of one shape and size down a slope profile of straight\n"
-    "cells and reports their velocity, bounce height and kinetic energy at up to three\n"
-    "analysis points, along the slope and at the end of every cell. It includes the\n"
-    "desktop program vexa and the command-line runner vexa-run.")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "VEXA releases many rocks of one shape and size down a slope profile of straight\n"
+       "cells and reports their velocity, bounce height and kinetic energy at up to three\n"
+       "analysis points, along the slope and at the end of every cell. It includes the\n"
+       "desktop program vexa and the command-line runner vexa-run.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -35,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)isAcceptableEntry(text);
     (void)isAbsentAnalysisPoint(text);
 
-    for (const std::string& shown : {NumberText(x), PaddedNumberText(x), FileNumberText(x),
-                                     SingleText(static_cast<float>(x)),
-                                     FileSingleText(static_cast<float>(x))})
+    for (const std::string& shown :
+         {NumberText(x), PaddedNumberText(x), FileNumberText(x), SingleText(static_cast<float>(x)),
+          FileSingleText(static_cast<float>(x))})
         require(!shown.empty() && shown.find(',') == std::string::npos);
     (void)RoundHundredths(x);
     (void)RoundWholeEnergy(x);

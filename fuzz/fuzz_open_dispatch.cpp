@@ -34,8 +34,8 @@ void removeFolder()
 std::filesystem::path folder()
 {
     if (gFolder[0] == '\0') {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("vexa-fuzz-open-" + std::to_string(getpid()));
+        const auto path =
+            std::filesystem::temp_directory_path() / ("vexa-fuzz-open-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         path.string().copy(gFolder, sizeof gFolder - 1);
         std::atexit(removeFolder);

@@ -1,6 +1,7 @@
 // The results file reader on any bytes, then what the result pages do with a file
-// that was read: the page texts and percentiles of every point with data. A file the
-// reader accepts, written out again by the writer, reads back with the same shape.
+// that was read: the page texts and percentiles of every point with data, never a NaN.
+// A file the reader accepts, written out again by the writer, reads back with the same
+// shape.
 #include "analysis/statistics_texts.h"
 #include "io/results_file.h"
 
@@ -28,13 +29,28 @@ std::string blanksForLineBreaks(std::string text)
     return text;
 }
 
+void requireShowable(const std::string& text)
+{
+    require(text.find("NaN") == std::string::npos);
+}
+
+// The data and statistics pages of every point with data: never a NaN on them.
 void showPages(const RunResults& results)
 {
     for (int k = 1; k <= 3; ++k) {
         if (!results.hasData(k))
             continue;
-        (void)analysis::dataPageTexts(results.tally[k], results.statistics[k]);
-        (void)analysis::percentileTexts(results.statistics[k]);
+        const analysis::DataPageTexts d =
+            analysis::dataPageTexts(results.tally[k], results.statistics[k]);
+        for (const std::string* t :
+             {&d.maxVelocity, &d.averageVelocity, &d.minVelocity, &d.sdVelocity, &d.maxBounce,
+              &d.averageBounce, &d.geometricMeanBounce, &d.geometricSdBounce, &d.maxEnergy,
+              &d.averageEnergy, &d.sdEnergy})
+            requireShowable(*t);
+        const analysis::PercentileTexts p = analysis::percentileTexts(results.statistics[k]);
+        for (const auto* row : {&p.velocity, &p.energy, &p.bounce})
+            for (const std::string& t : *row)
+                requireShowable(t);
         (void)analysis::rocksPassingText(results.tally[k].count);
     }
 }

@@ -115,7 +115,7 @@ data="Analysis Point 1 Data  -  $input"
 w=$(window "$view")
 # View Results has the focus and takes the key only once the last rock has stopped.
 for _ in $(seq 120); do
-  import -window root "$out_dir/slope_view.png" 2>/dev/null || true
+  import -window "$w" "$out_dir/slope-view.png" 2>/dev/null || true
   xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key space
   sleep 0.5
   xdotool search --onlyvisible --name "Analysis Point 1 Data" >/dev/null 2>&1 && break
@@ -129,8 +129,10 @@ for page in "A.P. 1 Bounce Height Distribution" "A.P. 1 Velocity Distribution" \
   "Bounce Height Graph" "Velocity Graph"; do
   step="graph page $page"
   w=$(window "$page  -  $input")
-  [ "$page" = "A.P. 1 Velocity Distribution" ] && sleep 0.5 &&
-    import -window root "$out_dir/graph_page.png" 2>/dev/null
+  if [ "$page" = "A.P. 1 Velocity Distribution" ]; then
+    sleep 0.5
+    import -window "$w" "$out_dir/velocity-distribution.png" 2>/dev/null || true
+  fi
   keys "$page  -  $input" space
 done
 step="cell-end table"

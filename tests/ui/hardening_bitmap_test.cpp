@@ -23,9 +23,8 @@ TEST(HardeningBitmap, ARefusedWriteLeavesTheOldBitmapIntact)
         SCOPED_TRACE(refusal == DiskRefusal::DiskFull ? "full disk" : "file-size limit");
         TempDir dir;
         const QString path = QString::fromStdString(dir.file("slope.bmp"));
-        const RefusedWrite r =
-            writeOnRefusingDisk(refusal, dir.path().string(), "slope.bmp", old,
-                                [&] { return writeBitmapFile(picture, path); });
+        const RefusedWrite r = writeOnRefusingDisk(refusal, dir.path().string(), "slope.bmp", old,
+                                                   [&] { return writeBitmapFile(picture, path); });
         if (!r.arranged && refusal == DiskRefusal::DiskFull)
             continue; // no private mounts on this machine
         ASSERT_TRUE(r.arranged);
