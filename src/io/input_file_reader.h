@@ -1,5 +1,5 @@
 // The two readers of input data files: the current layout and the older legacy layout.
-// Both fill the specification texts and cellTexts unconverted; checking is left to the
+// Both fill the header texts and cellTexts unconverted; checking is left to the
 // preview screens. On failure what was filled before the failing line stays.
 #pragma once
 
@@ -21,7 +21,7 @@ inline constexpr int kMaxCellTextRows = 10000;
 // without an ending still counts, and nothing after the last ending is a line.
 std::vector<std::string_view> splitLines(std::string_view bytes);
 
-// Current layout. Fills all eight specification texts (units unchecked, remarks with
+// Current layout. Fills all eight header texts (units unchecked, remarks with
 // their commas and quotes) and cellTexts: room for the number of cells plus one row,
 // each cell line split at its first six commas. Failures: ReadPastEnd for an empty
 // file, BadFormat for a line without enough fields or more lines than the room.

@@ -29,7 +29,7 @@ struct InputFileHeader
 // One cell in file order: roughness, tangential, normal, begin X, begin Y, end X, end Y.
 using CellValues = std::array<double, CellColumnCount>;
 
-// The header values of the specification texts by the number reading rule: an empty
+// The header values of the header texts by the number reading rule: an empty
 // analysis point 2 or 3 stays absent, one holding "0" becomes the number 0.
 InputFileHeader headerFromSpecifications(const InputSpecifications& spec);
 
@@ -45,7 +45,7 @@ std::string inputFileHeaderLine(const InputFileHeader& header);
 std::string composeWizardInputFile(const InputFileHeader& header,
                                    const std::vector<CellValues>& rows);
 
-// Save Changes and save on close: the header from the specification texts, then cells 1
+// Save Changes and save on close: the header from the header texts, then cells 1
 // to the number in the cells field, beginY in single precision. A cell that the numeric
 // table does not hold yet (preview part B not reached, or the field grown since) is
 // taken from its cellTexts row by the number reading rule, an empty text written as an

@@ -1,4 +1,4 @@
-// The texts the text report takes from the screens: the preview's specification fields
+// The texts the text report takes from the screens: the preview's header fields
 // and cell grid, the set-up screens' fields and unit labels, the result pages' remarks
 // and column units. The desktop fills it from its screens, the runner from the input
 // file and its options.
@@ -39,7 +39,7 @@ struct ReportTexts
     std::string lengthUnit;
 };
 
-// The texts as a run from an input file leaves them: specification and cell texts of
+// The texts as a run from an input file leaves them: header and cell texts of
 // the project, the given set-up texts, the unit texts of the project's unit system, and
 // the result remarks equal to the input remarks.
 ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts& settings,

@@ -1,4 +1,4 @@
-// Check sequences of the specification screens, the cell grid and the set-up screens.
+// Check sequences of the input file screens, the cell grid and the set-up screens.
 #include "io/run_checks.h"
 
 #include "model/display_forms.h"

@@ -1,4 +1,4 @@
-// The check sequences of the specification screens, the cell grid and the two run
+// The check sequences of the input file screens, the cell grid and the two run
 // set-up screens, in their fixed order, with the exact message of the first failure.
 // The screens and the headless runner call the same functions.
 #pragma once

@@ -1,4 +1,4 @@
-// The open input file in memory: its specification texts, its cell texts and the
+// The open input file in memory: its header texts, its cell texts and the
 // numeric cell table that the run, the slope view and the writers read.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 namespace vexa {
 
-// The specification fields, held as the texts the user sees; converted by
+// The header fields, held as the texts the user sees; converted by
 // NumericValue each time a number is needed.
 struct InputSpecifications {
     std::string units;

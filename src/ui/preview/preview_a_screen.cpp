@@ -1,4 +1,4 @@
-// Preview part A: the specification fields, their checks and the hand-over to part B.
+// Preview part A: the header fields, their checks and the hand-over to part B.
 #include "ui/preview/preview_a_screen.h"
 
 #include "ui/setup/screen_lifetime.h"

@@ -41,9 +41,9 @@ class frmInputFilePreview : public QWidget
     QPlainTextEdit* txtRemarks;
     QPushButton* cmdContinue;
 
-    // Fills the fields from the project's specification texts (after a reader).
+    // Fills the fields from the project's header texts (after a reader).
     void fillFromProject();
-    // Copies the fields into the project's specification texts.
+    // Copies the fields into the project's header texts.
     Q_INVOKABLE void storeIntoProject();
     int openingNumberOfCells() const { return openingNumberOfCells_; }
 
