@@ -1,6 +1,7 @@
 // The open command's choice of reader on any file: the first byte of the input picks
 // the extension (DAT or another), the rest is the file. The file lies in a private
 // folder under /tmp (or $TMPDIR) and is rewritten on every input.
+#include "fuzz_support.h"
 #include "io/open_dispatch.h"
 
 #include <cstdint>
@@ -11,46 +12,16 @@
 #include <string_view>
 #include <unistd.h>
 
+using vexa::fuzzing::require;
+
 using namespace vexa;
-
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// A plain buffer, so that the folder can still be removed at exit after the statics
-// are gone.
-char gFolder[4096];
-
-void removeFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(gFolder, ignored);
-}
-
-std::filesystem::path folder()
-{
-    if (gFolder[0] == '\0') {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("vexa-fuzz-open-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        path.string().copy(gFolder, sizeof gFolder - 1);
-        std::atexit(removeFolder);
-    }
-    return gFolder;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
     static const char* const kNames[] = {"slope.dat", "SLOPE.DAT", "slope.txt", "slope"};
-    const std::string path = (folder() / kNames[data[0] % 4]).string();
+    const std::string path = (vexa::fuzzing::scratchFolder("open") / kNames[data[0] % 4]).string();
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     {
         // A plain write: the saving rule's flush to the disk would slow the fuzzer to a

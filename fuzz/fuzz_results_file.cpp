@@ -3,6 +3,7 @@
 // A file the reader accepts, written out again by the writer, reads back with the same
 // shape.
 #include "analysis/statistics_texts.h"
+#include "fuzz_support.h"
 #include "io/results_file.h"
 
 #include <cstdint>
@@ -10,15 +11,11 @@
 #include <string>
 #include <string_view>
 
+using vexa::fuzzing::require;
+
 using namespace vexa;
 
 namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // The writer puts a blank for each carriage return or line feed inside a text.
 std::string blanksForLineBreaks(std::string text)

@@ -5,6 +5,7 @@
 // results file it wrote opens again.
 #include "app/runner/runner.h"
 #include "fuzz_run_rocks.h"
+#include "fuzz_support.h"
 #include "io/results_file.h"
 #include "io/safe_write.h"
 
@@ -18,44 +19,14 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-void require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-// A plain buffer, so that the folder can still be removed at exit after the statics
-// are gone.
-char gFolder[4096];
-
-void removeFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(gFolder, ignored);
-}
-
-std::string folderPath()
-{
-    if (gFolder[0] == '\0') {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("vexa-fuzz-run-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        path.string().copy(gFolder, sizeof gFolder - 1);
-        std::atexit(removeFolder);
-    }
-    return gFolder;
-}
-
-} // namespace
+using vexa::fuzzing::require;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const std::string path = folderPath() + "/slope.dat";
-    const std::string results = folderPath() + "/slope.vxa";
+    const std::string path = (vexa::fuzzing::scratchFolder("run") / "slope.dat").string();
+    const std::string results = (vexa::fuzzing::scratchFolder("run") / "slope.vxa").string();
     std::filesystem::remove(results);
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
