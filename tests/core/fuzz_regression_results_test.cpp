@@ -2,6 +2,7 @@
 // tests/data/fuzz-regressions/fuzz_results_file/ is read as a results file. Either the
 // reader refuses it with the open command's conditions, or the data and statistics
 // pages of every point with data show no NaN and no infinity.
+#include "showable_texts.h"
 #include "analysis/statistics_texts.h"
 #include "io/results_file.h"
 #include "io/safe_write.h"
@@ -28,10 +29,7 @@ std::vector<std::string> savedInputs()
     return names;
 }
 
-bool isShowable(const std::string& text)
-{
-    return text.find("NaN") == std::string::npos && text.find("1E+999") == std::string::npos;
-}
+using testing::isShowable;
 
 class FuzzRegressionResults : public ::testing::TestWithParam<std::string>
 {
@@ -54,17 +52,7 @@ TEST_P(FuzzRegressionResults, RefusedOrShownWithoutBadNumbers)
         if (!results.hasData(k))
             continue;
         SCOPED_TRACE("analysis point " + std::to_string(k));
-        const analysis::DataPageTexts d =
-            analysis::dataPageTexts(results.tally[k], results.statistics[k]);
-        for (const std::string* t :
-             {&d.maxVelocity, &d.averageVelocity, &d.minVelocity, &d.sdVelocity, &d.maxBounce,
-              &d.averageBounce, &d.geometricMeanBounce, &d.geometricSdBounce, &d.maxEnergy,
-              &d.averageEnergy, &d.sdEnergy})
-            EXPECT_TRUE(isShowable(*t)) << *t;
-        const analysis::PercentileTexts p = analysis::percentileTexts(results.statistics[k]);
-        for (const auto* row : {&p.velocity, &p.energy, &p.bounce})
-            for (const std::string& t : *row)
-                EXPECT_TRUE(isShowable(t)) << t;
+        testing::expectShowablePointTexts(results, k);
     }
 }
 

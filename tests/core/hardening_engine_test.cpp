@@ -1,6 +1,7 @@
 // The engine on hostile slopes and rocks, looked at as the screens look at it: the path
 // points the slope view draws, and after a completed run every text and chart value the
 // result and graph pages show. None of them may be a NaN or an infinity.
+#include "showable_texts.h"
 #include "analysis/distributions.h"
 #include "analysis/statistics_texts.h"
 #include "sim/run_simulation.h"
@@ -72,10 +73,7 @@ std::vector<EngineCase> engineCases()
     };
 }
 
-bool isShowable(const std::string& text)
-{
-    return text.find("NaN") == std::string::npos && text.find("1E+999") == std::string::npos;
-}
+using testing::isShowable;
 
 // Everything the result, statistics and graph pages and the two tables show.
 void expectShowablePages(RunResults& results)
@@ -89,17 +87,7 @@ void expectShowablePages(RunResults& results)
             analysis::buildBounceDistribution(results, k);
             analysis::buildVelocityDistribution(results, k);
         }
-        const analysis::DataPageTexts d =
-            analysis::dataPageTexts(results.tally[k], results.statistics[k]);
-        for (const std::string* t :
-             {&d.maxVelocity, &d.averageVelocity, &d.minVelocity, &d.sdVelocity, &d.maxBounce,
-              &d.averageBounce, &d.geometricMeanBounce, &d.geometricSdBounce, &d.maxEnergy,
-              &d.averageEnergy, &d.sdEnergy})
-            EXPECT_TRUE(isShowable(*t)) << *t;
-        const analysis::PercentileTexts p = analysis::percentileTexts(results.statistics[k]);
-        for (const auto* row : {&p.velocity, &p.energy, &p.bounce})
-            for (const std::string& t : *row)
-                EXPECT_TRUE(isShowable(t)) << t;
+        testing::expectShowablePointTexts(results, k);
         for (const ChartData* chart : {&results.bounceChart[k], &results.velocityChart[k]})
             for (const ChartPoint& point : chart->points)
                 EXPECT_TRUE(std::isfinite(point.value) && isShowable(point.label)) << point.label;
