@@ -4,25 +4,10 @@
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace vexa {
-
-std::vector<std::string_view> splitLines(std::string_view bytes)
-{
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r' && end != std::string_view::npos)
-            line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        bytes.remove_prefix(end + 1);
-    }
-    return lines;
-}
 
 namespace {
 
@@ -88,6 +73,29 @@ FileOutcome badFormat()
     return {FileCondition::BadFormat, 0};
 }
 
+// The longest a file of room cell rows can be: its header and the long quoted lines
+// of its layout (the legacy units and remarks lines), and room + 1 cell lines (one
+// surplus line is read before the room is found full).
+std::uint64_t inputFileBudget(size_t room, int longLines)
+{
+    return (1 + longLines) * (std::uint64_t{kMaxLineBytes} + 2) +
+           (room + 1) * std::uint64_t{kMaxCellLineBytes};
+}
+
+// What ended a line that could not be read: the file ended, was longer than any
+// input file can be, or the system failed the read.
+FileOutcome unreadLine(LineReader::Read read, const LineReader& in, FileOutcome atEnd)
+{
+    switch (read) {
+    case LineReader::Read::TooLong:
+        return badFormat();
+    case LineReader::Read::Failed:
+        return in.failure();
+    default:
+        return atEnd;
+    }
+}
+
 // Stores the next cell line's texts, failing when the room is full.
 bool storeCell(std::string_view rest, size_t& row, SlopeProject& project)
 {
@@ -102,14 +110,13 @@ bool storeCell(std::string_view rest, size_t& row, SlopeProject& project)
 
 } // namespace
 
-FileOutcome readCurrentInputFile(std::string_view bytes, SlopeProject& project)
+FileOutcome readCurrentInputFile(LineReader& in, SlopeProject& project)
 {
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.empty())
-        return {FileCondition::ReadPastEnd, 0};
+    std::string_view rest;
+    if (const auto read = in.next(rest); read != LineReader::Read::Line)
+        return unreadLine(read, in, {FileCondition::ReadPastEnd, 0});
 
     InputSpecifications& spec = project.specifications;
-    std::string_view rest = lines[0];
     auto units = unitsField(rest);
     if (!units)
         return badFormat();
@@ -148,22 +155,30 @@ FileOutcome readCurrentInputFile(std::string_view bytes, SlopeProject& project)
     if (!room)
         return badFormat();
     project.cellTexts.assign(*room, CellTexts{});
+    in.setBudget(inputFileBudget(*room, 0));
     size_t row = 0;
-    for (size_t i = 1; i < lines.size(); ++i)
-        if (!storeCell(lines[i], row, project))
+    std::string_view line;
+    LineReader::Read read;
+    while ((read = in.next(line)) == LineReader::Read::Line)
+        if (!storeCell(line, row, project))
             return badFormat();
-    return {};
+    return unreadLine(read, in, {});
 }
 
-FileOutcome readLegacyInputFile(std::string_view bytes, SlopeProject& project)
+FileOutcome readCurrentInputFile(std::string_view bytes, SlopeProject& project)
+{
+    LineReader in(bytes);
+    return readCurrentInputFile(in, project);
+}
+
+FileOutcome readLegacyInputFile(LineReader& in, SlopeProject& project)
 {
     const FileOutcome incompatible{FileCondition::LegacyIncompatible, 0};
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.empty())
-        return incompatible;
+    std::string_view rest;
+    if (const auto read = in.next(rest); read != LineReader::Read::Line)
+        return unreadLine(read, in, incompatible);
 
     InputSpecifications& spec = project.specifications;
-    std::string_view rest = lines[0];
     for (std::string* target : {&spec.numberOfCells, &spec.analysisPointX1, &spec.initialYBase}) {
         auto field = takeField(rest);
         if (!field)
@@ -176,9 +191,11 @@ FileOutcome readLegacyInputFile(std::string_view bytes, SlopeProject& project)
     if (!room)
         return incompatible;
     project.cellTexts.assign(*room, CellTexts{});
+    in.setBudget(inputFileBudget(*room, 2));
     size_t row = 0;
-    for (size_t i = 1; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    std::string_view line;
+    LineReader::Read read;
+    while ((read = in.next(line)) == LineReader::Read::Line) {
         if (!line.empty() && line[0] == '"') {
             const char second = line.size() > 1 ? line[1] : '\0';
             const bool closedAfterSecond = line.size() > 2 && line[2] == '"';
@@ -197,7 +214,13 @@ FileOutcome readLegacyInputFile(std::string_view bytes, SlopeProject& project)
             return incompatible;
         spec.units = "U.S.";
     }
-    return {};
+    return unreadLine(read, in, {});
+}
+
+FileOutcome readLegacyInputFile(std::string_view bytes, SlopeProject& project)
+{
+    LineReader in(bytes);
+    return readLegacyInputFile(in, project);
 }
 
 } // namespace vexa

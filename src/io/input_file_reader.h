@@ -4,11 +4,10 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/line_reader.h"
 #include "model/slope_project.h"
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace vexa {
 
@@ -17,20 +16,24 @@ namespace vexa {
 // whose cells field takes three digits).
 inline constexpr int kMaxCellTextRows = 10000;
 
-// The file's lines: each ends at LF, one CR before the LF is dropped; a last line
-// without an ending still counts, and nothing after the last ending is a line.
-std::vector<std::string_view> splitLines(std::string_view bytes);
+// The most bytes a cell line can take in a file of the system's: seven numbers of at
+// most 15 digits in their written form, with room to spare for a hand-edited one.
+inline constexpr size_t kMaxCellLineBytes = 4096;
 
 // Current layout. Fills all eight header texts (units unchecked, remarks with
 // their commas and quotes) and cellTexts: room for the number of cells plus one row,
 // each cell line split at its first six commas. Failures: ReadPastEnd for an empty
-// file, BadFormat for a line without enough fields or more lines than the room.
+// file, BadFormat for a line without enough fields or more lines than the room, and for
+// a file longer than its number of cells allows (the reader stops there).
+FileOutcome readCurrentInputFile(LineReader& in, SlopeProject& project);
 FileOutcome readCurrentInputFile(std::string_view bytes, SlopeProject& project);
 
 // Legacy layout. Fills the number of cells, analysis point 1 and the starting zone
 // from line 1, the units and remarks from its quoted lines and cellTexts from its cell
-// lines; analysis points 2 and 3 are left as they are. Every failure is
-// LegacyIncompatible.
+// lines; analysis points 2 and 3 are left as they are. Every failure in the file's
+// content is LegacyIncompatible; a file longer than its number of cells allows is
+// BadFormat, as for the current layout.
+FileOutcome readLegacyInputFile(LineReader& in, SlopeProject& project);
 FileOutcome readLegacyInputFile(std::string_view bytes, SlopeProject& project);
 
 } // namespace vexa

@@ -2,6 +2,7 @@
 #include "io/open_dispatch.h"
 
 #include "io/input_file_reader.h"
+#include "io/line_reader.h"
 #include "io/safe_write.h"
 
 namespace vexa {
@@ -37,27 +38,45 @@ OpenResult openChosenFile(const std::string& path, SlopeProject& project)
     else
         result.target = OpenTarget::LegacyInput;
 
-    result.outcome = probeReadable(path);
+    // Only a regular file is probed or read: a FIFO or a device could block the
+    // program or never end.
+    result.outcome = requireRegularFile(path);
+    if (result.outcome.ok())
+        result.outcome = probeReadable(path);
     if (!result.outcome.ok() || result.target == OpenTarget::Bitmap ||
         result.target == OpenTarget::ResultsFile)
         return result;
 
-    std::string bytes;
-    result.outcome = readWholeFile(path, bytes);
-    if (!result.outcome.ok())
-        return result;
     if (result.target == OpenTarget::CurrentInput) {
         // The first line of a DAT file decides; an empty file has none to read.
-        if (bytes.empty()) {
+        LineReader first;
+        std::string_view line;
+        result.outcome = first.open(path);
+        if (!result.outcome.ok())
+            return result;
+        switch (first.next(line)) {
+        case LineReader::Read::Line:
+            if (line.empty() || line.front() != '"')
+                result.target = OpenTarget::LegacyInput;
+            break;
+        case LineReader::Read::End:
             result.outcome = {FileCondition::ReadPastEnd, 0};
             return result;
+        case LineReader::Read::TooLong:
+            result.outcome = {FileCondition::BadFormat, 0};
+            return result;
+        case LineReader::Read::Failed:
+            result.outcome = first.failure();
+            return result;
         }
-        if (bytes.front() != '"')
-            result.target = OpenTarget::LegacyInput;
     }
-    result.outcome = result.target == OpenTarget::CurrentInput
-                         ? readCurrentInputFile(bytes, project)
-                         : readLegacyInputFile(bytes, project);
+    // The chosen reader starts afresh at line 1.
+    LineReader in;
+    result.outcome = in.open(path);
+    if (!result.outcome.ok())
+        return result;
+    result.outcome = result.target == OpenTarget::CurrentInput ? readCurrentInputFile(in, project)
+                                                               : readLegacyInputFile(in, project);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/line_reader.h"
 #include "io/save_as.h"
 #include "model/run_results.h"
 
@@ -51,9 +52,15 @@ struct ResultsFilePageTexts
 // tallies, statistics, charts and tables) and pages. The first failure ends the
 // reading with ReadPastEnd (the file ends too early) or BadFormat (anything else);
 // what was read so far stays. An absent point 2 or 3 gets count -1 and is marked not
-// defined, as after a run. Never reads outside the bytes, whatever they hold.
+// defined, as after a run. The rocks-stopped table ends the file: a line after it (a
+// count below its rows) is BadFormat, and so is a file longer than its counts allow.
+// Never reads outside the bytes, whatever they hold.
+FileOutcome readResultsFile(LineReader& in, RunResults& results, ResultsFilePageTexts& pages);
 FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
                             ResultsFilePageTexts& pages);
+// Opens the file at path (a regular file only) and reads it as above.
+FileOutcome readResultsFileAt(const std::string& path, RunResults& results,
+                              ResultsFilePageTexts& pages);
 
 // "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
 // rounded half to even): the point line of the pages, the report and the summary.

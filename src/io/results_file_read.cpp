@@ -7,6 +7,7 @@
 #include "model/number_rules.h"
 
 #include <cmath>
+#include <cstdint>
 
 namespace vexa {
 
@@ -19,31 +20,57 @@ bool isFiniteNumber(std::string_view field)
     return isNumberField(field) && std::isfinite(NumericValue(field));
 }
 
-// Walks the bytes line by line. A line ends with LF (CR LF or a lone LF); the last
+// The longest the lines before any count can be: the title, path and remarks lines,
+// and the captions, titles and fixed lines of the blocks, each of which may name a path.
+constexpr std::uint64_t kFixedLinesBudget = 3 * (std::uint64_t{kMaxLineBytes} + 2) + 1024 * 16384;
+// Each line a declared count adds (a chart label or value, a table text) is a short
+// number or text; this is their longest average, with room to spare.
+constexpr std::uint64_t kCountedLineBytes = 64;
+
+// Walks the file line by line. A line ends with LF (CR LF or a lone LF); the last
 // line may lack its end, which means the file was cut there when it does not parse.
 class ResultsReader
 {
   public:
-    explicit ResultsReader(std::string_view bytes) : bytes_(bytes) {}
+    explicit ResultsReader(LineReader& in) : in_(in) { in_.setBudget(kFixedLinesBudget); }
 
-    FileCondition failure() const { return failure_; }
-    bool failed() const { return failure_ != FileCondition::None; }
+    FileOutcome failure() const { return failure_; }
+    bool failed() const { return !failure_.ok(); }
+
+    // The file's counts tell how many more lines it holds.
+    void expectLines(int lines) { in_.addToBudget(std::uint64_t(lines) * kCountedLineBytes); }
 
     bool nextLine(std::string_view& line)
     {
         if (failed())
             return false;
-        if (pos_ >= bytes_.size())
+        switch (in_.next(line)) {
+        case LineReader::Read::Line:
+            break;
+        case LineReader::Read::End:
             return fail(FileCondition::ReadPastEnd);
-        const size_t start = pos_;
-        const size_t end = bytes_.find('\n', start);
-        lastLineCut_ = end == std::string_view::npos;
-        size_t stop = lastLineCut_ ? bytes_.size() : end;
-        pos_ = lastLineCut_ ? bytes_.size() : end + 1;
-        if (stop > start && bytes_[stop - 1] == '\r')
-            --stop;
-        line = bytes_.substr(start, stop - start);
+        case LineReader::Read::TooLong:
+            return fail(FileCondition::BadFormat);
+        case LineReader::Read::Failed:
+            failure_ = in_.failure();
+            return false;
+        }
+        lastLineCut_ = in_.lastLineCut();
+        if (lastLineCut_ && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         return true;
+    }
+
+    // The last table ends the file: a line after it means its count disagrees with its
+    // rows.
+    bool atEnd()
+    {
+        std::string_view line;
+        if (nextLine(line))
+            return fail(FileCondition::BadFormat);
+        if (failure_.condition == FileCondition::ReadPastEnd)
+            failure_ = {};
+        return !failed();
     }
 
     bool skipLines(int n)
@@ -110,14 +137,13 @@ class ResultsReader
     bool fail(FileCondition c)
     {
         if (!failed())
-            failure_ = c;
+            failure_ = {c, 0};
         return false;
     }
 
-    std::string_view bytes_;
-    size_t pos_ = 0;
+    LineReader& in_;
     bool lastLineCut_ = false;
-    FileCondition failure_ = FileCondition::None;
+    FileOutcome failure_;
 };
 
 double value(const ResultsField& f)
@@ -218,6 +244,7 @@ bool readChartHead(ResultsReader& in, ChartData& c, int& n)
     c.bottomTitle = f[1].text;
     if (!in.fields("NN", f) || !in.count(f[1], n))
         return false;
+    in.expectLines(2 * n); // at most a label and a value a point
     c.setCount = int16Of(value(f[0]));
     c.drawSetting = 2;
     c.leftTitle = "Frequency";
@@ -297,6 +324,7 @@ bool readAlongSlopeBlock(ResultsReader& in, ChartData& c)
     int n = 0;
     if (!in.fields("NN", f) || !in.count(f[1], n))
         return false;
+    in.expectLines(2 * n);
     read.setCount = int16Of(value(f[0]));
     std::vector<std::string> labels(static_cast<size_t>(n));
     for (std::string& label : labels) {
@@ -319,6 +347,7 @@ bool readTables(ResultsReader& in, RunResults& r)
         return false;
     if (rows < 1)
         return in.badLine();
+    in.expectLines(5 * (rows - 1));
     CellEndTable& cellEnd = r.cellEndTable;
     cellEnd.caption = f[0].text;
     cellEnd.grid.resize(rows, 6);
@@ -343,6 +372,7 @@ bool readTables(ResultsReader& in, RunResults& r)
         return false;
     if (stoppedRows < 1)
         return in.badLine();
+    in.expectLines(2 * (stoppedRows - 1));
     RocksStoppedTable& stopped = r.rocksStoppedTable;
     stopped.caption = f[0].text;
     stopped.grid.resize(stoppedRows, 2);
@@ -354,7 +384,7 @@ bool readTables(ResultsReader& in, RunResults& r)
         }
     }
     analysis::writeRocksStoppedHeadings(stopped.grid);
-    return true;
+    return in.atEnd();
 }
 
 void fillFirstPage(const RunResults& r, ResultsFilePageTexts& pages)
@@ -418,12 +448,27 @@ std::string analysisPointLine(int point, double x, double groundY)
            ", Y = " + PaddedNumberText(roundHalfEven(groundY));
 }
 
+FileOutcome readResultsFile(LineReader& file, RunResults& results, ResultsFilePageTexts& pages)
+{
+    ResultsReader in(file);
+    readAll(in, results, pages);
+    return in.failure();
+}
+
 FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
                             ResultsFilePageTexts& pages)
 {
-    ResultsReader in(bytes);
-    readAll(in, results, pages);
-    return {in.failure(), 0};
+    LineReader in(bytes);
+    return readResultsFile(in, results, pages);
+}
+
+FileOutcome readResultsFileAt(const std::string& path, RunResults& results,
+                              ResultsFilePageTexts& pages)
+{
+    LineReader in;
+    if (const FileOutcome opened = in.open(path); !opened.ok())
+        return opened;
+    return readResultsFile(in, results, pages);
 }
 
 } // namespace vexa

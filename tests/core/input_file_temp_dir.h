@@ -49,6 +49,20 @@ inline void putBytes(const std::string& path, const std::string& bytes)
     out << bytes;
 }
 
+// Writes head and then pattern repeated to at least size more bytes, a megabyte at a
+// time, so that a large file never sits whole in the test's memory.
+inline void putRepeated(const std::string& path, const std::string& head,
+                        const std::string& pattern, size_t size)
+{
+    std::string block;
+    while (block.size() < (size_t{1} << 20))
+        block += pattern;
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << head;
+    for (size_t done = 0; done < size; done += block.size())
+        out << block;
+}
+
 inline std::string getBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

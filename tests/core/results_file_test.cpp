@@ -321,5 +321,35 @@ TEST(ResultsFileTest, RemarksWithLineBreaksStayOnOneLine)
     EXPECT_EQ(pages.remarks, "first second third");
 }
 
+TEST(ResultsFileTest, ARocksStoppedCountThatDisagreesWithItsRowsIsAnErrorInTheFile)
+{
+    // The same 20-row table, its count 1 or 2 below its rows, and a line after it.
+    const struct
+    {
+        const char* file;
+        FileCondition condition;
+    } cases[] = {
+        {"stopped_rows_agree.vxa", FileCondition::None},
+        {"stopped_count_one_below.vxa", FileCondition::BadFormat},
+        {"stopped_count_two_below.vxa", FileCondition::BadFormat},
+        {"line_after_last_table.vxa", FileCondition::BadFormat},
+    };
+    for (const auto& c : cases) {
+        RunResults read;
+        ResultsFilePageTexts pages;
+        const FileOutcome outcome =
+            readResultsFileAt(std::string(VEXA_TEST_DATA_DIR "/results/") + c.file, read, pages);
+        EXPECT_EQ(outcome.condition, c.condition) << c.file;
+        if (outcome.ok()) {
+            EXPECT_EQ(read.rocksStoppedTable.grid.rows, 21);
+            EXPECT_EQ(read.rocksStoppedTable.grid.at(20, 0), " 190 To  200 ft");
+        } else {
+            const auto message = fileErrorMessage(FileErrorTable::Open, outcome.condition);
+            EXPECT_STREQ(message->message, "There is an error in your file.");
+            EXPECT_EQ(message->helpTopic, 70);
+        }
+    }
+}
+
 } // namespace
 } // namespace vexa

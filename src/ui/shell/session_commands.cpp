@@ -121,14 +121,11 @@ bool Session::openPath(const QString& path)
         return true;
     }
     case OpenTarget::ResultsFile: {
-        std::string content;
         FileOutcome outcome = opened.outcome;
-        if (outcome.ok())
-            outcome = readWholeFile(bytes(path), content);
         auto read = std::make_shared<RunResults>();
         ResultsFilePageTexts pages;
         if (outcome.ok())
-            outcome = readResultsFile(content, *read, pages);
+            outcome = readResultsFileAt(bytes(path), *read, pages);
         if (!outcome.ok()) {
             showFileError(FileErrorTable::Open, outcome.condition);
             return false;
