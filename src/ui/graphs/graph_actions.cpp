@@ -1,5 +1,6 @@
 // Copy Graph and Print Graph of the graph pages.
 #include "ui/graphs/graph_control.h"
+#include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/result_pages.h"
@@ -34,7 +35,7 @@ void ResultPages::printGraph(GraphId id)
     frmPrinter& progress = printerWindow(session_);
     progress.showJob(QString::fromLatin1(page.design().progressText));
     chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
-                        QString::fromLatin1(session_.project.currentPath.c_str()));
+                        pathText(session_.project.currentPath));
 
     // The chart takes 0.7 of the page height, centred across, a quarter of the free
     // height from the top; its width keeps the screen's proportions as far as the page

@@ -1,5 +1,6 @@
 // The eight graph pages and their designed sizes, captions and print texts.
 #include "ui/graphs/graph_pages.h"
+#include "ui/platform/path_names.h"
 
 #include "ui/graphs/graph_control.h"
 #include "ui/results/point_pages.h"
@@ -93,7 +94,7 @@ GraphPage::GraphPage(GraphId id)
 
 void GraphPage::showChart(const ChartData& data)
 {
-    setWindowTitle(QString::fromLatin1(data.caption.c_str()));
+    setWindowTitle(pathText(data.caption));
     chart->fill(data);
     chart->setBottomTitle(QString::fromLatin1(data.bottomTitle.c_str()));
     if (!isDistribution())

@@ -1,5 +1,6 @@
 // Preview part A: the header fields, their checks and the hand-over to part B.
 #include "ui/preview/preview_a_screen.h"
+#include "ui/platform/path_names.h"
 
 #include "ui/setup/screen_lifetime.h"
 
@@ -158,7 +159,7 @@ void frmInputFilePreview::storeIntoProject()
 void frmInputFilePreview::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    lblFilename->setText("Filename:  " + fromLatin1(session_.project.currentPath));
+    lblFilename->setText("Filename:  " + pathText(session_.project.currentPath));
     // Part B's Back returns here with backNavigated set: the opening number stays.
     if (!session_.flags.backNavigated)
         openingNumberOfCells_ = wholeCellCount(latin1(txtCellNumberAnswer->text()));

@@ -1,5 +1,6 @@
 // Preview part B's buttons: Save Changes, Back, Continue with its checks and the
 // hand-over to the setup screens, and Print Input File.
+#include "ui/platform/path_names.h"
 #include "ui/preview/preview_b_screen.h"
 
 #include "io/input_file_writer.h"
@@ -35,7 +36,7 @@ void frmInputFilePreviewB::saveChanges()
         session_.save.saveCancelled = false;
         return;
     }
-    const FileOutcome outcome = writeProjectInputFile(latin1(*path), session_.project);
+    const FileOutcome outcome = writeProjectInputFile(pathBytes(*path), session_.project);
     if (!outcome.ok()) {
         session_.showFileError(FileErrorTable::Writer, outcome.condition);
         return;

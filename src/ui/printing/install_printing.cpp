@@ -1,5 +1,6 @@
 // The print buttons of the setup and preview screens: their texts and their jobs.
 #include "ui/printing/install_printing.h"
+#include "ui/platform/path_names.h"
 
 #include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
@@ -18,7 +19,7 @@ namespace {
 
 QString currentPath(const Session& session)
 {
-    return QString::fromLatin1(session.project.currentPath.c_str());
+    return pathText(session.project.currentPath);
 }
 
 template <class T> T* existing(Session& session, const char* name)

@@ -1,4 +1,5 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
+#include "ui/platform/path_names.h"
 #include "ui/results/result_pages.h"
 
 #include "io/results_file.h"
@@ -152,7 +153,7 @@ QWidget* ResultPages::createCellEndPage()
     cellEnd_->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
     cellEnd_->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
     cellEnd_->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
-    cellEnd_->setWindowTitle(latin(table.caption));
+    cellEnd_->setWindowTitle(pathText(table.caption));
     connect(cellEnd_->cmdNext, &QPushButton::clicked, this,
             [this] { show(ResultScreen::RocksStopped); });
     connect(cellEnd_->cmdBack, &QPushButton::clicked, this,
@@ -167,7 +168,7 @@ QWidget* ResultPages::createRocksStoppedPage()
     wirePage(stopped_);
     const RocksStoppedTable& table = results().rocksStoppedTable;
     fillGrid(*stopped_->grdRocksStopped, table.grid);
-    stopped_->setWindowTitle(latin(table.caption));
+    stopped_->setWindowTitle(pathText(table.caption));
     if (nav.ResultsFromFile)
         stopped_->offerCloseFile();
     connect(stopped_->cmdNext, &QPushButton::clicked, this, [this] { show(ResultScreen::Last); });

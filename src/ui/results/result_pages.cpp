@@ -1,5 +1,6 @@
 // The result sequence: creating the pages, showing one at a time, the entries.
 #include "ui/results/result_pages.h"
+#include "ui/platform/path_names.h"
 
 #include "io/results_file.h"
 #include "model/run_results.h"
@@ -63,7 +64,7 @@ RunResults& ResultPages::results()
 
 QString ResultPages::path() const
 {
-    return latin(session_.project.currentPath);
+    return pathText(session_.project.currentPath);
 }
 
 bool ResultPages::present(int point)

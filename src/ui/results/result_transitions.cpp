@@ -2,6 +2,7 @@
 #include "analysis/distributions.h"
 #include "model/run_results.h"
 #include "ui/graphs/graph_sequence.h"
+#include "ui/platform/path_names.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
 #include "ui/results/result_pages.h"
@@ -87,7 +88,7 @@ void ResultPages::noDataNext()
         if (hasRocks(3))
             statsPage().setWindowTitle(
                 QStringLiteral("Analysis Point 3 Statistical Analysis  -  ") +
-                QString::fromLatin1(session_.project.currentPath.c_str()));
+                pathText(session_.project.currentPath));
         break;
     case CursorPoint::AP1:
         nav.ResultCursor = present(3) ? CursorPoint::AP2 : CursorPoint::Last;

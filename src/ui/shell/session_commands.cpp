@@ -1,5 +1,6 @@
 // The open command after its dialog, the close command and the save-as routine over
 // the platform seam.
+#include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 
 #include "io/input_file_writer.h"
@@ -39,14 +40,15 @@ class SessionSaveAsPlatform : public SaveAsPlatform
     {
         auto chosen = session_.platform().saveFileDialog(
             {latin1(request.title), latin1(request.filter), latin1(request.defaultExt),
-             latin1(request.proposedName)});
+             pathText(request.proposedName)});
         if (!chosen)
             return SaveDialogAnswer::cancelled();
-        return SaveDialogAnswer::chosen(bytes(*chosen));
+        return SaveDialogAnswer::chosen(pathBytes(*chosen));
     }
     bool askReplace(const std::string& text, const std::string& title) override
     {
-        return session_.platform().ask(latin1(title), latin1(text), 0, MessageIcon::Exclamation);
+        // The question starts with the chosen path.
+        return session_.platform().ask(latin1(title), pathText(text), 0, MessageIcon::Exclamation);
     }
     void showFileError(const FileErrorMessage& m) override
     {
@@ -56,8 +58,8 @@ class SessionSaveAsPlatform : public SaveAsPlatform
     void retitleResultPages(const std::string& dataCaption,
                             const std::string& statisticsCaption) override
     {
-        emit session_.currentPathReplaced(latin1(session_.project.currentPath));
-        emit session_.resultPagesRetitled(latin1(dataCaption), latin1(statisticsCaption));
+        emit session_.currentPathReplaced(pathText(session_.project.currentPath));
+        emit session_.resultPagesRetitled(pathText(dataCaption), pathText(statisticsCaption));
     }
 
   private:
@@ -85,12 +87,12 @@ std::optional<QString> Session::saveAs(const QString& defaultExt, const QString&
     vexa::saveAs(save, project.currentPath, saveAsPlatform());
     if (save.saveCancelled)
         return std::nullopt;
-    return latin1(save.savePath);
+    return pathText(save.savePath);
 }
 
 bool Session::openPath(const QString& path)
 {
-    const OpenResult opened = openChosenFile(bytes(path), project);
+    const OpenResult opened = openChosenFile(pathBytes(path), project);
     if (opened.target == OpenTarget::Nothing)
         return false;
     switch (opened.target) {
@@ -125,7 +127,7 @@ bool Session::openPath(const QString& path)
         auto read = std::make_shared<RunResults>();
         ResultsFilePageTexts pages;
         if (outcome.ok())
-            outcome = readResultsFileAt(bytes(path), *read, pages);
+            outcome = readResultsFileAt(pathBytes(path), *read, pages);
         if (!outcome.ok()) {
             showFileError(FileErrorTable::Open, outcome.condition);
             return false;

@@ -1,5 +1,6 @@
 // The bitmap writer and the printed page of the slope view.
 #include "ui/slopeview/slope_image_output.h"
+#include "ui/platform/path_names.h"
 
 #include "io/safe_write.h"
 #include "model/unit_system.h"
@@ -19,8 +20,7 @@ FileOutcome writeBitmapFile(const QImage& image, const QString& path)
         if (!image.save(&buffer, "BMP"))
             return {FileCondition::Other, 0};
     }
-    return writeFileAtomically(path.toLatin1().toStdString(),
-                               std::string_view(bytes.constData(), bytes.size()));
+    return writeFileAtomically(pathBytes(path), std::string_view(bytes.constData(), bytes.size()));
 }
 
 void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const PrintedProfileInput& in)
@@ -56,7 +56,7 @@ void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const Printe
     const double h = canvas.textHeight("X");
     const double left = w.minX + canvas.textWidth(QString(10, ' '));
     const double base = printedMarkTop(w) - 40;
-    const QString path = QString::fromLatin1(in.project->currentPath.c_str());
+    const QString path = pathText(in.project->currentPath);
     // The caption is the path, "  -  " and the rock line.
     QString rockLine = in.caption;
     if (rockLine.startsWith(path + "  -  "))

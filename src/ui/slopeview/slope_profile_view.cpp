@@ -1,5 +1,6 @@
 // The slope profile view: layout, the run's drawing, the counter and the keys.
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/platform/path_names.h"
 #include "ui/setup/screen_lifetime.h"
 
 #include "model/unit_system.h"
@@ -321,8 +322,7 @@ SlopeViewObserver::~SlopeViewObserver()
 void SlopeViewObserver::runStarting(const std::string& caption, int firstCell, int lastCell)
 {
     if (view_)
-        view_->runStarting(QString::fromLatin1(caption.data(), static_cast<int>(caption.size())),
-                           firstCell, lastCell);
+        view_->runStarting(pathText(caption), firstCell, lastCell);
 }
 
 void SlopeViewObserver::rockStarting(int rock, int numberOfRocks)
