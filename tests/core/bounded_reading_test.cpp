@@ -41,15 +41,16 @@ Lines allLines(LineReader& in)
     return out;
 }
 
-// Runs read and gives its outcome, or fails after a timeout; a FIFO that the read
-// blocks on is then opened for writing and closed, which lets the read end.
-FileOutcome withinTimeout(const std::function<FileOutcome()>& read, const std::string& fifo = {})
+// Runs read and gives its outcome, or fails after a timeout; a FIFO at path that the
+// read blocks on is then opened for writing and closed, which lets the read end.
+FileOutcome withinTimeout(const std::function<FileOutcome()>& read, const std::string& path)
 {
     auto pending = std::async(std::launch::async, read);
     if (pending.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
         ADD_FAILURE() << "the read blocked";
-        if (!fifo.empty())
-            ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
+        struct stat info;
+        if (::stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode))
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
     }
     return pending.get();
 }
@@ -114,6 +115,12 @@ TEST(BoundedReading, SpecialFilesAndHostileSizesEndWithTheFilesError)
     TempDir dir;
     const std::string fifo = dir.file("pipe.dat");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Bitmaps and results files are read by the caller of the open command: it must
+    // refuse them too, before anything opens them.
+    const std::string bitmapFifo = dir.file("pipe.bmp");
+    const std::string resultsFifo = dir.file("pipe.vxa");
+    ASSERT_EQ(::mkfifo(bitmapFifo.c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(resultsFifo.c_str(), 0644), 0);
     ASSERT_EQ(::mkdir(dir.file("folder.dat").c_str(), 0755), 0);
     // 100 MB of line ends; 100 MB of zero bytes without a line end (sparse).
     putRepeated(dir.file("bomb.dat"), "", "\r\n", 100u << 20);
@@ -137,6 +144,8 @@ TEST(BoundedReading, SpecialFilesAndHostileSizesEndWithTheFilesError)
         FileCondition results; // through the results file reader
     } cases[] = {
         {fifo, error, error},
+        {bitmapFifo, error, error},
+        {resultsFifo, error, error},
         {"/dev/zero", error, error},
         {"/dev/null", error, error},
         {dir.file("folder.dat"), error, error},
@@ -154,7 +163,7 @@ TEST(BoundedReading, SpecialFilesAndHostileSizesEndWithTheFilesError)
                 SlopeProject project;
                 return openChosenFile(c.path, project).outcome;
             },
-            c.path == fifo ? fifo : "");
+            c.path);
         EXPECT_EQ(opened.condition, c.open);
         const FileOutcome read = withinTimeout(
             [&] {
@@ -162,7 +171,7 @@ TEST(BoundedReading, SpecialFilesAndHostileSizesEndWithTheFilesError)
                 ResultsFilePageTexts pages;
                 return readResultsFileAt(c.path, results, pages);
             },
-            c.path == fifo ? fifo : "");
+            c.path);
         EXPECT_EQ(read.condition, c.results);
         if (c.open == error) {
             const auto message = fileErrorMessage(FileErrorTable::Open, opened.condition);
