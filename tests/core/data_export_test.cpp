@@ -11,6 +11,8 @@
 #include "io/safe_write.h"
 #include "model/display_forms.h"
 
+#include "input_file_temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -31,14 +33,6 @@ using Rows = std::vector<std::vector<std::string>>;
 class DataExportTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vexa-data-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     int run(std::vector<std::string> args)
     {
         out_.str("");
@@ -78,7 +72,8 @@ class DataExportTest : public ::testing::Test
         ASSERT_TRUE(readResultsFile(bytes, file_, pages_).ok());
     }
 
-    fs::path dir_;
+    vexa::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
     std::ostringstream out_;
     std::ostringstream err_;
     RunResults file_;

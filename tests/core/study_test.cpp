@@ -5,6 +5,8 @@
 #include "io/csv_text.h"
 #include "io/safe_write.h"
 
+#include "input_file_temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,12 +24,8 @@ class StudyTest : public ::testing::Test
   protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vexa-study-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "road.dat");
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     int run(std::vector<std::string> args)
     {
@@ -44,7 +42,7 @@ class StudyTest : public ::testing::Test
     }
     void write(const std::string& name, const std::string& text) const
     {
-        std::ofstream(path(name), std::ios::binary) << text;
+        vexa::testing::putBytes(path(name), text);
     }
     std::vector<std::vector<std::string>> summary() const
     {
@@ -57,7 +55,8 @@ class StudyTest : public ::testing::Test
         return rows;
     }
 
-    fs::path dir_;
+    vexa::testing::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
     std::ostringstream out_;
     std::ostringstream err_;
 };
