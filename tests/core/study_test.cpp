@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,11 +28,11 @@ class StudyTest : public ::testing::Test
         fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "road.dat");
     }
 
-    int run(std::vector<std::string> args)
+    int run(std::vector<std::string> args, const RunnerEnvironment& environment = {})
     {
         out_.str("");
         err_.str("");
-        return runVexaRun(args, out_, err_);
+        return runVexaRun(args, out_, err_, environment);
     }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string bytes(const std::string& name) const
@@ -294,6 +295,34 @@ TEST_F(StudyTest, RelativeInputsAreFoundBesideTheStudyFile)
               ExitDone)
         << err_.str();
     EXPECT_TRUE(fs::exists(path("out/variant-01.vxa")));
+}
+
+TEST_F(StudyTest, TheProgressBarCountsVariantsAndAnEndedStudyWritesNoSummary)
+{
+    write("study.csv", "input,rocks,diameter\nroad.dat,20,1\nroad.dat,20,2\nroad.dat,20,3\n");
+    RunnerEnvironment environment;
+    environment.progress = true;
+    ASSERT_EQ(run({"--study", path("study.csv"), "--out", path("out"), "--quiet"}, environment),
+              ExitDone)
+        << err_.str();
+    const std::string bar = err_.str();
+    EXPECT_NE(bar.find("\rVariants [..............................] 0 of 3"), std::string::npos)
+        << bar;
+    EXPECT_NE(bar.find("] 1 of 3, about "), std::string::npos) << bar;
+    EXPECT_NE(bar.find("\rVariants [##############################] 3 of 3"), std::string::npos)
+        << bar;
+    // The bar is cleared at the end: the last thing on the line is blanks.
+    EXPECT_EQ(bar.substr(bar.size() - 2), " \r");
+
+    // Ctrl+C before the variants start: none runs and no summary claims otherwise.
+    std::atomic<bool> interrupted{true};
+    environment.progress = false;
+    environment.interrupted = &interrupted;
+    EXPECT_EQ(run({"--study", path("study.csv"), "--out", path("ended")}, environment),
+              ExitInterrupted);
+    EXPECT_NE(err_.str().find("the study was ended"), std::string::npos) << err_.str();
+    EXPECT_FALSE(fs::exists(path("ended/summary.csv")));
+    EXPECT_FALSE(fs::exists(path("ended/variant-01.vxa")));
 }
 
 } // namespace
