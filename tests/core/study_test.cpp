@@ -297,6 +297,25 @@ TEST_F(StudyTest, RelativeInputsAreFoundBesideTheStudyFile)
     EXPECT_TRUE(fs::exists(path("out/variant-01.vxa")));
 }
 
+TEST_F(StudyTest, TheExampleStudiesRunEveryVariant)
+{
+    for (const char* study : {"ditch_width.csv", "barrier_height.csv"}) {
+        const std::string out = path(study);
+        ASSERT_EQ(run({"--study", std::string(VEXA_EXAMPLES_DIR "/studies/") + study, "--out", out,
+                       "--quiet"}),
+                  ExitDone)
+            << err_.str();
+        std::vector<CsvRecord> rows;
+        int line = 0, column = 0;
+        std::string bytes;
+        ASSERT_TRUE(readWholeFile(out + "/summary.csv", bytes).ok());
+        ASSERT_TRUE(parseCsv(bytes, rows, line, column));
+        ASSERT_EQ(rows.size(), 6u) << study;
+        for (size_t r = 1; r < rows.size(); ++r)
+            EXPECT_EQ(rows[r].fields[columnOf(rows[0].fields, "Outcome")], "done") << study;
+    }
+}
+
 TEST_F(StudyTest, TheProgressBarCountsVariantsAndAnEndedStudyWritesNoSummary)
 {
     write("study.csv", "input,rocks,diameter\nroad.dat,20,1\nroad.dat,20,2\nroad.dat,20,3\n");
