@@ -286,6 +286,23 @@ TEST_F(StudyTest, OptionsThatDoNotBelongToAStudyAreRefused)
     }
 }
 
+TEST_F(StudyTest, NoOutputMayReplaceTheStudyFileOrAnInput)
+{
+    const std::string study = "input,rocks,diameter\nroad.dat,5,2\n";
+    // The study kept in its own output folder under the summary's name.
+    fs::create_directories(dir_ / "out");
+    write("out/summary.csv", study);
+    EXPECT_EQ(run({"--study", path("out/summary.csv"), "--out", path("out")}), ExitRefused);
+    EXPECT_NE(err_.str().find("would replace " + path("out/summary.csv")), std::string::npos)
+        << err_.str();
+    EXPECT_EQ(bytes("out/summary.csv"), study);
+    // An input named like a variant's report.
+    fs::copy_file(dir_ / "road.dat", dir_ / "out" / "variant-01.doc");
+    write("study.csv", "input,rocks,diameter\nout/variant-01.doc,5,2\n");
+    EXPECT_EQ(run({"--study", path("study.csv"), "--out", path("out")}), ExitRefused);
+    EXPECT_EQ(bytes("out/variant-01.doc"), bytes("road.dat"));
+}
+
 TEST_F(StudyTest, RelativeInputsAreFoundBesideTheStudyFile)
 {
     fs::create_directories(dir_ / "studies" / "slopes");

@@ -245,6 +245,35 @@ class Study
     bool interrupted_ = false;
 };
 
+bool sameExistingFile(const std::string& a, const std::string& b)
+{
+    std::error_code error;
+    return fs::equivalent(a, b, error);
+}
+
+// Outputs replace their files without a question, so none may be the study file or an
+// input of its rows.
+std::optional<std::string> outputClash(const StudyPlan& plan, const RunnerOptions& options)
+{
+    std::vector<std::string> kept = {options.studyPath};
+    for (const StudyVariant& variant : plan.variants)
+        kept.push_back(variant.options.input);
+    std::vector<std::string> outputs = {(fs::path(options.outFolder) / "summary.csv").string()};
+    for (const StudyVariant& variant : plan.variants) {
+        const RunnerOptions o = variantOutputs(variant, options.outFolder,
+                                               variantName(variant.number, plan.variants.size()));
+        outputs.push_back(o.resultsPath);
+        outputs.push_back(o.reportPath);
+    }
+    for (const std::string& output : outputs) {
+        for (const std::string& file : kept) {
+            if (sameExistingFile(output, file))
+                return output + " would replace " + file + "; choose another --out folder";
+        }
+    }
+    return std::nullopt;
+}
+
 int folderError(std::ostream& err, const std::string& folder, int error)
 {
     const auto message = fileErrorMessage(FileErrorTable::Writer, conditionFromErrno(error));
@@ -263,6 +292,10 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     if (const int status = readStudyFile(options.studyPath, plan, error); status != ExitDone) {
         err << "vexa-run: " << error << "\n";
         return status;
+    }
+    if (const std::optional<std::string> clash = outputClash(plan, options)) {
+        err << "vexa-run: " << *clash << "\n";
+        return ExitRefused;
     }
     std::error_code made;
     fs::create_directories(options.outFolder, made);
