@@ -10,10 +10,25 @@ namespace vexa::runner {
 
 namespace {
 
-// The settings columns, in the order of the runner's options.
-constexpr const char* kSettingColumns[] = {"rocks",      "vx",       "vy",     "density",
-                                           "shape",      "diameter", "length", "thickness",
-                                           "start-cell", "end-cell"};
+// The settings columns, in the order of the runner's options, and the set-up field each
+// one fills.
+struct SettingColumn
+{
+    const char* name;
+    std::string RunSettingTexts::*field;
+};
+constexpr SettingColumn kSettingColumns[] = {
+    {"rocks", &RunSettingTexts::numberOfRocks},
+    {"vx", &RunSettingTexts::startX},
+    {"vy", &RunSettingTexts::startY},
+    {"density", &RunSettingTexts::rockDensity},
+    {"shape", &RunSettingTexts::shape},
+    {"diameter", &RunSettingTexts::diameter},
+    {"length", &RunSettingTexts::length},
+    {"thickness", &RunSettingTexts::thickness},
+    {"start-cell", &RunSettingTexts::startingCellNumber},
+    {"end-cell", &RunSettingTexts::endingCellNumber},
+};
 constexpr int kPercentileColumns[] = {95, 98};
 
 double factorOf(int probability)
@@ -23,29 +38,6 @@ double factorOf(int probability)
             return f.factor;
     }
     return 0;
-}
-
-std::string checkedSetting(const RunSettingTexts& t, const std::string& name)
-{
-    if (name == "rocks")
-        return t.numberOfRocks;
-    if (name == "vx")
-        return t.startX;
-    if (name == "vy")
-        return t.startY;
-    if (name == "density")
-        return t.rockDensity;
-    if (name == "shape")
-        return t.shape;
-    if (name == "diameter")
-        return t.diameter;
-    if (name == "length")
-        return t.length;
-    if (name == "thickness")
-        return t.thickness;
-    if (name == "start-cell")
-        return t.startingCellNumber;
-    return t.endingCellNumber;
 }
 
 std::string rowText(const StudyPlan& plan, const StudyVariant& variant, const std::string& name)
@@ -97,8 +89,8 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
     StudySummaryRow row;
     row.units = r.units;
     row.cells = headCells(plan, variant, "done");
-    for (const char* name : kSettingColumns)
-        row.cells.push_back(DataCell::textCell(checkedSetting(run.texts, name)));
+    for (const SettingColumn& column : kSettingColumns)
+        row.cells.push_back(DataCell::textCell(run.texts.*column.field));
     row.cells.push_back(DataCell::number(static_cast<int>(variant.options.seed)));
     row.cells.push_back(DataCell::textCell(r.units == UnitSystem::Metric ? "Metric" : "U.S."));
     for (int k = 1; k <= kAnalysisPointCount; ++k)
@@ -120,8 +112,8 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
 {
     StudySummaryRow row;
     row.cells = headCells(plan, variant, "failed: " + message);
-    for (const char* name : kSettingColumns)
-        row.cells.push_back(DataCell::textCell(rowText(plan, variant, name)));
+    for (const SettingColumn& column : kSettingColumns)
+        row.cells.push_back(DataCell::textCell(rowText(plan, variant, column.name)));
     row.cells.push_back(DataCell::textCell(rowText(plan, variant, "seed")));
     return row;
 }
@@ -145,8 +137,8 @@ DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows)
     DataTable table;
     table.name = "summary";
     table.columns = {"Variant", "Line", "Outcome", "input"};
-    for (const char* name : kSettingColumns)
-        table.columns.emplace_back(name);
+    for (const SettingColumn& column : kSettingColumns)
+        table.columns.emplace_back(column.name);
     table.columns.emplace_back("seed");
     table.columns.emplace_back("Units");
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
