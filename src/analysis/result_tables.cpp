@@ -48,6 +48,33 @@ void writeRocksStoppedHeadings(TextGrid& grid)
     grid.at(0, 1) = "Rocks Stopped";
 }
 
+CellEndValues cellEndValues(const CellEndTally& e)
+{
+    CellEndValues v;
+    const double count = e.count;
+    v.averageVelocity = e.sumVelocity / count;
+    if (e.count > 4) {
+        // As for the point statistics, a radicand that rounding made negative is 0.
+        const double radicand =
+            (e.sumVelocitySquared - v.averageVelocity * v.averageVelocity * count) / (count - 1);
+        v.sdVelocity = radicand < 0 ? 0.0 : std::sqrt(radicand);
+    }
+    v.averageBounce = e.sumBounce / count;
+    return v;
+}
+
+bool slopeEndsOnInterval(const RunResults& results)
+{
+    const double last = results.lastEndX;
+    return last / 10 == Int(last / 10);
+}
+
+int rocksStoppedIntervalRows(const RunResults& results)
+{
+    return slopeEndsOnInterval(results) ? results.stoppedIntervalCount - 1
+                                        : results.stoppedIntervalCount;
+}
+
 bool buildCellEndTable(RunResults& results)
 {
     CellEndTable& table = results.cellEndTable;
@@ -66,22 +93,14 @@ bool buildCellEndTable(RunResults& results)
             table.grid.at(c, 2) = "past end of cell";
             continue;
         }
-        const double count = e.count;
-        const double average = e.sumVelocity / count;
-        double sd = 0;
-        if (e.count > 4) {
-            // As for the point statistics, a radicand that rounding made negative is 0.
-            const double radicand =
-                (e.sumVelocitySquared - average * average * count) / (count - 1);
-            sd = radicand < 0 ? 0.0 : std::sqrt(radicand);
-        }
-        if (!std::isfinite(sd) || !std::isfinite(average))
+        const CellEndValues v = cellEndValues(e);
+        if (!std::isfinite(v.sdVelocity) || !std::isfinite(v.averageVelocity))
             return false;
         table.grid.at(c, 1) = PaddedNumberText(RoundWhole(e.maxVelocity));
-        table.grid.at(c, 2) = PaddedNumberText(RoundWhole(average));
-        table.grid.at(c, 3) = PaddedNumberText(RoundHundredths(sd));
+        table.grid.at(c, 2) = PaddedNumberText(RoundWhole(v.averageVelocity));
+        table.grid.at(c, 3) = PaddedNumberText(RoundHundredths(v.sdVelocity));
         table.grid.at(c, 4) = PaddedNumberText(RoundWhole(e.maxBounce));
-        table.grid.at(c, 5) = PaddedNumberText(Int(e.sumBounce / count));
+        table.grid.at(c, 5) = PaddedNumberText(Int(v.averageBounce));
     }
     writeCellEndHeadings(table.grid);
     return true;
@@ -91,8 +110,8 @@ void buildRocksStoppedTable(RunResults& results)
 {
     RocksStoppedTable& table = results.rocksStoppedTable;
     const double last = results.lastEndX;
-    const bool whole = last / 10 == Int(last / 10);
-    const int rows = whole ? results.stoppedIntervalCount : results.stoppedIntervalCount + 1;
+    const bool whole = slopeEndsOnInterval(results);
+    const int rows = rocksStoppedIntervalRows(results) + 1;
     const std::string unit = std::string(" ") + unitTexts(results.units).length;
     table.caption = "Rocks Stopped  -  " + results.filePath;
     table.grid.resize(rows, 2);

@@ -5,6 +5,22 @@
 
 namespace vexa::analysis {
 
+// The numbers behind one cell's row, before the display forms.
+struct CellEndValues
+{
+    double averageVelocity = 0;
+    double sdVelocity = 0; // 0 below 5 rocks
+    double averageBounce = 0;
+};
+// For a cell that rocks passed (count > 0).
+CellEndValues cellEndValues(const CellEndTally& tally);
+
+// The last cell ends at a multiple of 10, so no shorter interval closes the table.
+bool slopeEndsOnInterval(const RunResults& results);
+// Data rows of the rocks-stopped table: one per 10-unit X interval, the last one ending
+// at the last cell's end X.
+int rocksStoppedIntervalRows(const RunResults& results);
+
 // Rows, caption, unit labels, sizing, heading row, cell numbers and the data rows.
 // False when a cell's standard deviation overflows (the run's failure path).
 bool buildCellEndTable(RunResults& results);

@@ -3,14 +3,17 @@
 #include "ui/graphs/graph_control.h"
 #include "ui/graphs/graph_pages.h"
 #include "ui/platform/printer_surface.h"
+#include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -119,19 +122,59 @@ TEST(GraphPages, DistributionsOfPointsTwoAndThreeAreBuiltWhenReached)
     EXPECT_EQ(velocity.chart->data().points[3].value, 3.0f);
 }
 
-TEST(GraphPages, CopyGraphPutsTheChartOnTheClipboard)
+TEST(GraphPages, CopyGraphPutsThePictureAndTheDataOnTheClipboard)
 {
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
+    ASSERT_EQ(page.objectName(), "frmAPBounce");
     page.cmdCopy->click();
     const PlatformCall& call = p.calls().back();
-    ASSERT_EQ(call.kind, CallKind::ClipboardImage);
+    ASSERT_EQ(call.kind, CallKind::ClipboardImageAndText);
     EXPECT_FALSE(call.clipboardImage.isNull());
     EXPECT_EQ(call.clipboardImage.size() / call.clipboardImage.devicePixelRatio(),
               page.chart->size());
+    // Point 1's 20 rocks bounce (i mod 3) + 0.5: classes 1, 2 and 3 hold 7, 7 and 6.
+    EXPECT_EQ(call.clipboardText, "Bounce Height (ft)\tFrequency\n1\t7\n2\t7\n3\t6\n");
     EXPECT_TRUE(page.isVisible());
+}
+
+TEST(GraphPages, CopyGraphOfTheAlongSlopeSeriesGivesEveryStretch)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    auto results = makeResults(20, -1, -1);
+    results->bounceHeightGraph.points[4].value = 2.75f;
+    s.viewResults(results);
+    GraphPage* page = &toFirstGraph(p, s);
+    while (page->objectName() != "frmBounceHeight") {
+        page->cmdNextGraph->click();
+        page = qobject_cast<GraphPage*>(s.pages->shownPage());
+        ASSERT_NE(page, nullptr);
+    }
+    page->cmdCopy->click();
+    const QStringList lines = p.calls().back().clipboardText.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + kSlopeBinCount);
+    EXPECT_EQ(lines[0], "Horizontal Distance Along Slope (ft)\tMaximum Bounce Height (ft)");
+    const QStringList fifth = lines[5].split('\t');
+    ASSERT_EQ(fifth.size(), 2);
+    // slopeMaxX 200 in 62 steps: the label of point 5 is Int(200 * 4 / 62) = 12.
+    EXPECT_EQ(fifth[0], "12");
+    EXPECT_EQ(fifth[1], "2.75");
+}
+
+TEST(QtPlatformClipboard, PictureAndTextAreOneEntry)
+{
+    QtPlatform platform;
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    platform.setClipboardImageAndText(image, "X\tFrequency\n1\t7\n");
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasImage());
+    EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), QSize(8, 6));
+    EXPECT_EQ(data->text(), "X\tFrequency\n1\t7\n");
 }
 
 TEST(GraphPages, PrintGraphThreeCopies)

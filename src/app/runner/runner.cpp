@@ -4,7 +4,10 @@
 #include "analysis/distributions.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
+#include "app/runner/runner_road.h"
+#include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
+#include "io/data_export.h"
 #include "io/file_errors.h"
 #include "io/open_dispatch.h"
 #include "io/report_texts.h"
@@ -69,15 +72,19 @@ void printMessage(std::ostream& err, const std::string& title, const std::string
     err << ")\n";
 }
 
-int refused(std::ostream& err, const CheckFailure& f, bool setupScreen)
+int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
+            std::string* refusedOption = nullptr)
 {
     std::string where;
     if (f.gridRow >= 0) {
         where = "input file, cell " + std::to_string(f.gridRow + 1);
     } else if (setupScreen) {
         const CheckField field = f.focus != CheckField::None ? f.focus : f.resetField;
-        if (const char* option = optionOf(field))
+        if (const char* option = optionOf(field)) {
             where = std::string("option ") + option;
+            if (refusedOption)
+                *refusedOption = option;
+        }
     } else {
         where = "input file specifications";
     }
@@ -137,7 +144,7 @@ RunSettingTexts settingTexts(const RunnerOptions& o, UnitSystem system, int n)
 
 // Runs the screens' checks in their order, rewriting the fields as the screens do.
 int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSettingTexts& texts,
-                    std::ostream& err)
+                    std::ostream& err, std::string& refusedOption)
 {
     const InputSpecifications& specs = project.specifications;
     // The file was opened with the number it holds, so it cannot have decreased.
@@ -151,7 +158,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     const UnitSystem system = unitSystemFromCode(unitCode(specs.units));
     texts = settingTexts(options, system, n);
     if (auto f = checkRockSpecifications(texts, n, system))
-        return refused(err, *f, true);
+        return refused(err, *f, true, &refusedOption);
     texts.startingCellNumber = wholePartText(texts.startingCellNumber);
     // The dimensions screen empties the fields its shape does not use.
     if (texts.shape != "Cylindrical")
@@ -159,7 +166,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     if (texts.shape != "Discoidal")
         texts.thickness.clear();
     if (auto f = checkDimensions(texts, n))
-        return refused(err, *f, true);
+        return refused(err, *f, true, &refusedOption);
     texts.endingCellNumber = wholePartText(texts.endingCellNumber);
     return ExitDone;
 }
@@ -179,6 +186,19 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
         const FileOutcome outcome = saveTextReport(options.reportPath, report, results);
         if (!outcome.ok())
             return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
+    }
+    if (options.csvFolder.empty() && options.jsonPath.empty())
+        return ExitDone;
+    const std::vector<DataTable> tables = resultDataTables(results);
+    if (!options.csvFolder.empty()) {
+        const DataExportOutcome written = writeCsvTables(options.csvFolder, tables);
+        if (!written.outcome.ok())
+            return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+    }
+    if (!options.jsonPath.empty()) {
+        const DataExportOutcome written = writeJsonDocument(options.jsonPath, results, tables);
+        if (!written.outcome.ok())
+            return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
     }
     return ExitDone;
 }
@@ -201,6 +221,9 @@ const char* outputClash(const RunnerOptions& o)
         return "--report names the input file; choose another name";
     if (sameFile(o.resultsPath, o.reportPath))
         return "--results and --report name the same file";
+    if (sameFile(o.jsonPath, o.input) || sameFile(o.jsonPath, o.resultsPath) ||
+        sameFile(o.jsonPath, o.reportPath))
+        return "--json names the input file or another output; choose another name";
     return nullptr;
 }
 
@@ -220,18 +243,37 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << runnerUsage();
         return ExitDone;
     }
+    if (!options.studyPath.empty())
+        return runStudy(options, out, err, environment);
 
     if (const char* clash = outputClash(options)) {
         err << "vexa-run: " << clash << "\n";
         return ExitRefused;
     }
 
+    const RunnerRun run = openCheckAndRun(options, err, environment);
+    if (run.status != ExitDone)
+        return run.status;
+    if (const int status = writeRunOutputs(options, run, err); status != ExitDone)
+        return status;
+    if (!options.quiet)
+        printSummary(out, run.project, run.texts, run.settings, run.results, options);
+    return ExitDone;
+}
+
+namespace {
+
+int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
+                        const RunnerEnvironment& environment, RunnerRun& run)
+{
+    SlopeProject& project = run.project;
+    RunSettingTexts& texts = run.texts;
+    RunResults& results = run.results;
     // As the open dialog does, the project knows its file by its full path: captions,
     // the results file and the report show it.
     std::error_code ignored;
     const std::filesystem::path absolute =
         std::filesystem::absolute(options.input, ignored).lexically_normal();
-    SlopeProject project;
     const OpenResult opened =
         openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
     if (!opened.outcome.ok())
@@ -241,14 +283,14 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         return ExitRefused;
     }
 
-    RunSettingTexts texts;
-    if (const int status = checkEverything(options, project, texts, err); status != ExitDone)
+    if (const int status = checkEverything(options, project, texts, err, run.refusedOption);
+        status != ExitDone)
         return status;
-    const RunSettings settings = runSettingsFrom(texts);
+    run.settings = runSettingsFrom(texts);
+    const RunSettings& settings = run.settings;
 
     sim::Lcg24Random random(options.seed);
     RunnerObserver observer(environment.interrupted, environment.progress ? &err : nullptr);
-    RunResults results;
     const sim::RunSummary summary =
         sim::runSimulation(project, settings, observer, random, results);
     observer.finish();
@@ -275,13 +317,22 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                                    !analysis::buildVelocityDistribution(results, k)))
             return runFailed(err);
     }
-
-    if (const int status = writeOutputs(options, project, texts, settings, results, err);
-        status != ExitDone)
-        return status;
-    if (!options.quiet)
-        printSummary(out, project, texts, settings, results, options);
     return ExitDone;
+}
+
+} // namespace
+
+RunnerRun openCheckAndRun(const RunnerOptions& options, std::ostream& err,
+                          const RunnerEnvironment& environment)
+{
+    RunnerRun run;
+    run.status = openCheckAndRunInto(options, err, environment, run);
+    return run;
+}
+
+int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err)
+{
+    return writeOutputs(options, run.project, run.texts, run.settings, run.results, err);
 }
 
 } // namespace vexa::runner

@@ -2,6 +2,7 @@
 #include "app/runner/runner_options.h"
 
 #include <charconv>
+#include <utility>
 
 namespace vexa::runner {
 
@@ -26,6 +27,32 @@ constexpr TextOption kTextOptions[] = {
     {"end-cell", &RunnerOptions::endCell},
 };
 
+} // namespace
+
+namespace {
+
+bool parseJobs(const std::string& text, int& jobs)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || value < 1 || value > 1024)
+        return false;
+    jobs = value;
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> RunnerOptions::*settingOption(const std::string& name)
+{
+    for (const TextOption& option : kTextOptions) {
+        if (name == option.name)
+            return option.field;
+    }
+    return nullptr;
+}
+
 bool parseSeed(const std::string& text, std::uint32_t& seed)
 {
     std::uint32_t value = 0;
@@ -36,8 +63,6 @@ bool parseSeed(const std::string& text, std::uint32_t& seed)
     seed = value;
     return true;
 }
-
-} // namespace
 
 const char* runnerUsage()
 {
@@ -62,9 +87,18 @@ const char* runnerUsage()
            "Output:\n"
            "  --results FILE     write the results file (.vxa), replacing FILE\n"
            "  --report FILE      write the text report (.doc), replacing FILE\n"
+           "  --csv DIR          write the results as CSV tables into DIR (created if missing)\n"
+           "  --json FILE        write the results as one JSON document\n"
            "  --seed STATE       start state of the random generator (327680)\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
+           "\n"
+           "Studies (many runs):\n"
+           "  vexa-run --study STUDY.csv --out DIR [--jobs N]\n"
+           "  --study FILE       run every row of FILE (columns: input and the settings above\n"
+           "                     without dashes, and seed; a blank cell takes the default)\n"
+           "  --out DIR          write summary.csv and each variant's files into DIR\n"
+           "  --jobs N           variants run at the same time (one per core)\n"
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
@@ -110,19 +144,27 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "option --" + name + " needs a value";
             return std::nullopt;
         }
-        bool known = false;
-        for (const TextOption& option : kTextOptions) {
-            if (name == option.name) {
-                options.*(option.field) = value;
-                known = true;
-            }
-        }
-        if (known)
+        if (const auto field = settingOption(name)) {
+            options.*field = value;
             continue;
+        }
         if (name == "results") {
             options.resultsPath = value;
         } else if (name == "report") {
             options.reportPath = value;
+        } else if (name == "csv") {
+            options.csvFolder = value;
+        } else if (name == "json") {
+            options.jsonPath = value;
+        } else if (name == "study") {
+            options.studyPath = value;
+        } else if (name == "out") {
+            options.outFolder = value;
+        } else if (name == "jobs") {
+            if (!parseJobs(value, options.jobs)) {
+                error = "--jobs needs a whole number from 1 to 1024, not '" + value + "'";
+                return std::nullopt;
+            }
         } else if (name == "seed") {
             if (!parseSeed(value, options.seed)) {
                 error = "--seed needs a whole number from 0 to 16777215, not '" + value + "'";
@@ -132,6 +174,39 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "unknown option --" + name;
             return std::nullopt;
         }
+    }
+    if (!options.studyPath.empty()) {
+        if (haveInput) {
+            error = "a study names its input files in its rows, not '" + options.input + "'";
+            return std::nullopt;
+        }
+        if (options.outFolder.empty()) {
+            error = "--study needs --out DIR, the folder of its outputs";
+            return std::nullopt;
+        }
+        for (const TextOption& option : kTextOptions) {
+            if (options.*(option.field)) {
+                error = std::string("--") + option.name +
+                        " is for one run; a study takes its settings from its rows";
+                return std::nullopt;
+            }
+        }
+        const std::pair<const char*, const std::string*> singleRunOutputs[] = {
+            {"--results", &options.resultsPath},
+            {"--report", &options.reportPath},
+            {"--csv", &options.csvFolder},
+            {"--json", &options.jsonPath}};
+        for (const auto& [option, path] : singleRunOutputs) {
+            if (!path->empty()) {
+                error = std::string(option) + " is for one run; a study writes into --out";
+                return std::nullopt;
+            }
+        }
+        return options;
+    }
+    if (!options.outFolder.empty() || options.jobs != 0) {
+        error = "--out and --jobs are for a study (--study FILE)";
+        return std::nullopt;
     }
     if (!haveInput && !options.help) {
         error = "no input file given";

@@ -25,7 +25,14 @@ struct RunnerOptions
     std::optional<std::string> endCell;
     std::string resultsPath; // empty: no results file
     std::string reportPath;  // empty: no report
+    std::string csvFolder;   // empty: no CSV tables
+    std::string jsonPath;    // empty: no JSON document
     std::uint32_t seed = 327680;
+    // A study of many runs: its file, the folder of its outputs and the workers
+    // (0: one per core).
+    std::string studyPath;
+    std::string outFolder;
+    int jobs = 0;
     bool quiet = false;
     bool help = false;
 };
@@ -35,6 +42,13 @@ struct RunnerOptions
 // nothing and sets error to a one-line reason.
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
                                                 std::string& error);
+
+// The settings option of that name without its dashes ("rocks", "start-cell"), or
+// nullptr; a study's columns use these names.
+std::optional<std::string> RunnerOptions::*settingOption(const std::string& name);
+
+// A --seed value: a whole number from 0 to 16777215.
+bool parseSeed(const std::string& text, std::uint32_t& seed);
 
 // The --help text.
 const char* runnerUsage();

@@ -1,4 +1,5 @@
 // Copy Graph and Print Graph of the graph pages.
+#include "io/chart_text.h"
 #include "ui/graphs/graph_control.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
@@ -14,7 +15,9 @@ namespace vexa {
 
 void ResultPages::copyGraph(GraphId id)
 {
-    session_.platform().setClipboardImage(graphPage(id).chart->picture());
+    const GraphControl& chart = *graphPage(id).chart;
+    session_.platform().setClipboardImageAndText(
+        chart.picture(), QString::fromLatin1(chartTabSeparatedText(chart.data()).c_str()));
 }
 
 void ResultPages::printGraph(GraphId id)

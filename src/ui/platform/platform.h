@@ -62,6 +62,9 @@ class Platform
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
     virtual void setClipboardImage(const QImage& image) = 0;
+    // One clipboard entry with both forms: a picture for documents, text for
+    // spreadsheets.
+    virtual void setClipboardImageAndText(const QImage& image, const QString& text) = 0;
 
     virtual void showHelpContents() = 0;
     virtual void showHelpSearch() = 0;

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QScreen>
 
@@ -205,6 +206,14 @@ QString QtPlatform::clipboardText()
 void QtPlatform::setClipboardImage(const QImage& image)
 {
     QApplication::clipboard()->setImage(image);
+}
+
+void QtPlatform::setClipboardImageAndText(const QImage& image, const QString& text)
+{
+    auto* data = new QMimeData; // the clipboard takes it over
+    data->setImageData(image);
+    data->setText(text);
+    QApplication::clipboard()->setMimeData(data);
 }
 
 HelpViewer& QtPlatform::help()

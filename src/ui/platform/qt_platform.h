@@ -31,6 +31,7 @@ class QtPlatform : public Platform
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     void setClipboardImage(const QImage& image) override;
+    void setClipboardImageAndText(const QImage& image, const QString& text) override;
     void showHelpContents() override;
     void showHelpSearch() override;
     void showHelpTopic(int topic) override;

@@ -31,6 +31,8 @@ const char* kindName(CallKind kind)
         return "clipboard text";
     case CallKind::ClipboardImage:
         return "clipboard picture";
+    case CallKind::ClipboardImageAndText:
+        return "clipboard picture and text";
     }
     return "?";
 }
@@ -185,6 +187,15 @@ void ScriptedPlatform::setClipboardImage(const QImage& image)
     PlatformCall call(CallKind::ClipboardImage);
     call.clipboardImage = image;
     calls_.push_back(call);
+}
+
+void ScriptedPlatform::setClipboardImageAndText(const QImage& image, const QString& text)
+{
+    PlatformCall call(CallKind::ClipboardImageAndText);
+    call.clipboardImage = image;
+    call.clipboardText = text;
+    calls_.push_back(call);
+    clipboard_ = text;
 }
 
 void ScriptedPlatform::showHelpContents()

@@ -22,7 +22,8 @@ enum class CallKind {
     HelpSearch,
     HelpTopic,
     ClipboardText,
-    ClipboardImage
+    ClipboardImage,
+    ClipboardImageAndText
 };
 
 struct PlatformCall
@@ -32,8 +33,8 @@ struct PlatformCall
     MessageRequest message;   // for Message
     FileDialogRequest dialog; // for OpenFile and SaveFile
     int helpTopic = 0;        // for HelpTopic
-    QString clipboardText;    // for ClipboardText
-    QImage clipboardImage;    // for ClipboardImage
+    QString clipboardText;    // for ClipboardText and ClipboardImageAndText
+    QImage clipboardImage;    // for ClipboardImage and ClipboardImageAndText
 };
 
 class ScriptedPlatform : public Platform
@@ -83,6 +84,7 @@ class ScriptedPlatform : public Platform
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard_; }
     void setClipboardImage(const QImage& image) override;
+    void setClipboardImageAndText(const QImage& image, const QString& text) override;
     void showHelpContents() override;
     void showHelpSearch() override;
     void showHelpTopic(int topic) override;

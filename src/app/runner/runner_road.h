@@ -1,0 +1,39 @@
+// The runner's road for one run, shared by a single run and every variant of a study:
+// open the input, check it and the settings as the screens do, run; then write the
+// requested outputs.
+#pragma once
+
+#include "app/runner/runner.h"
+#include "app/runner/runner_options.h"
+#include "io/run_checks.h"
+#include "model/run_results.h"
+#include "model/run_settings.h"
+#include "model/slope_project.h"
+
+#include <iosfwd>
+#include <string>
+
+namespace vexa::runner {
+
+struct RunnerRun
+{
+    int status = ExitDone;
+    // The option whose setting the screens refused ("--rocks"); empty when the input
+    // file itself was refused or the failure was not a refusal.
+    std::string refusedOption;
+    SlopeProject project;
+    RunSettingTexts texts; // as the screens left them after their checks
+    RunSettings settings;
+    RunResults results; // complete with every point's distributions when status is done
+};
+
+// Messages go to err. Safe to call from several threads at once: each call has its own
+// project, random source and results (environment.progress should be off then).
+RunnerRun openCheckAndRun(const RunnerOptions& options, std::ostream& err,
+                          const RunnerEnvironment& environment);
+
+// The results file, the report, the CSV tables and the JSON document that options ask
+// for; the first failure is reported on err and ends the writing.
+int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err);
+
+} // namespace vexa::runner

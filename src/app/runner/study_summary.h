@@ -1,0 +1,37 @@
+// The summary of a study: one row per variant with its settings and the design values
+// of its run (rocks passing and the high percentiles at each analysis point, the runout
+// distances, the rocks that left the slope) and the names of its files.
+#pragma once
+
+#include "app/runner/runner_road.h"
+#include "app/runner/study_file.h"
+#include "io/data_tables.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa::runner {
+
+struct StudySummaryRow
+{
+    std::optional<UnitSystem> units; // of a variant that ran
+    std::vector<DataCell> cells;
+};
+
+// A variant that ran: its settings as the checks left them and its results.
+StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& variant,
+                                const RunnerRun& run, const std::string& resultsFile,
+                                const std::string& reportFile);
+// A variant that failed: its row as given and the message.
+StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& variant,
+                                    const std::string& message);
+
+// The table of summary.csv; the header's units are those of the variants that ran
+// when they share one unit system, otherwise "file units".
+DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows);
+
+// The runout shares the summary gives the X of.
+inline constexpr double kRunoutPercents[] = {90, 95, 99};
+
+} // namespace vexa::runner

@@ -1,0 +1,105 @@
+// Writing the data tables as CSV files and as one JSON document.
+#include "io/data_export.h"
+
+#include "analysis/runout.h"
+#include "io/csv_text.h"
+#include "io/json_text.h"
+#include "io/safe_write.h"
+
+#include <cerrno>
+#include <filesystem>
+
+namespace vexa {
+
+std::string csvTableBytes(const DataTable& table)
+{
+    std::string bytes = csvRecord(table.columns);
+    std::vector<std::string> fields;
+    for (const std::vector<DataCell>& row : table.rows) {
+        fields.clear();
+        for (const DataCell& cell : row)
+            fields.push_back(cell.text);
+        bytes += csvRecord(fields);
+    }
+    return bytes;
+}
+
+namespace {
+
+std::string jsonCell(const DataCell& cell)
+{
+    switch (cell.kind) {
+    case DataCell::Kind::Number:
+        // JSON has no infinity or NaN; a completed run holds none, but stay valid.
+        return cell.text.find_first_of("in") == std::string::npos ? cell.text : "null";
+    case DataCell::Kind::Text:
+        return jsonString(cell.text);
+    case DataCell::Kind::Empty:
+        break;
+    }
+    return "null";
+}
+
+std::string jsonTable(const DataTable& table)
+{
+    std::string out = "{\"name\": " + jsonString(table.name) + ",\n   \"columns\": [";
+    for (size_t i = 0; i < table.columns.size(); ++i)
+        out += (i ? ", " : "") + jsonString(table.columns[i]);
+    out += "],\n   \"rows\": [";
+    for (size_t r = 0; r < table.rows.size(); ++r) {
+        out += r ? ",\n    [" : "\n    [";
+        const std::vector<DataCell>& row = table.rows[r];
+        for (size_t c = 0; c < row.size(); ++c)
+            out += (c ? ", " : "") + jsonCell(row[c]);
+        out += "]";
+    }
+    out += "]}";
+    return out;
+}
+
+} // namespace
+
+std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataTable>& tables)
+{
+    const UnitTexts& u = unitTexts(results.units);
+    std::string out = "{\n";
+    out += " \"input\": " + jsonString(results.filePath) + ",\n";
+    out += " \"rock\": " + jsonString(results.rockDescription) + ",\n";
+    out += " \"units\": {\"length\": " + jsonString(u.length) +
+           ", \"velocity\": " + jsonString(u.velocity) + ", \"mass\": " + jsonString(u.mass) +
+           ", \"energy\": " + jsonString(u.energy) + ", \"density\": " + jsonString(u.density) +
+           "},\n";
+    out += " \"rocksReleased\": " + std::to_string(results.numberOfRocks) + ",\n";
+    out += " \"rocksStoppedOnSlope\": " + std::to_string(analysis::rocksStoppedOnSlope(results)) +
+           ",\n";
+    out += " \"tables\": [";
+    for (size_t i = 0; i < tables.size(); ++i)
+        out += (i ? ",\n  " : "\n  ") + jsonTable(tables[i]);
+    out += "\n ]\n}\n";
+    return out;
+}
+
+DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<DataTable>& tables)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)) {
+        const int code = error ? error.value() : ENOTDIR;
+        return {FileOutcome::fromErrno(code), folder};
+    }
+    for (const DataTable& table : tables) {
+        const std::string path = (std::filesystem::path(folder) / (table.name + ".csv")).string();
+        const FileOutcome outcome = writeFileAtomically(path, csvTableBytes(table));
+        if (!outcome.ok())
+            return {outcome, path};
+    }
+    return {};
+}
+
+DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
+                                    const std::vector<DataTable>& tables)
+{
+    return {writeFileAtomically(path, jsonDocumentBytes(results, tables)), path};
+}
+
+} // namespace vexa
