@@ -170,7 +170,7 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { picChild->move(picChild->x(), -v); });
     for (QWidget* w : {static_cast<QWidget*>(txtGridder), static_cast<QWidget*>(picChild),
-                       static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1)})
+                       static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1), picGrid})
         w->installEventFilter(this);
 
     // The grid area: the window with its scroll bars right and below.

@@ -87,6 +87,8 @@ class frmInputFilePreviewB : public QWidget
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();
     bool handleGridKey(int key);
+    // Scrolls the grid so that the edit box's cell is in the visible window.
+    void keepBoxInView();
     void mousePressed(QPoint position);
 
     Session& session_;

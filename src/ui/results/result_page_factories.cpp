@@ -45,11 +45,12 @@ void ResultPages::wirePage(QWidget* page, bool escapeAlways)
 {
     Session::FileScreenOptions options;
     options.handleEscape = escapeAlways;
+    options.escapeAlwaysAsks = true;
     session_.attachFileScreen(page, options);
     if (!escapeAlways) {
         auto* window = static_cast<ResultWindow*>(page);
         window->onEscape = [this, window] {
-            if (session_.confirmClose(Session::CloseTrigger::Escape))
+            if (session_.confirmClose(Session::CloseTrigger::Escape, false, false))
                 window->hide();
         };
     }

@@ -127,9 +127,9 @@ void Session::reset()
     closingScreens_ = wasClosing;
 }
 
-bool Session::confirmClose(CloseTrigger trigger, bool extraSkip)
+bool Session::confirmClose(CloseTrigger trigger, bool extraSkip, bool flagsSpareQuestion)
 {
-    if (flags.closingWithoutQuestion() || extraSkip || closingScreens_)
+    if ((flagsSpareQuestion && flags.closingWithoutQuestion()) || extraSkip || closingScreens_)
         return true;
     if (!platform_.ask(texts::closeTitle, texts::closeQuestion, texts::closeTopic))
         return false;
