@@ -279,7 +279,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     // 4 rows: height 115 + 4 x 255 twips, no scroll bar.
     EXPECT_EQ(g.height(), tw(115 + 4 * 255));
     EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(g.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(g.alignment(1, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(cells.lblVelocityUnits->text(), "Velocity Units: ft/sec");
     // Every text fits its column whole: the data cells with the grid's inset, the
     // headings with the style's header margins.

@@ -31,12 +31,11 @@ QString latin(const std::string& s)
 
 void fillGrid(GridControl& grid, const TextGrid& texts)
 {
-    grid.clearAll();
-    grid.setRows(texts.rows < 1 ? 1 : texts.rows);
-    grid.setCols(texts.columns < 1 ? grid.cols() : texts.columns);
-    for (int r = 0; r < texts.rows; ++r)
-        for (int c = 0; c < texts.columns; ++c)
-            grid.setText(r, c, latin(texts.at(r, c)));
+    const int rows = texts.rows < 1 ? 1 : texts.rows;
+    const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
+    grid.fill(rows, cols, [&texts](int r, int c) {
+        return r < texts.rows && c < texts.columns ? latin(texts.at(r, c)) : QString();
+    });
 }
 
 } // namespace
