@@ -187,5 +187,38 @@ TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
     EXPECT_NE(focused, unfocused);
 }
 
+TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
+{
+    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    ASSERT_NE(a, nullptr);
+    a->cmdContinue->click();
+    frmInputFilePreviewB* b = partB();
+    ASSERT_NE(b, nullptr);
+    b->show();
+    // Heading and grid start at the same x, so the label's x is the grid's x.
+    ASSERT_EQ(b->lblTitles->mapTo(b, QPoint()).x(), b->picGrid->mapTo(b, QPoint()).x());
+    const QImage heading = b->lblTitles->grab().toImage();
+    // The longest run of ink down the pixel column x.
+    const auto inkRun = [&heading](int x) {
+        int longest = 0;
+        int run = 0;
+        for (int y = 0; y < heading.height(); ++y) {
+            run = qGray(heading.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    // A bar runs from above the capitals to below the baseline: longer than any stroke
+    // of the letters around it.
+    const QFontMetrics metrics(b->lblTitles->font());
+    const int barHeight = metrics.boundingRect(QLatin1Char('|')).height();
+    ASSERT_GT(barHeight, metrics.capHeight() + 2);
+    for (int c = 1; c <= 7; ++c) {
+        const int line = b->geometry().column[c];
+        EXPECT_GE(std::max(inkRun(line), inkRun(line + 1)), barHeight - 2)
+            << "column line " << c << " at " << line;
+    }
+}
+
 } // namespace
 } // namespace vexa::test

@@ -220,6 +220,19 @@ TEST(ResultsFromFile, EscapeAsksEveryTimeTheFileIsOpened)
     EXPECT_NE(s.session.results, nullptr);
 }
 
+TEST(FinalOptions, ShownCentredAcrossAtItsDesignedTop)
+{
+    ScriptedPlatform p;
+    p.setScreenSize({1280, 1024});
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    s.pages->rocksStoppedPage().cmdNext->click();
+    frmLast& last = s.pages->lastPage();
+    ASSERT_TRUE(last.isVisible());
+    EXPECT_EQ(last.frameGeometry().x(), (1280 - last.frameGeometry().width()) / 2);
+    EXPECT_EQ(last.geometry().y(), tw(1800));
+}
+
 TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
 {
     ScriptedPlatform p;

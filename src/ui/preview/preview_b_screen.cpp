@@ -117,7 +117,7 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(mnuPaste, &QAction::triggered, this,
             [this] { txtGridder->setText(session_.platform().clipboardText()); });
 
-    lblTitles = new QLabel(kHeading);
+    lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");
     lblTitles->setFont(QFont("Arial", 9));
     lblTitles->adjustSize();
@@ -177,6 +177,7 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     auto* gridArea = new QWidget;
     gridArea->setObjectName("gridArea");
     buildGrid();
+    lblTitles->setColumnLines(geometry_.column);
     const int winW = geometry_.childWidth();
     const int winH = geometry_.windowHeight();
     const int bar = VScroll1->sizeHint().width();

@@ -149,8 +149,11 @@ class Session : public QObject
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
-    // left = (screen width - window width) / 2.
+    // left = (screen width - window width) / 2. The first time, the top is the middle
+    // of the screen, unless the window keeps its designed top.
     void centreHorizontally(QWidget* window);
+    // The window's top as it was placed before it is first shown stays where it is.
+    static void keepDesignedTop(QWidget* window);
 
   signals:
     // The save-as routine replaced a file and made it the current path: the analysis
