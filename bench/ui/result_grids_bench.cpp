@@ -1,17 +1,16 @@
 // Filling the two table pages with long tables: the rocks-stopped page of a long
 // slope (one row per 10 units of X) and the cell-end page of many cells, directly and
 // through opening a results file written by the runner.
+#include "bench_platform.h"
 #include "model/display_forms.h"
 #include "model/run_results.h"
 #include "runner/runner.h"
-#include "ui/platform/platform.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/install_results.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -22,23 +21,6 @@
 
 namespace vexa {
 namespace {
-
-class BenchPlatform : public Platform
-{
-  public:
-    MessageButton message(const MessageRequest&) override { return MessageButton::No; }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<PrintSetup> printDialog() override { return {}; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() override { return {}; }
-    void setClipboardImage(const QImage&) override {}
-    void showHelpContents() override {}
-    void showHelpSearch() override {}
-    void showHelpTopic(int) override {}
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
-    QSize screenSize() override { return {1600, 1000}; }
-};
 
 // A table of `rows` rows (the heading row included) shaped as the run builds it.
 TextGrid longTable(int rows, int columns)
@@ -152,11 +134,5 @@ BENCHMARK(BM_OpenLongResultsFileToRocksStopped)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexa::runDesktopBenchmarks(argc, argv);
 }

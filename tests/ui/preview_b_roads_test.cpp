@@ -19,16 +19,26 @@ class PartBRoadsTest : public RunScreensTest
   protected:
     // The road-cut example in part B, cell 1's Surface R. clicked and `9.75` typed over
     // its text, the edit box not moved.
-    frmInputFilePreviewB* typeIntoFirstCell()
+    // The file opened and continued to part B, which is shown and active.
+    frmInputFilePreviewB* showPartB(const QString& path)
     {
-        frmInputFilePreview* a = open(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        frmInputFilePreview* a = open(path);
         if (!a)
             return nullptr;
         a->cmdContinue->click();
         frmInputFilePreviewB* b = partB();
         if (!b)
             return nullptr;
+        b->show();
         QApplication::setActiveWindow(b);
+        return b;
+    }
+
+    frmInputFilePreviewB* typeIntoFirstCell()
+    {
+        frmInputFilePreviewB* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        if (!b)
+            return nullptr;
         const auto& g = b->geometry();
         QTest::mouseClick(b->picChild, Qt::LeftButton, {},
                           QPoint((g.column[1] + g.column[2]) / 2, 10));
@@ -125,13 +135,8 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
 
 TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
 {
-    frmInputFilePreview* a = open(writeSlope("twenty.dat", 20));
-    ASSERT_NE(a, nullptr);
-    a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    frmInputFilePreviewB* b = showPartB(writeSlope("twenty.dat", 20));
     ASSERT_NE(b, nullptr);
-    b->show();
-    QApplication::setActiveWindow(b);
     const auto boxRowIsVisible = [b] {
         const int top = b->txtGridder->mapTo(b->picGrid, QPoint(0, 0)).y();
         return top >= 0 && top + b->txtGridder->height() <= b->picGrid->height();
@@ -169,13 +174,8 @@ TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
 
 TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
 {
-    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
-    ASSERT_NE(a, nullptr);
-    a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
     ASSERT_NE(b, nullptr);
-    b->show();
-    QApplication::setActiveWindow(b);
     // The same button drawn without and with the focus, the focus moved by the screen's
     // own key handling (Tab round the buttons).
     b->cmdBack->setFocus();
@@ -189,12 +189,8 @@ TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
 
 TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
 {
-    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
-    ASSERT_NE(a, nullptr);
-    a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
     ASSERT_NE(b, nullptr);
-    b->show();
     // Heading and grid start at the same x, so the label's x is the grid's x.
     ASSERT_EQ(b->lblTitles->mapTo(b, QPoint()).x(), b->picGrid->mapTo(b, QPoint()).x());
     const QImage heading = b->lblTitles->grab().toImage();

@@ -77,12 +77,7 @@ void GridTextModel::setColumnTexts(int col, const QList<QString>& texts)
     const int n = std::min(int(texts.size()), rows_ - 1);
     for (int r = 1; r <= n; ++r)
         texts_[at(r, col)] = texts[r - 1];
-    if (n < 1)
-        return;
-    if (col == 0)
-        emit headerDataChanged(Qt::Vertical, 0, n - 1);
-    else
-        emit dataChanged(index(0, col - 1), index(n - 1, col - 1));
+    announceColumn(col, n);
 }
 
 void GridTextModel::fill(int rows, int cols, const std::function<QString(int row, int col)>& textAt)
@@ -92,6 +87,16 @@ void GridTextModel::fill(int rows, int cols, const std::function<QString(int row
         for (int c = 0; c < cols_; ++c)
             texts_[at(r, c)] = textAt(r, c);
     announceAll();
+}
+
+void GridTextModel::announceColumn(int col, int rows)
+{
+    if (rows < 1)
+        return;
+    if (col == 0)
+        emit headerDataChanged(Qt::Vertical, 0, rows - 1);
+    else
+        emit dataChanged(index(0, col - 1), index(rows - 1, col - 1));
 }
 
 void GridTextModel::announceAll()
@@ -109,12 +114,7 @@ void GridTextModel::setColAlignment(int col, Qt::Alignment alignment)
     if (col < 0 || col >= cols_)
         return;
     colAlignment_[col] = alignment;
-    if (rows_ < 2)
-        return;
-    if (col == 0)
-        emit headerDataChanged(Qt::Vertical, 0, rows_ - 2);
-    else
-        emit dataChanged(index(0, col - 1), index(rows_ - 2, col - 1));
+    announceColumn(col, rows_ - 1);
 }
 
 void GridTextModel::setHeadingAlignment(int col, Qt::Alignment alignment)

@@ -48,6 +48,8 @@ class GridTextModel : public QAbstractTableModel
         return row >= 0 && col >= 0 && row < rows_ && col < cols_;
     }
     void announce(int row, int col);
+    // Rows 1..rows of one column changed.
+    void announceColumn(int col, int rows);
     void announceAll();
 
     int rows_ = 1;
