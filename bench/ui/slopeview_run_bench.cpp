@@ -1,16 +1,15 @@
 // A run of an example slope through the real slope profile view (offscreen) beside the
 // same run with the null observer: what the view adds to a run.
+#include "bench_platform.h"
 #include "io/input_file_reader.h"
 #include "io/safe_write.h"
 #include "model/run_results.h"
 #include "sim/project_cells.h"
 #include "sim/run_simulation.h"
-#include "ui/platform/platform.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
 #include "ui/slopeview/slope_profile_view.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,24 +17,6 @@
 
 namespace vexa {
 namespace {
-
-// Answers nothing: the runs below show no message box.
-class BenchPlatform : public Platform
-{
-  public:
-    MessageButton message(const MessageRequest&) override { return MessageButton::No; }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<PrintSetup> printDialog() override { return {}; }
-    void setClipboardText(const QString&) override {}
-    QString clipboardText() override { return {}; }
-    void setClipboardImage(const QImage&) override {}
-    void showHelpContents() override {}
-    void showHelpSearch() override {}
-    void showHelpTopic(int) override {}
-    void processPendingEvents() override { QCoreApplication::processEvents(); }
-    QSize screenSize() override { return {1600, 1000}; }
-};
 
 BenchPlatform& platform()
 {
@@ -146,11 +127,5 @@ BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexa::runDesktopBenchmarks(argc, argv);
 }

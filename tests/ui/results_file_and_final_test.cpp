@@ -184,6 +184,55 @@ TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
     EXPECT_EQ(nd.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
 }
 
+TEST(ResultsFromFile, EscapeAsksEveryTimeTheFileIsOpened)
+{
+    auto run = makeResults(20, -1, -1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ROAD1.VXA");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(resultsFileBytes(*run, kFixturePath, run->remarks)));
+    }
+    ScriptedPlatform p;
+    ResultSession s(p);
+    // Open, Esc, Yes; open again: Esc asks again, and so does the close box.
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        p.clearCalls();
+        ASSERT_TRUE(s.session.openPath(path));
+        frmAnalysisPointData& data = s.pages->dataPage();
+        ASSERT_TRUE(data.isVisible());
+        QApplication::setActiveWindow(&data);
+        p.answerMessage(MessageButton::Yes);
+        QTest::keyClick(&data, Qt::Key_Escape);
+        ASSERT_EQ(p.messages().size(), 1u);
+        EXPECT_EQ(p.lastMessage().text, "Do you wish to close this file?");
+        EXPECT_EQ(s.session.results, nullptr);
+        EXPECT_EQ(s.pages->shownPage(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    p.clearCalls();
+    ASSERT_TRUE(s.session.openPath(path));
+    p.answerMessage(MessageButton::No);
+    EXPECT_FALSE(s.pages->dataPage().close());
+    EXPECT_EQ(p.messages().size(), 1u);
+    EXPECT_NE(s.session.results, nullptr);
+}
+
+TEST(FinalOptions, ShownCentredAcrossAtItsDesignedTop)
+{
+    ScriptedPlatform p;
+    p.setScreenSize({1280, 1024});
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    s.pages->rocksStoppedPage().cmdNext->click();
+    frmLast& last = s.pages->lastPage();
+    ASSERT_TRUE(last.isVisible());
+    EXPECT_EQ(last.frameGeometry().x(), (1280 - last.frameGeometry().width()) / 2);
+    EXPECT_EQ(last.geometry().y(), tw(1800));
+}
+
 TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
 {
     ScriptedPlatform p;
@@ -243,7 +292,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     // 4 rows: height 115 + 4 x 255 twips, no scroll bar.
     EXPECT_EQ(g.height(), tw(115 + 4 * 255));
     EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(g.item(0, 0)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(g.alignment(1, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     EXPECT_EQ(cells.lblVelocityUnits->text(), "Velocity Units: ft/sec");
     // Every text fits its column whole: the data cells with the grid's inset, the
     // headings with the style's header margins.

@@ -372,6 +372,37 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
     }
 }
 
+TEST_F(WizardTest, UnitsAreCheckedAsTypedWhateverTheListsSpelling)
+{
+    struct Case
+    {
+        const char* typed;
+        int topic; // 0: accepted
+    };
+    for (const Case c : {Case{"METRIC", 105}, Case{"U.s.", 105}, Case{"u.s.", 0}, Case{"Metric", 0},
+                         Case{"U.S.", 0}}) {
+        SCOPED_TRACE(c.typed);
+        platform.clearCalls();
+        specs().show();
+        fillSpecs(Specs{});
+        typeIntoComboAndLeave(specs().cboUnits, c.typed, specs().txtCellNumberAnswer);
+        EXPECT_EQ(specs().cboUnits->currentText(), c.typed);
+        if (c.topic)
+            platform.answerMessage(MessageButton::Ok);
+        QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+        if (c.topic) {
+            ASSERT_EQ(platform.messages().size(), 1u);
+            EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
+            EXPECT_EQ(specs().cboUnits->currentText(), "U.S.");
+        } else {
+            EXPECT_TRUE(platform.messages().empty());
+            ASSERT_NE(session.existingScreen("frmInputFileEditor"), nullptr);
+            EXPECT_TRUE(session.existingScreen("frmInputFileEditor")->isVisible());
+            session.existingScreen("frmInputFileEditor")->hide();
+        }
+    }
+}
+
 struct CellRefusal
 {
     const char* name;

@@ -2,6 +2,7 @@
 #include "ui/final/frm_last.h"
 
 #include "ui/results/point_pages.h"
+#include "ui/shell/session.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -59,6 +60,8 @@ QPixmap slopePicture(QSize size)
 frmLast::frmLast() : ResultWindow("frmLast", 7335, 4590, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
+    // Centred across when shown; the top stays at the designed 1800 twips.
+    Session::keepDesignedTop(this);
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(tw(360), tw(1080), tw(2655), tw(1815));

@@ -24,6 +24,10 @@ void installPreviewScreens(Session& session)
                 liveExistingScreen(session, "frmInputFilePreview")))
             partA->storeIntoProject();
     });
+    session.setPendingEditCommitter([&session] {
+        if (auto* partB = liveExistingAs<frmInputFilePreviewB>(session, kPreviewBName))
+            partB->commitCurrent();
+    });
     session.addCloseFileHandler([&session] {
         session.flags.previewBUnloading = true;
         for (const char* name : {"frmInputFilePreview", kPreviewBName})

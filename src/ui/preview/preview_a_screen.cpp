@@ -12,11 +12,11 @@
 #include "ui/setup/form_helpers.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
+#include "ui/shell/typed_combo_box.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QVBoxLayout>
-
 
 namespace vexa {
 
@@ -45,6 +45,7 @@ frmInputFilePreview::frmInputFilePreview(Session& session)
     cboUnits->setObjectName("cboUnits");
     cboUnits->setEditable(true);
     cboUnits->setInsertPolicy(QComboBox::NoInsert);
+    takeTypedTextOnly(cboUnits);
     cboUnits->addItems({"U.S.", "Metric"});
     grid->addWidget(unitsLabel, 0, 0);
     grid->addWidget(cboUnits, 0, 1);

@@ -70,6 +70,7 @@ void frmInputFilePreviewB::continueClicked()
             placeBox(failure->gridColumn, failure->gridRow);
         else if (geometry_.rows > 0)
             placeBox(7, geometry_.rows - 1);
+        keepBoxInView();
         session_.platform().error(fromLatin1(failure->message), failure->helpTopic,
                                   fromLatin1(failure->title));
         if (failure->gridColumn >= 0)

@@ -5,6 +5,7 @@
 #include "ui/shell/session.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace vexa {
@@ -43,13 +44,36 @@ bool frmInputFilePreviewB::handleGridKey(int key)
         return false;
     }
     moveToCell(c, r);
+    keepBoxInView();
     txtGridder->setFocus();
     return true;
 }
 
+void frmInputFilePreviewB::keepBoxInView()
+{
+    // The smallest scroll that shows the whole cell, as a list follows its current row.
+    auto follow = [](QScrollBar* bar, int from, int to, int visible) {
+        if (from < bar->value())
+            bar->setValue(from);
+        else if (to > bar->value() + visible)
+            bar->setValue(to - visible);
+    };
+    follow(VScroll1, geometry_.rowBoundary(row_), geometry_.rowBoundary(row_ + 1) + 1,
+           picGrid->height());
+    follow(HScroll1, geometry_.column[column_], geometry_.column[column_ + 1] + 1,
+           picGrid->width());
+}
+
 bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() == QEvent::Wheel &&
+        (watched == picGrid || watched == picChild || watched == txtGridder)) {
+        // The wheel over the grid turns the grid's bar.
+        if (VScroll1->isVisible())
+            QCoreApplication::sendEvent(VScroll1, event);
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || watched == picGrid)
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const int key = keyEvent->key();
@@ -94,6 +118,7 @@ void frmInputFilePreviewB::mousePressed(QPoint pos)
         if (geometry_.rowBoundary(i) <= pos.y() && pos.y() < geometry_.rowBoundary(i + 1))
             r = i;
     moveToCell(c, r);
+    keepBoxInView();
     txtGridder->setFocus();
 }
 

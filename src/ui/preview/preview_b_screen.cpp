@@ -117,7 +117,7 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(mnuPaste, &QAction::triggered, this,
             [this] { txtGridder->setText(session_.platform().clipboardText()); });
 
-    lblTitles = new QLabel(kHeading);
+    lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");
     lblTitles->setFont(QFont("Arial", 9));
     lblTitles->adjustSize();
@@ -170,13 +170,14 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(VScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { picChild->move(picChild->x(), -v); });
     for (QWidget* w : {static_cast<QWidget*>(txtGridder), static_cast<QWidget*>(picChild),
-                       static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1)})
+                       static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1), picGrid})
         w->installEventFilter(this);
 
     // The grid area: the window with its scroll bars right and below.
     auto* gridArea = new QWidget;
     gridArea->setObjectName("gridArea");
     buildGrid();
+    lblTitles->setColumnLines(geometry_.column);
     const int winW = geometry_.childWidth();
     const int winH = geometry_.windowHeight();
     const int bar = VScroll1->sizeHint().width();

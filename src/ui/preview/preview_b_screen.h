@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/preview/grid_geometry.h"
+#include "ui/preview/grid_heading.h"
 
 #include <QImage>
 #include <QLabel>
@@ -46,7 +47,7 @@ class frmInputFilePreviewB : public QWidget
   public:
     explicit frmInputFilePreviewB(Session& session);
 
-    QLabel* lblTitles;
+    GridHeading* lblTitles;
     QWidget* picGrid;
     GridPicture* picChild;
     QLineEdit* txtGridder;
@@ -87,6 +88,8 @@ class frmInputFilePreviewB : public QWidget
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();
     bool handleGridKey(int key);
+    // Scrolls the grid so that the edit box's cell is in the visible window.
+    void keepBoxInView();
     void mousePressed(QPoint position);
 
     Session& session_;

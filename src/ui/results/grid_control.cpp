@@ -1,6 +1,8 @@
 // A text grid with one fixed heading row and one fixed first column.
 #include "ui/results/grid_control.h"
 
+#include "ui/results/grid_text_model.h"
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -37,9 +39,11 @@ class CellDelegate : public QStyledItemDelegate
 
 } // namespace
 
-GridControl::GridControl(const char* name, QWidget* parent) : QTableWidget(parent)
+GridControl::GridControl(const char* name, QWidget* parent) : QTableView(parent)
 {
     setObjectName(QString::fromLatin1(name));
+    texts_ = new GridTextModel(this);
+    setModel(texts_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setFocusPolicy(Qt::NoFocus);
@@ -81,84 +85,62 @@ void GridCorner::paintEvent(QPaintEvent*)
 
 void GridControl::setRows(int rows)
 {
-    const int data = rows < 1 ? 0 : rows - 1;
-    setRowCount(data);
-    for (int r = 0; r < data; ++r)
-        if (!verticalHeaderItem(r))
-            setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
+    texts_->resizeGrid(rows, texts_->gridCols());
 }
 
 void GridControl::setCols(int cols)
 {
-    const int data = cols < 1 ? 0 : cols - 1;
-    setColumnCount(data);
-    for (int c = 0; c < data; ++c)
-        if (!horizontalHeaderItem(c))
-            setHorizontalHeaderItem(c, new QTableWidgetItem(QString()));
-    while (colAlignment_.size() < cols)
-        colAlignment_.append(Qt::AlignLeft | Qt::AlignVCenter);
+    texts_->resizeGrid(texts_->gridRows(), cols);
 }
 
-QTableWidgetItem* GridControl::cell(int row, int col) const
+int GridControl::rows() const
 {
-    if (row < 0 || col < 0 || row >= rows() || col >= cols())
-        return nullptr;
-    if (row == 0 && col == 0)
-        return nullptr;
-    if (row == 0)
-        return horizontalHeaderItem(col - 1);
-    if (col == 0)
-        return verticalHeaderItem(row - 1);
-    return item(row - 1, col - 1);
+    return texts_->gridRows();
 }
 
-QTableWidgetItem* GridControl::ensureCell(int row, int col)
+int GridControl::cols() const
 {
-    QTableWidgetItem* it = cell(row, col);
-    if (it || row == 0 || col == 0 || row >= rows() || col >= cols())
-        return it;
-    it = new QTableWidgetItem;
-    it->setTextAlignment(colAlignment_.value(col));
-    setItem(row - 1, col - 1, it);
-    return it;
+    return texts_->gridCols();
 }
 
 void GridControl::setText(int row, int col, const QString& text)
 {
-    if (row == 0 && col == 0) {
+    if (row == 0 && col == 0)
         corner_->setText(text);
-        return;
-    }
-    if (QTableWidgetItem* it = ensureCell(row, col))
-        it->setText(text);
+    texts_->setText(row, col, text);
 }
 
 QString GridControl::text(int row, int col) const
 {
-    if (row == 0 && col == 0)
-        return corner_->text();
-    const QTableWidgetItem* it = cell(row, col);
-    return it ? it->text() : QString();
+    return texts_->text(row, col);
+}
+
+void GridControl::fill(int rows, int cols, const std::function<QString(int row, int col)>& textAt)
+{
+    texts_->fill(rows, cols, textAt);
+    corner_->setText(texts_->text(0, 0));
+}
+
+void GridControl::setColumnTexts(int col, const QList<QString>& texts)
+{
+    texts_->setColumnTexts(col, texts);
 }
 
 void GridControl::setColAlignment(int col, Qt::Alignment alignment)
 {
-    if (col < 0 || col >= cols())
-        return;
-    colAlignment_[col] = alignment | Qt::AlignVCenter;
-    for (int r = 1; r < rows(); ++r)
-        if (col == 0)
-            verticalHeaderItem(r - 1)->setTextAlignment(colAlignment_[col]);
-        else
-            ensureCell(r, col)->setTextAlignment(colAlignment_[col]);
+    texts_->setColAlignment(col, alignment | Qt::AlignVCenter);
 }
 
 void GridControl::setHeadingAlignment(int col, Qt::Alignment alignment)
 {
+    texts_->setHeadingAlignment(col, alignment | Qt::AlignVCenter);
     if (col == 0)
         corner_->setAlignment(alignment | Qt::AlignVCenter);
-    else if (QTableWidgetItem* it = cell(0, col))
-        it->setTextAlignment(alignment | Qt::AlignVCenter);
+}
+
+Qt::Alignment GridControl::alignment(int row, int col) const
+{
+    return texts_->alignment(row, col);
 }
 
 void GridControl::setColWidth(int col, int pixels)
@@ -188,19 +170,9 @@ void GridControl::setVerticalBar(bool shown)
     setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-void GridControl::clearAll()
-{
-    corner_->clear();
-    clearContents();
-    for (int c = 0; c < columnCount(); ++c)
-        horizontalHeaderItem(c)->setText(QString());
-    for (int r = 0; r < rowCount(); ++r)
-        verticalHeaderItem(r)->setText(QString());
-}
-
 void GridControl::resizeEvent(QResizeEvent* event)
 {
-    QTableWidget::resizeEvent(event);
+    QTableView::resizeEvent(event);
     placeCorner();
 }
 

@@ -2,7 +2,9 @@
 // the product addresses its grids: row 0 the headings, column 0 the row heads.
 #pragma once
 
-#include <QTableWidget>
+#include <QTableView>
+
+#include <functional>
 
 namespace vexa {
 
@@ -33,7 +35,9 @@ class GridCorner : public QWidget
     Qt::Alignment alignment_ = Qt::AlignCenter;
 };
 
-class GridControl : public QTableWidget
+class GridTextModel;
+
+class GridControl : public QTableView
 {
     Q_OBJECT
   public:
@@ -46,14 +50,19 @@ class GridControl : public QTableWidget
     // Rows and Cols count the fixed row and column.
     void setRows(int rows);
     void setCols(int cols);
-    int rows() const { return rowCount() + 1; }
-    int cols() const { return columnCount() + 1; }
+    int rows() const;
+    int cols() const;
 
     void setText(int row, int col, const QString& text);
     QString text(int row, int col) const;
+    // Every text of a rows x cols grid in one step (rows and cols as for setRows).
+    void fill(int rows, int cols, const std::function<QString(int row, int col)>& textAt);
+    // Rows 1.. of one column in one step.
+    void setColumnTexts(int col, const QList<QString>& texts);
     // Alignment of the data cells of a column (rows 1..), and of its heading cell.
     void setColAlignment(int col, Qt::Alignment alignment);
     void setHeadingAlignment(int col, Qt::Alignment alignment);
+    Qt::Alignment alignment(int row, int col) const;
 
     void setColWidth(int col, int pixels);
     int colWidth(int col) const;
@@ -63,19 +72,15 @@ class GridControl : public QTableWidget
     // Vertical bar always shown (true) or never (false); never a horizontal bar.
     void setVerticalBar(bool shown);
 
-    void clearAll();
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
     void placeCorner();
-    QTableWidgetItem* cell(int row, int col) const;
-    QTableWidgetItem* ensureCell(int row, int col);
 
+    GridTextModel* texts_ = nullptr;
     GridCorner* corner_ = nullptr;
     int rowHeight_ = 17;
-    QList<Qt::Alignment> colAlignment_;
 };
 
 } // namespace vexa

@@ -79,8 +79,11 @@ void frmDataCollected::writeHeadings()
         if (c > 0)
             g->setColAlignment(c, Qt::AlignRight);
     }
+    QList<QString> cellNumbers;
+    cellNumbers.reserve(g->rows());
     for (int r = 1; r < g->rows(); ++r)
-        g->setText(r, 0, QString::fromStdString(PaddedNumberText(r)));
+        cellNumbers.append(QString::fromStdString(PaddedNumberText(r)));
+    g->setColumnTexts(0, cellNumbers);
 }
 
 frmRocksStopped::frmRocksStopped() : ResultWindow("frmRocksStopped", 5655, 4470, false)

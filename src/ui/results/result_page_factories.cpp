@@ -32,12 +32,11 @@ QString latin(const std::string& s)
 
 void fillGrid(GridControl& grid, const TextGrid& texts)
 {
-    grid.clearAll();
-    grid.setRows(texts.rows < 1 ? 1 : texts.rows);
-    grid.setCols(texts.columns < 1 ? grid.cols() : texts.columns);
-    for (int r = 0; r < texts.rows; ++r)
-        for (int c = 0; c < texts.columns; ++c)
-            grid.setText(r, c, latin(texts.at(r, c)));
+    const int rows = texts.rows < 1 ? 1 : texts.rows;
+    const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
+    grid.fill(rows, cols, [&texts](int r, int c) {
+        return r < texts.rows && c < texts.columns ? latin(texts.at(r, c)) : QString();
+    });
 }
 
 } // namespace
@@ -46,11 +45,12 @@ void ResultPages::wirePage(QWidget* page, bool escapeAlways)
 {
     Session::FileScreenOptions options;
     options.handleEscape = escapeAlways;
+    options.escapeAlwaysAsks = true;
     session_.attachFileScreen(page, options);
     if (!escapeAlways) {
         auto* window = static_cast<ResultWindow*>(page);
         window->onEscape = [this, window] {
-            if (session_.confirmClose(Session::CloseTrigger::Escape))
+            if (session_.confirmClose(Session::CloseTrigger::Escape, false, false))
                 window->hide();
         };
     }

@@ -211,6 +211,8 @@ void ResultPages::enterAfterRun()
 
 void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
 {
+    // A fresh file: a close confirmed on the last one no longer spares the question.
+    session_.flags.clearCloseFlags();
     session_.project.currentPath = texts.currentPath;
     results().remarks = texts.remarks;
     results().rockDescription = texts.rockDescription;

@@ -9,6 +9,7 @@
 #include "ui/setup/form_helpers.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
+#include "ui/shell/typed_combo_box.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,6 +47,7 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     cboShape->setEditable(true);
     cboShape->addItems({"Spherical", "Cylindrical", "Discoidal"});
     cboShape->setInsertPolicy(QComboBox::NoInsert);
+    takeTypedTextOnly(cboShape);
     grid->addWidget(shapeLabel, 5, 0);
     grid->addWidget(cboShape, 5, 1);
     cmdRevert = new QPushButton("Revert to Default Values");

@@ -25,7 +25,7 @@ bool FileScreenFilter::skip() const
 
 void FileScreenFilter::escapePressed()
 {
-    if (session_.confirmClose(Session::CloseTrigger::Escape, skip()))
+    if (session_.confirmClose(Session::CloseTrigger::Escape, skip(), !options_.escapeAlwaysAsks))
         window_->hide();
 }
 
@@ -39,6 +39,11 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         session_.updateMainWindowEnabled();
         break;
     case QEvent::Show:
+        // The screens move the focus themselves (to Continue, to a refused field, round
+        // the buttons on Tab and Enter), and Space and Enter act where it is: the focused
+        // control always shows it, not only after the toolkit's own Tab handling. Showing
+        // a window clears the mark, so it is set again each time.
+        window_->setAttribute(Qt::WA_KeyboardFocusChange);
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
         session_.updateMainWindowEnabled();

@@ -87,7 +87,8 @@ void frmMainWindow::buildMenus()
     connect(mnuFileNewInputFile, &QAction::triggered, this, &frmMainWindow::newInputFile);
     connect(mnuFileOpen, &QAction::triggered, this, &frmMainWindow::openCommand);
     connect(mnuFileExit, &QAction::triggered, this, [this] {
-        // At once: no exit question, no save prompt.
+        // At once: no exit question, no save prompt; what was typed is still kept.
+        session_.commitPendingEdits();
         exiting_ = true;
         close();
         QCoreApplication::quit();

@@ -89,17 +89,25 @@ QWidget* Session::existingScreen(const QString& name) const
     return it == screens_.end() ? nullptr : it->second.data();
 }
 
+namespace {
+constexpr const char* kPlacedProperty = "vexaPlaced";
+}
+
 void Session::centreHorizontally(QWidget* window)
 {
     const QSize screen = platform_.screenSize();
     const int left = (screen.width() - window->frameGeometry().width()) / 2;
     // The first time, the top is ours to choose: the middle of the screen.
-    const char* placed = "vexaPlaced";
-    const int top = window->property(placed).toBool()
+    const int top = window->property(kPlacedProperty).toBool()
                         ? window->y()
                         : std::max(0, (screen.height() - window->frameGeometry().height()) / 2);
-    window->setProperty(placed, true);
+    window->setProperty(kPlacedProperty, true);
     window->move(left, top);
+}
+
+void Session::keepDesignedTop(QWidget* window)
+{
+    window->setProperty(kPlacedProperty, true);
 }
 
 void Session::attachFileScreen(QWidget* window, FileScreenOptions options)
@@ -127,9 +135,9 @@ void Session::reset()
     closingScreens_ = wasClosing;
 }
 
-bool Session::confirmClose(CloseTrigger trigger, bool extraSkip)
+bool Session::confirmClose(CloseTrigger trigger, bool extraSkip, bool flagsSpareQuestion)
 {
-    if (flags.closingWithoutQuestion() || extraSkip || closingScreens_)
+    if ((flagsSpareQuestion && flags.closingWithoutQuestion()) || extraSkip || closingScreens_)
         return true;
     if (!platform_.ask(texts::closeTitle, texts::closeQuestion, texts::closeTopic))
         return false;

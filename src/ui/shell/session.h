@@ -81,6 +81,12 @@ class Session : public QObject
     }
     // Before the save on close: copy preview part A's fields into project.specifications.
     void setHeaderGatherer(std::function<void()> handler) { gatherHeader_ = std::move(handler); }
+    // Commits the value still in an edit box of the open file's screens (preview part
+    // B's grid box) into the project.
+    void setPendingEditCommitter(std::function<void()> handler)
+    {
+        commitPendingEdit_ = std::move(handler);
+    }
     // Run by reset(), in the order added: return the family's state to its initial
     // values and close the screens the reset closes.
     void addResetHandler(std::function<void()> handler);
@@ -104,6 +110,9 @@ class Session : public QObject
     // The open command after the dialog: checks, reads and dispatches the file at
     // `path`, reporting errors by the open table. False when it ended on an error.
     bool openPath(const QString& path);
+    // Every road that writes the project or leaves its screens calls this first, so
+    // that a value typed and not yet moved away from is kept.
+    void commitPendingEdits();
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
@@ -119,16 +128,20 @@ class Session : public QObject
     // A file error box of the given table (nothing for None and Cancelled).
     void showFileError(FileErrorTable table, FileCondition condition);
 
-    // "Do you wish to close this file?" unless a close flag is set. Returns true when the
-    // window may close (flag already set, or the user said Yes and the file was closed).
+    // "Do you wish to close this file?" unless a close flag is set (or extraSkip). Returns
+    // true when the window may close (no question, or the user said Yes and the file was
+    // closed). With flagsSpareQuestion false the closing flags do not spare the question:
+    // Esc on a result page always asks, the flags being the close box's test there.
     enum class CloseTrigger { CloseBox, Escape };
-    bool confirmClose(CloseTrigger trigger, bool extraSkip = false);
+    bool confirmClose(CloseTrigger trigger, bool extraSkip = false, bool flagsSpareQuestion = true);
 
     // Makes a file screen follow the shared rules: the main window is disabled while it
     // is active; Esc and its close box ask the close question (unless options say no).
     struct FileScreenOptions
     {
         bool handleEscape = true;
+        // Esc asks whatever closing flag is set (the result pages).
+        bool escapeAlwaysAsks = false;
         bool handleCloseBox = true;
         // Extra reason not to ask (e.g. preview part B's previewBUnloading).
         std::function<bool()> skipQuestion;
@@ -136,8 +149,11 @@ class Session : public QObject
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
-    // left = (screen width - window width) / 2.
+    // left = (screen width - window width) / 2. The first time, the top is the middle
+    // of the screen, unless the window keeps its designed top.
     void centreHorizontally(QWidget* window);
+    // The window's top as it was placed before it is first shown stays where it is.
+    static void keepDesignedTop(QWidget* window);
 
   signals:
     // The save-as routine replaced a file and made it the current path: the analysis
@@ -157,6 +173,7 @@ class Session : public QObject
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
     std::function<void()> gatherHeader_;
+    std::function<void()> commitPendingEdit_;
     std::vector<std::function<void()>> resetHandlers_;
     std::vector<std::function<void()>> closeFileHandlers_;
     std::map<QString, std::function<QWidget*()>> factories_;

@@ -145,8 +145,15 @@ bool Session::openPath(const QString& path)
     return false;
 }
 
+void Session::commitPendingEdits()
+{
+    if (commitPendingEdit_)
+        commitPendingEdit_();
+}
+
 bool Session::closeFile()
 {
+    commitPendingEdits();
     if (project.fileModified &&
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {

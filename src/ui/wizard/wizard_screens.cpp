@@ -4,6 +4,7 @@
 #include "ui/platform/platform.h"
 #include "ui/shell/enter_moves_focus.h"
 #include "ui/shell/session.h"
+#include "ui/shell/typed_combo_box.h"
 #include "ui/wizard/input_file_wizard.h"
 
 #include <QFormLayout>
@@ -38,6 +39,7 @@ frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFi
     cboUnits->setObjectName("cboUnits");
     cboUnits->setEditable(true);
     cboUnits->setInsertPolicy(QComboBox::NoInsert);
+    takeTypedTextOnly(cboUnits);
     cboUnits->addItems({"U.S.", "Metric"});
     txtCellNumberAnswer = lineEdit(fraSpecifications, "txtCellNumberAnswer", 3);
     txtAnalysisPointXAnswer1 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer1");

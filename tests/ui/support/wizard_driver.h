@@ -1,6 +1,8 @@
-// Small helpers that type into the wizard's screens the way a user does.
+// Small helpers that type into the screens the way a user does.
 #pragma once
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
@@ -16,6 +18,15 @@ inline void typeInto(QLineEdit* box, const QString& text)
     QTest::keyClick(box, Qt::Key_Delete);
     if (!text.isEmpty())
         QTest::keyClicks(box, text);
+}
+
+// Types into an editable combo box and leaves it for `next`, as a user moves on.
+inline void typeIntoComboAndLeave(QComboBox* box, const QString& text, QWidget* next)
+{
+    QApplication::setActiveWindow(box->window());
+    box->setFocus(Qt::MouseFocusReason);
+    typeInto(box->lineEdit(), text);
+    next->setFocus(Qt::TabFocusReason);
 }
 
 } // namespace vexa::test

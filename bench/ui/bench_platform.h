@@ -1,0 +1,41 @@
+// What the desktop benchmarks share: a platform that shows nothing and the main() that
+// runs them on the offscreen platform.
+#pragma once
+
+#include "ui/platform/platform.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace vexa {
+
+// Answers nothing: the benchmarks show no message box.
+class BenchPlatform : public Platform
+{
+  public:
+    MessageButton message(const MessageRequest&) override { return MessageButton::No; }
+    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<PrintSetup> printDialog() override { return {}; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return {}; }
+    void setClipboardImage(const QImage&) override {}
+    void showHelpContents() override {}
+    void showHelpSearch() override {}
+    void showHelpTopic(int) override {}
+    void processPendingEvents() override { QCoreApplication::processEvents(); }
+    QSize screenSize() override { return {1600, 1000}; }
+};
+
+inline int runDesktopBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace vexa

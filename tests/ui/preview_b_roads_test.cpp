@@ -1,0 +1,220 @@
+// Preview part B in use: the value left in the edit box on every road away from the
+// screen, the grid following its edit box, the wheel, and the visible keyboard focus.
+#include "preview_fixture.h"
+#include "ui/shell/main_window.h"
+#include "ui/support/find_control.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
+
+namespace vexa::test {
+namespace {
+
+class PartBRoadsTest : public RunScreensTest
+{
+  protected:
+    // The road-cut example in part B, cell 1's Surface R. clicked and `9.75` typed over
+    // its text, the edit box not moved.
+    // The file opened and continued to part B, which is shown and active.
+    frmInputFilePreviewB* showPartB(const QString& path)
+    {
+        frmInputFilePreview* a = open(path);
+        if (!a)
+            return nullptr;
+        a->cmdContinue->click();
+        frmInputFilePreviewB* b = partB();
+        if (!b)
+            return nullptr;
+        b->show();
+        QApplication::setActiveWindow(b);
+        return b;
+    }
+
+    frmInputFilePreviewB* typeIntoFirstCell()
+    {
+        frmInputFilePreviewB* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        if (!b)
+            return nullptr;
+        const auto& g = b->geometry();
+        QTest::mouseClick(b->picChild, Qt::LeftButton, {},
+                          QPoint((g.column[1] + g.column[2]) / 2, 10));
+        EXPECT_EQ(b->txtGridder->text(), "1.5");
+        b->txtGridder->selectAll();
+        QTest::keyClicks(b->txtGridder, "9.75");
+        EXPECT_EQ(b->currentColumn(), 1);
+        EXPECT_EQ(b->currentRow(), 0);
+        return b;
+    }
+
+    QByteArray secondLineOf(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return "(no file " + path.toLatin1() + ")";
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        return lines.size() > 1 ? lines[1] : QByteArray("(one line)");
+    }
+};
+
+TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
+{
+    struct Road
+    {
+        const char* name;
+        // Takes the road; returns the saved file's path when the road writes one.
+        std::function<QString(frmInputFilePreviewB&)> take;
+    };
+    const Road roads[] = {
+        {"Esc, Yes, save",
+         [this](frmInputFilePreviewB& b) {
+             const QString target = dir.filePath("esc.dat");
+             platform.answerMessage(MessageButton::Yes); // close this file?
+             platform.answerMessage(MessageButton::Yes); // save?
+             platform.answerSave(target);
+             QTest::keyClick(b.txtGridder, Qt::Key_Escape);
+             return target;
+         }},
+        {"close box, Yes, save",
+         [this](frmInputFilePreviewB& b) {
+             const QString target = dir.filePath("closebox.dat");
+             platform.answerMessage(MessageButton::Yes);
+             platform.answerMessage(MessageButton::Yes);
+             platform.answerSave(target);
+             EXPECT_TRUE(b.close());
+             return target;
+         }},
+        {"Save Changes",
+         [this](frmInputFilePreviewB& b) {
+             const QString target = dir.filePath("saved.dat");
+             platform.answerSave(target);
+             b.cmdSaveChanges->click();
+             return target;
+         }},
+        {"File > Exit",
+         [this](frmInputFilePreviewB&) {
+             frmMainWindow window(session);
+             window.mnuFileExit->trigger();
+             EXPECT_DOUBLE_EQ(session.project.cells[1].surfaceRoughness, 9.75);
+             return QString();
+         }},
+        {"Back",
+         [this](frmInputFilePreviewB& b) {
+             b.cmdBack->click();
+             EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
+             return QString();
+         }},
+        {"Continue",
+         [this](frmInputFilePreviewB& b) {
+             b.cmdContinue->click();
+             EXPECT_TRUE(rockScreen() && rockScreen()->isVisible());
+             EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
+             EXPECT_DOUBLE_EQ(session.project.cells[1].surfaceRoughness, 9.75);
+             return QString();
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        frmInputFilePreviewB* b = typeIntoFirstCell();
+        ASSERT_NE(b, nullptr);
+        const QString saved = road.take(*b);
+        if (!saved.isEmpty()) {
+            EXPECT_TRUE(secondLineOf(saved).startsWith("9.75,.85,.35,0,210,40,190"))
+                << secondLineOf(saved).toStdString();
+        }
+        EXPECT_TRUE(platform.allAnswersUsed());
+        platform.clearCalls();
+        session.project.fileModified = false;
+        session.closeFile();
+        flushDeletes();
+    }
+}
+
+TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
+{
+    frmInputFilePreviewB* b = showPartB(writeSlope("twenty.dat", 20));
+    ASSERT_NE(b, nullptr);
+    const auto boxRowIsVisible = [b] {
+        const int top = b->txtGridder->mapTo(b->picGrid, QPoint(0, 0)).y();
+        return top >= 0 && top + b->txtGridder->height() <= b->picGrid->height();
+    };
+    // The load leaves the drawing at the top and the box on the last row.
+    ASSERT_EQ(b->VScroll1->value(), 0);
+    b->moveToCell(1, 0);
+    ASSERT_TRUE(boxRowIsVisible());
+
+    // Down past the 12 visible rows: the grid scrolls one row at a time with the box.
+    for (int r = 1; r < 20; ++r) {
+        QTest::keyClick(b->txtGridder, Qt::Key_Down);
+        ASSERT_EQ(b->currentRow(), r);
+        EXPECT_TRUE(boxRowIsVisible()) << "row " << r;
+    }
+    EXPECT_EQ(b->VScroll1->value(), b->VScroll1->maximum());
+    // Down on the last row wraps to row 0, and the grid goes back up with i
+    QTest::keyClick(b->txtGridder, Qt::Key_Down);
+    EXPECT_EQ(b->currentRow(), 0);
+    EXPECT_EQ(b->VScroll1->value(), 0);
+    EXPECT_TRUE(boxRowIsVisible());
+
+    // The wheel, over the drawing or over the edit box, turns the scroll bar.
+    for (QWidget* target :
+         {static_cast<QWidget*>(b->picChild), static_cast<QWidget*>(b->txtGridder)}) {
+        b->VScroll1->setValue(0);
+        const QPointF at(5, 5);
+        QWheelEvent down(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &down);
+        EXPECT_GT(b->VScroll1->value(), 0) << target->objectName().toStdString();
+        EXPECT_EQ(b->picChild->y(), -b->VScroll1->value());
+    }
+}
+
+TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
+{
+    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
+    ASSERT_NE(b, nullptr);
+    // The same button drawn without and with the focus, the focus moved by the screen's
+    // own key handling (Tab round the buttons).
+    b->cmdBack->setFocus();
+    const QImage unfocused = b->cmdPrint->grab().toImage();
+    QTest::keyClick(b->cmdBack, Qt::Key_Tab);
+    QTest::keyClick(b->cmdContinue, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), b->cmdPrint);
+    const QImage focused = b->cmdPrint->grab().toImage();
+    EXPECT_NE(focused, unfocused);
+}
+
+TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
+{
+    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
+    ASSERT_NE(b, nullptr);
+    // Heading and grid start at the same x, so the label's x is the grid's x.
+    ASSERT_EQ(b->lblTitles->mapTo(b, QPoint()).x(), b->picGrid->mapTo(b, QPoint()).x());
+    const QImage heading = b->lblTitles->grab().toImage();
+    // The longest run of ink down the pixel column x.
+    const auto inkRun = [&heading](int x) {
+        int longest = 0;
+        int run = 0;
+        for (int y = 0; y < heading.height(); ++y) {
+            run = qGray(heading.pixel(x, y)) < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    // A bar runs from above the capitals to below the baseline: longer than any stroke
+    // of the letters around it.
+    const QFontMetrics metrics(b->lblTitles->font());
+    const int barHeight = metrics.boundingRect(QLatin1Char('|')).height();
+    ASSERT_GT(barHeight, metrics.capHeight() + 2);
+    for (int c = 1; c <= 7; ++c) {
+        const int line = b->geometry().column[c];
+        EXPECT_GE(std::max(inkRun(line), inkRun(line + 1)), barHeight - 2)
+            << "column line " << c << " at " << line;
+    }
+}
+
+} // namespace
+} // namespace vexa::test

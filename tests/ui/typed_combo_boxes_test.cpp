@@ -1,0 +1,79 @@
+// The editable combo boxes of preview part A and the rock specifications screen hand
+// their checks exactly what was typed, in its own case.
+#include "preview_fixture.h"
+#include "ui/support/wizard_driver.h"
+
+#include <QTest>
+
+namespace vexa::test {
+namespace {
+
+struct TypedCase
+{
+    const char* typed;
+    int topic; // 0: accepted
+};
+
+using TypedComboTest = RunScreensTest;
+
+TEST_F(TypedComboTest, PartAChecksTheUnitsAsTyped)
+{
+    const TypedCase cases[] = {
+        {"METRIC", 105}, {"U.s.", 105}, {"metric ", 105}, {"Metric", 0}, {"U.S.", 0}};
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+        ASSERT_NE(a, nullptr);
+        platform.clearCalls();
+        typeIntoComboAndLeave(a->cboUnits, c.typed, a->txtCellNumberAnswer);
+        EXPECT_EQ(a->cboUnits->currentText(), c.typed);
+        if (c.topic)
+            platform.answerMessage(MessageButton::Ok);
+        a->cmdContinue->click();
+        if (c.topic) {
+            ASSERT_EQ(platform.messages().size(), 1u);
+            EXPECT_EQ(platform.lastMessage().text,
+                      "Please enter either 'U.S.' or 'Metric' as the Units of Measure.");
+            EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
+            EXPECT_TRUE(a->isVisible());
+        } else {
+            EXPECT_TRUE(platform.messages().empty());
+            ASSERT_NE(partB(), nullptr);
+            EXPECT_TRUE(partB()->isVisible());
+        }
+        session.project.fileModified = false;
+        ASSERT_TRUE(session.closeFile());
+        flushDeletes();
+    }
+}
+
+TEST_F(TypedComboTest, TheRockScreenChecksTheShapeAsTyped)
+{
+    openToRockScreen(writeSlope("three.dat", 3));
+    frmRockSimulationSpecifications* rock = rockScreen();
+    const TypedCase cases[] = {{"spherical", 135}, {"CYLINDRICAL", 135}, {"discoidal", 135},
+                               {"Spherical", 0},   {"Cylindrical", 0},   {"Discoidal", 0}};
+    for (const TypedCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        rock->show();
+        platform.clearCalls();
+        typeIntoComboAndLeave(rock->cboShape, c.typed, rock->txtNumberOfRocks);
+        EXPECT_EQ(rock->cboShape->currentText(), c.typed);
+        if (c.topic)
+            platform.answerMessage(MessageButton::Ok);
+        rock->cmdContinue->click();
+        if (c.topic) {
+            ASSERT_EQ(platform.messages().size(), 1u);
+            EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
+            EXPECT_EQ(rock->cboShape->currentText(), "Spherical");
+            EXPECT_TRUE(rock->isVisible());
+        } else {
+            EXPECT_TRUE(platform.messages().empty());
+            EXPECT_TRUE(dimensions()->isVisible());
+            dimensions()->hide();
+        }
+    }
+}
+
+} // namespace
+} // namespace vexa::test
