@@ -166,7 +166,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
 
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
-                 const RunResults& results, std::ostream& err)
+                 const RunResults& results, PdfReportRun* pdf, std::ostream& err)
 {
     if (!options.resultsPath.empty()) {
         const FileOutcome outcome = saveResultsFile(
@@ -179,6 +179,12 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
         const FileOutcome outcome = saveTextReport(options.reportPath, report, results);
         if (!outcome.ok())
             return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
+    }
+    if (pdf) {
+        const FileOutcome outcome =
+            pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
+        if (!outcome.ok())
+            return fileError(err, FileErrorTable::Writer, outcome, options.pdfPath);
     }
     return ExitDone;
 }
@@ -201,6 +207,12 @@ const char* outputClash(const RunnerOptions& o)
         return "--report names the input file; choose another name";
     if (sameFile(o.resultsPath, o.reportPath))
         return "--results and --report name the same file";
+    if (sameFile(o.pdfPath, o.input))
+        return "--pdf names the input file; choose another name";
+    if (sameFile(o.pdfPath, o.resultsPath))
+        return "--pdf and --results name the same file";
+    if (sameFile(o.pdfPath, o.reportPath))
+        return "--pdf and --report name the same file";
     return nullptr;
 }
 
@@ -223,6 +235,11 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     if (const char* clash = outputClash(options)) {
         err << "vexa-run: " << clash << "\n";
+        return ExitRefused;
+    }
+    if (!options.pdfPath.empty() && !environment.pdfReport) {
+        err << "vexa-run: --pdf is not built in: this vexa-run was built without the desktop "
+               "toolkit\n";
         return ExitRefused;
     }
 
@@ -249,8 +266,10 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     sim::Lcg24Random random(options.seed);
     RunnerObserver observer(environment.interrupted, environment.progress ? &err : nullptr);
     RunResults results;
+    const std::unique_ptr<PdfReportRun> pdf =
+        options.pdfPath.empty() ? nullptr : environment.pdfReport(project, observer);
     const sim::RunSummary summary =
-        sim::runSimulation(project, settings, observer, random, results);
+        sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);
     observer.finish();
     const bool interrupted =
         environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);
@@ -276,7 +295,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
             return runFailed(err);
     }
 
-    if (const int status = writeOutputs(options, project, texts, settings, results, err);
+    if (const int status = writeOutputs(options, project, texts, settings, results, pdf.get(), err);
         status != ExitDone)
         return status;
     if (!options.quiet)

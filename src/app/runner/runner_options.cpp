@@ -62,6 +62,8 @@ const char* runnerUsage()
            "Output:\n"
            "  --results FILE     write the results file (.vxa), replacing FILE\n"
            "  --report FILE      write the text report (.doc), replacing FILE\n"
+           "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
+           "                     (not in a build without the desktop toolkit)\n"
            "  --seed STATE       start state of the random generator (327680)\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
@@ -123,6 +125,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.resultsPath = value;
         } else if (name == "report") {
             options.reportPath = value;
+        } else if (name == "pdf") {
+            options.pdfPath = value;
         } else if (name == "seed") {
             if (!parseSeed(value, options.seed)) {
                 error = "--seed needs a whole number from 0 to 16777215, not '" + value + "'";

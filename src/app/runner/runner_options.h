@@ -25,6 +25,7 @@ struct RunnerOptions
     std::optional<std::string> endCell;
     std::string resultsPath; // empty: no results file
     std::string reportPath;  // empty: no report
+    std::string pdfPath;     // empty: no PDF report
     std::uint32_t seed = 327680;
     bool quiet = false;
     bool help = false;

@@ -1,10 +1,15 @@
-// frmLast's two saves: the results file and the text report.
+// frmLast's three saves: the results file, the text report and the PDF report.
 #include "analysis/distributions.h"
 #include "io/results_file.h"
+#include "io/save_as.h"
 #include "io/text_report.h"
 #include "ui/final/report_gathering.h"
+#include "ui/report/pdf_report.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
+#include "ui/slopeview/slope_profile_view.h"
+
+#include <filesystem>
 
 namespace vexa {
 
@@ -28,6 +33,35 @@ void ResultPages::saveReport()
 {
     const ReportTexts texts = gatherReportTexts(session_);
     writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform());
+}
+
+void ResultPages::savePdfReport()
+{
+    SaveValues values;
+    values.saveDefaultExt = "pdf";
+    values.saveFilter = "PDF Report (*.pdf)|*.pdf";
+    // The input's name with the report's extension, in the input's folder.
+    if (!session_.project.currentPath.empty())
+        values.proposedName =
+            std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
+    saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
+    if (values.saveCancelled)
+        return;
+
+    PdfReportContent content;
+    content.texts = gatherReportTexts(session_);
+    content.texts.currentPath = session_.project.currentPath;
+    content.results = results();
+    // The slope view's own picture of the run gives the paths.
+    if (auto* view = qobject_cast<frmSlopeProfile*>(
+            session_.existingScreen(QStringLiteral("frmSlopeProfile")));
+        view && view->viewWindow().s >= 1) {
+        PrintedProfileInput profile = view->printedInput();
+        profile.paths = view->picSlopeProfile->paths().image();
+        profile.pathScale = view->picSlopeProfile->paths().scale();
+        content.profile = profile;
+    }
+    reportWriteFailure(writePdfReport(values.savePath, content), session_.saveAsPlatform());
 }
 
 } // namespace vexa
