@@ -6,8 +6,8 @@
 namespace vexa::runner {
 
 // The maker main() plugs into RunnerEnvironment::pdfReport. A report is drawn under a
-// QApplication on the offscreen platform (unless a platform is set), made for the
-// write when the process has none.
+// QApplication on the offscreen platform (unless a platform is set), made at the first
+// write when the process has none and kept until the maker and its runs are dropped.
 PdfReportMaker pdfReportMaker();
 
 } // namespace vexa::runner
