@@ -211,10 +211,10 @@ TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
     runner::RunnerEnvironment withPdf;
     withPdf.pdfReport = runner::pdfReportMaker();
     std::ostringstream out, err;
-    ASSERT_EQ(
-        runner::runVexaRun({input, "--diameter", "2", "--pdf", pdf, "--quiet"}, out, err, withPdf),
-        runner::ExitDone)
+    ASSERT_EQ(runner::runVexaRun({input, "--diameter", "2", "--pdf", pdf}, out, err, withPdf),
+              runner::ExitDone)
         << err.str();
+    EXPECT_NE(out.str().find("\nPDF report: " + pdf + "\n"), std::string::npos) << out.str();
     const QString written = QString::fromStdString(pdf);
     EXPECT_EQ(pdfPageCount(written), 11);
     EXPECT_TRUE(pdfPageLines(written, 1).first().startsWith("VEXA Input File - /"));
