@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace vexa;
 using namespace vexa::test;
@@ -191,6 +192,39 @@ TEST(PdfReport, SlopeProfilePageShowsTheCapturedRockPaths)
     const int withoutPaths = dark(pdfPageImage(without, last, dir.filePath("without")));
     EXPECT_GT(withoutPaths, 0);
     EXPECT_GT(withPaths, withoutPaths + 1000);
+}
+
+// A study keeps one capture per variant in worker threads, and may run it again: the
+// picture of each run is the one a fresh capture on the main thread makes.
+TEST(PdfReport, PathCaptureWorksInWorkerThreadsAndStartsAfreshEachRun)
+{
+    const ReportRun& run = roadCut();
+    ASSERT_TRUE(run.completed);
+    const RunSettings settings = runSettingsFrom(run.texts);
+    const RunSettings fewer = [&] {
+        RunSettings s = settings;
+        s.numberOfRocks = 5;
+        return s;
+    }();
+    QImage pictures[2];
+    std::vector<std::thread> workers;
+    for (QImage& picture : pictures)
+        workers.emplace_back([&run, &settings, &fewer, &picture] {
+            sim::RunObserver none;
+            PathCaptureObserver capture(run.project, none);
+            // First a few rocks from another seed, whose paths the second run must drop.
+            sim::Lcg24Random other(4711);
+            RunResults first;
+            sim::runSimulation(run.project, fewer, capture, other, first);
+            sim::Lcg24Random random;
+            RunResults results;
+            sim::runSimulation(run.project, settings, capture, random, results);
+            picture = capture.paths().image().copy();
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(picture, run.capture->paths().image());
 }
 
 TEST(PdfReport, FailedWriteReportsAndLeavesNoFile)
