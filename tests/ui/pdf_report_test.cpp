@@ -130,7 +130,6 @@ TEST(PdfReport, RoadCutReportHasEveryPageInTheOrderOfTheResults)
         path + " Total Rocks Rolled: 100",
     };
     expectPages(pdf, path, titles);
-    EXPECT_EQ(pdfReportPageList(run.content()).size(), titles.size());
     // Each body is the print job's: a line of each shows it is complete.
     EXPECT_TRUE(pdfPageLines(pdf, 2).contains("Diameter: 2 ft"));
     EXPECT_TRUE(

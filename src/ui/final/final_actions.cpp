@@ -17,15 +17,7 @@ void ResultPages::saveResults()
 {
     RunResults& r = results();
     // The file holds every chart the paging builds; one passed over by Back is built now.
-    for (int point = 2; point <= 3; ++point) {
-        if (!r.hasData(point))
-            continue;
-        const size_t k = static_cast<size_t>(point);
-        if (r.bounceChart[k].points.empty())
-            analysis::buildBounceDistribution(r, point);
-        if (r.velocityChart[k].points.empty())
-            analysis::buildVelocityDistribution(r, point);
-    }
+    analysis::buildMissingDistributions(r);
     writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform());
 }
 

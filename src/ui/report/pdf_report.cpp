@@ -20,11 +20,7 @@ namespace vexa {
 
 namespace {
 
-struct ReportPage
-{
-    QString name;
-    std::function<void(PrinterSurface&)> body;
-};
+using ReportPage = std::function<void(PrinterSurface&)>;
 
 QString latin(const std::string& s)
 {
@@ -60,26 +56,22 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const QString path = latin(c.texts.currentPath);
     std::vector<ReportPage> pages;
     const InputFileTexts input = inputFileTexts(c.texts);
-    pages.push_back({kInputFileTitle, [input](PrinterSurface& s) { printInputFile(s, input); }});
+    pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
     const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
-    pages.push_back({kSimulationSpecificationsTitle,
-                     [specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); }});
+    pages.push_back([specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); });
 
     for (int point = 1; point <= kAnalysisPointCount; ++point) {
         if (!r.analysisPointDefined[static_cast<size_t>(point)])
             continue;
         if (!r.hasData(point)) {
             const NoDataPageTexts t = noDataPageTexts(r, point, path);
-            pages.push_back({kAnalysisPointDataTitle + t.banner,
-                             [t](PrinterSurface& s) { printNoDataPage(s, t); }});
+            pages.push_back([t](PrinterSurface& s) { printNoDataPage(s, t); });
             continue;
         }
         const AnalysisPointPageTexts data = analysisPointPageTexts(r, point, path);
-        pages.push_back({kAnalysisPointDataTitle + data.analysisPoint.left(16),
-                         [data](PrinterSurface& s) { printAnalysisPointPage(s, data); }});
+        pages.push_back([data](PrinterSurface& s) { printAnalysisPointPage(s, data); });
         const StatisticsPageTexts stats = statisticsPageTexts(r, point, path);
-        pages.push_back({kStatisticsTitle + stats.analysisPoint.left(16),
-                         [stats](PrinterSurface& s) { printStatisticsPage(s, stats); }});
+        pages.push_back([stats](PrinterSurface& s) { printStatisticsPage(s, stats); });
     }
 
     // The graph sequence: every distribution of a point with rocks, then along the slope.
@@ -89,27 +81,24 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
         const ChartData& data = chartOf(r, id);
         if ((d.point != 0 && !r.hasData(d.point)) || data.points.empty())
             continue;
-        pages.push_back({QString::fromLatin1(d.printedPrefix),
-                         [id, &data, path](PrinterSurface& s) { printGraph(s, id, data, path); }});
+        pages.push_back([id, &data, path](PrinterSurface& s) { printGraph(s, id, data, path); });
     }
 
     const CellEndTableTexts cellEnd = cellEndTableTexts(r, path);
-    pages.push_back(
-        {kCellEndTitle, [cellEnd](PrinterSurface& s) { printCellEndTable(s, cellEnd); }});
+    pages.push_back([cellEnd](PrinterSurface& s) { printCellEndTable(s, cellEnd); });
     const RocksStoppedTableTexts stopped = rocksStoppedTableTexts(r, path);
-    pages.push_back(
-        {kRocksStoppedTitle, [stopped](PrinterSurface& s) { printRocksStoppedTable(s, stopped); }});
+    pages.push_back([stopped](PrinterSurface& s) { printRocksStoppedTable(s, stopped); });
 
     if (c.profile && c.profile->project) {
         const PrintedProfileInput& profile = *c.profile;
-        pages.push_back({QStringLiteral("Slope Profile"), [&profile](PrinterSurface& s) {
-                             QPainter* painter = s.painter();
-                             if (!painter)
-                                 return;
-                             const QPaintDevice& device = s.device();
-                             drawPrintedSlopeProfile(
-                                 *painter, QRectF(0, 0, device.width(), device.height()), profile);
-                         }});
+        pages.push_back([&profile](PrinterSurface& s) {
+            QPainter* painter = s.painter();
+            if (!painter)
+                return;
+            const QPaintDevice& device = s.device();
+            drawPrintedSlopeProfile(*painter, QRectF(0, 0, device.width(), device.height()),
+                                    profile);
+        });
     }
     return pages;
 }
@@ -123,7 +112,7 @@ int drawReport(ReportPdfSurface& surface, const std::vector<ReportPage>& pages)
         if (!first && !surface.newPage())
             return 0;
         first = false;
-        page.body(surface);
+        page(surface);
         if (!surface.painter())
             return 0;
     }
@@ -136,28 +125,11 @@ int drawReport(ReportPdfSurface& surface, const std::vector<ReportPage>& pages)
 PdfReportContent withEveryChart(const PdfReportContent& content)
 {
     PdfReportContent c = content;
-    for (int point = 2; point <= kAnalysisPointCount; ++point) {
-        if (!c.results.hasData(point))
-            continue;
-        const size_t k = static_cast<size_t>(point);
-        if (c.results.bounceChart[k].points.empty())
-            analysis::buildBounceDistribution(c.results, point);
-        if (c.results.velocityChart[k].points.empty())
-            analysis::buildVelocityDistribution(c.results, point);
-    }
+    analysis::buildMissingDistributions(c.results);
     return c;
 }
 
 } // namespace
-
-QStringList pdfReportPageList(const PdfReportContent& content)
-{
-    const PdfReportContent c = withEveryChart(content);
-    QStringList names;
-    for (const ReportPage& page : reportPages(c))
-        names << page.name;
-    return names;
-}
 
 QByteArray pdfReportBytes(const PdfReportContent& content)
 {

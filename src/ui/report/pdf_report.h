@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -25,12 +24,6 @@ struct PdfReportContent
     // read from a file know no slope).
     std::optional<PrintedProfileInput> profile;
 };
-
-// The pages in order, by what their first line names: the input file, the simulation
-// specifications, for each analysis point its data (or no-data) page and statistics
-// page, the distributions, the two along-slope graphs, the two tables, the profile.
-// A text page that runs over the paper counts once here.
-QStringList pdfReportPageList(const PdfReportContent& content);
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts
 // need a QApplication) and runs on its thread.
