@@ -343,4 +343,17 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     ASSERT_EQ(pagesWritten, pdfPageCount(fromRunner));
     for (int page = 1; page <= pagesWritten; ++page)
         EXPECT_EQ(pdfPageLines(pdf, page), pdfPageLines(fromRunner, page)) << "page " << page;
+
+    // Saved again over the same file: Yes to the replace question makes the PDF the
+    // current path, and the report still names the input on its pages.
+    QFile::remove(fromRunner);
+    p.answerSave(pdf);
+    p.answerMessage(MessageButton::Yes);
+    last.cmdSavePdf->click();
+    EXPECT_EQ(session.project.currentPath, pdf.toStdString());
+    EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
+    const QStringList first = pdfPageLines(pdf, 1);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
+    EXPECT_EQ(first.last(), slopeFile + " Page 1 of " + QString::number(pagesWritten));
 }

@@ -36,13 +36,15 @@ void ResultPages::savePdfReport()
     if (!session_.project.currentPath.empty())
         values.proposedName =
             std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
+    // Replacing a file makes it the current path; the report still names the input.
+    const std::string inputPath = session_.project.currentPath;
     saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
     if (values.saveCancelled)
         return;
 
     PdfReportContent content;
     content.texts = gatherReportTexts(session_);
-    content.texts.currentPath = session_.project.currentPath;
+    content.texts.currentPath = inputPath;
     content.results = results();
     // The slope view's own picture of the run gives the paths.
     if (auto* view = qobject_cast<frmSlopeProfile*>(
