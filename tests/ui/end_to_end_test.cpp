@@ -356,4 +356,5 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
     EXPECT_EQ(first.last(), slopeFile + " Page 1 of " + QString::number(pagesWritten));
+    EXPECT_TRUE(pdfPageLines(pdf, pagesWritten).contains(slopeFile + " Total Rocks Rolled: 200"));
 }

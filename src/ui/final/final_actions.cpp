@@ -53,6 +53,7 @@ void ResultPages::savePdfReport()
         PrintedProfileInput profile = view->printedInput();
         profile.paths = view->picSlopeProfile->paths().image();
         profile.pathScale = view->picSlopeProfile->paths().scale();
+        profile.filePath = QString::fromLatin1(inputPath.c_str());
         content.profile = profile;
     }
     reportWriteFailure(writePdfReport(values.savePath, content), session_.saveAsPlatform());

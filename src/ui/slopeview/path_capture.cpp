@@ -29,6 +29,7 @@ PrintedProfileInput PathCaptureObserver::printedInput() const
     input.project = &project_;
     input.window = window_;
     input.caption = caption_;
+    input.filePath = QString::fromLatin1(project_.currentPath.c_str());
     input.numberOfRocks = numberOfRocks_;
     input.screenPlotSize = plotSize_;
     input.paths = paths_.image();

@@ -62,7 +62,7 @@ void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const Printe
     const double h = canvas.textHeight("X");
     const double left = w.minX + canvas.textWidth(QString(10, ' '));
     const double base = printedMarkTop(w) - 40;
-    const QString path = QString::fromLatin1(in.project->currentPath.c_str());
+    const QString& path = in.filePath;
     // The caption is the path, "  -  " and the rock line.
     QString rockLine = in.caption;
     if (rockLine.startsWith(path + "  -  "))

@@ -21,7 +21,8 @@ struct PrintedProfileInput
 {
     const SlopeProject* project = nullptr;
     ViewWindow window;
-    QString caption; // the run's window caption: path, "  -  ", the rock line
+    QString caption;  // the run's window caption: path, "  -  ", the rock line
+    QString filePath; // the header's file path
     int numberOfRocks = 0;
     QSize screenPlotSize; // the narrow-cell test measures labels in the screen's plot
     // The rock paths as the view plotted them over pathScale (its user coordinates); the

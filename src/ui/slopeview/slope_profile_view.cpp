@@ -299,6 +299,7 @@ PrintedProfileInput frmSlopeProfile::printedInput() const
     input.project = &session_.project;
     input.window = window_;
     input.caption = caption_;
+    input.filePath = QString::fromLatin1(session_.project.currentPath.c_str());
     input.numberOfRocks = numberOfRocks_;
     input.screenPlotSize = picSlopeProfile->image().size();
     return input;
