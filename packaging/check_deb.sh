@@ -37,9 +37,10 @@ chroot "$scratch/root" /bin/bash -euo pipefail -c '
   dpkg -L vexa
   cd /tmp
   vexa-run /usr/share/doc/vexa/examples/road_cut_catch_ditch.dat --diameter 1 --rocks 20 \
-    --results /tmp/road.vxa --report /tmp/road.doc
+    --results /tmp/road.vxa --report /tmp/road.doc --pdf /tmp/road.pdf
   head -1 /tmp/road.vxa
   test -s /tmp/road.doc
+  test "$(head -c 5 /tmp/road.pdf)" = "%PDF-"
   grep -qx "Exec=vexa" /usr/share/applications/vexa.desktop
   test -f /usr/share/icons/hicolor/scalable/apps/vexa.svg
   test -f /usr/share/vexa/vexa.hlp

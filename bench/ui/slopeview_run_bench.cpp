@@ -1,5 +1,6 @@
 // A run of an example slope through the real slope profile view (offscreen) beside the
-// same run with the null observer: what the view adds to a run.
+// same run with the null observer: what the view adds to a run; and the same run with
+// the path capture that vexa-run --pdf uses instead of the view.
 #include "bench_platform.h"
 #include "io/input_file_reader.h"
 #include "io/safe_write.h"
@@ -8,6 +9,7 @@
 #include "sim/run_simulation.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
+#include "ui/slopeview/path_capture.h"
 #include "ui/slopeview/slope_profile_view.h"
 
 #include <benchmark/benchmark.h>
@@ -72,7 +74,7 @@ class PathSink : public sim::RunObserver
     long long points = 0;
 };
 
-enum class Observer { None, PathSink, SlopeView };
+enum class Observer { None, PathSink, PathCapture, SlopeView };
 
 void runOnce(benchmark::State& state, Observer kind)
 {
@@ -89,6 +91,11 @@ void runOnce(benchmark::State& state, Observer kind)
         if (kind == Observer::SlopeView) {
             SlopeViewObserver observer(s, view);
             summary = sim::runSimulation(s.project, settings, observer, random, results);
+        } else if (kind == Observer::PathCapture) {
+            sim::RunObserver none;
+            PathCaptureObserver capture(s.project, none);
+            summary = sim::runSimulation(s.project, settings, capture, random, results);
+            benchmark::DoNotOptimize(capture.paths().image().constBits());
         } else if (kind == Observer::PathSink) {
             PathSink sink;
             summary = sim::runSimulation(s.project, settings, sink, random, results);
@@ -113,6 +120,10 @@ void BM_RunWithPathPointsOnly(benchmark::State& state)
 {
     runOnce(state, Observer::PathSink);
 }
+void BM_RunWithPathCapture(benchmark::State& state)
+{
+    runOnce(state, Observer::PathCapture);
+}
 void BM_RunThroughSlopeView(benchmark::State& state)
 {
     runOnce(state, Observer::SlopeView);
@@ -120,6 +131,7 @@ void BM_RunThroughSlopeView(benchmark::State& state)
 
 BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunWithPathCapture)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -114,4 +114,17 @@ bool buildVelocityDistribution(RunResults& results, int point)
     return true;
 }
 
+void buildMissingDistributions(RunResults& results)
+{
+    for (int point = 2; point <= kAnalysisPointCount; ++point) {
+        if (!results.hasData(point))
+            continue;
+        const size_t k = static_cast<size_t>(point);
+        if (results.bounceChart[k].points.empty())
+            buildBounceDistribution(results, point);
+        if (results.velocityChart[k].points.empty())
+            buildVelocityDistribution(results, point);
+    }
+}
+
 } // namespace vexa::analysis

@@ -11,5 +11,8 @@ namespace vexa::analysis {
 // run's failure path).
 bool buildBounceDistribution(RunResults& results, int point);
 bool buildVelocityDistribution(RunResults& results, int point);
+// The charts of points 2 and 3 are built when the paging reaches them: builds those of
+// a point with data that are still empty (a file or report needs every chart).
+void buildMissingDistributions(RunResults& results);
 
 } // namespace vexa::analysis

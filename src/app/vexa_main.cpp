@@ -1,21 +1,18 @@
 // The desktop program: one main window over one session.
+#include "ui/platform/design_fonts.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screen_families.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VEXA");
-    // The screens name the fonts of their design; these are their free equivalents.
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    QFont::insertSubstitution("Abadi MT Condensed Light", "Liberation Sans Narrow");
+    vexa::installDesignFontSubstitutes();
 
     vexa::QtPlatform platform;
     vexa::Session session(platform);

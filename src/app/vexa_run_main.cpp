@@ -1,5 +1,8 @@
 // vexa-run: the main job on any machine, with or without a screen.
 #include "app/runner/runner.h"
+#ifdef VEXA_RUNNER_PDF
+#include "app/runner_pdf/runner_pdf.h"
+#endif
 
 #include <unistd.h>
 
@@ -25,5 +28,8 @@ int main(int argc, char** argv)
     vexa::runner::RunnerEnvironment environment;
     environment.interrupted = &interrupted;
     environment.progress = isatty(STDERR_FILENO) != 0;
+#ifdef VEXA_RUNNER_PDF
+    environment.pdfReport = vexa::runner::pdfReportMaker();
+#endif
     return vexa::runner::runVexaRun(args, std::cout, std::cerr, environment);
 }

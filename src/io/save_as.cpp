@@ -79,7 +79,9 @@ void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platfo
         SaveDialogRequest request;
         request.filter = values.saveFilter;
         request.defaultExt = values.saveDefaultExt;
-        request.proposedName = proposedSaveName(currentPath, values.saveDefaultExt);
+        request.proposedName = values.proposedName.empty()
+                                   ? proposedSaveName(currentPath, values.saveDefaultExt)
+                                   : values.proposedName;
         const SaveDialogAnswer answer = platform.showSaveDialog(request);
         if (answer.condition != FileCondition::None)
             return fail(answer.condition);

@@ -15,6 +15,7 @@ struct SaveValues
 {
     std::string saveDefaultExt; // in: without the dot, lower case
     std::string saveFilter;     // in: "description|pattern"
+    std::string proposedName;   // in: the name the dialog proposes; empty: the routine's own
     std::string savePath;       // out: the path to write
     bool saveCancelled = false; // out: cancelled or failed; the caller clears it
 };

@@ -1,8 +1,11 @@
 // The whole road on an example slope through the real screens: open, preview, set
 // up, run, page through every result, save the results file and the report, open the
 // results file again and find the same pages; and a second run from the final options.
+#include "app/runner/runner.h"
+#include "app/runner_pdf/runner_pdf.h"
 #include "io/text_report.h"
 #include "model/run_results.h"
+#include "pdf_pages.h"
 #include "results_fixture.h"
 #include "ui/final/frm_last.h"
 #include "ui/graphs/graph_control.h"
@@ -13,10 +16,12 @@
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/screen_families.h"
+#include "ui/slopeview/slope_profile_view.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 using namespace vexa;
 using namespace vexa::test;
@@ -276,4 +282,79 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     order.clear();
     walkTo("frmLast", false);
     EXPECT_EQ(order.back(), "frmLast");
+}
+
+// "Save Results as PDF Report" below the six buttons writes, through the save dialog,
+// the same document as vexa-run --pdf with the same settings.
+TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
+{
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", true);
+    frmLast& last = pages->lastPage();
+    ASSERT_TRUE(last.isVisible());
+    EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
+    EXPECT_GT(last.cmdSavePdf->y(), last.cmdClose->y());
+    EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
+
+    p.clearCalls();
+    p.cancelSave();
+    last.cmdSavePdf->click();
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 0);
+
+    const QString pdf = dir.filePath("road.pdf");
+    p.answerSave(pdf);
+    last.cmdSavePdf->click();
+    ASSERT_FALSE(p.saveDialogs().empty());
+    const FileDialogRequest dialog = p.saveDialogs().back();
+    EXPECT_EQ(dialog.filter, "PDF Report (*.pdf)|*.pdf");
+    EXPECT_EQ(dialog.defaultExtension, "pdf");
+    EXPECT_EQ(dialog.proposedName, dir.filePath("ROADCUT.pdf"));
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_TRUE(last.isVisible());
+
+    // The paths came from the slope view: each pixel it keeps is black on its picture.
+    auto* view = qobject_cast<frmSlopeProfile*>(session.existingScreen("frmSlopeProfile"));
+    ASSERT_NE(view, nullptr);
+    const QImage& paths = view->picSlopeProfile->paths().image();
+    const QImage& picture = view->picture();
+    ASSERT_EQ(paths.size(), picture.size());
+    int pathPixels = 0;
+    for (int y = 0; y < paths.height(); ++y)
+        for (int x = 0; x < paths.width(); ++x)
+            if (paths.pixelIndex(x, y) == 1) {
+                ++pathPixels;
+                ASSERT_EQ(picture.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+            }
+    EXPECT_GT(pathPixels, 1000);
+
+    const QString fromRunner = dir.filePath("runner.pdf");
+    runner::RunnerEnvironment environment;
+    environment.pdfReport = runner::pdfReportMaker();
+    std::ostringstream out, err;
+    ASSERT_EQ(runner::runVexaRun({slopeFile.toStdString(), "--rocks", "200", "--diameter", "2",
+                                  "--pdf", fromRunner.toStdString(), "--quiet"},
+                                 out, err, environment),
+              runner::ExitDone)
+        << err.str();
+    const int pagesWritten = pdfPageCount(pdf);
+    EXPECT_EQ(pagesWritten, 11);
+    ASSERT_EQ(pagesWritten, pdfPageCount(fromRunner));
+    for (int page = 1; page <= pagesWritten; ++page)
+        EXPECT_EQ(pdfPageLines(pdf, page), pdfPageLines(fromRunner, page)) << "page " << page;
+
+    // Saved again over the same file: Yes to the replace question makes the PDF the
+    // current path, and the report still names the input on its pages.
+    QFile::remove(fromRunner);
+    p.answerSave(pdf);
+    p.answerMessage(MessageButton::Yes);
+    last.cmdSavePdf->click();
+    EXPECT_EQ(session.project.currentPath, pdf.toStdString());
+    EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
+    const QStringList first = pdfPageLines(pdf, 1);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
+    EXPECT_EQ(first.last(), slopeFile + " Page 1 of " + QString::number(pagesWritten));
+    EXPECT_TRUE(pdfPageLines(pdf, pagesWritten).contains(slopeFile + " Total Rocks Rolled: 200"));
 }

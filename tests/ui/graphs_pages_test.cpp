@@ -2,6 +2,7 @@
 #include "results_fixture.h"
 #include "ui/graphs/graph_control.h"
 #include "ui/graphs/graph_pages.h"
+#include "ui/graphs/graph_print.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
@@ -11,9 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -194,15 +197,13 @@ TEST(GraphPages, PrintGraphThreeCopies)
     {
         QString copies;
         bool pageVisible;
-        int chartHeight;
     };
     std::vector<During> during;
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (s.session.existingScreen("frmPrinter") && printerWindow(s.session).isVisible())
-            during.push_back(
-                {printerWindow(s.session).lblCopy->text(), page.isVisible(), page.chart->height()});
+            during.push_back({printerWindow(s.session).lblCopy->text(), page.isVisible()});
     });
     watch.start();
     page.cmdPrint->click();
@@ -221,14 +222,10 @@ TEST(GraphPages, PrintGraphThreeCopies)
     EXPECT_EQ(page.chart->sceneRect().size().toSize(), onScreen);
     ASSERT_NE(p.lastPrintSurface(), nullptr);
     EXPECT_EQ(p.lastPrintSurface()->pageCount(), 3);
-    // The chart is laid out 0.7 of the page high (in screen units) for every copy.
-    QPaintDevice& device = p.lastPrintSurface()->device();
-    const int printedHeight = static_cast<int>(0.7 * device.height() * 96.0 / device.logicalDpiY());
     ASSERT_EQ(during.size(), 3u);
     for (const During& d : during) {
         EXPECT_EQ(d.copies, "3 Copies");
         EXPECT_FALSE(d.pageVisible);
-        EXPECT_EQ(d.chartHeight, printedHeight);
     }
 
     QProcess text;
@@ -252,4 +249,41 @@ TEST(GraphPages, CancelledPrintChangesNothing)
     EXPECT_TRUE(page.isVisible());
     EXPECT_EQ(s.session.existingScreen("frmPrinter"), nullptr);
     EXPECT_EQ(p.printDialogCount(), 1);
+}
+
+// The printed chart lies in a landscape box across the printable width, with its
+// title whole above it, and the page's chart keeps its screen size and title.
+TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    GraphPage& page = toFirstGraph(p, s);
+    const QSize onScreen = page.chart->size();
+    const QString title = "Analysis Point 1 Bounce Height Distribution - " + QString(60, 'x') +
+                          "/a/long/folder/name/of/the/slope.dat";
+    page.chart->setGraphTitle(title);
+
+    // A letter page at 100 dpi.
+    QImage paper(850, 1100, QImage::Format_RGB32);
+    paper.setDotsPerMeterX(3937);
+    paper.setDotsPerMeterY(3937);
+    paper.fill(Qt::white);
+    {
+        QPainter painter(&paper);
+        drawGraphPage(painter, paper, *page.chart);
+    }
+    QRect drawn;
+    for (int y = 0; y < paper.height(); ++y)
+        for (int x = 0; x < paper.width(); ++x)
+            if (paper.pixel(x, y) != qRgb(255, 255, 255))
+                drawn |= QRect(x, y, 1, 1);
+    const double printable = 850.0 * 15 / 17;
+    EXPECT_GT(drawn.width(), 0.95 * printable);
+    EXPECT_LE(drawn.width(), printable + 2);
+    EXPECT_LT(drawn.height(), 0.7 * drawn.width());
+    EXPECT_GT(drawn.height(), 0.5 * drawn.width());
+    EXPECT_GE(drawn.left(), 850 / 17 - 2);
+    EXPECT_EQ(page.chart->size(), onScreen);
+    EXPECT_EQ(page.chart->graphTitle(), title);
 }

@@ -173,7 +173,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
 
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
-                 const RunResults& results, std::ostream& err)
+                 const RunResults& results, PdfReportRun* pdf, std::ostream& err)
 {
     if (!options.resultsPath.empty()) {
         const FileOutcome outcome = saveResultsFile(
@@ -187,18 +187,24 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
         if (!outcome.ok())
             return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
     }
-    if (options.csvFolder.empty() && options.jsonPath.empty())
-        return ExitDone;
-    const std::vector<DataTable> tables = resultDataTables(results);
-    if (!options.csvFolder.empty()) {
-        const DataExportOutcome written = writeCsvTables(options.csvFolder, tables);
-        if (!written.outcome.ok())
-            return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+    if (!options.csvFolder.empty() || !options.jsonPath.empty()) {
+        const std::vector<DataTable> tables = resultDataTables(results);
+        if (!options.csvFolder.empty()) {
+            const DataExportOutcome written = writeCsvTables(options.csvFolder, tables);
+            if (!written.outcome.ok())
+                return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+        }
+        if (!options.jsonPath.empty()) {
+            const DataExportOutcome written = writeJsonDocument(options.jsonPath, results, tables);
+            if (!written.outcome.ok())
+                return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+        }
     }
-    if (!options.jsonPath.empty()) {
-        const DataExportOutcome written = writeJsonDocument(options.jsonPath, results, tables);
-        if (!written.outcome.ok())
-            return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+    if (pdf) {
+        const FileOutcome outcome =
+            pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
+        if (!outcome.ok())
+            return fileError(err, FileErrorTable::Writer, outcome, options.pdfPath);
     }
     return ExitDone;
 }
@@ -224,6 +230,12 @@ const char* outputClash(const RunnerOptions& o)
     if (sameFile(o.jsonPath, o.input) || sameFile(o.jsonPath, o.resultsPath) ||
         sameFile(o.jsonPath, o.reportPath))
         return "--json names the input file or another output; choose another name";
+    if (sameFile(o.pdfPath, o.input))
+        return "--pdf names the input file; choose another name";
+    if (sameFile(o.pdfPath, o.resultsPath))
+        return "--pdf and --results name the same file";
+    if (sameFile(o.pdfPath, o.reportPath))
+        return "--pdf and --report name the same file";
     return nullptr;
 }
 
@@ -250,8 +262,14 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vexa-run: " << clash << "\n";
         return ExitRefused;
     }
+    if (!options.pdfPath.empty() && !environment.pdfReport) {
+        err << "vexa-run: --pdf is not built in: this vexa-run was built without the desktop "
+               "toolkit\n";
+        return ExitRefused;
+    }
 
-    const RunnerRun run = openCheckAndRun(options, err, environment);
+    RunnerRun run;
+    openCheckAndRun(options, err, environment, run);
     if (run.status != ExitDone)
         return run.status;
     if (const int status = writeRunOutputs(options, run, err); status != ExitDone)
@@ -291,8 +309,10 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
 
     sim::Lcg24Random random(options.seed);
     RunnerObserver observer(environment.interrupted, environment.progress ? &err : nullptr);
+    run.pdf = options.pdfPath.empty() ? nullptr : environment.pdfReport(project, observer);
+    PdfReportRun* pdf = run.pdf.get();
     const sim::RunSummary summary =
-        sim::runSimulation(project, settings, observer, random, results);
+        sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);
     observer.finish();
     const bool interrupted =
         environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);
@@ -322,17 +342,16 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
 
 } // namespace
 
-RunnerRun openCheckAndRun(const RunnerOptions& options, std::ostream& err,
-                          const RunnerEnvironment& environment)
+void openCheckAndRun(const RunnerOptions& options, std::ostream& err,
+                     const RunnerEnvironment& environment, RunnerRun& run)
 {
-    RunnerRun run;
     run.status = openCheckAndRunInto(options, err, environment, run);
-    return run;
 }
 
 int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err)
 {
-    return writeOutputs(options, run.project, run.texts, run.settings, run.results, err);
+    return writeOutputs(options, run.project, run.texts, run.settings, run.results, run.pdf.get(),
+                        err);
 }
 
 } // namespace vexa::runner

@@ -2,6 +2,8 @@
 // screens do, run, write the results file and the report, print the summary.
 #pragma once
 
+#include "app/runner/pdf_report_hook.h"
+
 #include <atomic>
 #include <iosfwd>
 #include <string>
@@ -23,6 +25,8 @@ struct RunnerEnvironment
     const std::atomic<bool>* interrupted = nullptr;
     // Show a progress line on err (only when err is a terminal).
     bool progress = false;
+    // --pdf: empty when the program was built without the report.
+    PdfReportMaker pdfReport;
 };
 
 // args: the arguments after the program name.

@@ -89,6 +89,8 @@ const char* runnerUsage()
            "  --report FILE      write the text report (.doc), replacing FILE\n"
            "  --csv DIR          write the results as CSV tables into DIR (created if missing)\n"
            "  --json FILE        write the results as one JSON document\n"
+           "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
+           "                     (not in a build without the desktop toolkit)\n"
            "  --seed STATE       start state of the random generator (327680)\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
@@ -165,6 +167,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "--jobs needs a whole number from 1 to 1024, not '" + value + "'";
                 return std::nullopt;
             }
+        } else if (name == "pdf") {
+            options.pdfPath = value;
         } else if (name == "seed") {
             if (!parseSeed(value, options.seed)) {
                 error = "--seed needs a whole number from 0 to 16777215, not '" + value + "'";

@@ -27,6 +27,7 @@ struct RunnerOptions
     std::string reportPath;  // empty: no report
     std::string csvFolder;   // empty: no CSV tables
     std::string jsonPath;    // empty: no JSON document
+    std::string pdfPath;     // empty: no PDF report
     std::uint32_t seed = 327680;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).

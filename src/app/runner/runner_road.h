@@ -3,6 +3,7 @@
 // requested outputs.
 #pragma once
 
+#include "app/runner/pdf_report_hook.h"
 #include "app/runner/runner.h"
 #include "app/runner/runner_options.h"
 #include "io/run_checks.h"
@@ -11,6 +12,7 @@
 #include "model/slope_project.h"
 
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 namespace vexa::runner {
@@ -25,12 +27,15 @@ struct RunnerRun
     RunSettingTexts texts; // as the screens left them after their checks
     RunSettings settings;
     RunResults results; // complete with every point's distributions when status is done
+    // The run's picture for the PDF report, when options ask for one; it reads project
+    // when it writes, so a run is filled in place and never moved.
+    std::unique_ptr<PdfReportRun> pdf;
 };
 
 // Messages go to err. Safe to call from several threads at once: each call has its own
 // project, random source and results (environment.progress should be off then).
-RunnerRun openCheckAndRun(const RunnerOptions& options, std::ostream& err,
-                          const RunnerEnvironment& environment);
+void openCheckAndRun(const RunnerOptions& options, std::ostream& err,
+                     const RunnerEnvironment& environment, RunnerRun& run);
 
 // The results file, the report, the CSV tables and the JSON document that options ask
 // for; the first failure is reported on err and ends the writing.

@@ -66,6 +66,9 @@ void printSummary(std::ostream& out, const SlopeProject& project, const RunSetti
     if (!options.reportPath.empty())
         out << (options.resultsPath.empty() ? "\n" : "") << "Report: " << options.reportPath
             << '\n';
+    if (!options.pdfPath.empty())
+        out << (options.resultsPath.empty() && options.reportPath.empty() ? "\n" : "")
+            << "PDF report: " << options.pdfPath << '\n';
 }
 
 } // namespace vexa::runner

@@ -180,8 +180,8 @@ class Study
             const StudyVariant& variant = plan_.variants[index];
             if (variant.error.empty() && !userEnded()) {
                 std::ostringstream messages;
-                completion.run =
-                    std::make_unique<RunnerRun>(openCheckAndRun(variant.options, messages, quiet));
+                completion.run = std::make_unique<RunnerRun>();
+                openCheckAndRun(variant.options, messages, quiet, *completion.run);
                 completion.messages = messages.str();
             }
             queue_.push(std::move(completion));

@@ -1,10 +1,16 @@
-// frmLast's two saves: the results file and the text report.
+// frmLast's three saves: the results file, the text report and the PDF report.
 #include "analysis/distributions.h"
 #include "io/results_file.h"
+#include "io/save_as.h"
 #include "io/text_report.h"
+#include "ui/platform/path_names.h"
 #include "ui/final/report_gathering.h"
+#include "ui/report/pdf_report.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
+#include "ui/slopeview/slope_profile_view.h"
+
+#include <filesystem>
 
 namespace vexa {
 
@@ -12,15 +18,7 @@ void ResultPages::saveResults()
 {
     RunResults& r = results();
     // The file holds every chart the paging builds; one passed over by Back is built now.
-    for (int point = 2; point <= 3; ++point) {
-        if (!r.hasData(point))
-            continue;
-        const size_t k = static_cast<size_t>(point);
-        if (r.bounceChart[k].points.empty())
-            analysis::buildBounceDistribution(r, point);
-        if (r.velocityChart[k].points.empty())
-            analysis::buildVelocityDistribution(r, point);
-    }
+    analysis::buildMissingDistributions(r);
     writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform());
 }
 
@@ -28,6 +26,38 @@ void ResultPages::saveReport()
 {
     const ReportTexts texts = gatherReportTexts(session_);
     writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform());
+}
+
+void ResultPages::savePdfReport()
+{
+    SaveValues values;
+    values.saveDefaultExt = "pdf";
+    values.saveFilter = "PDF Report (*.pdf)|*.pdf";
+    // The input's name with the report's extension, in the input's folder.
+    if (!session_.project.currentPath.empty())
+        values.proposedName =
+            std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
+    // Replacing a file makes it the current path; the report still names the input.
+    const std::string inputPath = session_.project.currentPath;
+    saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
+    if (values.saveCancelled)
+        return;
+
+    PdfReportContent content;
+    content.texts = gatherReportTexts(session_);
+    content.texts.currentPath = inputPath;
+    content.results = results();
+    // The slope view's own picture of the run gives the paths.
+    if (auto* view = qobject_cast<frmSlopeProfile*>(
+            session_.existingScreen(QStringLiteral("frmSlopeProfile")));
+        view && view->viewWindow().s >= 1) {
+        PrintedProfileInput profile = view->printedInput();
+        profile.paths = view->picSlopeProfile->paths().image();
+        profile.pathScale = view->picSlopeProfile->paths().scale();
+        profile.filePath = pathText(inputPath);
+        content.profile = profile;
+    }
+    reportWriteFailure(writePdfReport(values.savePath, content), session_.saveAsPlatform());
 }
 
 } // namespace vexa

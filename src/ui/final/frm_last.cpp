@@ -1,4 +1,4 @@
-// frmLast: six stacked buttons beside a small picture of a rock rolling down a slope.
+// frmLast: seven stacked buttons beside a small picture of a rock rolling down a slope.
 #include "ui/final/frm_last.h"
 
 #include "ui/results/point_pages.h"
@@ -57,7 +57,7 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-frmLast::frmLast() : ResultWindow("frmLast", 7335, 4590, false)
+frmLast::frmLast() : ResultWindow("frmLast", 7335, 5310, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.
@@ -77,6 +77,8 @@ frmLast::frmLast() : ResultWindow("frmLast", 7335, 4590, false)
     cmdSaveDoc = button("cmdSaveDoc", "Save Input and Output As Text (*.doc) File", 2400);
     cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3120);
     cmdClose = button("cmdClose", "Close Current File", 3840);
+    // The whole report in one document, below the six saves and moves of the design.
+    cmdSavePdf = button("cmdSavePdf", "Save Results as PDF Report", 4560);
 }
 
 } // namespace vexa

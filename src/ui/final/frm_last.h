@@ -1,4 +1,4 @@
-// frmLast, "Final Options": the end of the result sequence, with its six buttons.
+// frmLast, "Final Options": the end of the result sequence, with its seven buttons.
 #pragma once
 
 #include "ui/results/result_window.h"
@@ -21,6 +21,7 @@ class frmLast : public ResultWindow
     QPushButton* cmdSaveDoc;
     QPushButton* cmdGoTo;
     QPushButton* cmdClose;
+    QPushButton* cmdSavePdf;
 };
 
 } // namespace vexa

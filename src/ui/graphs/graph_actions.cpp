@@ -2,14 +2,13 @@
 #include "io/chart_text.h"
 #include "ui/graphs/graph_control.h"
 #include "ui/platform/path_names.h"
+#include "ui/graphs/graph_print.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 
 #include <QLabel>
-
-#include <algorithm>
 
 namespace vexa {
 
@@ -31,7 +30,6 @@ void ResultPages::printGraph(GraphId id)
         return;
     PrinterSurface& surface = *setup->surface;
     GraphControl& chart = *page.chart;
-    const QSize screenSize = chart.size();
     const int copies = setup->copies < 1 ? 1 : setup->copies;
 
     page.hide();
@@ -39,19 +37,6 @@ void ResultPages::printGraph(GraphId id)
     progress.showJob(QString::fromLatin1(page.design().progressText));
     chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
                         pathText(session_.project.currentPath));
-
-    // The chart takes 0.7 of the page height, centred across, a quarter of the free
-    // height from the top; its width keeps the screen's proportions as far as the page
-    // allows (on a portrait page the chart is laid out taller than on the screen).
-    QPaintDevice& device = surface.device();
-    const double pageW = device.width();
-    const double pageH = device.height();
-    const double h = 0.7 * pageH;
-    const double w = std::min(h * screenSize.width() / screenSize.height(), 0.92 * pageW);
-    const QRectF target((pageW - w) / 2, (pageH - h) / 4, w, h);
-    // Laid out at the printed size in the screen's units, so the text keeps its size.
-    const double toScreen = 96.0 / device.logicalDpiY();
-    chart.resize(QSize(static_cast<int>(w * toScreen), static_cast<int>(h * toScreen)));
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {
@@ -70,7 +55,7 @@ void ResultPages::printGraph(GraphId id)
             ok = false;
             break;
         }
-        chart.render(*painter, target);
+        drawGraphPage(*painter, surface.device(), chart);
     }
     if (ok)
         surface.end();
@@ -78,8 +63,6 @@ void ResultPages::printGraph(GraphId id)
         surface.discard();
 
     chart.setGraphTitle(QString());
-    chart.resize(screenSize);
-    chart.layOut();
     page.show();
     progress.hide();
 }

@@ -12,7 +12,7 @@
 namespace vexa {
 
 namespace {
-constexpr int gridRowTwips = 255;
+constexpr int gridRowTwips = kResultGridRowTwips;
 constexpr int cellGridWidth = 7455;
 constexpr int cellGridHeight = 3495;
 constexpr int stoppedGridWidth = 5175;

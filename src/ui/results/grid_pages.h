@@ -11,6 +11,9 @@ namespace vexa {
 
 class GridControl;
 
+// The height of every row of the two result grids, in twips.
+inline constexpr int kResultGridRowTwips = 255;
+
 class frmDataCollected : public ResultWindow
 {
     Q_OBJECT

@@ -41,49 +41,106 @@ QString statisticsCaption(int point, const QString& path)
            path;
 }
 
-void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
-                    int point, const QString& path)
+AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,
+                                              const QString& path)
 {
     const size_t k = static_cast<size_t>(point);
-    const AnalysisPointTally& tally = results.tally[k];
-    const AnalysisPointStatistics& st = results.statistics[k];
-    const QString title = QStringLiteral("Analysis Point ") + number(point);
-    const QString line = pointLine(results, point);
-    const QString past = latin(analysis::rocksPassingText(tally.count));
-
-    data.txtRemarks->setPlainText(latin(results.remarks));
-    data.lblAnalysisPoint->setText(line);
-    data.txtStats->setText(title);
-    data.lblRocksPast->setText(past);
-    data.lblVelocity->setText(latin(analysis::velocityCaption(results.units)));
-    data.lblBounceHeight->setText(latin(analysis::bounceCaption(results.units)));
-    data.lblKinetic->setText(latin(analysis::energyCaption(results.units)));
-    const analysis::DataPageTexts v = analysis::dataPageTexts(tally, st);
+    const analysis::DataPageTexts v =
+        analysis::dataPageTexts(results.tally[k], results.statistics[k]);
     const QString maxHead = QStringLiteral("Maximum: ");
     const QString avgHead = QStringLiteral("Average: ");
     const QString sdHead = QStringLiteral("Std. Dev.: ");
-    data.lblMaxVelocity->setText(maxHead + latin(v.maxVelocity));
-    data.lblAvgVelocity->setText(avgHead + latin(v.averageVelocity));
-    data.lblMinVelocity->setText(QStringLiteral("Minimum: ") + latin(v.minVelocity));
-    data.lblSDVelocity->setText(sdHead + latin(v.sdVelocity));
-    data.lblMaxBH->setText(maxHead + latin(v.maxBounce));
-    data.lblAvgBH->setText(avgHead + latin(v.averageBounce));
-    data.lblGMeanBH->setText(QStringLiteral("G. Mean: ") + latin(v.geometricMeanBounce));
-    data.lblSDBH->setText(sdHead + latin(v.geometricSdBounce));
-    data.lblMaxKE->setText(maxHead + latin(v.maxEnergy));
-    data.lblAvgKE->setText(avgHead + latin(v.averageEnergy));
-    data.lblSDKE->setText(sdHead + latin(v.sdEnergy));
+    AnalysisPointPageTexts t;
+    t.filePath = path;
+    t.analysisPoint = pointLine(results, point);
+    t.rockInfo = latin(results.rockDescription);
+    t.rocksPast = latin(analysis::rocksPassingText(results.tally[k].count));
+    t.velocityHead = latin(analysis::velocityCaption(results.units));
+    t.bounceHead = latin(analysis::bounceCaption(results.units));
+    t.kineticHead = latin(analysis::energyCaption(results.units));
+    t.maxVelocity = maxHead + latin(v.maxVelocity);
+    t.avgVelocity = avgHead + latin(v.averageVelocity);
+    t.minVelocity = QStringLiteral("Minimum: ") + latin(v.minVelocity);
+    t.sdVelocity = sdHead + latin(v.sdVelocity);
+    t.maxBounce = maxHead + latin(v.maxBounce);
+    t.avgBounce = avgHead + latin(v.averageBounce);
+    t.gMeanBounce = QStringLiteral("G. Mean: ") + latin(v.geometricMeanBounce);
+    t.sdBounce = sdHead + latin(v.geometricSdBounce);
+    t.maxKinetic = maxHead + latin(v.maxEnergy);
+    t.avgKinetic = avgHead + latin(v.averageEnergy);
+    t.sdKinetic = sdHead + latin(v.sdEnergy);
+    t.remarks = latin(results.remarks);
+    return t;
+}
+
+StatisticsPageTexts statisticsPageTexts(const RunResults& results, int point, const QString& path)
+{
+    const size_t k = static_cast<size_t>(point);
+    StatisticsPageTexts t;
+    t.filePath = path;
+    t.analysisPoint = pointLine(results, point);
+    t.rockInfo = latin(results.rockDescription);
+    t.rocksPast = latin(analysis::rocksPassingText(results.tally[k].count));
+    const UnitTexts& u = unitTexts(results.units);
+    t.velocityUnit = QString::fromLatin1(u.velocity);
+    t.energyUnit = QString::fromLatin1(u.energy);
+    t.lengthUnit = QString::fromLatin1(u.length);
+    const analysis::PercentileTexts p = analysis::percentileTexts(results.statistics[k]);
+    for (size_t i = 0; i < 5; ++i) {
+        t.velocity[i] = latin(p.velocity[i]);
+        t.energy[i] = latin(p.energy[i]);
+        t.bounce[i] = latin(p.bounce[i]);
+    }
+    return t;
+}
+
+NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QString& path)
+{
+    NoDataPageTexts t;
+    t.filePath = path;
+    t.analysisPoint = pointLine(results, point);
+    t.rockInfo = latin(results.rockDescription);
+    t.banner =
+        QStringLiteral("(NO ROCKS PAST ANALYSIS POINT ") + number(point) + QStringLiteral(")");
+    t.remarks = latin(results.remarks);
+    return t;
+}
+
+void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
+                    int point, const QString& path)
+{
+    const QString title = QStringLiteral("Analysis Point ") + number(point);
+    const AnalysisPointPageTexts t = analysisPointPageTexts(results, point, path);
+
+    data.txtRemarks->setPlainText(t.remarks);
+    data.lblAnalysisPoint->setText(t.analysisPoint);
+    data.txtStats->setText(title);
+    data.lblRocksPast->setText(t.rocksPast);
+    data.lblVelocity->setText(t.velocityHead);
+    data.lblBounceHeight->setText(t.bounceHead);
+    data.lblKinetic->setText(t.kineticHead);
+    data.lblMaxVelocity->setText(t.maxVelocity);
+    data.lblAvgVelocity->setText(t.avgVelocity);
+    data.lblMinVelocity->setText(t.minVelocity);
+    data.lblSDVelocity->setText(t.sdVelocity);
+    data.lblMaxBH->setText(t.maxBounce);
+    data.lblAvgBH->setText(t.avgBounce);
+    data.lblGMeanBH->setText(t.gMeanBounce);
+    data.lblSDBH->setText(t.sdBounce);
+    data.lblMaxKE->setText(t.maxKinetic);
+    data.lblAvgKE->setText(t.avgKinetic);
+    data.lblSDKE->setText(t.sdKinetic);
     data.setWindowTitle(dataCaption(point, path));
 
+    const StatisticsPageTexts st = statisticsPageTexts(results, point, path);
     stats.txtStats->setText(title);
-    stats.lblAnalysisPoint->setText(line);
-    stats.lblRocksPast->setText(past);
+    stats.lblAnalysisPoint->setText(st.analysisPoint);
+    stats.lblRocksPast->setText(st.rocksPast);
     stats.lblTitles->setText(latin(analysis::statisticsHeadingLine(results.units)));
-    const analysis::PercentileTexts p = analysis::percentileTexts(st);
     for (size_t i = 0; i < 5; ++i) {
-        stats.lblVelocity[i]->setText(latin(p.velocity[i]));
-        stats.lblEnergy[i]->setText(latin(p.energy[i]));
-        stats.lblBounce[i]->setText(latin(p.bounce[i]));
+        stats.lblVelocity[i]->setText(st.velocity[i]);
+        stats.lblEnergy[i]->setText(st.energy[i]);
+        stats.lblBounce[i]->setText(st.bounce[i]);
     }
     stats.alignColumns();
     stats.setWindowTitle(statisticsCaption(point, path));
@@ -92,12 +149,12 @@ void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResult
 void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int point,
                     const QString& path)
 {
-    page.txtRemarks->setPlainText(latin(results.remarks));
+    const NoDataPageTexts t = noDataPageTexts(results, point, path);
+    page.txtRemarks->setPlainText(t.remarks);
     page.setWindowTitle(dataCaption(point, path));
-    page.lblAnalysisPoint->setText(pointLine(results, point));
+    page.lblAnalysisPoint->setText(t.analysisPoint);
     page.txtStats->setText(QStringLiteral("Analysis Point ") + number(point));
-    page.lblBanner->setText(QStringLiteral("(NO ROCKS PAST ANALYSIS POINT ") + number(point) +
-                            QStringLiteral(")"));
+    page.lblBanner->setText(t.banner);
 }
 
 void setRockLine(frmAnalysisPointData& data, frmStats& stats, const QString& line)

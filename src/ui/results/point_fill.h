@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/run_results.h"
+#include "ui/printing/page_texts.h"
 
 #include <QString>
 
@@ -16,6 +17,13 @@ class frmNoAnalysisPointData;
 QString pointLine(const RunResults& results, int point);
 QString dataCaption(int point, const QString& path);       // "Analysis Point 1 Data  -  "
 QString statisticsCaption(int point, const QString& path); // "A.P. 1 Statistical Analysis  -  "
+
+// What the pages of point k show after a run, as their printed pages read them; the
+// rock line is the run's rock description, the remarks the results' remarks.
+AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,
+                                              const QString& path);
+StatisticsPageTexts statisticsPageTexts(const RunResults& results, int point, const QString& path);
+NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QString& path);
 
 // The data page and the statistics page for point k, all values and titles.
 void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,

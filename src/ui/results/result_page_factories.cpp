@@ -188,6 +188,7 @@ QWidget* ResultPages::createLastPage()
     connect(last_->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
     connect(last_->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
     connect(last_->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
+    connect(last_->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
     connect(last_->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
     connect(last_->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
     return last_;

@@ -61,6 +61,7 @@ class ResultPages : public QObject
     // frmLast's two saves.
     void saveResults();
     void saveReport();
+    void savePdfReport();
     // The print buttons of the five text pages.
     void printShownPointPage(QWidget* page);
     void printCellEndTable();

@@ -29,10 +29,8 @@ void SlopePlotArea::clear(const QSize& size)
 void SlopePlotArea::setScale(const PlotScale& scale)
 {
     scale_ = scale;
-    width_ = image_.width();
-    height_ = image_.height();
-    sx_ = scale.usable() ? width_ / (scale.right - scale.left) : 0;
-    sy_ = scale.usable() ? height_ / (scale.bottom - scale.top) : 0;
+    mapping_ = PixelMapping::of(image_.size(), scale);
+    paths_.reset(image_.size(), scale);
 }
 
 void SlopePlotArea::setImage(const QImage& image)

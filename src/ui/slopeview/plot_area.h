@@ -2,6 +2,7 @@
 // survives covering, and the widget only shows it.
 #pragma once
 
+#include "ui/slopeview/path_picture.h"
 #include "ui/slopeview/view_window.h"
 
 #include <QImage>
@@ -46,12 +47,10 @@ class SlopePlotArea : public QWidget
             plotPointAfterChange(x, y);
             return;
         }
-        const double px = (x - scale_.left) * sx_;
-        const double py = (y - scale_.top) * sy_;
-        if (!(px >= 0 && py >= 0 && px < width_ && py < height_))
+        int ix = 0;
+        int iy = 0;
+        if (!mapping_.pixel(x, y, ix, iy))
             return;
-        const int ix = static_cast<int>(px);
-        const int iy = static_cast<int>(py);
         // Rocks retrace each other's paths: a pixel already made black by a path point
         // is left alone, so that the run mostly touches this small record instead of
         // the whole picture. A word holds a tile of 8 x 8 pixels: a path stays within
@@ -63,8 +62,12 @@ class SlopePlotArea : public QWidget
             return;
         plotted_[at] |= bit;
         reinterpret_cast<QRgb*>(bits_ + iy * bytesPerLine_)[ix] = 0xff000000u;
+        if (!paths_.isEmpty())
+            paths_.setPixel(ix, iy);
         addDirty(ix, iy);
     }
+    // The rock paths of the run alone, without the profile drawn under them.
+    const PathPicture& paths() const { return paths_; }
     // Puts on screen what changed in the picture since the last call, together with
     // whatever else of the window awaits painting; false when nothing had changed.
     bool repaintChanged();
@@ -104,10 +107,10 @@ class SlopePlotArea : public QWidget
     QSize plottedSize_;
     bool plottedStale_ = true;
     PlotScale scale_;
-    double sx_ = 0;
-    double sy_ = 0;
-    double width_ = 0;
-    double height_ = 0;
+    PixelMapping mapping_;
+    // Kept beside the picture from the same plotting: the report draws the paths over
+    // a profile of its own.
+    PathPicture paths_;
     QRect dirty_;
 };
 

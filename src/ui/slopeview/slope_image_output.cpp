@@ -51,12 +51,18 @@ void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const Printe
         return QFontMetricsF(QFont("Arial", 8)).horizontalAdvance(label) * screenUnitsPerPixel;
     };
     drawProfile(canvas, profileInputOf(*in.project), w, style);
+    if (!in.paths.isNull() && in.pathScale.usable()) {
+        // The view's pixels stretched over the part of the paper its coordinates cover.
+        const QRectF target(canvas.map(in.pathScale.left, in.pathScale.top),
+                            canvas.map(in.pathScale.right, in.pathScale.bottom));
+        painter.drawImage(target.normalized(), in.paths);
+    }
 
     canvas.setFont(times);
     const double h = canvas.textHeight("X");
     const double left = w.minX + canvas.textWidth(QString(10, ' '));
     const double base = printedMarkTop(w) - 40;
-    const QString path = pathText(in.project->currentPath);
+    const QString& path = in.filePath;
     // The caption is the path, "  -  " and the rock line.
     QString rockLine = in.caption;
     if (rockLine.startsWith(path + "  -  "))

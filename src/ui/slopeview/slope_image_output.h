@@ -21,13 +21,19 @@ struct PrintedProfileInput
 {
     const SlopeProject* project = nullptr;
     ViewWindow window;
-    QString caption; // the run's window caption: path, "  -  ", the rock line
+    QString caption;  // the run's window caption: path, "  -  ", the rock line
+    QString filePath; // the header's file path
     int numberOfRocks = 0;
     QSize screenPlotSize; // the narrow-cell test measures labels in the screen's plot
+    // The rock paths as the view plotted them over pathScale (its user coordinates); the
+    // Print button's page leaves them out, the report draws them over the profile.
+    QImage paths;
+    PlotScale pathScale;
 };
 
 // The printed slope profile page on `page` (device units of the painter): Times New
-// Roman 12, the paper coordinates, every cell numbered, three header lines, no paths.
+// Roman 12, the paper coordinates, every cell numbered, three header lines; the paths
+// only when the input holds them.
 void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page,
                              const PrintedProfileInput& input);
 

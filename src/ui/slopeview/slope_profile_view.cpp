@@ -300,6 +300,7 @@ PrintedProfileInput frmSlopeProfile::printedInput() const
     input.project = &session_.project;
     input.window = window_;
     input.caption = caption_;
+    input.filePath = pathText(session_.project.currentPath);
     input.numberOfRocks = numberOfRocks_;
     input.screenPlotSize = picSlopeProfile->image().size();
     return input;

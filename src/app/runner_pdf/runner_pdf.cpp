@@ -1,0 +1,75 @@
+// The runner's PDF report over the desktop program's writer.
+#include "app/runner_pdf/runner_pdf.h"
+
+#include "ui/platform/design_fonts.h"
+#include "ui/report/pdf_report.h"
+#include "ui/slopeview/path_capture.h"
+
+#include <QApplication>
+
+namespace vexa::runner {
+
+namespace {
+
+// The charts are widgets, so a report needs an application object; the runner has
+// none until it writes its first report, and then keeps it for the others (a study
+// writes one per variant) until the maker is dropped.
+class ReportApplication
+{
+  public:
+    void ensure()
+    {
+        if (QCoreApplication::instance())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_ = std::make_unique<QApplication>(argc_, argv_);
+        installDesignFontSubstitutes();
+    }
+
+  private:
+    int argc_ = 1;
+    char name_[9] = "vexa-run";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+class QtPdfReportRun : public PdfReportRun
+{
+  public:
+    QtPdfReportRun(const SlopeProject& project, sim::RunObserver& next,
+                   std::shared_ptr<ReportApplication> application)
+        : capture_(project, next), application_(std::move(application))
+    {
+    }
+
+    sim::RunObserver& observer() override { return capture_; }
+
+    FileOutcome write(const std::string& path, const ReportTexts& texts,
+                      const RunResults& results) override
+    {
+        application_->ensure();
+        PdfReportContent content;
+        content.texts = texts;
+        content.results = results;
+        content.profile = capture_.printedInput();
+        return writePdfReport(path, content);
+    }
+
+  private:
+    PathCaptureObserver capture_;
+    std::shared_ptr<ReportApplication> application_;
+};
+
+} // namespace
+
+PdfReportMaker pdfReportMaker()
+{
+    auto application = std::make_shared<ReportApplication>();
+    return [application](const SlopeProject& project,
+                         sim::RunObserver& next) -> std::unique_ptr<PdfReportRun> {
+        return std::make_unique<QtPdfReportRun>(project, next, application);
+    };
+}
+
+} // namespace vexa::runner

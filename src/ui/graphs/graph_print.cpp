@@ -1,0 +1,63 @@
+// The printed graph page.
+#include "ui/graphs/graph_print.h"
+
+#include "ui/graphs/graph_control.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace vexa {
+
+namespace {
+// Height over width of the printed chart: about the screen's proportions.
+constexpr double kChartAspect = 0.62;
+// The chart is laid out this much smaller than printed, so its 8 and 9 point texts
+// print at about 10.5 and 12 points.
+constexpr double kTextGrowth = 1.3;
+} // namespace
+
+void drawGraphPage(QPainter& painter, const QPaintDevice& device, GraphControl& chart)
+{
+    const QSize screenSize = chart.size();
+    const double pageW = device.width();
+    const double pageH = device.height();
+    // The printable width of the text pages: a seventeenth of the width on each side.
+    const double w = pageW * 15 / 17;
+    const double h = w * kChartAspect;
+    const QRectF target((pageW - w) / 2, (pageH - h) / 4, w, h);
+    const double toScreen = 96.0 / device.logicalDpiY() / kTextGrowth;
+
+    // The chart would cut a long graph title (the file path) short: it is printed
+    // above the chart instead, as large as fits the box.
+    const QString title = chart.graphTitle();
+    double titleHeight = 0;
+    if (!title.isEmpty()) {
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        int points = 12;
+        font.setPixelSize(qRound(points * device.logicalDpiY() / 72.0));
+        while (points > 6 && QFontMetricsF(font, &device).horizontalAdvance(title) > w) {
+            --points;
+            font.setPixelSize(qRound(points * device.logicalDpiY() / 72.0));
+        }
+        const QFontMetricsF metrics(font, &device);
+        titleHeight = 1.5 * metrics.height();
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(target.left() + (w - metrics.horizontalAdvance(title)) / 2,
+                                 target.top() + metrics.ascent()),
+                         title);
+        painter.restore();
+        chart.setGraphTitle(QString());
+    }
+    const QRectF plot(target.left(), target.top() + titleHeight, w, h - titleHeight);
+    chart.resize(QSize(qRound(w * toScreen), qRound(plot.height() * toScreen)));
+    chart.render(painter, plot);
+    chart.setGraphTitle(title);
+    chart.resize(screenSize);
+    chart.layOut();
+}
+
+} // namespace vexa

@@ -1,0 +1,35 @@
+// The whole report as one PDF: the pages the Print buttons make, in the order of the
+// result sequence, each from the same page body as its print job, with a footer.
+#pragma once
+
+#include "io/file_errors.h"
+#include "io/report_texts.h"
+#include "model/run_results.h"
+#include "ui/slopeview/slope_image_output.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+namespace vexa {
+
+struct PdfReportContent
+{
+    // The input file's texts, the run's settings and the result pages' remarks.
+    ReportTexts texts;
+    RunResults results;
+    // The slope profile page with the run's paths; nothing leaves the page out (results
+    // read from a file know no slope).
+    std::optional<PrintedProfileInput> profile;
+};
+
+// The document; empty when it could not be drawn. Needs a QGuiApplication (the charts
+// need a QApplication) and runs on its thread.
+QByteArray pdfReportBytes(const PdfReportContent& content);
+
+// Writes the document through a temporary file renamed over path when complete.
+FileOutcome writePdfReport(const std::string& path, const PdfReportContent& content);
+
+} // namespace vexa

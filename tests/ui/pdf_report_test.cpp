@@ -1,0 +1,280 @@
+// The whole report as one PDF, from runs of example slopes: its pages in order, read
+// back with pdfinfo and pdftotext, the footer of every page, the rock paths on the
+// slope profile page, a failed write, and vexa-run --pdf.
+#include "app/runner/runner.h"
+#include "app/runner_pdf/runner_pdf.h"
+#include "io/input_file_reader.h"
+#include "io/run_checks.h"
+#include "io/text_report.h"
+#include "model/run_settings.h"
+#include "pdf_pages.h"
+#include "sim/project_cells.h"
+#include "sim/random_source.h"
+#include "sim/run_simulation.h"
+#include "ui/report/pdf_report.h"
+#include "ui/slopeview/path_capture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+// 100 spherical rocks of 2 ft with the screens' defaults, watched by the capture.
+struct ReportRun
+{
+    SlopeProject project;
+    RunSettingTexts texts;
+    RunResults results;
+    sim::RunObserver none;
+    std::unique_ptr<PathCaptureObserver> capture;
+    bool completed = false;
+
+    explicit ReportRun(const std::string& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        if (!readCurrentInputFile(bytes.str(), project).ok())
+            return;
+        project.currentPath = "/home/eng/slopes/" + file.substr(file.find_last_of('/') + 1);
+        sim::makeCellsFromTexts(project);
+        const int n = project.cellCount();
+        texts =
+            defaultRunSettingTexts(unitSystemFromCode(unitCode(project.specifications.units)), n);
+        texts.diameter = "2";
+        capture = std::make_unique<PathCaptureObserver>(project, none);
+        sim::Lcg24Random random;
+        completed = sim::runSimulation(project, runSettingsFrom(texts), *capture, random, results)
+                        .outcome == sim::RunOutcome::Completed;
+    }
+
+    PdfReportContent content(bool withPaths = true) const
+    {
+        PdfReportContent c;
+        c.texts = reportTextsForRun(project, texts, runSettingsFrom(texts));
+        c.results = results;
+        c.profile = capture->printedInput();
+        if (!withPaths)
+            c.profile->paths = QImage();
+        return c;
+    }
+    QString path() const { return QString::fromLatin1(project.currentPath.c_str()); }
+};
+
+const ReportRun& roadCut()
+{
+    static const ReportRun run(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    return run;
+}
+
+QString writeReport(const QTemporaryDir& dir, const QString& name, const PdfReportContent& c)
+{
+    const QString pdf = dir.filePath(name);
+    EXPECT_TRUE(writePdfReport(pdf.toStdString(), c).ok());
+    return pdf;
+}
+
+// Every page: one of its first lines starts with the page's title (the slope profile's
+// top tick label can come before its header), its last line is the footer.
+void expectPages(const QString& pdf, const QString& path, const QStringList& titles)
+{
+    const int pages = pdfPageCount(pdf);
+    ASSERT_EQ(pages, titles.size());
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = pdfPageLines(pdf, page);
+        ASSERT_GE(lines.size(), 2) << "page " << page;
+        const QStringList top = lines.mid(0, 3);
+        EXPECT_TRUE(
+            std::any_of(top.begin(), top.end(),
+                        [&](const QString& line) { return line.startsWith(titles[page - 1]); }))
+            << "page " << page << ": " << top.join(" | ").toStdString();
+        EXPECT_EQ(lines.last(),
+                  path + " Page " + QString::number(page) + " of " + QString::number(pages))
+            << "page " << page;
+    }
+}
+
+} // namespace
+
+TEST(PdfReport, RoadCutReportHasEveryPageInTheOrderOfTheResults)
+{
+    const ReportRun& run = roadCut();
+    ASSERT_TRUE(run.completed);
+    ASSERT_GT(run.results.tally[1].count, 0);
+    QTemporaryDir dir;
+    const QString pdf = writeReport(dir, "road.pdf", run.content());
+    const QString path = run.path();
+    // pdftotext closes up runs of blanks.
+    const QStringList titles = {
+        "VEXA Input File - " + path,
+        "VEXA Simulation Specifications: Used with " + path,
+        "VEXA Analysis Point Data - " + path,
+        "VEXA Analysis Point Statistical Analysis - " + path,
+        "Analysis Point 1 Bounce Height Distribution - " + path,
+        "Analysis Point 1 Velocity Distribution - " + path,
+        "Bounce Height Graph - " + path,
+        "Velocity Graph - " + path,
+        "VEXA Data Collected at End of Each Cell - " + path,
+        "VEXA Rocks Stopped Data - " + path,
+        path + " Total Rocks Rolled: 100",
+    };
+    expectPages(pdf, path, titles);
+    // Each body is the print job's: a line of each shows it is complete.
+    EXPECT_TRUE(pdfPageLines(pdf, 2).contains("Diameter: 2 ft"));
+    EXPECT_TRUE(
+        pdfPageLines(pdf, 4).contains("Bounce height is analyzed assuming a log distribution."));
+    EXPECT_TRUE(pdfPageLines(pdf, 11).contains("Spherical Rock: 2-ft dia., 691-lb"));
+}
+
+// Point 1 lies upslope of the release; points 2 and 3 are passed, and their
+// distributions, which the paging builds only when it reaches them, are in the report.
+TEST(PdfReport, PointWithoutRocksHasItsNoDataPageAndTheOthersTheirDistributions)
+{
+    const ReportRun run(VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat");
+    ASSERT_TRUE(run.completed);
+    ASSERT_EQ(run.results.tally[1].count, 0);
+    ASSERT_GT(run.results.tally[2].count, 0);
+    ASSERT_TRUE(run.results.velocityChart[2].points.empty());
+    QTemporaryDir dir;
+    const QString pdf = writeReport(dir, "upslope.pdf", run.content());
+    const QString path = run.path();
+    const QString data = "VEXA Analysis Point Data - " + path;
+    const QString stats = "VEXA Analysis Point Statistical Analysis - " + path;
+    expectPages(pdf, path,
+                {"VEXA Input File - ", "VEXA Simulation Specifications: Used with ", data, data,
+                 stats, data, stats, "Analysis Point 2 Bounce Height Distribution - " + path,
+                 "Analysis Point 3 Bounce Height Distribution - " + path,
+                 "Analysis Point 2 Velocity Distribution - " + path,
+                 "Analysis Point 3 Velocity Distribution - " + path,
+                 "Bounce Height Graph - " + path, "Velocity Graph - " + path,
+                 "VEXA Data Collected at End of Each Cell - ", "VEXA Rocks Stopped Data - ",
+                 path + " Total Rocks Rolled: 100"});
+    EXPECT_TRUE(pdfPageLines(pdf, 3).contains("NO ROCKS PAST ANALYSIS POINT 1"));
+    EXPECT_TRUE(pdfPageLines(pdf, 6).contains("Analysis Point 3"));
+}
+
+TEST(PdfReport, SlopeProfilePageShowsTheCapturedRockPaths)
+{
+    const ReportRun& run = roadCut();
+    ASSERT_TRUE(run.completed);
+    const QImage& paths = run.capture->paths().image();
+    ASSERT_EQ(paths.size(), QSize(kCapturedPlotSide, kCapturedPlotSide));
+    int plotted = 0;
+    for (int y = 0; y < paths.height(); ++y)
+        for (int x = 0; x < paths.width(); ++x)
+            plotted += paths.pixelIndex(x, y);
+    EXPECT_GT(plotted, 1000);
+
+    QTemporaryDir dir;
+    const QString with = writeReport(dir, "with.pdf", run.content(true));
+    const QString without = writeReport(dir, "without.pdf", run.content(false));
+    const int last = pdfPageCount(with);
+    const auto dark = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 160;
+        return n;
+    };
+    const int withPaths = dark(pdfPageImage(with, last, dir.filePath("with")));
+    const int withoutPaths = dark(pdfPageImage(without, last, dir.filePath("without")));
+    EXPECT_GT(withoutPaths, 0);
+    EXPECT_GT(withPaths, withoutPaths + 1000);
+}
+
+// A study keeps one capture per variant in worker threads, and may run it again: the
+// picture of each run is the one a fresh capture on the main thread makes.
+TEST(PdfReport, PathCaptureWorksInWorkerThreadsAndStartsAfreshEachRun)
+{
+    const ReportRun& run = roadCut();
+    ASSERT_TRUE(run.completed);
+    const RunSettings settings = runSettingsFrom(run.texts);
+    const RunSettings fewer = [&] {
+        RunSettings s = settings;
+        s.numberOfRocks = 5;
+        return s;
+    }();
+    QImage pictures[2];
+    std::vector<std::thread> workers;
+    for (QImage& picture : pictures)
+        workers.emplace_back([&run, &settings, &fewer, &picture] {
+            sim::RunObserver none;
+            PathCaptureObserver capture(run.project, none);
+            // First a few rocks from another seed, whose paths the second run must drop.
+            sim::Lcg24Random other(4711);
+            RunResults first;
+            sim::runSimulation(run.project, fewer, capture, other, first);
+            sim::Lcg24Random random;
+            RunResults results;
+            sim::runSimulation(run.project, settings, capture, random, results);
+            picture = capture.paths().image().copy();
+        });
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const QImage& picture : pictures)
+        EXPECT_EQ(picture, run.capture->paths().image());
+}
+
+TEST(PdfReport, FailedWriteReportsAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("no/such/folder/road.pdf");
+    const FileOutcome outcome = writePdfReport(pdf.toStdString(), roadCut().content());
+    EXPECT_FALSE(outcome.ok());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
+}
+
+TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
+{
+    QTemporaryDir dir;
+    const std::string input = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
+    const std::string pdf = dir.filePath("road.pdf").toStdString();
+    runner::RunnerEnvironment withPdf;
+    withPdf.pdfReport = runner::pdfReportMaker();
+    std::ostringstream out, err;
+    ASSERT_EQ(runner::runVexaRun({input, "--diameter", "2", "--pdf", pdf}, out, err, withPdf),
+              runner::ExitDone)
+        << err.str();
+    EXPECT_NE(out.str().find("\nPDF report: " + pdf + "\n"), std::string::npos) << out.str();
+    const QString written = QString::fromStdString(pdf);
+    EXPECT_EQ(pdfPageCount(written), 11);
+    EXPECT_TRUE(pdfPageLines(written, 1).first().startsWith("VEXA Input File - /"));
+
+    struct Refusal
+    {
+        std::vector<std::string> args;
+        bool builtIn;
+        std::string message;
+    };
+    const std::string doc = dir.filePath("road.doc").toStdString();
+    const std::vector<Refusal> refusals = {
+        {{input, "--diameter", "2", "--pdf", input}, true, "--pdf names the input file"},
+        {{input, "--diameter", "2", "--pdf", doc, "--report", doc},
+         true,
+         "--pdf and --report name the same file"},
+        {{input, "--diameter", "2", "--pdf", doc, "--results", doc},
+         true,
+         "--pdf and --results name the same file"},
+        {{input, "--diameter", "2", "--pdf", doc}, false, "--pdf is not built in"},
+    };
+    for (const Refusal& r : refusals) {
+        std::ostringstream o, e;
+        EXPECT_EQ(
+            runner::runVexaRun(r.args, o, e, r.builtIn ? withPdf : runner::RunnerEnvironment{}),
+            runner::ExitRefused);
+        EXPECT_NE(e.str().find(r.message), std::string::npos) << e.str();
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(doc)));
+    }
+}
