@@ -2,10 +2,12 @@
 #include "app/runner/runner.h"
 
 #include "analysis/distributions.h"
+#include "app/runner/runner_import.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_summary.h"
 #include "io/file_errors.h"
+#include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/report_texts.h"
 #include "io/results_file.h"
@@ -183,6 +185,24 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
     return ExitDone;
 }
 
+// As the open dialog does, the project knows its file by its full path: captions,
+// the results file and the report show it.
+int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream& err)
+{
+    std::error_code ignored;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(options.input, ignored).lexically_normal();
+    const OpenResult opened =
+        openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
+    if (!opened.outcome.ok())
+        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
+    if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
+        err << "vexa-run: " << options.input << " is not an input data file\n";
+        return ExitRefused;
+    }
+    return ExitDone;
+}
+
 bool sameFile(const std::string& a, const std::string& b)
 {
     if (a.empty() || b.empty())
@@ -221,24 +241,28 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         return ExitDone;
     }
 
-    if (const char* clash = outputClash(options)) {
+    const char* clash = outputClash(options);
+    if (!clash)
+        clash = importOptionClash(options);
+    if (clash) {
         err << "vexa-run: " << clash << "\n";
         return ExitRefused;
     }
 
-    // As the open dialog does, the project knows its file by its full path: captions,
-    // the results file and the report show it.
-    std::error_code ignored;
-    const std::filesystem::path absolute =
-        std::filesystem::absolute(options.input, ignored).lexically_normal();
     SlopeProject project;
-    const OpenResult opened =
-        openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
-    if (!opened.outcome.ok())
-        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
-    if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
-        err << "vexa-run: " << options.input << " is not an input data file\n";
-        return ExitRefused;
+    if (options.importProfile) {
+        ImportedInputFile imported;
+        if (const int status = importSlope(options, project, imported, err); status != ExitDone)
+            return status;
+        if (options.writeInput) {
+            const FileOutcome outcome =
+                writeWizardInputFile(*options.writeInput, imported.header, imported.rows);
+            return outcome.ok()
+                       ? ExitDone
+                       : fileError(err, FileErrorTable::Writer, outcome, *options.writeInput);
+        }
+    } else if (const int status = openInput(options, project, err); status != ExitDone) {
+        return status;
     }
 
     RunSettingTexts texts;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "io/input_file_writer.h"
-#include "ui/wizard/wizard_checks.h"
+#include "io/wizard_checks.h"
 
 #include <QObject>
 #include <QString>
