@@ -84,6 +84,17 @@ bool allocatesFromCounts(const std::string& entity)
            entity == "HATCH" || entity == "MLINE";
 }
 
+bool isPolylinePart(const std::string& entity)
+{
+    return entity == "LWPOLYLINE" || entity == "POLYLINE" || entity == "VERTEX";
+}
+
+// Coordinates, elevation, thickness, widths and bulge.
+bool isRealCode(long long code)
+{
+    return (code >= 10 && code <= 42) || code == 38 || code == 39;
+}
+
 bool isCountCode(long long code)
 {
     return (code >= 72 && code <= 79) || (code >= 90 && code <= 99);
@@ -118,6 +129,16 @@ std::string scanGroups(std::string_view bytes, const std::string& fileName)
         if (code == 0) {
             entity = value;
             continue;
+        }
+        // dxflib reads an unreadable number as 0 and one beyond the range as the
+        // largest double, so a vertex would silently move.
+        double number = 0;
+        if (isPolylinePart(entity) && isRealCode(code)) {
+            if (const NumberField outcome = strictNumber(value, number);
+                outcome != NumberField::Number)
+                return atLine(
+                    fileName, i + 2,
+                    numberFieldProblem(outcome, entity + " group " + std::to_string(code), value));
         }
         long long count = 0;
         if (allocatesFromCounts(entity) && isCountCode(code) &&
