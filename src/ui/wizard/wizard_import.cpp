@@ -1,0 +1,76 @@
+// The wizard's "Import Profile...": the files chosen through the platform, the cells
+// imported into the cell table as texts, as if typed and left with "Back to prior cell".
+#include "ui/wizard/input_file_wizard.h"
+
+#include "import/profile_import.h"
+#include "model/display_forms.h"
+#include "ui/platform/platform.h"
+#include "ui/setup/check_feedback.h"
+#include "ui/shell/session.h"
+#include "ui/wizard/wizard_screens.h"
+
+#include <QFile>
+
+namespace vexa {
+
+namespace {
+
+// The help topic of the import's messages.
+constexpr int kImportHelpTopic = 260;
+
+const char* const kImportTitle = "Import Profile";
+
+} // namespace
+
+void InputFileWizard::importProfile()
+{
+    Platform& platform = session_.platform();
+    const std::optional<QString> profile = platform.openFileDialog(
+        {kImportTitle, "Profile (*.csv *.dxf)|*.csv *.dxf|All Files (*.*)|*.*", "csv", {}});
+    if (!profile)
+        return;
+    // Cancelling the second dialog means: no material table.
+    const std::optional<QString> table = platform.openFileDialog(
+        {"Material Table (Cancel for none)", "Material Table (*.csv)|*.csv", "csv", {}});
+
+    ProfileImportRequest request;
+    request.profilePath = QFile::encodeName(*profile).toStdString();
+    request.materialsPath = table ? QFile::encodeName(*table).toStdString() : std::string();
+    const ProfileImport imported = vexa::importProfile(request);
+    if (!imported.ok()) {
+        platform.error(fromLatin1(imported.error + "\nNothing was imported."), kImportHelpTopic,
+                       kImportTitle);
+        return;
+    }
+    if (!imported.notes.empty()) {
+        std::string text = "The profile was cleaned:";
+        for (const std::string& note : imported.notes)
+            text += "\n" + note;
+        platform.message({kImportTitle, fromLatin1(text), MessageIcon::Information,
+                          MessageButtons::Ok, kImportHelpTopic});
+    }
+
+    // A fresh cell table holding the imported texts; the editor starts again at cell 1
+    // and, as after "Back to prior cell", every Next shows the stored cell.
+    table_.assign(imported.cells.size(), WizardCellRow{});
+    for (size_t k = 0; k < imported.cells.size(); ++k) {
+        table_[k].holds = WizardCellRow::Holds::Texts;
+        for (size_t c = 0; c < imported.cells[k].size(); ++c)
+            table_[k].texts[c] = fromLatin1(imported.cells[k][c]);
+    }
+    session_.flags.backNavigated = true;
+    backToSpecifications_ = false;
+    currentCell_ = 1;
+    frmInputFileEditor& e = editor();
+    e.lblCellNumber->setText("1");
+    e.setBeginXLocked(false);
+    e.cmdBack->setEnabled(false);
+    e.cmdNext2->setText("Next");
+    fillBoxes(1);
+
+    specifications().txtCellNumberAnswer->setText(
+        fromLatin1(NumberText(static_cast<double>(imported.cells.size()))));
+    enterSlopeProfileInformation();
+}
+
+} // namespace vexa
