@@ -65,6 +65,12 @@ ProfileReading cleanProfile(const ProfileReading& read, const std::string& fileN
                 cleaned.points.pop_back();
             }
         }
+        if (!cleaned.points.empty() && p.x == cleaned.points.back().x)
+            cleaned.notes.push_back(refusalAt(
+                fileName, p.where,
+                "the cell from " + pointText(cleaned.points.back()) + " to " + pointText(p) +
+                    " is vertical; the simulation cannot follow a rock over a cell of no "
+                    "width, so give the face a small horizontal width"));
         cleaned.points.push_back(p);
     }
     if (cleaned.points.size() < 2) {

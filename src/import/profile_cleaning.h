@@ -16,7 +16,8 @@ inline constexpr int kMaxImportedCells = 999;
 // before it, and more than kMaxImportedCells cells after cleaning. A point equal to
 // the one before is dropped with a note. With merge, a point between two segments on
 // one straight line, running the same way, whose cells have the same material, is
-// dropped with a note. The reading's own notes are kept.
+// dropped with a note. A vertical cell is kept with a note. The reading's own notes
+// are kept.
 ProfileReading cleanProfile(const ProfileReading& read, const std::string& fileName, bool merge);
 
 } // namespace vexa

@@ -81,8 +81,13 @@ TEST(ProfileCleaning, DecreasingXIsRefusedWithItsLine)
 {
     const ProfileReading r = cleanProfile(points({{0, 10}, {5, 8}, {4, 6}}), "p.csv", false);
     EXPECT_EQ(r.error, "p.csv, line 3: X decreases from 5 to 4; a profile runs in increasing X");
-    // A vertical step (same X) is a cell of its own, not a decrease.
-    EXPECT_TRUE(cleanProfile(points({{0, 10}, {5, 8}, {5, 2}}), "p.csv", false).ok());
+    // A vertical step (same X) is a cell of its own, not a decrease, but the run cannot
+    // follow a rock over it, so the user is told.
+    const ProfileReading step = cleanProfile(points({{0, 10}, {5, 8}, {5, 2}}), "p.csv", false);
+    EXPECT_EQ(step.points.size(), 3u);
+    ASSERT_EQ(step.notes.size(), 1u);
+    EXPECT_THAT(step.notes[0],
+                HasSubstr("p.csv, line 3: the cell from (5, 8) to (5, 2) is vertical"));
 }
 
 TEST(ProfileCleaning, RepeatedPointsAreDroppedAndReported)
