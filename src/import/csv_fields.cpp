@@ -1,6 +1,8 @@
 // Fields, strict numbers and refusal texts of the import's CSV files.
 #include "import/csv_fields.h"
 
+#include "io/input_file_reader.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -63,6 +65,22 @@ std::vector<std::string> csvFields(std::string_view line)
 bool isBlankLine(std::string_view line)
 {
     return trimmed(line).empty();
+}
+
+std::vector<CsvLine> csvLines(std::string_view bytes)
+{
+    std::vector<CsvLine> csv;
+    const std::vector<std::string_view> lines = splitLines(bytes);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!isBlankLine(lines[i]))
+            csv.push_back({i + 1, csvFields(lines[i])});
+    return csv;
+}
+
+std::string fieldCountProblem(const std::string& expected, size_t count)
+{
+    return "expected " + expected + ", found " + std::to_string(count) + " field" +
+           (count == 1 ? "" : "s");
 }
 
 NumberField strictNumber(std::string_view field, double& value)

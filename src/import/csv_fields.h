@@ -16,6 +16,18 @@ std::vector<std::string> csvFields(std::string_view line);
 // A line with nothing but blanks.
 bool isBlankLine(std::string_view line);
 
+// The lines of a CSV file that are not blank, as fields, with their line numbers
+// (from 1).
+struct CsvLine
+{
+    size_t number = 0;
+    std::vector<std::string> fields;
+};
+std::vector<CsvLine> csvLines(std::string_view bytes);
+
+// "expected EXPECTED, found N fields"
+std::string fieldCountProblem(const std::string& expected, size_t count);
+
 enum class NumberField { Number, NotANumber, NotFinite };
 
 // The whole field as a number with "." as the decimal point (an optional sign, digits,

@@ -2,33 +2,24 @@
 #include "import/csv_profile_reader.h"
 
 #include "import/csv_fields.h"
-#include "io/input_file_reader.h"
 
 namespace vexa {
 
 ProfileReading readCsvProfile(std::string_view bytes, const std::string& fileName)
 {
     ProfileReading reading;
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    bool firstLine = true;
+    const std::vector<CsvLine> lines = csvLines(bytes);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (isBlankLine(lines[i]))
-            continue;
-        const size_t lineNumber = i + 1;
-        const std::vector<std::string> fields = csvFields(lines[i]);
+        const size_t lineNumber = lines[i].number;
+        const std::vector<std::string>& fields = lines[i].fields;
         double x = 0;
         double y = 0;
         const NumberField xField = strictNumber(fields[0], x);
-        if (firstLine && xField == NumberField::NotANumber && !fields[0].empty()) {
-            firstLine = false; // the header row
-            continue;
-        }
-        firstLine = false;
+        if (i == 0 && xField == NumberField::NotANumber && !fields[0].empty())
+            continue; // the header row
         if (fields.size() < 2 || fields.size() > 3) {
-            reading.error =
-                atLine(fileName, lineNumber,
-                       "expected X,Y or X,Y,material, found " + std::to_string(fields.size()) +
-                           " field" + (fields.size() == 1 ? "" : "s"));
+            reading.error = atLine(fileName, lineNumber,
+                                   fieldCountProblem("X,Y or X,Y,material", fields.size()));
             return reading;
         }
         if (xField != NumberField::Number) {

@@ -2,7 +2,6 @@
 #include "import/material_table.h"
 
 #include "import/csv_fields.h"
-#include "io/input_file_reader.h"
 #include "model/display_forms.h"
 
 namespace vexa {
@@ -21,29 +20,24 @@ MaterialTableReading readMaterialTable(std::string_view bytes, const std::string
                                            "normal coefficient"};
     MaterialTableReading reading;
     reading.table.fileName = fileName;
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    bool firstLine = true;
+    const std::vector<CsvLine> lines = csvLines(bytes);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (isBlankLine(lines[i]))
-            continue;
-        const size_t lineNumber = i + 1;
-        const std::vector<std::string> fields = csvFields(lines[i]);
+        const size_t lineNumber = lines[i].number;
+        const std::vector<std::string>& fields = lines[i].fields;
         double values[3] = {};
         NumberField outcomes[3] = {NumberField::NotANumber, NumberField::NotANumber,
                                    NumberField::NotANumber};
         for (size_t c = 0; c < 3 && c + 1 < fields.size(); ++c)
             outcomes[c] = strictNumber(fields[c + 1], values[c]);
-        const bool header = firstLine && fields.size() >= 2 &&
+        const bool header = i == 0 && fields.size() >= 2 &&
                             outcomes[0] == NumberField::NotANumber && !fields[1].empty();
-        firstLine = false;
         if (header)
             continue;
         if (fields.size() != 4) {
             reading.error = atLine(fileName, lineNumber,
-                                   "expected material,surface roughness,tangential "
-                                   "coefficient,normal coefficient, found " +
-                                       std::to_string(fields.size()) + " field" +
-                                       (fields.size() == 1 ? "" : "s"));
+                                   fieldCountProblem("material,surface roughness,tangential "
+                                                     "coefficient,normal coefficient",
+                                                     fields.size()));
             return reading;
         }
         if (fields[0].empty()) {

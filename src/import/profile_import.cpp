@@ -14,10 +14,14 @@ namespace vexa {
 
 namespace {
 
-// The whole file, refused when it is larger than limit (before it is read).
+// The whole file, refused when it is not a plain file or larger than limit (before it
+// is read).
 std::string readLimited(const std::string& path, std::size_t limit, std::string& bytes)
 {
     std::error_code error;
+    // A device or a pipe could be read for ever.
+    if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+        return path + ": is not a file";
     const auto size = std::filesystem::file_size(path, error);
     if (!error && size > limit)
         return path + ": " + std::to_string(size) + " bytes, more than the " +

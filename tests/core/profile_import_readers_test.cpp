@@ -220,6 +220,14 @@ TEST(ProfileImport, FilesOverTheLimitAreRefusedBeforeReading)
     std::remove(path.c_str());
     request.profilePath = path + ".missing";
     EXPECT_EQ(importProfile(request).error, path + ".missing: File Not Found");
+    // A device would be read for ever, a folder cannot be.
+    for (const char* notAFile : {"/dev/zero", "/tmp"}) {
+        request.profilePath = notAFile;
+        EXPECT_EQ(importProfile(request).error, std::string(notAFile) + ": is not a file");
+    }
+    request.profilePath = "p.csv";
+    request.materialsPath = "/dev/zero";
+    EXPECT_EQ(importProfile(request).error, "/dev/zero: is not a file");
 }
 
 } // namespace
