@@ -70,6 +70,11 @@ bool isBlankLine(std::string_view line)
 std::vector<CsvLine> csvLines(std::string_view bytes)
 {
     std::vector<CsvLine> csv;
+    // Spreadsheets put a byte order mark before UTF-8 text; left on, it would turn a
+    // first point into a header row.
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
     const std::vector<std::string_view> lines = splitLines(bytes);
     for (size_t i = 0; i < lines.size(); ++i)
         if (!isBlankLine(lines[i]))

@@ -17,7 +17,7 @@ std::vector<std::string> csvFields(std::string_view line);
 bool isBlankLine(std::string_view line);
 
 // The lines of a CSV file that are not blank, as fields, with their line numbers
-// (from 1).
+// (from 1). A UTF-8 byte order mark at the start is skipped.
 struct CsvLine
 {
     size_t number = 0;

@@ -36,6 +36,14 @@ TEST(CsvProfile, ReadsHeaderSeparatorsQuotesAndMaterials)
     EXPECT_EQ(r.points[2].where, "line 5");
 }
 
+TEST(CsvProfile, AByteOrderMarkDoesNotHideTheFirstPoint)
+{
+    const ProfileReading r = readCsvProfile("\xEF\xBB\xBF"
+                                            "0,210\n40,190\n",
+                                            "p.csv");
+    EXPECT_EQ(xy(r), (std::vector<std::pair<double, double>>{{0, 210}, {40, 190}}));
+}
+
 TEST(CsvProfile, RefusesEachBadLineByFileLineAndReason)
 {
     const struct

@@ -6,6 +6,7 @@
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_summary.h"
+#include "app/runner/same_file.h"
 #include "io/file_errors.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
@@ -187,13 +188,17 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
 
 // As the open dialog does, the project knows its file by its full path: captions,
 // the results file and the report show it.
-int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream& err)
+std::string fullPath(const std::string& path)
 {
     std::error_code ignored;
     const std::filesystem::path absolute =
-        std::filesystem::absolute(options.input, ignored).lexically_normal();
-    const OpenResult opened =
-        openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
+        std::filesystem::absolute(path, ignored).lexically_normal();
+    return absolute.empty() ? path : absolute.string();
+}
+
+int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream& err)
+{
+    const OpenResult opened = openChosenFile(fullPath(options.input), project);
     if (!opened.outcome.ok())
         return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
     if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
@@ -201,14 +206,6 @@ int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream&
         return ExitRefused;
     }
     return ExitDone;
-}
-
-bool sameFile(const std::string& a, const std::string& b)
-{
-    if (a.empty() || b.empty())
-        return false;
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
 }
 
 // Outputs replace their files without a question, so none may name the input or the
@@ -254,6 +251,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         ImportedInputFile imported;
         if (const int status = importSlope(options, project, imported, err); status != ExitDone)
             return status;
+        project.currentPath = fullPath(*options.importProfile);
         if (options.writeInput) {
             const FileOutcome outcome =
                 writeWizardInputFile(*options.writeInput, imported.header, imported.rows);

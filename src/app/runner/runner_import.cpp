@@ -2,12 +2,12 @@
 #include "app/runner/runner_import.h"
 
 #include "app/runner/runner.h"
+#include "app/runner/same_file.h"
 #include "import/imported_input_file.h"
 #include "import/profile_import.h"
 #include "io/input_file_reader.h"
 #include "model/display_forms.h"
 
-#include <filesystem>
 #include <ostream>
 
 namespace vexa::runner {
@@ -25,14 +25,6 @@ std::vector<std::string> commaParts(const std::string& text)
             return parts;
         start = comma + 1;
     }
-}
-
-bool sameFile(const std::string& a, const std::optional<std::string>& b)
-{
-    if (a.empty() || !b || b->empty())
-        return false;
-    std::error_code error;
-    return a == *b || std::filesystem::equivalent(a, *b, error);
 }
 
 int refusedOption(std::ostream& err, const std::string& reason)
@@ -85,11 +77,12 @@ const char* importOptionClash(const RunnerOptions& o)
                       !o.reportPath.empty();
     if (o.writeInput && runs)
         return "--write-input writes the input file only; run that file with its own options";
-    if (sameFile(*o.importProfile, o.writeInput) ||
-        (o.materials && sameFile(*o.materials, o.writeInput)))
+    const std::string writeInput = o.writeInput.value_or("");
+    const std::string materials = o.materials.value_or("");
+    if (sameFile(*o.importProfile, writeInput) || sameFile(materials, writeInput))
         return "--write-input names a file of the import; choose another name";
     for (const std::string* output : {&o.resultsPath, &o.reportPath})
-        if (sameFile(*output, o.importProfile) || sameFile(*output, o.materials))
+        if (sameFile(*output, *o.importProfile) || sameFile(*output, materials))
             return "--results or --report names a file of the import; choose another name";
     return nullptr;
 }
@@ -124,10 +117,6 @@ int importSlope(const RunnerOptions& o, SlopeProject& project, ImportedInputFile
     }
 
     // The run opens the file the wizard would have written.
-    std::error_code ignored;
-    const std::filesystem::path absolute =
-        std::filesystem::absolute(*o.importProfile, ignored).lexically_normal();
-    project.currentPath = absolute.empty() ? *o.importProfile : absolute.string();
     if (!readCurrentInputFile(composeWizardInputFile(file.header, file.rows), project).ok()) {
         err << "vexa-run: the imported slope could not be read back\n";
         return ExitFileError;

@@ -12,7 +12,8 @@ namespace vexa::runner {
 
 // Imports options.importProfile and runs the wizard's checks; prints each cleaning
 // note and any refusal on err. On success file holds what the wizard's writer writes
-// and project the same file as the run opens it. Returns an ExitStatus.
+// and project the same file as the run opens it (currentPath left to the caller).
+// Returns an ExitStatus.
 int importSlope(const RunnerOptions& options, SlopeProject& project, ImportedInputFile& file,
                 std::ostream& err);
 
