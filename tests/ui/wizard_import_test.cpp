@@ -151,12 +151,29 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
     EXPECT_EQ(specs().txtCellNumberAnswer->text(), "2");
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "210", "160", "140"}));
 
+    EXPECT_TRUE(platform.messages()[0].text.startsWith("Notes on the imported profile:\n"));
+
     // The cell editor's own check asks for them.
     platform.answerMessage(MessageButton::Ok);
     QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered in each input box.");
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
+}
+
+TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
+{
+    fillRoadCutHeader();
+    QByteArray csv = "0,210\n";
+    for (int i = 0; i < 25; ++i)
+        csv += "0,210\n";
+    platform.answerOpen(writeProfile(csv + "199,36\n"));
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    const QString text = platform.messages().at(0).text;
+    EXPECT_EQ(text.count("repeats the point"), 20);
+    EXPECT_TRUE(text.endsWith("\n... and 5 more")) << text.right(40).toStdString();
 }
 
 TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)

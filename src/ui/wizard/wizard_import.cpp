@@ -33,21 +33,27 @@ void InputFileWizard::importProfile()
     const std::optional<QString> table = platform.openFileDialog(
         {"Material Table (Cancel for none)", "Material Table (*.csv)|*.csv", "csv", {}});
 
+    // Paths go to the file system, and come back in messages, in its own encoding.
     ProfileImportRequest request;
     request.profilePath = QFile::encodeName(*profile).toStdString();
     request.materialsPath = table ? QFile::encodeName(*table).toStdString() : std::string();
     const ProfileImport imported = vexa::importProfile(request);
     if (!imported.ok()) {
-        platform.error(fromLatin1(imported.error + "\nNothing was imported."), kImportHelpTopic,
-                       kImportTitle);
+        platform.error(QFile::decodeName(
+                           QByteArray::fromStdString(imported.error + "\nNothing was imported.")),
+                       kImportHelpTopic, kImportTitle);
         return;
     }
     if (!imported.notes.empty()) {
-        std::string text = "The profile was cleaned:";
-        for (const std::string& note : imported.notes)
-            text += "\n" + note;
-        platform.message({kImportTitle, fromLatin1(text), MessageIcon::Information,
-                          MessageButtons::Ok, kImportHelpTopic});
+        // A box stays readable: the first notes, then how many more there are.
+        constexpr size_t kNotesShown = 20;
+        std::string text = "Notes on the imported profile:";
+        for (size_t i = 0; i < imported.notes.size() && i < kNotesShown; ++i)
+            text += "\n" + imported.notes[i];
+        if (imported.notes.size() > kNotesShown)
+            text += "\n... and " + std::to_string(imported.notes.size() - kNotesShown) + " more";
+        platform.message({kImportTitle, QFile::decodeName(QByteArray::fromStdString(text)),
+                          MessageIcon::Information, MessageButtons::Ok, kImportHelpTopic});
     }
 
     // A fresh cell table holding the imported texts; the editor starts again at cell 1
