@@ -241,6 +241,8 @@ TEST_F(RunnerImportTest, CleaningIsReportedAndOptionsThatDoNotGoTogetherAreRefus
          "--write-input names a file of the import"},
         {{"--import", profile, "--results", profile}, "names a file of the import"},
         {{kExample, "--import", profile}, "give an input file or --import, not both"},
+        {{"--import", profile, "--layer", "GROUND", "--write-input", dir_.file("x.dat")},
+         "--layer chooses a polyline of a DXF profile"},
         {{"--import", profile, "--points", "1,2,3,4", "--write-input", dir_.file("x.dat")},
          "--points takes at most three X coordinates"},
         {{"--import", profile, "--start-zone", "190", "--write-input", dir_.file("x.dat")},

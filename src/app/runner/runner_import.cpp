@@ -72,6 +72,8 @@ const char* importOptionClash(const RunnerOptions& o)
                             o.merge;
     if (!o.importProfile)
         return importOnly ? "the profile import options need --import PROFILE" : nullptr;
+    if (o.layer && !isDxfPath(*o.importProfile))
+        return "--layer chooses a polyline of a DXF profile (a .dxf file)";
     const bool runs = o.rocks || o.vx || o.vy || o.density || o.shape || o.diameter || o.length ||
                       o.thickness || o.startCell || o.endCell || !o.resultsPath.empty() ||
                       !o.reportPath.empty();
