@@ -4,7 +4,7 @@
 set -u
 root=${1:-.}
 status=0
-if grep -rnE '#include *<Q' "$root"/src/{model,sim,analysis,io} "$root"/src/app/runner 2>/dev/null; then
+if grep -rnE '#include *<Q' "$root"/src/{model,sim,analysis,io,import} "$root"/src/app/runner 2>/dev/null; then
   echo "core code must not include Qt headers"; status=1
 fi
 if grep -rnE '\b(QMessageBox|QFileDialog|QPrintDialog)\b' "$root/src/ui" "$root/src/app" 2>/dev/null \

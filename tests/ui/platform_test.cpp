@@ -62,9 +62,9 @@ TEST(QtMessageBox, F1ShowsTheTopicAndTheButtonPressedIsReturned)
 }
 
 // Every topic number that a message of the program names.
-const int kMessageTopics[] = {10,  20,  30,  40,  44,  50,  58,  60,  70,  80,  100, 105, 110,
-                              115, 120, 125, 130, 135, 140, 145, 150, 155, 160, 165, 170, 175,
-                              180, 185, 190, 195, 200, 205, 210, 215, 220, 225, 230, 235, 250};
+const int kMessageTopics[] = {10,  20,  30,  40,  44,  50,  58,  60,  70,  80,  100, 105, 110, 115,
+                              120, 125, 130, 135, 140, 145, 150, 155, 160, 165, 170, 175, 180, 185,
+                              190, 195, 200, 205, 210, 215, 220, 225, 230, 235, 250, 260};
 
 TEST(HelpFile, HasAUsefulTopicForEveryMessageAndAContentsLink)
 {

@@ -2,13 +2,16 @@
 #include "app/runner/runner.h"
 
 #include "analysis/distributions.h"
+#include "app/runner/runner_import.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
 #include "io/data_export.h"
+#include "app/runner/same_file.h"
 #include "io/file_errors.h"
+#include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/report_texts.h"
 #include "io/results_file.h"
@@ -209,12 +212,26 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
     return ExitDone;
 }
 
-bool sameFile(const std::string& a, const std::string& b)
+// As the open dialog does, the project knows its file by its full path: captions,
+// the results file and the report show it.
+std::string fullPath(const std::string& path)
 {
-    if (a.empty() || b.empty())
-        return false;
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
+    std::error_code ignored;
+    const std::filesystem::path absolute =
+        std::filesystem::absolute(path, ignored).lexically_normal();
+    return absolute.empty() ? path : absolute.string();
+}
+
+int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream& err)
+{
+    const OpenResult opened = openChosenFile(fullPath(options.input), project);
+    if (!opened.outcome.ok())
+        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
+    if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
+        err << "vexa-run: " << options.input << " is not an input data file\n";
+        return ExitRefused;
+    }
+    return ExitDone;
 }
 
 // Outputs replace their files without a question, so none may name the input or the
@@ -239,6 +256,20 @@ const char* outputClash(const RunnerOptions& o)
     return nullptr;
 }
 
+// --import with --write-input: the imported slope becomes an input data file, written as
+// the wizard writes it, and nothing runs.
+int writeImportedInput(const RunnerOptions& options, std::ostream& err)
+{
+    SlopeProject project;
+    ImportedInputFile imported;
+    if (const int status = importSlope(options, project, imported, err); status != ExitDone)
+        return status;
+    const FileOutcome outcome =
+        writeWizardInputFile(*options.writeInput, imported.header, imported.rows);
+    return outcome.ok() ? ExitDone
+                        : fileError(err, FileErrorTable::Writer, outcome, *options.writeInput);
+}
+
 } // namespace
 
 int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -258,7 +289,10 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!options.studyPath.empty())
         return runStudy(options, out, err, environment);
 
-    if (const char* clash = outputClash(options)) {
+    const char* clash = outputClash(options);
+    if (!clash)
+        clash = importOptionClash(options);
+    if (clash) {
         err << "vexa-run: " << clash << "\n";
         return ExitRefused;
     }
@@ -267,6 +301,9 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                "toolkit\n";
         return ExitRefused;
     }
+
+    if (options.importProfile && options.writeInput)
+        return writeImportedInput(options, err);
 
     RunnerRun run;
     openCheckAndRun(options, err, environment, run);
@@ -287,18 +324,13 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     SlopeProject& project = run.project;
     RunSettingTexts& texts = run.texts;
     RunResults& results = run.results;
-    // As the open dialog does, the project knows its file by its full path: captions,
-    // the results file and the report show it.
-    std::error_code ignored;
-    const std::filesystem::path absolute =
-        std::filesystem::absolute(options.input, ignored).lexically_normal();
-    const OpenResult opened =
-        openChosenFile(absolute.empty() ? options.input : absolute.string(), project);
-    if (!opened.outcome.ok())
-        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
-    if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
-        err << "vexa-run: " << options.input << " is not an input data file\n";
-        return ExitRefused;
+    if (options.importProfile) {
+        ImportedInputFile imported;
+        if (const int status = importSlope(options, project, imported, err); status != ExitDone)
+            return status;
+        project.currentPath = fullPath(*options.importProfile);
+    } else if (const int status = openInput(options, project, err); status != ExitDone) {
+        return status;
     }
 
     if (const int status = checkEverything(options, project, texts, err, run.refusedOption);

@@ -14,7 +14,8 @@ struct TextOption
     std::optional<std::string> RunnerOptions::*field;
 };
 
-constexpr TextOption kTextOptions[] = {
+// The run settings: the set-up screens' fields, and the columns of a study file.
+constexpr TextOption kSettingOptions[] = {
     {"rocks", &RunnerOptions::rocks},
     {"vx", &RunnerOptions::vx},
     {"vy", &RunnerOptions::vy},
@@ -27,9 +28,29 @@ constexpr TextOption kTextOptions[] = {
     {"end-cell", &RunnerOptions::endCell},
 };
 
-} // namespace
+// A slope imported from a profile instead of an input data file.
+constexpr TextOption kImportOptions[] = {
+    {"import", &RunnerOptions::importProfile},
+    {"materials", &RunnerOptions::materials},
+    {"layer", &RunnerOptions::layer},
+    {"units", &RunnerOptions::units},
+    {"start-zone", &RunnerOptions::startZone},
+    {"points", &RunnerOptions::points},
+    {"roughness", &RunnerOptions::roughness},
+    {"tangential", &RunnerOptions::tangential},
+    {"normal", &RunnerOptions::normal},
+    {"remarks", &RunnerOptions::remarks},
+    {"write-input", &RunnerOptions::writeInput},
+};
 
-namespace {
+std::optional<std::string> RunnerOptions::*importOption(const std::string& name)
+{
+    for (const TextOption& option : kImportOptions) {
+        if (name == option.name)
+            return option.field;
+    }
+    return nullptr;
+}
 
 bool parseJobs(const std::string& text, int& jobs)
 {
@@ -46,7 +67,7 @@ bool parseJobs(const std::string& text, int& jobs)
 
 std::optional<std::string> RunnerOptions::*settingOption(const std::string& name)
 {
-    for (const TextOption& option : kTextOptions) {
+    for (const TextOption& option : kSettingOptions) {
         if (name == option.name)
             return option.field;
     }
@@ -67,6 +88,8 @@ bool parseSeed(const std::string& text, std::uint32_t& seed)
 const char* runnerUsage()
 {
     return "Usage: vexa-run INPUT.dat [options]\n"
+           "       vexa-run --import PROFILE [import options] (--write-input FILE.dat | "
+           "[options])\n"
            "\n"
            "Runs a rock-fall simulation of the slope in INPUT.dat (current or legacy layout)\n"
            "without a screen, checks the file and the settings as the preview and set-up\n"
@@ -83,6 +106,22 @@ const char* runnerUsage()
            "  --thickness T      Thickness (Discoidal)\n"
            "  --start-cell K     Starting Cell Number (1)\n"
            "  --end-cell K       Ending Cell Number (the number of cells)\n"
+           "\n"
+           "Profile import (a CSV of X,Y[,material] points or a DXF polyline in place of\n"
+           "INPUT.dat, checked as the wizard checks typed cells):\n"
+           "  --import PROFILE   the profile: .dxf is read as DXF, anything else as CSV\n"
+           "  --materials TABLE  CSV of material,surface roughness,tangential coefficient,\n"
+           "                     normal coefficient\n"
+           "  --roughness R, --tangential T, --normal N\n"
+           "                     values of the cells without a material (else the table's\n"
+           "                     row named default)\n"
+           "  --layer NAME       DXF: the first polyline on this layer (else the first)\n"
+           "  --merge            merge straight runs of cells of the same material\n"
+           "  --units U          Units of Measure: U.S. or Metric (U.S.)\n"
+           "  --start-zone TOP,BASE   Initial Y-Top and Y-Base Starting Zone Coordinates\n"
+           "  --points X1[,X2,X3]     Analysis Point X-Coordinates\n"
+           "  --remarks TEXT     Remarks\n"
+           "  --write-input FILE write the input data file (.dat), replacing FILE, and stop\n"
            "\n"
            "Output:\n"
            "  --results FILE     write the results file (.vxa), replacing FILE\n"
@@ -129,12 +168,14 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (name == "help" || name == "quiet") {
+        if (name == "help" || name == "quiet" || name == "merge") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help" ? options.help : options.quiet) = true;
+            (name == "help"    ? options.help
+             : name == "quiet" ? options.quiet
+                               : options.merge) = true;
             continue;
         }
         std::string value;
@@ -146,7 +187,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "option --" + name + " needs a value";
             return std::nullopt;
         }
-        if (const auto field = settingOption(name)) {
+        if (const auto field = settingOption(name) ? settingOption(name) : importOption(name)) {
             options.*field = value;
             continue;
         }
@@ -188,10 +229,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "--study needs --out DIR, the folder of its outputs";
             return std::nullopt;
         }
-        for (const TextOption& option : kTextOptions) {
+        for (const TextOption& option : kSettingOptions) {
             if (options.*(option.field)) {
                 error = std::string("--") + option.name +
                         " is for one run; a study takes its settings from its rows";
+                return std::nullopt;
+            }
+        }
+        for (const TextOption& option : kImportOptions) {
+            if (options.*(option.field)) {
+                error = std::string("--") + option.name +
+                        " is for one run; a study's rows name input data files";
                 return std::nullopt;
             }
         }
@@ -212,7 +260,11 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         error = "--out and --jobs are for a study (--study FILE)";
         return std::nullopt;
     }
-    if (!haveInput && !options.help) {
+    if (haveInput && options.importProfile) {
+        error = "give an input file or --import, not both";
+        return std::nullopt;
+    }
+    if (!haveInput && !options.importProfile && !options.help) {
         error = "no input file given";
         return std::nullopt;
     }

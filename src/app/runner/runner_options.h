@@ -23,6 +23,19 @@ struct RunnerOptions
     std::optional<std::string> thickness;
     std::optional<std::string> startCell;
     std::optional<std::string> endCell;
+    // A profile import in place of the input file (runner_import.h).
+    std::optional<std::string> importProfile;
+    std::optional<std::string> materials;
+    std::optional<std::string> layer;
+    std::optional<std::string> units;
+    std::optional<std::string> startZone;
+    std::optional<std::string> points;
+    std::optional<std::string> roughness;
+    std::optional<std::string> tangential;
+    std::optional<std::string> normal;
+    std::optional<std::string> remarks;
+    std::optional<std::string> writeInput;
+    bool merge = false;
     std::string resultsPath; // empty: no results file
     std::string reportPath;  // empty: no report
     std::string csvFolder;   // empty: no CSV tables

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "io/input_file_writer.h"
-#include "ui/wizard/wizard_checks.h"
+#include "io/wizard_checks.h"
 
 #include <QObject>
 #include <QString>
@@ -37,6 +37,9 @@ class InputFileWizard : public QObject
     frmInputFileEditor& editor();
 
     void enterSlopeProfileInformation();
+    // "Import Profile...": the cells of a CSV or DXF profile into the cell table, then
+    // on to the cell editor as "Enter Slope Profile Information" goes (wizard_import.cpp).
+    void importProfile();
     void next();
     void backToPriorCell();
     void backToSpecifications();

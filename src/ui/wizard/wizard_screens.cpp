@@ -84,12 +84,19 @@ frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFi
     cmdNext->setObjectName("cmdNext");
     cmdNext->setMinimumHeight(30);
 
+    cmdImportProfile = new QPushButton("Import Profile...", this);
+    cmdImportProfile->setObjectName("cmdImportProfile");
+    cmdImportProfile->setMinimumHeight(30);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 16);
     layout->setSpacing(12);
     layout->addWidget(fraSpecifications);
     layout->addWidget(fraRemarks);
-    layout->addWidget(cmdNext, 0, Qt::AlignHCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdImportProfile);
+    buttons->addWidget(cmdNext);
+    layout->addLayout(buttons);
     cmdNext->setMinimumWidth(260);
     setFixedSize(sizeHint());
 
@@ -98,6 +105,7 @@ frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFi
                          txtInitialYBaseAnswer, txtRemarks, cmdNext});
     connect(cmdNext, &QPushButton::clicked, &wizard,
             &InputFileWizard::enterSlopeProfileInformation);
+    connect(cmdImportProfile, &QPushButton::clicked, &wizard, &InputFileWizard::importProfile);
 
     // Loading: empty boxes, centred, the close flags cleared.
     emptyBoxes();

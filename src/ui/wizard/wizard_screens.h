@@ -33,6 +33,7 @@ class frmInputFileSpecifications : public QWidget
     QLineEdit* txtInitialYBaseAnswer;
     QGroupBox* fraRemarks;
     QPlainTextEdit* txtRemarks;
+    QPushButton* cmdImportProfile;
     QPushButton* cmdNext;
 
     void emptyBoxes();

@@ -1,5 +1,5 @@
 // Cell editor checks.
-#include "ui/wizard/wizard_checks.h"
+#include "io/wizard_checks.h"
 
 #include "model/number_rules.h"
 

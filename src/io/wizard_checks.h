@@ -1,4 +1,5 @@
-// The cell editor's checks for Next and Finish, in their fixed order.
+// The cell editor's checks for Next and Finish, in their fixed order; the profile
+// import runs them too.
 #pragma once
 
 #include "io/input_file_writer.h"

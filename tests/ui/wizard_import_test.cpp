@@ -1,0 +1,222 @@
+// "Import Profile..." on the wizard's first screen, driven through the real screens with
+// the file dialogs and messages answered by the scripted platform.
+#include "ui/shell/session.h"
+#include "ui/support/scripted_platform.h"
+#include "ui/support/wizard_driver.h"
+#include "ui/wizard/input_file_wizard.h"
+#include "ui/wizard/install_wizard.h"
+#include "ui/wizard/wizard_screens.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+const QString kPoints = VEXA_TEST_DATA_DIR "/import/road_cut_points.csv";
+const QString kMaterials = VEXA_TEST_DATA_DIR "/import/road_cut_materials.csv";
+const QString kExample = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
+
+using Cell = std::array<QString, 7>;
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The example's cell lines, split into their seven texts.
+std::vector<Cell> exampleCells()
+{
+    std::vector<Cell> cells;
+    const QList<QByteArray> lines = readFile(kExample).split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> fields = lines[i].trimmed().split(',');
+        if (fields.size() != 7)
+            continue;
+        Cell c;
+        for (int k = 0; k < 7; ++k)
+            c[static_cast<size_t>(k)] = QString::fromLatin1(fields[k]);
+        cells.push_back(c);
+    }
+    return cells;
+}
+
+class WizardImportTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        wizard = &installWizardScreens(session);
+        session.screen("frmInputFileSpecifications")->show();
+    }
+    void TearDown() override { session.reset(); }
+
+    frmInputFileSpecifications& specs() { return wizard->specifications(); }
+    frmInputFileEditor& editor() { return wizard->editor(); }
+
+    // The example's header, all but the number of cells.
+    void fillRoadCutHeader()
+    {
+        typeInto(specs().txtAnalysisPointXAnswer1, "150");
+        typeInto(specs().txtInitialYTopAnswer, "190");
+        typeInto(specs().txtInitialYBaseAnswer, "150");
+        specs().txtRemarks->setPlainText("Highway road cut above a talus slope and a 10 ft catch "
+                                         "ditch, station 112+40; analysis point at the ditch "
+                                         "bottom");
+    }
+    void clickImport() { QTest::mouseClick(specs().cmdImportProfile, Qt::LeftButton); }
+    Cell shownCell()
+    {
+        Cell c;
+        const auto boxes = editor().boxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            c[i] = boxes[i]->text();
+        return c;
+    }
+    QString writeProfile(const QByteArray& bytes)
+    {
+        const QString path = dir.filePath("profile.csv");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    Session session{platform};
+    InputFileWizard* wizard = nullptr;
+};
+
+TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
+{
+    fillRoadCutHeader();
+    platform.answerOpen(kPoints);
+    platform.answerOpen(kMaterials);
+    clickImport();
+
+    ASSERT_EQ(platform.openDialogs().size(), 2u);
+    EXPECT_EQ(platform.openDialogs()[0].title, "Import Profile");
+    EXPECT_EQ(platform.openDialogs()[0].filter,
+              "Profile (*.csv *.dxf)|*.csv *.dxf|All Files (*.*)|*.*");
+    EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "11");
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_FALSE(specs().isVisible());
+
+    const std::vector<Cell> expected = exampleCells();
+    ASSERT_EQ(expected.size(), 11u);
+    for (size_t k = 0; k < expected.size(); ++k) {
+        SCOPED_TRACE(k + 1);
+        EXPECT_EQ(editor().lblCellNumber->text(), QString::number(k + 1));
+        EXPECT_EQ(shownCell(), expected[k]);
+        EXPECT_EQ(editor().beginXLocked(), k > 0);
+        EXPECT_EQ(editor().cmdNext2->text(), k + 1 == expected.size() ? "Finish" : "Next");
+        if (k + 1 < expected.size())
+            QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
+    }
+    // The user reviews and may change a cell before Finish: here the last cell's End X.
+    typeInto(editor().txtEndX, "200");
+    const QString path = dir.filePath("ROADCUT.DAT");
+    platform.answerSave(path);
+    QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
+    EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
+    QByteArray example = readFile(kExample);
+    example.replace(".4,175,36,199,36", ".4,175,36,200,36");
+    EXPECT_EQ(readFile(path), example);
+}
+
+TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
+{
+    fillRoadCutHeader();
+    platform.answerOpen(writeProfile("x,y\n0,210\n0,210\n160,140\n199,36\n"));
+    platform.cancelOpen(); // no material table
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+
+    // The dropped repeat is reported before the cells are shown.
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].title, "Import Profile");
+    EXPECT_TRUE(platform.messages()[0].text.contains("line 3: repeats the point (0, 210)"))
+        << platform.messages()[0].text.toStdString();
+    EXPECT_EQ(platform.messages()[0].helpTopic, 260);
+    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "2");
+    EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "210", "160", "140"}));
+
+    EXPECT_TRUE(platform.messages()[0].text.startsWith("Notes on the imported profile:\n"));
+
+    // The cell editor's own check asks for them.
+    platform.answerMessage(MessageButton::Ok);
+    QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
+    EXPECT_EQ(platform.lastMessage().text,
+              "Please make sure a positive number is entered in each input box.");
+    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+}
+
+TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
+{
+    fillRoadCutHeader();
+    QByteArray csv = "0,210\n";
+    for (int i = 0; i < 25; ++i)
+        csv += "0,210\n";
+    platform.answerOpen(writeProfile(csv + "199,36\n"));
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    const QString text = platform.messages().at(0).text;
+    EXPECT_EQ(text.count("repeats the point"), 20);
+    EXPECT_TRUE(text.endsWith("\n... and 5 more")) << text.right(40).toStdString();
+}
+
+TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
+{
+    fillRoadCutHeader();
+    typeInto(specs().txtCellNumberAnswer, "4");
+    const QString path = writeProfile("0,210\n40,190\n30,150\n");
+    platform.answerOpen(path);
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    const MessageRequest shown = platform.lastMessage();
+    EXPECT_EQ(shown.title, "Import Profile");
+    EXPECT_EQ(shown.text, path + ", line 3: X decreases from 40 to 30; a profile runs in "
+                                 "increasing X\nNothing was imported.");
+    EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(shown.helpTopic, 260);
+    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "4");
+    EXPECT_TRUE(specs().isVisible());
+    EXPECT_TRUE(wizard->cellTable().empty());
+
+    // Cancelling the first dialog asks nothing more.
+    platform.clearCalls();
+    platform.cancelOpen();
+    clickImport();
+    EXPECT_EQ(platform.calls().size(), 1u);
+    EXPECT_TRUE(platform.allAnswersUsed());
+}
+
+TEST_F(WizardImportTest, MissingSpecificationsAreAskedForAndTheImportWaits)
+{
+    platform.answerOpen(kPoints);
+    platform.answerOpen(kMaterials);
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    EXPECT_EQ(platform.lastMessage().helpTopic, 100);
+    EXPECT_TRUE(specs().isVisible());
+    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "11");
+
+    fillRoadCutHeader();
+    QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_EQ(shownCell(), exampleCells().front());
+}
+
+} // namespace
