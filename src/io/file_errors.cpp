@@ -2,6 +2,7 @@
 #include "io/file_errors.h"
 
 #include <cerrno>
+#include <cstring>
 
 namespace vexa {
 
@@ -78,6 +79,15 @@ std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondi
     if (table == FileErrorTable::SaveAs && condition == FileCondition::InvalidPicture)
         return kInvalidPicture;
     return kCannotProceed;
+}
+
+std::string failureReason(const FileOutcome& outcome)
+{
+    if (outcome.refusal != nullptr)
+        return outcome.refusal;
+    if (outcome.error != 0)
+        return std::strerror(outcome.error);
+    return {};
 }
 
 } // namespace vexa

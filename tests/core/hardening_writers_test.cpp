@@ -9,6 +9,7 @@
 #include "io/run_checks.h"
 #include "io/text_report.h"
 #include "results_file_fixture.h"
+#include "target_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,30 @@ TEST(HardeningWriters, AFullDiskLeavesEveryOldFileIntact)
         EXPECT_EQ(r.condition, FileCondition::DiskFull); // "Disk Full", "Disk Error", 30
         EXPECT_TRUE(r.oldFileIntact);
         EXPECT_TRUE(r.folderHoldsOnlyTheOldFile);
+    }
+}
+
+// Every writer shares one replacement rule: a device node, a FIFO or a directory at the
+// chosen path is refused with the save error and keeps its kind.
+TEST(HardeningWriters, EveryWriterReplacesOnlyARegularFile)
+{
+    for (const Writer& w : writers()) {
+        for (const TargetCase& c : targetCases()) {
+            SCOPED_TRACE(std::string(w.name) + " over " + c.name);
+            TempDir dir;
+            Target t;
+            ASSERT_TRUE(makeTarget(dir, c.kind, w.file, t)) << "making it needs root";
+            const mode_t pathKind = kindAt(t.path);
+            const mode_t endKind = kindAt(t.end);
+            const FileOutcome outcome = w.write(t.path);
+            std::string expected;
+            if (c.written) {
+                TempDir plain;
+                ASSERT_TRUE(w.write(plain.file(w.file)).ok());
+                expected = getBytes(plain.file(w.file));
+            }
+            expectSaveResult(c, t, pathKind, endKind, outcome, expected, dir);
+        }
     }
 }
 

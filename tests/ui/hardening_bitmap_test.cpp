@@ -3,6 +3,7 @@
 // for byte and no temporary file is left.
 #include "core/hardening_failing_disk.h"
 #include "core/input_file_temp_dir.h"
+#include "core/target_kinds.h"
 #include "ui/slopeview/slope_image_output.h"
 
 #include <QColor>
@@ -32,6 +33,28 @@ TEST(HardeningBitmap, ARefusedWriteLeavesTheOldBitmapIntact)
         EXPECT_EQ(r.condition, condition);
         EXPECT_TRUE(r.oldFileIntact);
         EXPECT_TRUE(r.folderHoldsOnlyTheOldFile);
+    }
+}
+
+TEST(HardeningBitmap, OnlyARegularFileIsReplacedByTheBitmap)
+{
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 128));
+    for (const TargetCase& c : targetCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Target t;
+        ASSERT_TRUE(makeTarget(dir, c.kind, "slope.bmp", t)) << "making it needs root";
+        const mode_t pathKind = kindAt(t.path);
+        const mode_t endKind = kindAt(t.end);
+        const FileOutcome outcome = writeBitmapFile(picture, QString::fromStdString(t.path));
+        std::string expected;
+        if (c.written) {
+            TempDir plain;
+            ASSERT_TRUE(writeBitmapFile(picture, QString::fromStdString(plain.file("a.bmp"))).ok());
+            expected = getBytes(plain.file("a.bmp"));
+        }
+        expectSaveResult(c, t, pathKind, endKind, outcome, expected, dir);
     }
 }
 
