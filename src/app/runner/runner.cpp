@@ -10,6 +10,7 @@
 #include "io/report_texts.h"
 #include "io/results_file.h"
 #include "io/run_checks.h"
+#include "io/safe_write.h"
 #include "io/text_report.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace vexa::runner {
 
@@ -85,11 +87,16 @@ int refused(std::ostream& err, const CheckFailure& f, bool setupScreen)
     return ExitRefused;
 }
 
+// The system's message, then what the operating system said about it.
 int fileError(std::ostream& err, FileErrorTable table, const FileOutcome& outcome,
               const std::string& path)
 {
-    if (auto m = fileErrorMessage(table, outcome.condition))
-        printMessage(err, m->title, m->message, m->helpTopic, path);
+    if (auto m = fileErrorMessage(table, outcome.condition)) {
+        std::string message = m->message;
+        if (const std::string reason = failureReason(outcome); !reason.empty())
+            message += ": " + reason;
+        printMessage(err, m->title, message, m->helpTopic, path);
+    }
     return ExitFileError;
 }
 
@@ -164,21 +171,43 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     return ExitDone;
 }
 
+// Both files are written to their temporary files first and replaced only when both
+// were written, so that a full disk leaves both old files as they were.
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
                  const RunResults& results, std::ostream& err)
 {
+    struct Output
+    {
+        const std::string& path;
+        PreparedWrite write;
+    };
+    std::vector<Output> outputs;
     if (!options.resultsPath.empty()) {
-        const FileOutcome outcome = saveResultsFile(
-            options.resultsPath, results, project.currentPath, project.specifications.remarks);
-        if (!outcome.ok())
-            return fileError(err, FileErrorTable::Writer, outcome, options.resultsPath);
+        outputs.push_back({options.resultsPath,
+                           prepareFileWrite(options.resultsPath,
+                                            resultsFileBytes(results, project.currentPath,
+                                                             project.specifications.remarks))});
     }
     if (!options.reportPath.empty()) {
         const ReportTexts report = reportTextsForRun(project, texts, settings);
-        const FileOutcome outcome = saveTextReport(options.reportPath, report, results);
-        if (!outcome.ok())
-            return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
+        outputs.push_back({options.reportPath,
+                           prepareFileWrite(options.reportPath, textReportBytes(report, results))});
+    }
+    for (const Output& output : outputs) {
+        if (!output.write.ok())
+            return fileError(err, FileErrorTable::Writer, output.write.outcome(), output.path);
+    }
+    for (size_t i = 0; i < outputs.size(); ++i) {
+        const FileOutcome outcome = outputs[i].write.commit();
+        if (outcome.ok())
+            continue;
+        fileError(err, FileErrorTable::Writer, outcome, outputs[i].path);
+        // A rename that fails after another succeeded cannot be undone; say so.
+        for (size_t done = 0; done < i; ++done)
+            err << "vexa-run: " << outputs[done].path << " was written; " << outputs[i].path
+                << " was not\n";
+        return ExitFileError;
     }
     return ExitDone;
 }

@@ -119,10 +119,13 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         }
         if (known)
             continue;
-        if (name == "results") {
-            options.resultsPath = value;
-        } else if (name == "report") {
-            options.reportPath = value;
+        if (name == "results" || name == "report") {
+            // An empty name would silently write nothing.
+            if (value.empty()) {
+                error = "option --" + name + " needs a file name, not an empty one";
+                return std::nullopt;
+            }
+            (name == "results" ? options.resultsPath : options.reportPath) = value;
         } else if (name == "seed") {
             if (!parseSeed(value, options.seed)) {
                 error = "--seed needs a whole number from 0 to 16777215, not '" + value + "'";
