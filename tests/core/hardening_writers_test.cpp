@@ -113,22 +113,8 @@ TEST(HardeningWriters, AFullDiskLeavesEveryOldFileIntact)
 TEST(HardeningWriters, EveryWriterReplacesOnlyARegularFile)
 {
     for (const Writer& w : writers()) {
-        for (const TargetCase& c : targetCases()) {
-            SCOPED_TRACE(std::string(w.name) + " over " + c.name);
-            TempDir dir;
-            Target t;
-            ASSERT_TRUE(makeTarget(dir, c.kind, w.file, t)) << "making it needs root";
-            const mode_t pathKind = kindAt(t.path);
-            const mode_t endKind = kindAt(t.end);
-            const FileOutcome outcome = w.write(t.path);
-            std::string expected;
-            if (c.written) {
-                TempDir plain;
-                ASSERT_TRUE(w.write(plain.file(w.file)).ok());
-                expected = getBytes(plain.file(w.file));
-            }
-            expectSaveResult(c, t, pathKind, endKind, outcome, expected, dir);
-        }
+        SCOPED_TRACE(w.name);
+        expectOnlyRegularFilesReplaced(w.file, w.write);
     }
 }
 

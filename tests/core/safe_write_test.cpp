@@ -154,16 +154,8 @@ TEST(SafeWrite, MissingFolderAndMissingFile)
 // only a regular file, or the file a link leads to, may be replaced.
 TEST(SafeWrite, ReplacesOnlyARegularFileOrWhatALinkLeadsTo)
 {
-    for (const TargetCase& c : targetCases()) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        Target t;
-        ASSERT_TRUE(makeTarget(dir, c.kind, "slope.dat", t)) << "making it needs root";
-        const mode_t pathKind = kindAt(t.path);
-        const mode_t endKind = kindAt(t.end);
-        const FileOutcome outcome = writeFileAtomically(t.path, "new");
-        expectSaveResult(c, t, pathKind, endKind, outcome, "new", dir);
-    }
+    expectOnlyRegularFilesReplaced(
+        "slope.dat", [](const std::string& path) { return writeFileAtomically(path, "new"); });
 }
 
 TEST(SafeWrite, PreparedWritesReplaceNothingUntilCommitted)

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,28 @@ inline void expectSaveResult(const TargetCase& c, const Target& t, mode_t pathKi
     EXPECT_EQ(kindAt(t.end), endKind);
     if (endKind == S_IFDIR) {
         EXPECT_TRUE(std::filesystem::is_empty(t.end));
+    }
+}
+
+// Runs `write` (a save of one writer to the path it is given) over every target kind,
+// each named `name` in a fresh folder, and checks what it left; the bytes a written case
+// must hold are those the writer puts into a plain new file.
+inline void
+expectOnlyRegularFilesReplaced(const std::string& name,
+                               const std::function<FileOutcome(const std::string&)>& write)
+{
+    TempDir plain;
+    ASSERT_TRUE(write(plain.file(name)).ok());
+    const std::string bytes = getBytes(plain.file(name));
+    for (const TargetCase& c : targetCases()) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Target t;
+        ASSERT_TRUE(makeTarget(dir, c.kind, name, t)) << "making it needs root";
+        const mode_t pathKind = kindAt(t.path);
+        const mode_t endKind = kindAt(t.end);
+        const FileOutcome outcome = write(t.path);
+        expectSaveResult(c, t, pathKind, endKind, outcome, bytes, dir);
     }
 }
 

@@ -40,22 +40,9 @@ TEST(HardeningBitmap, OnlyARegularFileIsReplacedByTheBitmap)
 {
     QImage picture(64, 40, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 128));
-    for (const TargetCase& c : targetCases()) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        Target t;
-        ASSERT_TRUE(makeTarget(dir, c.kind, "slope.bmp", t)) << "making it needs root";
-        const mode_t pathKind = kindAt(t.path);
-        const mode_t endKind = kindAt(t.end);
-        const FileOutcome outcome = writeBitmapFile(picture, QString::fromStdString(t.path));
-        std::string expected;
-        if (c.written) {
-            TempDir plain;
-            ASSERT_TRUE(writeBitmapFile(picture, QString::fromStdString(plain.file("a.bmp"))).ok());
-            expected = getBytes(plain.file("a.bmp"));
-        }
-        expectSaveResult(c, t, pathKind, endKind, outcome, expected, dir);
-    }
+    expectOnlyRegularFilesReplaced("slope.bmp", [&](const std::string& path) {
+        return writeBitmapFile(picture, QString::fromStdString(path));
+    });
 }
 
 } // namespace
