@@ -81,25 +81,39 @@ TEST(RunnerProgram, APermissionFailureSaysPermissionDenied)
     putBytes(readOnly, "root's file");
     ::chmod(readOnly.c_str(), 0644);
 
+    const std::string secret = dir.file("secret.dat");
+    std::filesystem::copy_file(kExample, secret);
+    ::chmod(secret.c_str(), 0600);
+
     const struct
     {
+        std::string input;
         std::vector<std::string> outputs;
-        std::string target;
+        std::string expected;
     } cases[] = {
-        {{"--results", dir.file("road.vxa")}, dir.file("road.vxa")}, // a folder not ours
-        {{"--results", readOnly}, readOnly},                         // a file not ours
+        {input, // a folder not ours
+         {"--results", dir.file("road.vxa")},
+         "vexa-run: Save Error: Cannot Proceed: Permission denied\n  (help topic 190; " +
+             dir.file("road.vxa") + ")\n"},
+        {input, // a file not ours
+         {"--results", readOnly},
+         "vexa-run: Save Error: Cannot Proceed: Permission denied\n  (help topic 190; " + readOnly +
+             ")\n"},
+        {secret, // an input we may not read
+         {},
+         "vexa-run: File Error: There is an error in your file. Permission denied\n"
+         "  (help topic 70; " +
+             secret + ")\n"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.target);
+        SCOPED_TRACE(c.expected);
         ChildSetup setup;
         setup.user = kNobody;
         const ChildOutcome run =
-            runChild(builtProgram("vexa-run"), runArgs(input, c.outputs), setup);
+            runChild(builtProgram("vexa-run"), runArgs(c.input, c.outputs), setup);
         ASSERT_TRUE(run.exited) << "ended by signal " << run.termSignal;
         EXPECT_EQ(run.exitCode, 1) << run.err;
-        EXPECT_EQ(run.err, "vexa-run: Save Error: Cannot Proceed: Permission denied\n"
-                           "  (help topic 190; " +
-                               c.target + ")\n");
+        EXPECT_EQ(run.err, c.expected);
     }
     EXPECT_EQ(getBytes(readOnly), "root's file");
     EXPECT_FALSE(std::filesystem::exists(dir.file("road.vxa")));

@@ -94,7 +94,7 @@ int fileError(std::ostream& err, FileErrorTable table, const FileOutcome& outcom
     if (auto m = fileErrorMessage(table, outcome.condition)) {
         std::string message = m->message;
         if (const std::string reason = failureReason(outcome); !reason.empty())
-            message += ": " + reason;
+            message += (message.back() == '.' ? " " : ": ") + reason;
         printMessage(err, m->title, message, m->helpTopic, path);
     }
     return ExitFileError;
