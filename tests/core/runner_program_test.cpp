@@ -74,6 +74,10 @@ TEST(RunnerProgram, APermissionFailureSaysPermissionDenied)
     ::chmod(dir.path().c_str(), 0755);
     const std::string input = dir.file("slope.dat");
     std::filesystem::copy_file(kExample, input);
+    // The build tree may lie where that user cannot reach (under /root): run a copy.
+    const std::string program = dir.file("vexa-run");
+    std::filesystem::copy_file(builtProgram("vexa-run"), program);
+    ::chmod(program.c_str(), 0755);
     const std::string shared = dir.file("shared");
     std::filesystem::create_directory(shared);
     ::chmod(shared.c_str(), 0777);
@@ -109,8 +113,7 @@ TEST(RunnerProgram, APermissionFailureSaysPermissionDenied)
         SCOPED_TRACE(c.expected);
         ChildSetup setup;
         setup.user = kNobody;
-        const ChildOutcome run =
-            runChild(builtProgram("vexa-run"), runArgs(c.input, c.outputs), setup);
+        const ChildOutcome run = runChild(program, runArgs(c.input, c.outputs), setup);
         ASSERT_TRUE(run.exited) << "ended by signal " << run.termSignal;
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_EQ(run.err, c.expected);
