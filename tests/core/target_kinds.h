@@ -28,6 +28,7 @@ enum class TargetKind {
     CharacterDevice,      // a copy of /dev/null
     Fifo,
     SymlinkToFifo,
+    SymlinkToPipe, // a link to /proc/self/fd/N of a pipe, as /dev/stdout under a pipe is
     Directory,
 };
 
@@ -48,6 +49,7 @@ inline const std::vector<TargetCase>& targetCases()
         {"CharacterDevice", TargetKind::CharacterDevice, false},
         {"Fifo", TargetKind::Fifo, false},
         {"SymlinkToFifo", TargetKind::SymlinkToFifo, false},
+        {"SymlinkToPipe", TargetKind::SymlinkToPipe, false},
         {"Directory", TargetKind::Directory, false},
     };
     return cases;
@@ -105,6 +107,15 @@ inline bool makeTarget(const TempDir& dir, TargetKind kind, const std::string& n
             return false;
         fs::create_symlink(t.end, t.path);
         return true;
+    case TargetKind::SymlinkToPipe: {
+        // One pipe kept open for the whole test program.
+        static int pipeFds[2] = {-1, -1};
+        if (pipeFds[1] < 0 && ::pipe(pipeFds) != 0)
+            return false;
+        t.end = "/proc/self/fd/" + std::to_string(pipeFds[1]);
+        fs::create_symlink(t.end, t.path);
+        return true;
+    }
     case TargetKind::Directory:
         fs::create_directory(t.path);
         return true;
