@@ -3,12 +3,15 @@
 # the desktop entry and the icon. And the Debian package CPack builds from the same
 # rules: cpack --config <build>/CPackConfig.cmake
 install(FILES ${PROJECT_SOURCE_DIR}/help/vexa.hlp DESTINATION ${CMAKE_INSTALL_DATADIR}/vexa)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.svg
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+# A build without the desktop program has no program for the desktop entry to start.
+if(VEXA_GUI)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/vexa.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps)
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
         FILES_MATCHING PATTERN "*.dat")
@@ -21,8 +24,14 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "rock-fall simulation on a two-dimensional
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "VEXA releases many rocks of one shape and size down a slope profile of straight\n"
        "cells and reports their velocity, bounce height and kinetic energy at up to three\n"
-       "analysis points, along the slope and at the end of every cell. It includes the\n"
-       "desktop program vexa and the command-line runner vexa-run.")
+       "analysis points, along the slope and at the end of every cell.")
+if(VEXA_GUI)
+  string(APPEND CPACK_PACKAGE_DESCRIPTION
+         " It includes the\ndesktop program vexa and the command-line runner vexa-run.")
+else()
+  string(APPEND CPACK_PACKAGE_DESCRIPTION
+         " This build holds\nthe command-line runner vexa-run only.")
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -38,8 +47,11 @@ if(VEXA_DPKG_SHLIBDEPS AND VEXA_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   # Debian 12's packages of what the programs link (libqt6gui6 carries the xcb plugin).
-  string(APPEND vexa_runtime_depends ", libc6, libstdc++6, libgcc-s1, libqt6core6, libqt6gui6,"
-         " libqt6widgets6, libqt6printsupport6, libqt6charts6")
+  string(APPEND vexa_runtime_depends ", libc6, libstdc++6, libgcc-s1")
+  if(VEXA_GUI)
+    string(APPEND vexa_runtime_depends ", libqt6core6, libqt6gui6, libqt6widgets6,"
+           " libqt6printsupport6, libqt6charts6")
+  endif()
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${vexa_runtime_depends}")
 

@@ -8,8 +8,13 @@
 #include <QApplication>
 #include <QScreen>
 
+#include <csignal>
+
 int main(int argc, char** argv)
 {
+    // Under a file-size limit a save then fails with the save error and keeps the old
+    // file, instead of the signal killing the program and losing the changes.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName("VEXA");
     vexa::installDesignFontSubstitutes();

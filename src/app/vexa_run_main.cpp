@@ -24,6 +24,9 @@ extern "C" void onInterrupt(int)
 int main(int argc, char** argv)
 {
     std::signal(SIGINT, onInterrupt);
+    // Under a file-size limit a write then fails with EFBIG, which the writers report
+    // and clean up after, instead of the signal killing the program mid-save.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     vexa::runner::RunnerEnvironment environment;
     environment.interrupted = &interrupted;

@@ -2,6 +2,8 @@
 #include "io/file_errors.h"
 
 #include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 namespace vexa {
 
@@ -78,6 +80,30 @@ std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondi
     if (table == FileErrorTable::SaveAs && condition == FileCondition::InvalidPicture)
         return kInvalidPicture;
     return kCannotProceed;
+}
+
+FileOutcome notRegularFile(unsigned mode)
+{
+    if (S_ISDIR(mode))
+        return FileOutcome::refused("a directory, not a regular file");
+    if (S_ISCHR(mode))
+        return FileOutcome::refused("a character device, not a regular file");
+    if (S_ISBLK(mode))
+        return FileOutcome::refused("a block device, not a regular file");
+    if (S_ISFIFO(mode))
+        return FileOutcome::refused("a FIFO, not a regular file");
+    if (S_ISSOCK(mode))
+        return FileOutcome::refused("a socket, not a regular file");
+    return FileOutcome::refused("not a regular file");
+}
+
+std::string failureReason(const FileOutcome& outcome)
+{
+    if (outcome.refusal != nullptr)
+        return outcome.refusal;
+    if (outcome.error != 0)
+        return std::strerror(outcome.error);
+    return {};
 }
 
 } // namespace vexa

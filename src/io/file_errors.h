@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace vexa {
 
@@ -42,13 +43,24 @@ FileCondition conditionFromErrno(int error);
 std::optional<FileErrorMessage> fileErrorMessage(FileErrorTable table, FileCondition condition);
 
 // The outcome of a file operation: the condition and, when it came from the
-// operating system, its errno.
+// operating system, its errno; or, for a refusal of our own, its reason in words.
 struct FileOutcome
 {
     FileCondition condition = FileCondition::None;
     int error = 0;
+    const char* refusal = nullptr; // static text, e.g. "a FIFO, not a regular file"
     bool ok() const { return condition == FileCondition::None; }
     static FileOutcome fromErrno(int e) { return {conditionFromErrno(e), e}; }
+    static FileOutcome refused(const char* why) { return {FileCondition::Other, 0, why}; }
 };
+
+// The refusal of a path where something other than a regular file stands (a folder, a
+// device, a FIFO, a socket), by its st_mode: nothing there is read or replaced.
+FileOutcome notRegularFile(unsigned mode);
+
+// Why the operation failed, for a user who can act on it: the operating system's text
+// for the errno ("Permission denied"), the refusal's reason, or empty when the outcome
+// carries neither (a format error, a success).
+std::string failureReason(const FileOutcome& outcome);
 
 } // namespace vexa

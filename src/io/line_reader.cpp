@@ -12,13 +12,6 @@ namespace {
 
 constexpr size_t kChunkBytes = 65536;
 
-// What refusing a path that is not a regular file reports: a folder says so; for the
-// others (FIFO, device, socket) there is no reason of the system's own to give.
-FileOutcome notRegular(const struct stat& info)
-{
-    return {FileCondition::Other, S_ISDIR(info.st_mode) ? EISDIR : 0};
-}
-
 } // namespace
 
 FileOutcome requireRegularFile(const std::string& path)
@@ -26,7 +19,7 @@ FileOutcome requireRegularFile(const std::string& path)
     struct stat info;
     if (::stat(path.c_str(), &info) != 0)
         return FileOutcome::fromErrno(errno);
-    return S_ISREG(info.st_mode) ? FileOutcome{} : notRegular(info);
+    return S_ISREG(info.st_mode) ? FileOutcome{} : notRegularFile(info.st_mode);
 }
 
 LineReader::LineReader(std::string_view bytes) : data_(bytes), atEnd_(true) {}
@@ -51,7 +44,7 @@ FileOutcome LineReader::open(const std::string& path)
     if (::fstat(fd, &info) != 0)
         refused = FileOutcome::fromErrno(errno);
     else if (!S_ISREG(info.st_mode))
-        refused = notRegular(info);
+        refused = notRegularFile(info.st_mode);
     if (!refused.ok()) {
         ::close(fd);
         return refused;

@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace vexa {
 
 namespace {
@@ -70,16 +72,61 @@ std::string nameOf(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The path that is really replaced: the file a symbolic link names, when it exists.
-std::string resolvedTarget(const std::string& path)
+// The end of the chain of symbolic links that starts at a link which names no existing
+// file: the name that a write creates.
+FileOutcome danglingLinkEnd(std::string& target)
+{
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat own;
+        if (::lstat(target.c_str(), &own) != 0)
+            return errno == ENOENT ? FileOutcome{} : FileOutcome::fromErrno(errno);
+        if (!S_ISLNK(own.st_mode))
+            return FileOutcome::fromErrno(EAGAIN); // it appeared while we looked
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(target.c_str(), buffer, sizeof buffer);
+        if (length < 0)
+            return FileOutcome::fromErrno(errno);
+        if (static_cast<size_t>(length) >= sizeof buffer)
+            return FileOutcome::fromErrno(ENAMETOOLONG);
+        const std::string next(buffer, static_cast<size_t>(length));
+        target = !next.empty() && next.front() == '/' ? next : folderOf(target) + "/" + next;
+    }
+    return FileOutcome::fromErrno(ELOOP);
+}
+
+// The file that a write to path really replaces or creates, and whether it exists (with
+// its mode). The kernel follows the links first, so that a link into /proc that names a
+// pipe is seen as the pipe it is.
+FileOutcome resolveTarget(const std::string& path, std::string& target, bool& exists, mode_t& mode)
 {
     struct stat info;
-    if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
-        char buffer[PATH_MAX];
-        if (::realpath(path.c_str(), buffer) != nullptr)
-            return buffer;
-    }
-    return path;
+    exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return FileOutcome::fromErrno(errno);
+    if (exists && !S_ISREG(info.st_mode))
+        return notRegularFile(info.st_mode);
+    mode = exists ? info.st_mode : 0;
+    target = path;
+
+    struct stat own;
+    if (::lstat(path.c_str(), &own) != 0 || !S_ISLNK(own.st_mode))
+        return {};
+    if (!exists)
+        return danglingLinkEnd(target);
+    char buffer[PATH_MAX];
+    if (::realpath(path.c_str(), buffer) == nullptr)
+        return FileOutcome::fromErrno(errno);
+    target = buffer;
+    return {};
+}
+
+// Refuses a target that became something other than a regular file since the checks.
+FileOutcome stillReplaceable(const std::string& target)
+{
+    struct stat info;
+    if (::lstat(target.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        return notRegularFile(info.st_mode);
+    return {};
 }
 
 int writeAll(int fd, std::string_view bytes)
@@ -114,47 +161,113 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 } // namespace
 
-FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes)
+PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
 {
-    const std::string target = resolvedTarget(path);
+    PreparedWrite prepared;
+    FileOutcome& outcome = prepared.outcome_;
+    bool replaces = false;
+    mode_t mode = 0;
+    outcome = resolveTarget(path, prepared.target_, replaces, mode);
+    if (!outcome.ok())
+        return prepared;
+    const std::string& target = prepared.target_;
 
-    struct stat existing;
-    const bool replaces = ::stat(target.c_str(), &existing) == 0;
     // Replacing by rename needs only the folder's permission; keep a file that may not
     // be written to as it is, as writing over it in place would.
-    if (replaces && ::access(target.c_str(), W_OK) != 0)
-        return FileOutcome::fromErrno(errno);
-    if (replaces && S_ISREG(existing.st_mode)) {
+    if (replaces && ::access(target.c_str(), W_OK) != 0) {
+        outcome = FileOutcome::fromErrno(errno);
+        return prepared;
+    }
+    if (replaces) {
         Descriptor old(::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-        if (old.get() >= 0)
-            if (const int conflict = lockConflict(old.get(), true))
-                return FileOutcome::fromErrno(conflict);
+        if (old.get() >= 0) {
+            if (const int conflict = lockConflict(old.get(), true)) {
+                outcome = FileOutcome::fromErrno(conflict);
+                return prepared;
+            }
+        }
     }
 
     std::string temporaryPath;
     Descriptor file(createTemporary(target, temporaryPath));
-    if (file.get() < 0)
-        return FileOutcome::fromErrno(errno);
+    if (file.get() < 0) {
+        outcome = FileOutcome::fromErrno(errno);
+        return prepared;
+    }
+    prepared.temporaryPath_ = temporaryPath;
 
     int error = writeAll(file.get(), bytes);
-    if (error == 0 && replaces && S_ISREG(existing.st_mode))
-        ::fchmod(file.get(), existing.st_mode & 07777); // best effort, as for the owner
+    if (error == 0 && replaces)
+        ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
     if (error == 0 && ::fsync(file.get()) != 0)
         error = errno;
     if (const int closeError = file.close(); error == 0)
         error = closeError;
-    if (error == 0 && ::rename(temporaryPath.c_str(), target.c_str()) != 0)
-        error = errno;
     if (error != 0) {
-        ::unlink(temporaryPath.c_str());
-        return FileOutcome::fromErrno(error);
+        prepared.discard();
+        outcome = FileOutcome::fromErrno(error);
     }
+    return prepared;
+}
+
+PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
+    : outcome_(other.outcome_), target_(std::move(other.target_)),
+      temporaryPath_(std::move(other.temporaryPath_))
+{
+    other.temporaryPath_.clear();
+}
+
+PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
+{
+    if (this != &other) {
+        discard();
+        outcome_ = other.outcome_;
+        target_ = std::move(other.target_);
+        temporaryPath_ = std::move(other.temporaryPath_);
+        other.temporaryPath_.clear();
+    }
+    return *this;
+}
+
+PreparedWrite::~PreparedWrite()
+{
+    discard();
+}
+
+void PreparedWrite::discard()
+{
+    if (!temporaryPath_.empty()) {
+        const int saved = errno;
+        ::unlink(temporaryPath_.c_str());
+        errno = saved;
+        temporaryPath_.clear();
+    }
+}
+
+FileOutcome PreparedWrite::commit()
+{
+    if (!outcome_.ok() || temporaryPath_.empty())
+        return outcome_.ok() ? FileOutcome::fromErrno(EINVAL) : outcome_;
+    outcome_ = stillReplaceable(target_);
+    if (outcome_.ok() && ::rename(temporaryPath_.c_str(), target_.c_str()) != 0)
+        outcome_ = FileOutcome::fromErrno(errno);
+    if (!outcome_.ok()) {
+        discard();
+        return outcome_;
+    }
+    temporaryPath_.clear();
 
     // Make the rename itself durable; the new file is in place whatever this gives.
-    Descriptor folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    Descriptor folder(::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
-    return {};
+    return outcome_;
+}
+
+FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes)
+{
+    PreparedWrite prepared = prepareFileWrite(path, bytes);
+    return prepared.ok() ? prepared.commit() : prepared.outcome();
 }
 
 FileOutcome readWholeFile(const std::string& path, std::string& bytes)

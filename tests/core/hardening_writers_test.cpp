@@ -9,6 +9,7 @@
 #include "io/run_checks.h"
 #include "io/text_report.h"
 #include "results_file_fixture.h"
+#include "target_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,16 @@ TEST(HardeningWriters, AFullDiskLeavesEveryOldFileIntact)
         EXPECT_EQ(r.condition, FileCondition::DiskFull); // "Disk Full", "Disk Error", 30
         EXPECT_TRUE(r.oldFileIntact);
         EXPECT_TRUE(r.folderHoldsOnlyTheOldFile);
+    }
+}
+
+// Every writer shares one replacement rule: a device node, a FIFO or a directory at the
+// chosen path is refused with the save error and keeps its kind.
+TEST(HardeningWriters, EveryWriterReplacesOnlyARegularFile)
+{
+    for (const Writer& w : writers()) {
+        SCOPED_TRACE(w.name);
+        expectOnlyRegularFilesReplaced(w.file, w.write);
     }
 }
 

@@ -89,14 +89,18 @@ TEST(RunnerSpecialInput, EndsWithTheFilesErrorQuicklyAndInLittleMemory)
 
     const std::string errorInFile = "vexa-run: File Error: There is an error in your file.\n"
                                     "  (help topic 70; ";
+    const auto notAFile = [](const std::string& what) {
+        return "vexa-run: File Error: There is an error in your file. " + what +
+               ", not a regular file\n  (help topic 70; ";
+    };
     const struct
     {
         std::string input;
         std::string message;
     } cases[] = {
-        {fifo, errorInFile},
-        {"/dev/zero", errorInFile},
-        {dir.path().string(), errorInFile},
+        {fifo, notAFile("A FIFO")},
+        {"/dev/zero", notAFile("A character device")},
+        {dir.path().string(), notAFile("A directory")},
         {dir.file("bomb.dat"),
          "vexa-run: File Error: This file is not compatible with VEXA.\n  (help topic 80; "},
         {dir.file("zeros.dat"), errorInFile},

@@ -1,6 +1,7 @@
 // Whole-file replacement: the new content arrives whole or the old file stays as it was.
 #include "input_file_temp_dir.h"
 #include "io/safe_write.h"
+#include "target_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ using namespace vexa;
 using vexa::testing::getBytes;
 using vexa::testing::putBytes;
 using vexa::testing::TempDir;
+using namespace vexa::testing;
 
 TEST(SafeWrite, CreatesAndReplacesWholeFiles)
 {
@@ -146,4 +148,44 @@ TEST(SafeWrite, MissingFolderAndMissingFile)
     std::string read = "stale";
     EXPECT_EQ(readWholeFile(dir.file("absent.dat"), read).condition, FileCondition::FileNotFound);
     EXPECT_EQ(read, "");
+}
+
+// A rename would turn a device node, a FIFO or a directory's name into a regular file;
+// only a regular file, or the file a link leads to, may be replaced.
+TEST(SafeWrite, ReplacesOnlyARegularFileOrWhatALinkLeadsTo)
+{
+    expectOnlyRegularFilesReplaced(
+        "slope.dat", [](const std::string& path) { return writeFileAtomically(path, "new"); });
+}
+
+TEST(SafeWrite, PreparedWritesReplaceNothingUntilCommitted)
+{
+    TempDir dir;
+    const std::string results = dir.file("road.vxa");
+    const std::string report = dir.file("road.doc");
+    putBytes(results, "old results");
+    putBytes(report, "old report");
+    {
+        PreparedWrite first = prepareFileWrite(results, "new results");
+        PreparedWrite second = prepareFileWrite(report, "new report");
+        ASSERT_TRUE(first.ok());
+        ASSERT_TRUE(second.ok());
+        EXPECT_EQ(getBytes(results), "old results");
+        EXPECT_EQ(getBytes(report), "old report");
+        EXPECT_EQ(leftoverTemporaries(dir), 2);
+
+        ASSERT_TRUE(first.commit().ok());
+        EXPECT_EQ(getBytes(results), "new results");
+        EXPECT_FALSE(first.commit().ok()) << "a write is committed once";
+        // `second` is dropped uncommitted.
+    }
+    EXPECT_EQ(getBytes(report), "old report");
+    EXPECT_EQ(leftoverTemporaries(dir), 0);
+
+    // A refused target is refused at once and stays refused.
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0666), 0);
+    PreparedWrite refused = prepareFileWrite(dir.file("pipe"), "x");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_EQ(failureReason(refused.commit()), "a FIFO, not a regular file");
+    EXPECT_EQ(leftoverTemporaries(dir), 0);
 }

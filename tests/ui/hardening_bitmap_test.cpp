@@ -3,6 +3,7 @@
 // for byte and no temporary file is left.
 #include "core/hardening_failing_disk.h"
 #include "core/input_file_temp_dir.h"
+#include "core/target_kinds.h"
 #include "ui/slopeview/slope_image_output.h"
 
 #include <QColor>
@@ -33,6 +34,15 @@ TEST(HardeningBitmap, ARefusedWriteLeavesTheOldBitmapIntact)
         EXPECT_TRUE(r.oldFileIntact);
         EXPECT_TRUE(r.folderHoldsOnlyTheOldFile);
     }
+}
+
+TEST(HardeningBitmap, OnlyARegularFileIsReplacedByTheBitmap)
+{
+    QImage picture(64, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 128, 128));
+    expectOnlyRegularFilesReplaced("slope.bmp", [&](const std::string& path) {
+        return writeBitmapFile(picture, QString::fromStdString(path));
+    });
 }
 
 } // namespace

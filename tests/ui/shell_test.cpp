@@ -17,6 +17,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 using namespace vexa;
 using namespace vexa::test;
 
@@ -266,20 +269,52 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     EXPECT_TRUE(saved.readLine().startsWith("\"U.S.\",2,25,\"\",\"\",100,110,\"Edited\""));
 }
 
+// A missing folder, or a name that is a device node or a FIFO (which the save must not
+// turn into a regular file): the save error, and the file stays open with its changes.
 TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
 {
-    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
-    session.project.fileModified = true;
-    platform.answerMessage(MessageButton::Yes);
-    platform.answerSave(dir.filePath("NO/SUCH/FOLDER/SLOPE.DAT"));
-    platform.answerMessage(MessageButton::Ok);
-    EXPECT_FALSE(session.closeFile());
-    EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
-    EXPECT_EQ(platform.lastMessage().title, "Save Error");
-    EXPECT_EQ(platform.lastMessage().helpTopic, 190);
-    EXPECT_TRUE(session.project.fileModified);
-    EXPECT_EQ(resets, 0);
-    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+    const struct
+    {
+        const char* name;
+        const char* target;
+        mode_t kind; // 0: nothing there
+    } cases[] = {
+        {"missing folder", "NO/SUCH/FOLDER/SLOPE.DAT", 0},
+        {"device node", "NULL.DAT", S_IFCHR},
+        {"FIFO", "PIPE.DAT", S_IFIFO},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string target = path(c.target);
+        if (c.kind == S_IFCHR) {
+            ASSERT_EQ(::mknod(target.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0) << "needs root";
+        }
+        if (c.kind == S_IFIFO) {
+            ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
+        }
+        session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+        session.project.fileModified = true;
+        platform.answerMessage(MessageButton::Yes);
+        platform.answerSave(QString::fromStdString(target));
+        if (c.kind != 0)
+            platform.answerMessage(MessageButton::Yes); // replace it
+        platform.answerMessage(MessageButton::Ok);
+        EXPECT_FALSE(session.closeFile());
+        EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
+        EXPECT_EQ(platform.lastMessage().title, "Save Error");
+        EXPECT_EQ(platform.lastMessage().helpTopic, 190);
+        EXPECT_TRUE(session.project.fileModified);
+        EXPECT_EQ(resets, 0);
+        EXPECT_EQ(session.project.cellTexts.size(), 3u);
+        struct stat info;
+        if (c.kind != 0) {
+            ASSERT_EQ(::lstat(target.c_str(), &info), 0);
+            EXPECT_EQ(info.st_mode & S_IFMT, c.kind) << "the save kept its kind";
+        }
+        session.project.fileModified = false;
+        EXPECT_TRUE(session.closeFile());
+        resets = 0;
+    }
 }
 
 TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)

@@ -8,14 +8,15 @@
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
-#include "io/data_export.h"
 #include "app/runner/same_file.h"
+#include "io/data_export.h"
 #include "io/file_errors.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/report_texts.h"
 #include "io/results_file.h"
 #include "io/run_checks.h"
+#include "io/safe_write.h"
 #include "io/text_report.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
@@ -24,9 +25,11 @@
 #include "sim/random_source.h"
 #include "sim/run_simulation.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace vexa::runner {
 
@@ -95,11 +98,21 @@ int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
     return ExitRefused;
 }
 
+// The system's message, then what the operating system said about it.
 int fileError(std::ostream& err, FileErrorTable table, const FileOutcome& outcome,
               const std::string& path)
 {
-    if (auto m = fileErrorMessage(table, outcome.condition))
-        printMessage(err, m->title, m->message, m->helpTopic, path);
+    if (auto m = fileErrorMessage(table, outcome.condition)) {
+        std::string message = m->message;
+        if (std::string reason = failureReason(outcome); !reason.empty()) {
+            // After a sentence the reason is one of its own.
+            if (message.back() == '.')
+                reason.front() =
+                    static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+            message += (message.back() == '.' ? " " : ": ") + reason;
+        }
+        printMessage(err, m->title, message, m->helpTopic, path);
+    }
     return ExitFileError;
 }
 
@@ -174,40 +187,67 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     return ExitDone;
 }
 
+// Both files are written to their temporary files first and replaced only when both
+// were written, so that a full disk leaves both old files as they were.
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
                  const RunResults& results, PdfReportRun* pdf, std::ostream& err)
 {
+    struct Output
+    {
+        const std::string& path;
+        PreparedWrite write;
+    };
+    std::vector<Output> outputs;
     if (!options.resultsPath.empty()) {
-        const FileOutcome outcome = saveResultsFile(
-            options.resultsPath, results, project.currentPath, project.specifications.remarks);
-        if (!outcome.ok())
-            return fileError(err, FileErrorTable::Writer, outcome, options.resultsPath);
+        outputs.push_back({options.resultsPath,
+                           prepareFileWrite(options.resultsPath,
+                                            resultsFileBytes(results, project.currentPath,
+                                                             project.specifications.remarks))});
     }
     if (!options.reportPath.empty()) {
         const ReportTexts report = reportTextsForRun(project, texts, settings);
-        const FileOutcome outcome = saveTextReport(options.reportPath, report, results);
-        if (!outcome.ok())
-            return fileError(err, FileErrorTable::Writer, outcome, options.reportPath);
+        outputs.push_back({options.reportPath,
+                           prepareFileWrite(options.reportPath, textReportBytes(report, results))});
+    }
+    for (const Output& output : outputs) {
+        if (!output.write.ok())
+            return fileError(err, FileErrorTable::Writer, output.write.outcome(), output.path);
+    }
+    // Once one output is in place, a later failure cannot be undone; say which were
+    // written.
+    std::vector<std::string> written;
+    const auto failed = [&](const FileOutcome& outcome, const std::string& path) {
+        fileError(err, FileErrorTable::Writer, outcome, path);
+        for (const std::string& done : written)
+            err << "vexa-run: " << done << " was written; " << path << " was not\n";
+        return ExitFileError;
+    };
+    for (Output& output : outputs) {
+        if (const FileOutcome outcome = output.write.commit(); !outcome.ok())
+            return failed(outcome, output.path);
+        written.push_back(output.path);
     }
     if (!options.csvFolder.empty() || !options.jsonPath.empty()) {
         const std::vector<DataTable> tables = resultDataTables(results);
         if (!options.csvFolder.empty()) {
-            const DataExportOutcome written = writeCsvTables(options.csvFolder, tables);
-            if (!written.outcome.ok())
-                return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+            const DataExportOutcome csv = writeCsvTables(options.csvFolder, tables);
+            if (!csv.outcome.ok())
+                return failed(csv.outcome, csv.path);
+            written.push_back(options.csvFolder);
         }
         if (!options.jsonPath.empty()) {
-            const DataExportOutcome written = writeJsonDocument(options.jsonPath, results, tables);
-            if (!written.outcome.ok())
-                return fileError(err, FileErrorTable::Writer, written.outcome, written.path);
+            const DataExportOutcome json = writeJsonDocument(options.jsonPath, results, tables);
+            if (!json.outcome.ok())
+                return failed(json.outcome, json.path);
+            written.push_back(options.jsonPath);
         }
     }
     if (pdf) {
         const FileOutcome outcome =
             pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
         if (!outcome.ok())
-            return fileError(err, FileErrorTable::Writer, outcome, options.pdfPath);
+            return failed(outcome, options.pdfPath);
     }
     return ExitDone;
 }

@@ -52,6 +52,19 @@ std::optional<std::string> RunnerOptions::*importOption(const std::string& name)
     return nullptr;
 }
 
+// The options whose value is the name of a file or folder to write or read.
+bool namesAFile(const std::string& option)
+{
+    static constexpr const char* kFileOptions[] = {"results", "report", "csv",     "json",
+                                                   "pdf",     "study",  "out",     "import",
+                                                   "materials", "write-input"};
+    for (const char* name : kFileOptions) {
+        if (option == name)
+            return true;
+    }
+    return false;
+}
+
 bool parseJobs(const std::string& text, int& jobs)
 {
     int value = 0;
@@ -185,6 +198,11 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             value = args[++i];
         } else {
             error = "option --" + name + " needs a value";
+            return std::nullopt;
+        }
+        if (value.empty() && namesAFile(name)) {
+            // An empty name would silently write or read nothing.
+            error = "option --" + name + " needs a file name, not an empty one";
             return std::nullopt;
         }
         if (const auto field = settingOption(name) ? settingOption(name) : importOption(name)) {
