@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 namespace {
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     environment.interrupted = &interrupted;
     environment.progress = isatty(STDERR_FILENO) != 0;
 #ifdef VEXA_RUNNER_PDF
-    environment.pdfReport = vexa::runner::pdfReportMaker();
+    const std::unique_ptr<vexa::runner::PdfReports> reports = vexa::runner::makePdfReports();
+    environment.pdfReports = reports.get();
 #endif
     return vexa::runner::runVexaRun(args, std::cout, std::cerr, environment);
 }

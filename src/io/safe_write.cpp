@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <utility>
 
 namespace vexa {
@@ -149,7 +150,7 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
     const std::string stem =
         folderOf(target) + "/." + nameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        static unsigned counter = 0;
+        static std::atomic<unsigned> counter{0};
         temporaryPath = stem + std::to_string(counter++);
         const int fd = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)

@@ -330,8 +330,9 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     EXPECT_GT(pathPixels, 1000);
 
     const QString fromRunner = dir.filePath("runner.pdf");
+    const std::unique_ptr<runner::PdfReports> reports = runner::makePdfReports();
     runner::RunnerEnvironment environment;
-    environment.pdfReport = runner::pdfReportMaker();
+    environment.pdfReports = reports.get();
     std::ostringstream out, err;
     ASSERT_EQ(runner::runVexaRun({slopeFile.toStdString(), "--rocks", "200", "--diameter", "2",
                                   "--pdf", fromRunner.toStdString(), "--quiet"},

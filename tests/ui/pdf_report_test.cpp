@@ -3,6 +3,7 @@
 // slope profile page, a failed write, and vexa-run --pdf.
 #include "app/runner/runner.h"
 #include "app/runner_pdf/runner_pdf.h"
+#include "core/built_program.h"
 #include "io/input_file_reader.h"
 #include "io/run_checks.h"
 #include "io/text_report.h"
@@ -236,13 +237,82 @@ TEST(PdfReport, FailedWriteReportsAndLeavesNoFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 0);
 }
 
+// A study's --pdf writes each variant's report on the main thread while its runs go on
+// in workers; each is the report of the single run with the same settings.
+TEST(PdfReport, StudyWritesEachVariantsReportAsTheSingleRunWould)
+{
+    QTemporaryDir dir;
+    const std::string input = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
+    const std::vector<std::vector<std::string>> settings = {
+        {"--rocks", "60", "--diameter", "1"},
+        {"--rocks", "60", "--diameter", "3", "--seed", "99"},
+        {"--rocks", "40", "--shape", "Cylindrical", "--diameter", "2", "--length", "4"},
+    };
+    QFile study(dir.filePath("study.csv"));
+    ASSERT_TRUE(study.open(QIODevice::WriteOnly));
+    study.write(("input,rocks,shape,diameter,length,seed\n" + input + ",60,,1,,\n" + input +
+                 ",60,,3,,99\n" + input + ",40,Cylindrical,2,4,\n")
+                    .c_str());
+    study.close();
+
+    const std::unique_ptr<runner::PdfReports> reports = runner::makePdfReports();
+    runner::RunnerEnvironment withPdf;
+    withPdf.pdfReports = reports.get();
+    const std::string out = dir.filePath("out").toStdString();
+    std::ostringstream o, e;
+    ASSERT_EQ(runner::runVexaRun({"--study", study.fileName().toStdString(), "--out", out, "--jobs",
+                                  "3", "--pdf", "--quiet"},
+                                 o, e, withPdf),
+              runner::ExitDone)
+        << e.str();
+
+    for (size_t v = 0; v < settings.size(); ++v) {
+        SCOPED_TRACE(v + 1);
+        std::vector<std::string> args = {input, "--quiet", "--pdf",
+                                         dir.filePath("single.pdf").toStdString()};
+        args.insert(args.end(), settings[v].begin(), settings[v].end());
+        std::ostringstream so, se;
+        ASSERT_EQ(runner::runVexaRun(args, so, se, withPdf), runner::ExitDone) << se.str();
+        const QString variant =
+            QString::fromStdString(out) + QString("/variant-0%1.pdf").arg(v + 1);
+        const int pages = pdfPageCount(dir.filePath("single.pdf"));
+        ASSERT_GT(pages, 0);
+        ASSERT_EQ(pdfPageCount(variant), pages);
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_EQ(pdfPageLines(variant, page), pdfPageLines(dir.filePath("single.pdf"), page))
+                << "page " << page;
+    }
+}
+
+// The program itself: its report painting is readied on the main thread before the
+// study's workers start, where Qt wants its application.
+TEST(PdfReport, BuiltRunnerWritesAStudysReports)
+{
+    QTemporaryDir dir;
+    QFile study(dir.filePath("study.csv"));
+    ASSERT_TRUE(study.open(QIODevice::WriteOnly));
+    study.write("input,rocks,diameter\n" VEXA_EXAMPLES_DIR
+                "/road_cut_catch_ditch.dat,30,1\n" VEXA_EXAMPLES_DIR
+                "/road_cut_catch_ditch.dat,30,2\n");
+    study.close();
+    const vexa::testing::ChildOutcome run =
+        vexa::testing::runChild(vexa::testing::builtProgram("vexa-run"),
+                                {"--study", study.fileName().toStdString(), "--out",
+                                 dir.filePath("out").toStdString(), "--pdf", "--quiet"});
+    ASSERT_TRUE(run.exited) << "signal " << run.termSignal << "\n" << run.err;
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-01.pdf")), 11);
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 11);
+}
+
 TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
 {
     QTemporaryDir dir;
     const std::string input = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
     const std::string pdf = dir.filePath("road.pdf").toStdString();
+    const std::unique_ptr<runner::PdfReports> reports = runner::makePdfReports();
     runner::RunnerEnvironment withPdf;
-    withPdf.pdfReport = runner::pdfReportMaker();
+    withPdf.pdfReports = reports.get();
     std::ostringstream out, err;
     ASSERT_EQ(runner::runVexaRun({input, "--diameter", "2", "--pdf", pdf}, out, err, withPdf),
               runner::ExitDone)

@@ -9,7 +9,6 @@
 #include "model/slope_project.h"
 #include "sim/run_observer.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,9 +28,18 @@ class PdfReportRun
                               const RunResults& results) = 0;
 };
 
-// Makes the PdfReportRun of a run of project whose observer calls go on to next; both
-// must outlive it. Empty in a build without the report.
-using PdfReportMaker = std::function<std::unique_ptr<PdfReportRun>(const SlopeProject& project,
-                                                                   sim::RunObserver& next)>;
+// The reports of a program built with them: one object for the whole process.
+class PdfReports
+{
+  public:
+    virtual ~PdfReports() = default;
+    // Readies the painting the reports need. On the main thread, before the first run
+    // that makes a report starts (a study's runs start on worker threads).
+    virtual void prepare() = 0;
+    // The PdfReportRun of a run of project whose observer calls go on to next; both
+    // must outlive it. On any thread.
+    virtual std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,
+                                                  sim::RunObserver& next) = 0;
+};
 
 } // namespace vexa::runner

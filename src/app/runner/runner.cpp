@@ -243,7 +243,7 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
             written.push_back(options.jsonPath);
         }
     }
-    if (pdf) {
+    if (pdf && !options.pdfPath.empty()) {
         const FileOutcome outcome =
             pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
         if (!outcome.ok())
@@ -326,6 +326,14 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << runnerUsage();
         return ExitDone;
     }
+    if (!options.pdfPath.empty() || options.pdfPerVariant) {
+        if (!environment.pdfReports) {
+            err << "vexa-run: --pdf is not built in: this vexa-run was built without the "
+                   "desktop toolkit\n";
+            return ExitRefused;
+        }
+        environment.pdfReports->prepare();
+    }
     if (!options.studyPath.empty())
         return runStudy(options, out, err, environment);
 
@@ -334,11 +342,6 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         clash = importOptionClash(options);
     if (clash) {
         err << "vexa-run: " << clash << "\n";
-        return ExitRefused;
-    }
-    if (!options.pdfPath.empty() && !environment.pdfReport) {
-        err << "vexa-run: --pdf is not built in: this vexa-run was built without the desktop "
-               "toolkit\n";
         return ExitRefused;
     }
 
@@ -381,7 +384,8 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
 
     sim::Lcg24Random random(options.seed);
     RunnerObserver observer(environment.interrupted, environment.progress ? &err : nullptr);
-    run.pdf = options.pdfPath.empty() ? nullptr : environment.pdfReport(project, observer);
+    if (!options.pdfPath.empty())
+        run.pdf = environment.pdfReports->makeRun(project, observer);
     PdfReportRun* pdf = run.pdf.get();
     const sim::RunSummary summary =
         sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);

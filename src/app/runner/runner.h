@@ -25,8 +25,8 @@ struct RunnerEnvironment
     const std::atomic<bool>* interrupted = nullptr;
     // Show a progress line on err (only when err is a terminal).
     bool progress = false;
-    // --pdf: empty when the program was built without the report.
-    PdfReportMaker pdfReport;
+    // --pdf: null when the program was built without the report.
+    PdfReports* pdfReports = nullptr;
 };
 
 // args: the arguments after the program name.

@@ -55,8 +55,8 @@ std::optional<std::string> RunnerOptions::*importOption(const std::string& name)
 // The options whose value is the name of a file or folder to write or read.
 bool namesAFile(const std::string& option)
 {
-    static constexpr const char* kFileOptions[] = {"results", "report", "csv",     "json",
-                                                   "pdf",     "study",  "out",     "import",
+    static constexpr const char* kFileOptions[] = {"results",   "report",     "csv", "json",
+                                                   "pdf",       "study",      "out", "import",
                                                    "materials", "write-input"};
     for (const char* name : kFileOptions) {
         if (option == name)
@@ -148,11 +148,12 @@ const char* runnerUsage()
            "  --help             show this help\n"
            "\n"
            "Studies (many runs):\n"
-           "  vexa-run --study STUDY.csv --out DIR [--jobs N]\n"
+           "  vexa-run --study STUDY.csv --out DIR [--jobs N] [--pdf]\n"
            "  --study FILE       run every row of FILE (columns: input and the settings above\n"
            "                     without dashes, and seed; a blank cell takes the default)\n"
            "  --out DIR          write summary.csv and each variant's files into DIR\n"
            "  --jobs N           variants run at the same time (one per core)\n"
+           "  --pdf              also write each variant's PDF report\n"
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
@@ -189,6 +190,12 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             (name == "help"    ? options.help
              : name == "quiet" ? options.quiet
                                : options.merge) = true;
+            continue;
+        }
+        // In a study, --pdf without a value asks for each variant's PDF.
+        if (name == "pdf" && !inlineValue &&
+            (i + 1 == args.size() || args[i + 1].rfind("--", 0) == 0)) {
+            options.pdfPerVariant = true;
             continue;
         }
         std::string value;
@@ -265,7 +272,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             {"--results", &options.resultsPath},
             {"--report", &options.reportPath},
             {"--csv", &options.csvFolder},
-            {"--json", &options.jsonPath}};
+            {"--json", &options.jsonPath},
+            {"--pdf", &options.pdfPath}};
         for (const auto& [option, path] : singleRunOutputs) {
             if (!path->empty()) {
                 error = std::string(option) + " is for one run; a study writes into --out";
@@ -276,6 +284,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
     }
     if (!options.outFolder.empty() || options.jobs != 0) {
         error = "--out and --jobs are for a study (--study FILE)";
+        return std::nullopt;
+    }
+    if (options.pdfPerVariant) {
+        error = "option --pdf needs a value";
         return std::nullopt;
     }
     if (haveInput && options.importProfile) {

@@ -36,11 +36,12 @@ struct RunnerOptions
     std::optional<std::string> remarks;
     std::optional<std::string> writeInput;
     bool merge = false;
-    std::string resultsPath; // empty: no results file
-    std::string reportPath;  // empty: no report
-    std::string csvFolder;   // empty: no CSV tables
-    std::string jsonPath;    // empty: no JSON document
-    std::string pdfPath;     // empty: no PDF report
+    std::string resultsPath;    // empty: no results file
+    std::string reportPath;     // empty: no report
+    std::string csvFolder;      // empty: no CSV tables
+    std::string jsonPath;       // empty: no JSON document
+    std::string pdfPath;        // empty: no PDF report
+    bool pdfPerVariant = false; // a study's --pdf, without a value: one PDF per variant
     std::uint32_t seed = 327680;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).

@@ -1,6 +1,7 @@
 // Running a study: worker threads run the variants (each its own project, random
-// source and results), the calling thread writes each variant's files as it completes,
-// so that every file writer runs on one thread, and then the summary.
+// source and results) and write their results files, reports and tables; the calling
+// thread writes each variant's PDF report as it completes (the report draws with the
+// desktop toolkit, which wants one thread), and then the summary.
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/study_file.h"
@@ -35,6 +36,8 @@ struct Completion
     size_t index = 0;
     std::unique_ptr<RunnerRun> run; // null when the row could not be read
     std::string messages;           // what the run said on its error stream
+    int writeStatus = ExitDone;     // how writing the files of a done run went
+    std::string writeMessages;
 };
 
 class CompletionQueue
@@ -107,13 +110,31 @@ std::string placeOfFailure(const StudyPlan& plan, const StudyVariant& variant, c
 }
 
 RunnerOptions variantOutputs(const StudyVariant& variant, const fs::path& folder,
-                             const std::string& name)
+                             const std::string& name, bool pdf)
 {
     RunnerOptions options = variant.options;
     options.resultsPath = (folder / (name + ".vxa")).string();
     options.reportPath = (folder / (name + ".doc")).string();
+    if (pdf)
+        options.pdfPath = (folder / (name + ".pdf")).string();
     options.quiet = true;
     return options;
+}
+
+// The outputs of options that a worker thread writes, and the one the calling thread
+// writes.
+RunnerOptions withoutPdf(RunnerOptions options)
+{
+    options.pdfPath.clear();
+    return options;
+}
+
+RunnerOptions pdfOnly(const RunnerOptions& options)
+{
+    RunnerOptions pdf;
+    pdf.input = options.input;
+    pdf.pdfPath = options.pdfPath;
+    return pdf;
 }
 
 class Study
@@ -161,6 +182,12 @@ class Study
     bool interrupted() const { return interrupted_; }
 
   private:
+    RunnerOptions outputsOf(const StudyVariant& variant) const
+    {
+        return variantOutputs(variant, folder_, variantName(variant.number, plan_.variants.size()),
+                              options_.pdfPerVariant);
+    }
+
     bool userEnded() const
     {
         return environment_.interrupted &&
@@ -179,10 +206,17 @@ class Study
             completion.index = index;
             const StudyVariant& variant = plan_.variants[index];
             if (variant.error.empty() && !userEnded()) {
+                const RunnerOptions outputs = outputsOf(variant);
                 std::ostringstream messages;
                 completion.run = std::make_unique<RunnerRun>();
-                openCheckAndRun(variant.options, messages, quiet, *completion.run);
+                openCheckAndRun(outputs, messages, quiet, *completion.run);
                 completion.messages = messages.str();
+                if (completion.run->status == ExitDone) {
+                    std::ostringstream written;
+                    completion.writeStatus =
+                        writeRunOutputs(withoutPdf(outputs), *completion.run, written);
+                    completion.writeMessages = written.str();
+                }
             }
             queue_.push(std::move(completion));
         }
@@ -218,13 +252,15 @@ class Study
             return fail(variant, run.status,
                         placeOfFailure(plan_, variant, &run) + ": " +
                             withoutPrefix(completion.messages));
-        const std::string name = variantName(variant.number, plan_.variants.size());
-        const RunnerOptions outputs = variantOutputs(variant, folder_, name);
+        const RunnerOptions outputs = outputsOf(variant);
         std::ostringstream messages;
-        if (const int status = writeRunOutputs(outputs, run, messages); status != ExitDone)
+        int status = completion.writeStatus;
+        if (status == ExitDone && !outputs.pdfPath.empty())
+            status = writeRunOutputs(pdfOnly(outputs), run, messages);
+        if (status != ExitDone)
             return fail(variant, status,
                         studyPlace(variant.line, plan_.columnOf("input"), "input") + ": " +
-                            withoutPrefix(messages.str()));
+                            withoutPrefix(completion.writeMessages + messages.str()));
         rows_[completion.index] =
             summaryRowOfRun(plan_, variant, run, fs::path(outputs.resultsPath).filename().string(),
                             fs::path(outputs.reportPath).filename().string());
@@ -261,9 +297,12 @@ std::optional<std::string> outputClash(const StudyPlan& plan, const RunnerOption
     std::vector<std::string> outputs = {(fs::path(options.outFolder) / "summary.csv").string()};
     for (const StudyVariant& variant : plan.variants) {
         const RunnerOptions o = variantOutputs(variant, options.outFolder,
-                                               variantName(variant.number, plan.variants.size()));
+                                               variantName(variant.number, plan.variants.size()),
+                                               options.pdfPerVariant);
         outputs.push_back(o.resultsPath);
         outputs.push_back(o.reportPath);
+        if (!o.pdfPath.empty())
+            outputs.push_back(o.pdfPath);
     }
     for (const std::string& output : outputs) {
         for (const std::string& file : kept) {

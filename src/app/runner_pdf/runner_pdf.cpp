@@ -61,15 +61,25 @@ class QtPdfReportRun : public PdfReportRun
     std::shared_ptr<ReportApplication> application_;
 };
 
+class QtPdfReports : public PdfReports
+{
+  public:
+    void prepare() override { application_->ensure(); }
+    std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,
+                                          sim::RunObserver& next) override
+    {
+        return std::make_unique<QtPdfReportRun>(project, next, application_);
+    }
+
+  private:
+    std::shared_ptr<ReportApplication> application_ = std::make_shared<ReportApplication>();
+};
+
 } // namespace
 
-PdfReportMaker pdfReportMaker()
+std::unique_ptr<PdfReports> makePdfReports()
 {
-    auto application = std::make_shared<ReportApplication>();
-    return [application](const SlopeProject& project,
-                         sim::RunObserver& next) -> std::unique_ptr<PdfReportRun> {
-        return std::make_unique<QtPdfReportRun>(project, next, application);
-    };
+    return std::make_unique<QtPdfReports>();
 }
 
 } // namespace vexa::runner

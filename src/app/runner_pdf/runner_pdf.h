@@ -3,11 +3,13 @@
 
 #include "app/runner/pdf_report_hook.h"
 
+#include <memory>
+
 namespace vexa::runner {
 
-// The maker main() plugs into RunnerEnvironment::pdfReport. A report is drawn under a
-// QApplication on the offscreen platform (unless a platform is set), made at the first
-// write when the process has none and kept until the maker and its runs are dropped.
-PdfReportMaker pdfReportMaker();
+// The reports main() plugs into RunnerEnvironment::pdfReports. A report is drawn under a
+// QApplication on the offscreen platform (unless a platform is set), made by prepare()
+// when the process has none and kept until the reports and their runs are dropped.
+std::unique_ptr<PdfReports> makePdfReports();
 
 } // namespace vexa::runner
