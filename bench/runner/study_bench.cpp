@@ -1,6 +1,6 @@
 // A study of 16 variants of the road-cut example (sizes, shapes, densities, velocities)
 // of 1,000 and of 32,767 rocks each, run with one worker and with one worker per core.
-// Each variant's two files are written, flushed to the disk, on the calling thread.
+// Each variant's two files are written, flushed to the disk, by its worker.
 #include "app/runner/runner.h"
 
 #include <benchmark/benchmark.h>

@@ -20,6 +20,7 @@ class BenchPlatform : public Platform
     void setClipboardText(const QString&) override {}
     QString clipboardText() override { return {}; }
     void setClipboardImage(const QImage&) override {}
+    void setClipboardImageAndText(const QImage&, const QString&) override {}
     void showHelpContents() override {}
     void showHelpSearch() override {}
     void showHelpTopic(int) override {}
