@@ -133,6 +133,45 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
     }
 }
 
+// An edit reached with the keys alone (no press on the grid) is offered for saving when
+// the file is closed, like one reached with the mouse; so are Cut and Paste.
+TEST_F(PartBRoadsTest, AKeyboardEditIsOfferedForSavingOnClose)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(frmInputFilePreviewB&)> edit;
+    } edits[] = {
+        {"typed",
+         [](frmInputFilePreviewB& b) {
+             b.txtGridder->selectAll();
+             QTest::keyClicks(b.txtGridder, "9.75");
+         }},
+        {"pasted",
+         [this](frmInputFilePreviewB& b) {
+             platform.setClipboardText("9.75");
+             b.mnuPaste->trigger();
+         }},
+        {"cut", [](frmInputFilePreviewB& b) { b.mnuCut->trigger(); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        frmInputFilePreviewB* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        ASSERT_NE(b, nullptr);
+        b->moveToCell(1, 0);
+        ASSERT_FALSE(session.project.fileModified);
+        e.edit(*b);
+        platform.answerMessage(MessageButton::Yes); // close this file?
+        platform.answerMessage(MessageButton::No);  // save? (asked only when modified)
+        QTest::keyClick(b->txtGridder, Qt::Key_Escape);
+        EXPECT_TRUE(platform.allAnswersUsed());
+        platform.clearCalls();
+        session.project.fileModified = false;
+        session.closeFile();
+        flushDeletes();
+    }
+}
+
 TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
 {
     frmInputFilePreviewB* b = showPartB(writeSlope("twenty.dat", 20));

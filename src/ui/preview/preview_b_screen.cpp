@@ -111,11 +111,14 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(mnuCut, &QAction::triggered, this, [this] {
         session_.platform().setClipboardText(txtGridder->text());
         txtGridder->clear();
+        session_.project.fileModified = true;
     });
     connect(mnuCopy, &QAction::triggered, this,
             [this] { session_.platform().setClipboardText(txtGridder->text()); });
-    connect(mnuPaste, &QAction::triggered, this,
-            [this] { txtGridder->setText(session_.platform().clipboardText()); });
+    connect(mnuPaste, &QAction::triggered, this, [this] {
+        txtGridder->setText(session_.platform().clipboardText());
+        session_.project.fileModified = true;
+    });
 
     lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");
@@ -165,6 +168,10 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     connect(cmdBack, &QPushButton::clicked, this, &frmInputFilePreviewB::backClicked);
     connect(cmdContinue, &QPushButton::clicked, this, &frmInputFilePreviewB::continueClicked);
     connect(picChild, &GridPicture::pressed, this, &frmInputFilePreviewB::mousePressed);
+    // A cell reached with the keys and typed into is as changed as one clicked first:
+    // without this the close question would drop the edit without offering a save.
+    connect(txtGridder, &QLineEdit::textEdited, this,
+            [this] { session_.project.fileModified = true; });
     connect(HScroll1, &QScrollBar::valueChanged, this,
             [this](int v) { picChild->move(-v, picChild->y()); });
     connect(VScroll1, &QScrollBar::valueChanged, this,
