@@ -10,8 +10,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScreen>
+#include <QTreeView>
 
 namespace vexa {
 
@@ -67,16 +70,35 @@ QString bareSuffix(QString ext)
     return ext;
 }
 
+// Wide enough that long names and the whole date column show in the detail view.
+void sizeFileDialog(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(820, 480);
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->resizeSection(0, 360);
+        header->resizeSection(1, 90);
+        header->resizeSection(2, 110);
+        header->setSectionResizeMode(3, QHeaderView::Stretch);
+        header->setMinimumSectionSize(60);
+    }
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title);
     dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "cdOpen" : "cdSave");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    // The save routine asks its own replace question.
+    // Any name is taken, also one that does not exist: the open command says "File Not
+    // Found" itself, with its help topic, and the save routine asks its own replace
+    // question.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    sizeFileDialog(dialog);
     dialog.setNameFilter(qtFilter(request.filter));
     dialog.setDefaultSuffix(bareSuffix(request.defaultExtension));
     if (!request.proposedName.isEmpty()) {
@@ -122,16 +144,16 @@ QtPlatform::QtPlatform(QString helpFile)
 
 QtPlatform::~QtPlatform() = default;
 
-QWidget* QtPlatform::dialogParent() const
+QWidget* QtPlatform::dialogParent(QWidget* asker) const
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
+    if (asker && asker->isVisible())
+        return asker;
     return parent_;
 }
 
-MessageButton QtPlatform::message(const MessageRequest& request)
+MessageButton QtPlatform::showMessage(const MessageRequest& request)
 {
-    HelpMessageBox box(*this, request.helpTopic, dialogParent());
+    HelpMessageBox box(*this, request.helpTopic, dialogParent(request.asker));
     box.setWindowTitle(request.title);
     // Modal for its own window only, so that the help it shows on F1 can be used.
     if (box.parentWidget())
@@ -166,30 +188,41 @@ MessageButton QtPlatform::message(const MessageRequest& request)
     return request.buttons == MessageButtons::YesNo ? MessageButton::No : MessageButton::Ok;
 }
 
-std::optional<QString> QtPlatform::openFileDialog(const FileDialogRequest& request)
+std::optional<QString> QtPlatform::showOpenDialog(const FileDialogRequest& request)
 {
-    return runFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
+    return runFileDialog(dialogParent(request.asker), request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& request)
+std::optional<QString> QtPlatform::showSaveDialog(const FileDialogRequest& request)
 {
-    return runFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
+    return runFileDialog(dialogParent(request.asker), request, QFileDialog::AcceptSave);
 }
 
-std::optional<PrintSetup> QtPlatform::printDialog()
+std::optional<PrintSetup> QtPlatform::showPrintDialog(const PrintRequest& request)
 {
     surface_.reset();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setFullPage(true);
-    QPrintDialog dialog(printer.get(), dialogParent());
+    if (!request.proposedFile.isEmpty()) {
+        printer->setDocName(QFileInfo(request.proposedFile).completeBaseName());
+        // Preset the file only where a file is the likely choice, so that a real
+        // printer stays the dialog's first offer.
+        if (lastPrintToFile_ || QPrinterInfo::availablePrinterNames().isEmpty())
+            printer->setOutputFileName(request.proposedFile);
+    }
+    QPrintDialog dialog(printer.get(), dialogParent(request.asker));
     dialog.setObjectName("cdPrint");
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // We print every copy ourselves, into one document.
     const int copies = std::max(1, printer->copyCount());
     printer->setCopyCount(1);
+    QString outputFile;
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        outputFile = QDir::toNativeSeparators(printer->outputFileName());
+    lastPrintToFile_ = !outputFile.isEmpty();
     surface_ = std::make_unique<QPrinterSurface>(std::move(printer));
-    return PrintSetup{copies, surface_.get()};
+    return PrintSetup{copies, surface_.get(), outputFile};
 }
 
 void QtPlatform::setClipboardText(const QString& text)

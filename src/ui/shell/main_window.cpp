@@ -61,6 +61,14 @@ frmMainWindow::frmMainWindow(Session& session) : session_(session)
     connect(&session_, &Session::fileClosed, this, [this] { setEnabled(true); });
 }
 
+frmMainWindow::~frmMainWindow()
+{
+    // The screens are ours as children, but the session keeps their shared state: let it
+    // delete them while both are whole.
+    session_.deleteScreens();
+    session_.setMainWindow(nullptr);
+}
+
 void frmMainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu("&File");
@@ -254,9 +262,24 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void frmMainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        hideToolTip();
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            hideToolTip();
+        else if (!isEnabled())
+            QTimer::singleShot(0, this, &frmMainWindow::passActivationOn);
+    }
     QMainWindow::changeEvent(event);
+}
+
+void frmMainWindow::passActivationOn()
+{
+    if (isEnabled() || !isActiveWindow())
+        return;
+    // An open box or dialog first: it is what the screen waits for.
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = session_.frontScreen();
+    bringForward(target);
 }
 
 void frmMainWindow::keyPressEvent(QKeyEvent* event)
