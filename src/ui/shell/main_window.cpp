@@ -58,7 +58,7 @@ frmMainWindow::frmMainWindow(Session& session) : session_(session)
     buildToolBar();
     buildPictures();
 
-    connect(&session_, &Session::fileClosed, this, [this] { setEnabled(true); });
+    connect(&session_, &Session::fileClosed, this, [this] { session_.setMainWindowEnabled(true); });
 }
 
 frmMainWindow::~frmMainWindow()
@@ -265,7 +265,7 @@ void frmMainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow())
             hideToolTip();
-        else if (!isEnabled())
+        else if (!session_.mainWindowEnabled())
             QTimer::singleShot(0, this, &frmMainWindow::passActivationOn);
     }
     QMainWindow::changeEvent(event);
@@ -273,7 +273,7 @@ void frmMainWindow::changeEvent(QEvent* event)
 
 void frmMainWindow::passActivationOn()
 {
-    if (isEnabled() || !isActiveWindow())
+    if (session_.mainWindowEnabled() || !isActiveWindow())
         return;
     // An open box or dialog first: it is what the screen waits for.
     QWidget* target = QApplication::activeModalWidget();
@@ -284,7 +284,7 @@ void frmMainWindow::passActivationOn()
 
 void frmMainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
+    if (event->key() == Qt::Key_F1 && session_.mainWindowEnabled()) {
         session_.platform().showHelpContents();
         return;
     }

@@ -4,6 +4,8 @@
 #include "ui/shell/file_screen_filter.h"
 #include "ui/shell/shell_texts.h"
 
+#include <QAction>
+
 namespace vexa {
 
 Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform)
@@ -63,8 +65,14 @@ void Session::screenHidden(QWidget* window)
 
 void Session::setMainWindowEnabled(bool enabled)
 {
-    if (mainWindow_)
-        mainWindow_->setEnabled(enabled);
+    mainWindowEnabled_ = enabled;
+    if (!mainWindow_)
+        return;
+    for (QWidget* child : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setEnabled(enabled);
+    for (QAction* action : mainWindow_->findChildren<QAction*>())
+        action->setEnabled(enabled);
 }
 
 void Session::updateMainWindowEnabled()

@@ -70,7 +70,10 @@ class Session : public QObject
     QWidget* askingWindow() const;
     // Deletes every screen made so far (before the main window that owns them goes).
     void deleteScreens();
+    // "Disabled" takes the input from the window's contents, its menus and its actions;
+    // the window itself stays enabled, since Qt would disable the screens it owns too.
     void setMainWindowEnabled(bool enabled);
+    bool mainWindowEnabled() const { return mainWindowEnabled_; }
     // Enabled exactly when no attached file screen is visible.
     void updateMainWindowEnabled();
 
@@ -174,6 +177,7 @@ class Session : public QObject
     std::map<QString, QPointer<QWidget>> screens_;
     std::vector<QPointer<QWidget>> fileScreens_;
     QPointer<QWidget> frontScreen_;
+    bool mainWindowEnabled_ = true;
     // Set while reset() and closeFile() close screens: no close box asks then.
     bool closingScreens_ = false;
     std::unique_ptr<SaveAsPlatform> saveAsPlatform_;
