@@ -181,7 +181,8 @@ TEST(GraphPages, PrintGraphThreeCopies)
     // The chart is laid out 0.7 of the page high (in screen units) for every copy.
     QPaintDevice& device = p.lastPrintSurface()->device();
     const int printedHeight = static_cast<int>(0.7 * device.height() * 96.0 / device.logicalDpiY());
-    ASSERT_EQ(during.size(), 3u);
+    // Once when the progress window is drawn, then before each copy.
+    ASSERT_EQ(during.size(), 4u);
     for (const During& d : during) {
         EXPECT_EQ(d.copies, "3 Copies");
         EXPECT_FALSE(d.pageVisible);

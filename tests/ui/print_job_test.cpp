@@ -66,7 +66,7 @@ TEST_F(PrintJobTest, OneCopy)
 {
     const QString pdf = dir.filePath("one.pdf");
     platform.answerPrint(1, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen, QStringList{"Printing Input File/1 Copy/shown"});
     auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
     ASSERT_TRUE(progress);
@@ -81,7 +81,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 {
     const QString pdf = dir.filePath("three.pdf");
     platform.answerPrint(3, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_EQ(seen, QStringList(3, "Printing Cell End Data/3 Copies/shown"));
     EXPECT_EQ(platform.lastPrintSurface()->pageCount(), 1);
     const QString text = pdfText(pdf);
@@ -94,7 +94,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 TEST_F(PrintJobTest, CancelledDialogPrintsNothingAndShowsNoProgressWindow)
 {
     platform.cancelPrint();
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_EQ(session.existingScreen("frmPrinter"), nullptr);
     EXPECT_TRUE(platform.messages().empty());
@@ -108,7 +108,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
         auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
         QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
     };
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(session.existingScreen("frmPrinter")->isVisible());
@@ -118,7 +118,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     seen.clear();
     afterCopy = nullptr;
     platform.answerPrint(2, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 2);
     EXPECT_TRUE(QFile::exists(pdf));
 }
@@ -130,10 +130,11 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
     bool nested = true;
     afterCopy = [&] {
         // No second print dialog (the scripted platform fails on one), no second copy loop.
-        nested = PrintJob(session, "Printing Input File", [](PrinterSurface&) { FAIL(); });
+        nested = PrintJob(
+            session, "Printing Input File", [](PrinterSurface&) { FAIL(); }, "input-file");
         EXPECT_TRUE(printJobRunning());
     };
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_FALSE(nested);
     EXPECT_FALSE(printJobRunning());
     EXPECT_EQ(seen, QStringList(2, "Printing Cell End Data/2 Copies/shown"));
@@ -144,7 +145,7 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
 TEST_F(PrintJobTest, ResetClosesTheProgressWindow)
 {
     frmPrinter& progress = printerWindow(session);
-    progress.showJob("Printing Velocity Graph");
+    progress.showJob("Printing Velocity Graph", 1);
     ASSERT_TRUE(progress.isVisible());
     session.reset();
     EXPECT_FALSE(progress.isVisible());

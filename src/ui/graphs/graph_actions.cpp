@@ -1,6 +1,7 @@
 // Copy Graph and Print Graph of the graph pages.
 #include "ui/graphs/graph_control.h"
 #include "ui/platform/printer_surface.h"
+#include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
@@ -22,7 +23,8 @@ void ResultPages::printGraph(GraphId id)
     if (printJobRunning())
         return;
     GraphPage& page = graphPage(id);
-    const std::optional<PrintSetup> setup = session_.platform().printDialog();
+    const std::optional<PrintSetup> setup =
+        askPrintSetup(session_, printPageName(QString::fromLatin1(page.design().caption)));
     if (!setup || !setup->surface)
         return;
     PrinterSurface& surface = *setup->surface;
@@ -31,8 +33,6 @@ void ResultPages::printGraph(GraphId id)
     const int copies = setup->copies < 1 ? 1 : setup->copies;
 
     page.hide();
-    frmPrinter& progress = printerWindow(session_);
-    progress.showJob(QString::fromLatin1(page.design().progressText));
     chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
                         QString::fromLatin1(session_.project.currentPath.c_str()));
 
@@ -48,6 +48,8 @@ void ResultPages::printGraph(GraphId id)
     // Laid out at the printed size in the screen's units, so the text keeps its size.
     const double toScreen = 96.0 / device.logicalDpiY();
     chart.resize(QSize(static_cast<int>(w * toScreen), static_cast<int>(h * toScreen)));
+    frmPrinter& progress = printerWindow(session_);
+    progress.showJob(QString::fromLatin1(page.design().progressText), copies);
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {

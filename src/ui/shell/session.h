@@ -57,6 +57,8 @@ class Session : public QObject
     SaveValues save;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
+    // The folder the last print to a file went to; kept for the whole program run.
+    QString printFolder;
 
     // --- The main window (absent in most tests) ---
     // Screens made from then on are owned by it (they stay above it); the platform's

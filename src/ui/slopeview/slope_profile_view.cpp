@@ -290,7 +290,7 @@ void frmSlopeProfile::printImage()
             return;
         const QPaintDevice& device = surface.device();
         drawPrintedSlopeProfile(*painter, QRectF(0, 0, device.width(), device.height()), input);
-    });
+    }, QStringLiteral("slope-profile"));
 }
 
 PrintedProfileInput frmSlopeProfile::printedInput() const

@@ -84,9 +84,13 @@ void ScriptedPlatform::answerPrint(int copies, const QString& pdfPath)
 {
     answers_.push_back({CallKind::Print, false, MessageButton::Ok, pdfPath, copies});
 }
+void ScriptedPlatform::answerPrintToFile(int copies, const QString& path)
+{
+    answers_.push_back({CallKind::Print, false, MessageButton::Ok, path, copies, false, true});
+}
 void ScriptedPlatform::answerPrintToProposedFile(int copies)
 {
-    answers_.push_back({CallKind::Print, false, MessageButton::Ok, {}, copies, true});
+    answers_.push_back({CallKind::Print, false, MessageButton::Ok, {}, copies, true, true});
 }
 void ScriptedPlatform::cancelPrint()
 {
@@ -173,7 +177,7 @@ std::optional<PrintSetup> ScriptedPlatform::showPrintDialog(const PrintRequest& 
     if (!a || a->cancel)
         return std::nullopt;
     printPath_ = a->proposedFile ? request.proposedFile : a->path;
-    QString outputFile = printPath_;
+    const QString outputFile = a->toFile ? printPath_ : QString();
     if (printPath_.isEmpty()) {
         printPath_ = QDir::temp().filePath(
             "vexa-print-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pdf");

@@ -53,9 +53,11 @@ class ScriptedPlatform : public Platform
     void answerSave(const QString& path); // the save dialog chooses path
     void cancelOpen();
     void cancelSave();
-    // The print dialog says `copies`; the document is a PDF at pdfPath (a file in the
-    // temporary folder when empty, standing for a real printer: no output file then).
+    // The print dialog says `copies` for a real printer; the document is caught as a PDF
+    // at pdfPath for the test to read (a file in the temporary folder when empty).
     void answerPrint(int copies, const QString& pdfPath = {});
+    // The user picks the PDF file printer and the file `path`.
+    void answerPrintToFile(int copies, const QString& path);
     // The user picks the PDF file printer and keeps the name the dialog proposed.
     void answerPrintToProposedFile(int copies);
     void cancelPrint();
@@ -108,11 +110,12 @@ class ScriptedPlatform : public Platform
         QString path;
         int copies = 1;
         bool proposedFile = false;
+        bool toFile = false;
     };
     const Answer* take(CallKind kind, const PlatformCall& call);
 
     std::deque<Answer> answers_;
-    Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1, false};
+    Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1, false, false};
     std::vector<PlatformCall> calls_;
     std::vector<std::function<void(const PlatformCall&)>> steps_;
     QString clipboard_;
