@@ -114,11 +114,21 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
     ASSERT_FALSE(HasFatalFailure());
     ResultPages& pages = walkToFinalOptions();
     ASSERT_FALSE(HasFatalFailure());
-    const char* names[] = {"frmInputFileSpecifications", "frmInputFilePreview",
-                           "frmInputFilePreviewB", "frmRockSimulationSpecifications",
-                           "frmDimensions", "frmSlopeProfile", "frmAnalysisPointData", "frmStats",
-                           "frmAPBounce", "frmAPVelocity", "frmBounceHeight", "frmVelocityGraph",
-                           "frmDataCollected", "frmRocksStopped", "frmLast"};
+    const char* names[] = {"frmInputFileSpecifications",
+                           "frmInputFilePreview",
+                           "frmInputFilePreviewB",
+                           "frmRockSimulationSpecifications",
+                           "frmDimensions",
+                           "frmSlopeProfile",
+                           "frmAnalysisPointData",
+                           "frmStats",
+                           "frmAPBounce",
+                           "frmAPVelocity",
+                           "frmBounceHeight",
+                           "frmVelocityGraph",
+                           "frmDataCollected",
+                           "frmRocksStopped",
+                           "frmLast"};
     for (const char* name : names) {
         QWidget* screen = session.existingScreen(name);
         ASSERT_NE(screen, nullptr) << name;

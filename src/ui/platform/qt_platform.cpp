@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeyEvent>
-#include <QMessageBox>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -59,6 +61,18 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
         break;
     }
     return QMessageBox::NoIcon;
+}
+
+// A box without an icon keeps the icon's column and the space after it: the text would
+// stand indented as if for an icon.
+void dropIconSpace(QMessageBox& box)
+{
+    if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label")) {
+        icon->hide();
+        icon->setFixedSize(0, 0);
+    }
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->setHorizontalSpacing(0);
 }
 
 QString bareSuffix(QString ext)
@@ -160,6 +174,8 @@ MessageButton QtPlatform::showMessage(const MessageRequest& request)
         box.setWindowModality(Qt::WindowModal);
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
+    if (request.icon == MessageIcon::None)
+        dropIconSpace(box);
     switch (request.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

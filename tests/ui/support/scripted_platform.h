@@ -36,9 +36,9 @@ struct PlatformCall
     PrintRequest print;       // for Print
     // The window the box or dialog belongs to.
     QPointer<QWidget> asker;
-    int helpTopic = 0;        // for HelpTopic
-    QString clipboardText;    // for ClipboardText
-    QImage clipboardImage;    // for ClipboardImage
+    int helpTopic = 0;     // for HelpTopic
+    QString clipboardText; // for ClipboardText
+    QImage clipboardImage; // for ClipboardImage
 };
 
 class ScriptedPlatform : public Platform
