@@ -241,8 +241,9 @@ TEST(PrintDestination, APointPageProposesItsPointNumber)
     platform.cancelPrint();
     platform.cancelPrint();
     EXPECT_FALSE(printAnalysisPointDataJob(session, texts));
-    EXPECT_FALSE(
-        printStatisticsPageJob(session, StatisticsPageTexts{texts.filePath, texts.analysisPoint}));
+    StatisticsPageTexts statistics;
+    statistics.analysisPoint = texts.analysisPoint;
+    EXPECT_FALSE(printStatisticsPageJob(session, statistics));
     ASSERT_EQ(platform.printDialogs().size(), 2u);
     EXPECT_TRUE(platform.printDialogs()[0].proposedFile.endsWith("/road_cut-analysis-point-2.pdf"));
     EXPECT_TRUE(
