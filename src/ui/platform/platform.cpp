@@ -2,14 +2,23 @@
 // again when the box or dialog closes.
 #include "ui/platform/platform.h"
 
+#include <QTimer>
+
 namespace vexa {
 
 void bringForward(QWidget* window)
 {
-    if (!window || !window->isVisible())
+    if (!window)
         return;
-    window->raise();
-    window->activateWindow();
+    // Once the answer has been acted on: a screen the answer closes must not ask the
+    // window manager for the keyboard on its way out, or the request can arrive after the
+    // main window took it back, and the main window is then left without it.
+    QTimer::singleShot(0, window, [window] {
+        if (!window->isVisible())
+            return;
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 MessageButton Platform::message(MessageRequest request)

@@ -118,7 +118,8 @@ class Platform
 };
 
 // After a box or dialog: the window that asked is in front again and has the keyboard
-// (a window manager may have handed it to the main window meanwhile).
+// (a window manager may have handed it to the main window meanwhile), as soon as the
+// event loop runs, when it is still shown then.
 void bringForward(QWidget* window);
 
 // Twips to pixels at 96 dpi logical.

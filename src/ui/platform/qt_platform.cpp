@@ -63,16 +63,21 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-// A box without an icon keeps the icon's column and the space after it: the text would
-// stand indented as if for an icon.
+// A box without an icon keeps a fixed space where the icon would stand: the text would
+// stand indented as if for one.
 void dropIconSpace(QMessageBox& box)
 {
-    if (auto* icon = box.findChild<QLabel*>("qt_msgboxex_icon_label")) {
-        icon->hide();
-        icon->setFixedSize(0, 0);
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QSpacerItem* spacer = grid->itemAt(i)->spacerItem(); spacer && column == 0) {
+            spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            grid->invalidate();
+        }
     }
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->setHorizontalSpacing(0);
 }
 
 QString bareSuffix(QString ext)
@@ -174,8 +179,6 @@ MessageButton QtPlatform::showMessage(const MessageRequest& request)
         box.setWindowModality(Qt::WindowModal);
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
-    if (request.icon == MessageIcon::None)
-        dropIconSpace(box);
     switch (request.buttons) {
     case MessageButtons::Ok:
         box.setStandardButtons(QMessageBox::Ok);
@@ -190,6 +193,8 @@ MessageButton QtPlatform::showMessage(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (request.icon == MessageIcon::None)
+        dropIconSpace(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageButton::Yes;
