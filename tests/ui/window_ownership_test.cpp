@@ -90,7 +90,9 @@ class WindowOwnership : public ::testing::Test
         return pages;
     }
 
-    // The screen that asked is in front and takes the keys.
+    // The screen that asked is the front screen and active. (Whether it is brought
+    // forward after a window manager gave the keyboard away is for the X smoke test:
+    // the offscreen platform never takes it from the screen.)
     void expectInFront(QWidget* screen)
     {
         ASSERT_NE(screen, nullptr);
@@ -232,8 +234,9 @@ TEST_F(WindowOwnership, ActivatingTheDisabledMainWindowHandsTheKeyboardToTheScre
     QWidget* preview = shown("frmInputFilePreview");
     ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
     EXPECT_FALSE(session.mainWindowEnabled());
+    // As a click on it makes it, with a window manager.
     main.activateWindow();
-    QTRY_VERIFY(preview->isActiveWindow());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isActiveWindow(); }, 2000));
     EXPECT_FALSE(session.mainWindowEnabled());
 }
 
