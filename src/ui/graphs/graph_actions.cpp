@@ -24,7 +24,7 @@ void ResultPages::printGraph(GraphId id)
         return;
     GraphPage& page = graphPage(id);
     const std::optional<PrintSetup> setup =
-        askPrintSetup(session_, printPageName(QString::fromLatin1(page.design().caption)));
+        askPrintSetup(session_, printPageName(QString::fromLatin1(page.design().printedPrefix)));
     if (!setup || !setup->surface)
         return;
     PrinterSurface& surface = *setup->surface;

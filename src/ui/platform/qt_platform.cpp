@@ -93,13 +93,13 @@ QString bareSuffix(QString ext)
 void sizeFileDialog(QFileDialog& dialog)
 {
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.resize(820, 480);
+    dialog.resize(900, 500);
     if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
         QHeaderView* header = view->header();
         header->setStretchLastSection(false);
-        header->resizeSection(0, 360);
+        header->resizeSection(0, 340);
         header->resizeSection(1, 90);
-        header->resizeSection(2, 110);
+        header->resizeSection(2, 170);
         header->setSectionResizeMode(3, QHeaderView::Stretch);
         header->setMinimumSectionSize(60);
     }
