@@ -54,12 +54,15 @@ struct PrintRequest
 // What the print dialog gave: the number of copies and the document to draw them on.
 // The surface stays valid until the next printDialog() call. outputFile is the file
 // the document goes to when the printer is a PDF file, empty for a real printer; the
-// file is written only once the document is drawn on.
+// file is written only once the document is drawn on. replaceAsked: the dialog itself
+// asked the user before taking an existing outputFile (Qt's print dialog does), so no
+// second question is wanted.
 struct PrintSetup
 {
     int copies = 1;
     PrinterSurface* surface = nullptr;
     QString outputFile;
+    bool replaceAsked = false;
 };
 
 // Every box and dialog belongs to the window that asked for it and gives that window

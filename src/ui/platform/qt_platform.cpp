@@ -242,8 +242,10 @@ std::optional<PrintSetup> QtPlatform::showPrintDialog(const PrintRequest& reques
     if (printer->outputFormat() == QPrinter::PdfFormat)
         outputFile = QDir::toNativeSeparators(printer->outputFileName());
     lastPrintToFile_ = !outputFile.isEmpty();
+    // The dialog takes an existing file only after its own overwrite question.
+    const bool replaceAsked = lastPrintToFile_ && QFileInfo::exists(outputFile);
     surface_ = std::make_unique<QPrinterSurface>(std::move(printer));
-    return PrintSetup{copies, surface_.get(), outputFile};
+    return PrintSetup{copies, surface_.get(), outputFile, replaceAsked};
 }
 
 void QtPlatform::setClipboardText(const QString& text)

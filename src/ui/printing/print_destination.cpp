@@ -60,7 +60,7 @@ std::optional<PrintSetup> askPrintSetup(Session& session, const QString& page)
             return setup;
         const QFileInfo file(setup->outputFile);
         session.printFolder = file.absolutePath();
-        if (!file.exists())
+        if (!file.exists() || setup->replaceAsked)
             return setup;
         const std::string question = replaceQuestionText(setup->outputFile.toStdString());
         if (session.platform().ask(kReplaceQuestionTitle, QString::fromStdString(question), 0,

@@ -21,7 +21,8 @@ QString proposedPrintFile(const QString& inputPath, const QString& page, const Q
 QString printPageName(const QString& caption);
 
 // The print dialog, proposing the file for `page`. When the chosen printer is a file
-// that exists, the user is asked before it is replaced; No shows the dialog again.
+// that exists, the user is asked before it is replaced (unless the dialog already
+// asked); No shows the dialog again.
 // Nothing when the user cancelled.
 std::optional<PrintSetup> askPrintSetup(Session& session, const QString& page);
 
