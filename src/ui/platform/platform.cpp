@@ -21,40 +21,37 @@ void bringForward(QWidget* window)
     });
 }
 
-MessageButton Platform::message(MessageRequest request)
+namespace {
+// Names the asker when the request does not, shows the box or dialog, then brings the
+// asker forward again.
+template <class Request, class Show> auto askedBy(QWidget* fallback, Request& request, Show show)
 {
     if (!request.asker)
-        request.asker = defaultAsker();
-    const MessageButton pressed = showMessage(request);
+        request.asker = fallback;
+    auto answer = show(request);
     bringForward(request.asker);
-    return pressed;
+    return answer;
+}
+} // namespace
+
+MessageButton Platform::message(MessageRequest request)
+{
+    return askedBy(defaultAsker(), request, [this](const auto& r) { return showMessage(r); });
 }
 
 std::optional<QString> Platform::openFileDialog(FileDialogRequest request)
 {
-    if (!request.asker)
-        request.asker = defaultAsker();
-    auto chosen = showOpenDialog(request);
-    bringForward(request.asker);
-    return chosen;
+    return askedBy(defaultAsker(), request, [this](const auto& r) { return showOpenDialog(r); });
 }
 
 std::optional<QString> Platform::saveFileDialog(FileDialogRequest request)
 {
-    if (!request.asker)
-        request.asker = defaultAsker();
-    auto chosen = showSaveDialog(request);
-    bringForward(request.asker);
-    return chosen;
+    return askedBy(defaultAsker(), request, [this](const auto& r) { return showSaveDialog(r); });
 }
 
 std::optional<PrintSetup> Platform::printDialog(PrintRequest request)
 {
-    if (!request.asker)
-        request.asker = defaultAsker();
-    auto setup = showPrintDialog(request);
-    bringForward(request.asker);
-    return setup;
+    return askedBy(defaultAsker(), request, [this](const auto& r) { return showPrintDialog(r); });
 }
 
 } // namespace vexa
