@@ -86,20 +86,26 @@ window() {
   fail "no window titled '$title'"
 }
 
+# Asks the window manager to activate the window, as a user's click would; setting the
+# focus behind the manager's back can leave the program unaware that it has it.
+give_keyboard() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
 # Waits for the window, gives it the keyboard (so that a step never depends on where
 # the last one left it) and sends it keys.
 keys() {
   local w
   w=$(window "$1")
   shift
-  xdotool windowfocus --sync "$w"
+  give_keyboard "$w"
   xdotool key --delay 30 "$@"
 }
 
 type_into() {
   local w
   w=$(window "$1")
-  xdotool windowfocus --sync "$w"
+  give_keyboard "$w"
   xdotool type --delay 10 "$2"
 }
 
@@ -192,7 +198,7 @@ w=$(window "$view")
 # View Results has the focus and takes the key only once the last rock has stopped.
 for _ in $(seq 120); do
   import -window "$w" "$out_dir/slope-view.png" 2>/dev/null || true
-  xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key space
+  give_keyboard "$w" 2>/dev/null && xdotool key space
   sleep 0.5
   xdotool search --onlyvisible --name "Analysis Point 1 Data" >/dev/null 2>&1 && break
 done
