@@ -13,10 +13,6 @@ namespace vexa {
 class BenchPlatform : public Platform
 {
   public:
-    MessageButton message(const MessageRequest&) override { return MessageButton::No; }
-    std::optional<QString> openFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<QString> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    std::optional<PrintSetup> printDialog() override { return {}; }
     void setClipboardText(const QString&) override {}
     QString clipboardText() override { return {}; }
     void setClipboardImage(const QImage&) override {}
@@ -26,6 +22,12 @@ class BenchPlatform : public Platform
     void showHelpTopic(int) override {}
     void processPendingEvents() override { QCoreApplication::processEvents(); }
     QSize screenSize() override { return {1600, 1000}; }
+
+  protected:
+    MessageButton showMessage(const MessageRequest&) override { return MessageButton::No; }
+    std::optional<QString> showOpenDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<QString> showSaveDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<PrintSetup> showPrintDialog(const PrintRequest&) override { return {}; }
 };
 
 inline int runDesktopBenchmarks(int argc, char** argv)

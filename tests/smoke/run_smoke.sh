@@ -4,7 +4,9 @@
 # screens and both set-up screens, run 100 rocks, page through every result and
 # graph page to the final options screen, save the results file through the save
 # dialog, close the file and exit. Every step waits for the window it expects by its
-# title; the saved file is checked afterwards.
+# title; the saved file is checked afterwards. A window manager (openbox) runs, and on
+# the way every box, dialog and click on the main window that could leave a screen
+# behind it is tried: after each, the screen must be in front with the keyboard.
 #   tests/smoke/run_smoke.sh BUILD_DIR
 # Pictures of the slope view and of a graph page are left in BUILD_DIR/smoke/.
 set -euo pipefail
@@ -19,9 +21,11 @@ rm -rf "$out_dir"
 mkdir -p "$out_dir"
 work=$(mktemp -d /tmp/vexa-smoke-XXXXXX)
 xvfb_pid=
+wm_pid=
 vexa_pid=
 cleanup() {
   [ -n "$vexa_pid" ] && kill "$vexa_pid" 2>/dev/null || true
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -37,12 +41,25 @@ done
 [ -s "$work/display" ] || { echo "smoke: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 export QT_QPA_PLATFORM=xcb
+
+# The window manager: it stacks, focuses and activates the windows as on a desktop.
+command -v openbox >/dev/null || { echo "smoke: openbox is missing (scripts/install-deps)" >&2; exit 1; }
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  { echo "smoke: openbox did not start" >&2; cat "$work/openbox.log" >&2; exit 1; }
 export HOME=$work XDG_RUNTIME_DIR=$work/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 step=starting
 fail() {
   echo "smoke: FAILED at step '$step': $*" >&2
+  echo "smoke: the active window is [$(xdotool getactivewindow getwindowname 2>/dev/null || true)]," \
+    "the keyboard is with [$(xdotool getwindowfocus getwindowname 2>/dev/null || true)]" >&2
   echo "smoke: windows on the screen:" >&2
   for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null || true); do
     echo "  [$(xdotool getwindowname "$w" || true)]" >&2
@@ -69,21 +86,55 @@ window() {
   fail "no window titled '$title'"
 }
 
-# Waits for the window, gives it the keyboard (there is no window manager to do it)
-# and sends it keys.
+# Asks the window manager to activate the window, as a user's click would; setting the
+# focus behind the manager's back can leave the program unaware that it has it.
+give_keyboard() {
+  xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"
+}
+
+# Waits for the window, gives it the keyboard (so that a step never depends on where
+# the last one left it) and sends it keys.
 keys() {
   local w
   w=$(window "$1")
   shift
-  xdotool windowfocus --sync "$w"
+  give_keyboard "$w"
   xdotool key --delay 30 "$@"
 }
 
 type_into() {
   local w
   w=$(window "$1")
-  xdotool windowfocus --sync "$w"
+  give_keyboard "$w"
   xdotool type --delay 10 "$2"
+}
+
+main_title="VEXA 4.0 32-bit"
+
+# The window in front must be the one titled $1: the active window, as the window
+# manager says, and the topmost of the program's windows. Never the main window.
+in_front() {
+  local title=$1 name= top
+  for _ in $(seq 30); do
+    name=$(xdotool getactivewindow getwindowname 2>/dev/null || true)
+    [ "$name" = "$title" ] && break
+    sleep 0.1
+  done
+  [ "$name" = "$title" ] || fail "the window in front is '$name', not '$title'"
+  top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[ ,]//')
+  name=$(xdotool getwindowname "$((top))" 2>/dev/null || true)
+  [ "$name" = "$title" ] || fail "the topmost window is '$name', not '$title'"
+}
+
+# A click on the main window, in its bottom left corner (below every screen), as a
+# user reaching for the menus would.
+click_main() {
+  window "$main_title" >/dev/null
+  # No --sync: it waits for a move that never comes when the pointer is already there.
+  xdotool mousemove 4 1000
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
 }
 
 cp "$source_dir/examples/road_cut_catch_ditch.dat" "$work/"
@@ -93,16 +144,47 @@ results=$work/road_cut.vxa
 (cd "$work" && exec "$vexa" >"$work/vexa.log" 2>&1) &
 vexa_pid=$!
 
+step="a click on the main window during the wizard"
+keys "$main_title" ctrl+n
+window "Input File Specifications" >/dev/null
+click_main
+in_front "Input File Specifications"
+keys "Input File Specifications" Escape
+keys "Close" y
+
+# A file the readers refuse part way: the preview shows what was read, under the box.
+printf '"U.S.",1,25,"","",100,110,"x"\r\n1,1,1,1,1,1\r\n' >"$work/SHORT.DAT"
+printf '1,5,1\r\n' >"$work/OLD.DAT"
+for broken in SHORT OLD; do
+  step="OK on the file error of $broken.DAT"
+  keys "$main_title" ctrl+o
+  type_into "Open Existing File" "$work/$broken.DAT"
+  keys "Open Existing File" Return
+  keys "File Error" Return
+  in_front "VEXA Input File Preview - Part A"
+  keys "VEXA Input File Preview - Part A" Escape
+  keys "Close" y
+done
+
 step="main window"
-keys "VEXA 4.0 32-bit" ctrl+o
+keys "$main_title" ctrl+o
 step="open dialog"
 type_into "Open Existing File" "$input"
 keys "Open Existing File" Return
 
 step="preview part A"
-keys "VEXA Input File Preview - Part A" Return # Enter goes on from Continue
+# A key typed in the remarks (and taken back) marks the file changed, for the save
+# question on close below; Enter goes from the remarks to Continue and on.
+keys "VEXA Input File Preview - Part A" shift+Tab x BackSpace Return Return
+step="No then Cancel on the replace warning of Save Changes"
+keys "VEXA Input File Preview - Part B" Tab Tab space # from Continue to Save Changes
+type_into "Save File As..." "$input"
+keys "Save File As..." Return
+keys "Warning" n
+keys "Save File As..." Escape
+in_front "VEXA Input File Preview - Part B"
 step="preview part B"
-keys "VEXA Input File Preview - Part B" space # Continue has the focus
+keys "VEXA Input File Preview - Part B" Tab Tab space # past Back to Continue
 step="rock specifications"
 keys "Rock Simulation Specifications" space # 100 rocks, the screen's defaults
 step="dimensions"
@@ -116,10 +198,20 @@ w=$(window "$view")
 # View Results has the focus and takes the key only once the last rock has stopped.
 for _ in $(seq 120); do
   import -window "$w" "$out_dir/slope-view.png" 2>/dev/null || true
-  xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key space
+  give_keyboard "$w" 2>/dev/null && xdotool key space
   sleep 0.5
   xdotool search --onlyvisible --name "Analysis Point 1 Data" >/dev/null 2>&1 && break
 done
+
+step="a click on the main window on a result page"
+click_main
+in_front "$data"
+step="Cancel in the save dialog of the save question on close"
+keys "$data" Escape
+keys "Close" y
+keys "Save Changes" y
+keys "Save File As..." Escape
+in_front "$data"
 
 step="result pages"
 keys "$data" space
@@ -140,8 +232,22 @@ keys "Data Collected at End of Each Cell  -  $input" space
 step="rocks-stopped table"
 keys "Rocks Stopped  -  $input" Tab Tab space # from Print past Back to Next
 
-step="final options: save the results file"
+step="a click on the main window on the final options"
+window "Final Options" >/dev/null
+click_main
+in_front "Final Options"
+step="No then Cancel on the replace warning of the results file"
+printf 'keep\r\n' >"$work/kept.vxa"
 keys "Final Options" Tab Tab space # from Back past View Results Again
+type_into "Save File As..." "$work/kept.vxa"
+keys "Save File As..." Return
+keys "Warning" n
+keys "Save File As..." Escape
+in_front "Final Options"
+[ "$(cat "$work/kept.vxa")" = $'keep\r' ] || fail "the refused replace changed the file"
+
+step="final options: save the results file"
+keys "Final Options" space # Save Results to Output File kept the focus
 type_into "Save File As..." "$results"
 keys "Save File As..." Return
 for _ in $(seq 50); do
@@ -152,8 +258,9 @@ done
 
 step="close the file"
 keys "Final Options" Tab Tab Tab space # past the report and the preview to Close
+keys "Save Changes" n                   # the remarks key above, still unsaved
 step="exit"
-keys "VEXA 4.0 32-bit" alt+f x
+keys "$main_title" alt+f x
 for _ in $(seq 100); do
   kill -0 "$vexa_pid" 2>/dev/null || break
   sleep 0.1

@@ -211,6 +211,11 @@ TEST(GraphPages, PrintGraphThreeCopies)
 
     frmPrinter& progress = printerWindow(s.session);
     EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
+    // A print to a file would go to one named after the input file and the graph.
+    ASSERT_EQ(p.printDialogs().size(), 1u);
+    EXPECT_TRUE(p.printDialogs()[0].proposedFile.endsWith(
+        "ROAD1-analysis-point-1-bounce-height-distribution.pdf"))
+        << p.printDialogs()[0].proposedFile.toStdString();
     EXPECT_EQ(progress.lblCopy->text(), "3 Copies");
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(page.isVisible());
@@ -222,7 +227,8 @@ TEST(GraphPages, PrintGraphThreeCopies)
     EXPECT_EQ(page.chart->sceneRect().size().toSize(), onScreen);
     ASSERT_NE(p.lastPrintSurface(), nullptr);
     EXPECT_EQ(p.lastPrintSurface()->pageCount(), 3);
-    ASSERT_EQ(during.size(), 3u);
+    // Once when the progress window is drawn, then before each copy.
+    ASSERT_EQ(during.size(), 4u);
     for (const During& d : during) {
         EXPECT_EQ(d.copies, "3 Copies");
         EXPECT_FALSE(d.pageVisible);

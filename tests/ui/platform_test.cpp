@@ -8,6 +8,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,60 @@ TEST(QtMessageBox, F1ShowsTheTopicAndTheButtonPressedIsReturned)
     EXPECT_EQ(shownTitle, "Close");
     EXPECT_EQ(shownText, "Do you wish to close this file?");
     EXPECT_EQ(platform.topics, std::vector<int>{58});
+}
+
+TEST(QtMessageBox, BelongsToItsAskerAndWithoutAnIconHasNoIndent)
+{
+    RecordingQtPlatform platform;
+    QWidget asker;
+    asker.show();
+    QWidget* parent = nullptr;
+    int textLeft = -1, marginLeft = -1;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        parent = box->parentWidget();
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_TRUE(label);
+        box->layout()->activate();
+        textLeft = label->geometry().left();
+        marginLeft = box->layout()->contentsMargins().left();
+        box->button(QMessageBox::Ok)->click();
+    });
+    MessageRequest about{"VEXA", "VEXA Version 4.0 for Win95/98/NT\nDeveloped May, 1999",
+                         MessageIcon::None, MessageButtons::Ok, 0};
+    about.asker = &asker;
+    EXPECT_EQ(platform.message(about), MessageButton::Ok);
+    EXPECT_EQ(parent, &asker);
+    EXPECT_GE(marginLeft, 0);
+    // An icon's room is 15 pixels besides the layout's spacing; only the spacing is left.
+    EXPECT_LT(textLeft, marginLeft + 8) << "the text stands where an icon would";
+}
+
+TEST(QtFileDialog, TheOpenDialogTakesANameThatDoesNotExist)
+{
+    // The open command answers such a name with its own "File Not Found" box.
+    RecordingQtPlatform platform;
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("NOSUCH.DAT");
+    QWidget asker;
+    asker.show();
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->objectName(), "cdOpen");
+        parent = dialog->parentWidget();
+        dialog->selectFile(missing);
+        static_cast<QDialog*>(dialog)->accept();
+        // A dialog that refused the name would still be open.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    FileDialogRequest open{"Open Existing File", "All Files (*.*) | *.*", "*.dat", ""};
+    open.asker = &asker;
+    EXPECT_EQ(platform.openFileDialog(open), missing);
+    EXPECT_EQ(parent, &asker);
 }
 
 // Every topic number that a message of the program names.

@@ -1,10 +1,14 @@
 // PrintJob: the print dialog, the progress window and the copy loop, printing to PDF.
 #include "ui/platform/printer_surface.h"
+#include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
+#include "ui/printing/print_jobs.h"
 #include "ui/shell/session.h"
 #include "ui/support/scripted_platform.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -66,7 +70,7 @@ TEST_F(PrintJobTest, OneCopy)
 {
     const QString pdf = dir.filePath("one.pdf");
     platform.answerPrint(1, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen, QStringList{"Printing Input File/1 Copy/shown"});
     auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
     ASSERT_TRUE(progress);
@@ -81,7 +85,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 {
     const QString pdf = dir.filePath("three.pdf");
     platform.answerPrint(3, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_EQ(seen, QStringList(3, "Printing Cell End Data/3 Copies/shown"));
     EXPECT_EQ(platform.lastPrintSurface()->pageCount(), 1);
     const QString text = pdfText(pdf);
@@ -94,7 +98,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 TEST_F(PrintJobTest, CancelledDialogPrintsNothingAndShowsNoProgressWindow)
 {
     platform.cancelPrint();
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_EQ(session.existingScreen("frmPrinter"), nullptr);
     EXPECT_TRUE(platform.messages().empty());
@@ -108,7 +112,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
         auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
         QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
     };
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(session.existingScreen("frmPrinter")->isVisible());
@@ -118,7 +122,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     seen.clear();
     afterCopy = nullptr;
     platform.answerPrint(2, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 2);
     EXPECT_TRUE(QFile::exists(pdf));
 }
@@ -130,10 +134,11 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
     bool nested = true;
     afterCopy = [&] {
         // No second print dialog (the scripted platform fails on one), no second copy loop.
-        nested = PrintJob(session, "Printing Input File", [](PrinterSurface&) { FAIL(); });
+        nested = PrintJob(
+            session, "Printing Input File", [](PrinterSurface&) { FAIL(); }, "input-file");
         EXPECT_TRUE(printJobRunning());
     };
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body()));
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_FALSE(nested);
     EXPECT_FALSE(printJobRunning());
     EXPECT_EQ(seen, QStringList(2, "Printing Cell End Data/2 Copies/shown"));
@@ -144,10 +149,105 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
 TEST_F(PrintJobTest, ResetClosesTheProgressWindow)
 {
     frmPrinter& progress = printerWindow(session);
-    progress.showJob("Printing Velocity Graph");
+    progress.showJob("Printing Velocity Graph", 1);
     ASSERT_TRUE(progress.isVisible());
     session.reset();
     EXPECT_FALSE(progress.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintDestination, TheProposedFileIsTheInputStemAndThePageInTheInputsFolder)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath("road_cut.dat");
+    struct Case
+    {
+        QString input, page, folder, expected;
+    };
+    const Case cases[] = {
+        {input, "analysis-point-1", "", dir.filePath("road_cut-analysis-point-1.pdf")},
+        // The folder of the last print to a file wins over the input's.
+        {input, "cell-end-data", "/tmp", "/tmp/road_cut-cell-end-data.pdf"},
+        // A results file from another system names a folder that is not here.
+        {"C:\\SLOPES\\ROAD1.DAT", "rocks-stopped", "",
+         QDir::current().filePath("ROAD1-rocks-stopped.pdf")},
+        {"", "input-file", "", QDir::current().filePath("vexa-input-file.pdf")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(proposedPrintFile(c.input, c.page, c.folder), c.expected)
+            << c.input.toStdString();
+    EXPECT_EQ(printPageName("Analysis Point 1 Velocity Distribution"),
+              "analysis-point-1-velocity-distribution");
+}
+
+TEST_F(PrintJobTest, APrintToAFileProposesItsNameRemembersTheFolderAndAsksBeforeReplacing)
+{
+    session.project.currentPath = dir.filePath("road_cut.dat").toStdString();
+    platform.answerPrintToProposedFile(1);
+    EXPECT_TRUE(PrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
+    const QString first = dir.filePath("road_cut-analysis-point-1.pdf");
+    ASSERT_EQ(platform.printDialogs().size(), 1u);
+    EXPECT_EQ(platform.printDialogs()[0].proposedFile, first);
+    ASSERT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(platform.messages().empty());
+
+    // A file chosen in another folder: that folder is proposed next time.
+    QTemporaryDir other;
+    const QString elsewhere = other.filePath("mine.pdf");
+    platform.answerPrintToFile(1, elsewhere);
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_TRUE(QFile::exists(elsewhere));
+    platform.cancelPrint();
+    EXPECT_FALSE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_EQ(platform.printDialogs().back().proposedFile,
+              other.filePath("road_cut-cell-end-data.pdf"));
+
+    // The same page again: No keeps the file and shows the dialog again, Yes replaces it.
+    platform.clearCalls();
+    const qint64 sizeBefore = QFileInfo(elsewhere).size();
+    platform.answerPrintToFile(2, elsewhere);
+    platform.answerMessage(MessageButton::No);
+    platform.cancelPrint();
+    EXPECT_FALSE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    ASSERT_EQ(platform.messages().size(), 1u);
+    const MessageRequest replace = platform.messages()[0];
+    EXPECT_EQ(replace.title, "Warning");
+    EXPECT_EQ(replace.text, elsewhere + "\nThis file already exists.\nDo you wish to replace it?");
+    EXPECT_EQ(replace.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(replace.buttons, MessageButtons::YesNo);
+    EXPECT_EQ(QFileInfo(elsewhere).size(), sizeBefore);
+
+    platform.answerPrintToFile(2, elsewhere);
+    platform.answerMessage(MessageButton::Yes);
+    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_EQ(seen.size(), 4); // one copy, one copy, then two
+    EXPECT_NE(QFileInfo(elsewhere).size(), sizeBefore);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrintDestination, APointPageProposesItsPointNumber)
+{
+    ScriptedPlatform platform;
+    Session session{platform};
+    session.project.currentPath = "/slopes/road_cut.dat";
+    AnalysisPointPageTexts texts;
+    texts.analysisPoint = "Analysis Point 2: X =  150, Y =  90";
+    platform.cancelPrint();
+    platform.cancelPrint();
+    EXPECT_FALSE(printAnalysisPointDataJob(session, texts));
+    StatisticsPageTexts statistics;
+    statistics.analysisPoint = texts.analysisPoint;
+    EXPECT_FALSE(printStatisticsPageJob(session, statistics));
+    ASSERT_EQ(platform.printDialogs().size(), 2u);
+    EXPECT_TRUE(platform.printDialogs()[0].proposedFile.endsWith("/road_cut-analysis-point-2.pdf"));
+    EXPECT_TRUE(
+        platform.printDialogs()[1].proposedFile.endsWith("/road_cut-statistics-point-2.pdf"));
 }
 
 } // namespace

@@ -379,10 +379,17 @@ TEST(PrintedCopies, LinesThatDoNotFitGoOnToANewPageBelowTheTopMargin)
     const auto firstOnPage2 =
         std::find_if(texts.begin(), texts.end(), [](const PrintedText& t) { return t.page == 2; });
     ASSERT_NE(firstOnPage2, texts.end());
+    // The third copy would not fit its title and first lines at the foot of page 1: it
+    // starts page 2 whole, its title three lines below the top margin.
+    const QString title = "VEXA Analysis Point Data - /home/eng/slopes/ridge.dat";
+    EXPECT_EQ(firstOnPage2->text, title);
+    EXPECT_EQ(&*firstOnPage2, &mustFind(texts, title, 2));
     EXPECT_NEAR(firstOnPage2->baseline,
-                kLetterHeightTwips / 11 +
+                kLetterHeightTwips / 11 + 3 * twipsLineHeight(12) +
                     QFontMetricsF(printFont(firstOnPage2->points)).ascent() * 1440 / kRecordingDpi,
                 1.0);
+    // A copy that fits stays on the page of the one before.
+    EXPECT_EQ(mustFind(texts, title, 1).page, 1);
     for (const PrintedText& t : texts)
         EXPECT_LT(t.baseline, kLetterHeightTwips * 21 / 22) << t.text.toStdString();
     EXPECT_EQ(countText(texts, "Std. Dev.:  1.44"), 3);

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -577,9 +578,17 @@ TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
     QWidget screen;
     session.attachFileScreen(&screen);
     screen.show();
-    EXPECT_FALSE(window->isEnabled());
-    screen.hide();
+    // The menus and the toolbar take no input; the window itself stays enabled, so that
+    // the screens it owns stay usable.
+    EXPECT_FALSE(session.mainWindowEnabled());
+    EXPECT_FALSE(window->menuBar()->isEnabled());
+    EXPECT_FALSE(window->picToolBar->isEnabled());
+    EXPECT_FALSE(window->mnuFileOpen->isEnabled());
     EXPECT_TRUE(window->isEnabled());
+    screen.hide();
+    EXPECT_TRUE(session.mainWindowEnabled());
+    EXPECT_TRUE(window->mnuFileOpen->isEnabled());
+    EXPECT_TRUE(window->picToolBar->isEnabled());
 
     // Its close box asks; No keeps it.
     screen.show();
@@ -590,7 +599,7 @@ TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
     platform.answerMessage(MessageButton::Yes);
     screen.close();
     EXPECT_FALSE(screen.isVisible());
-    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(session.mainWindowEnabled());
 }
 
 } // namespace

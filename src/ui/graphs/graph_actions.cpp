@@ -1,9 +1,10 @@
 // Copy Graph and Print Graph of the graph pages.
 #include "io/chart_text.h"
 #include "ui/graphs/graph_control.h"
-#include "ui/platform/path_names.h"
 #include "ui/graphs/graph_print.h"
+#include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
+#include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
@@ -25,7 +26,8 @@ void ResultPages::printGraph(GraphId id)
     if (printJobRunning())
         return;
     GraphPage& page = graphPage(id);
-    const std::optional<PrintSetup> setup = session_.platform().printDialog();
+    const std::optional<PrintSetup> setup =
+        askPrintSetup(session_, printPageName(QString::fromLatin1(page.design().printedPrefix)));
     if (!setup || !setup->surface)
         return;
     PrinterSurface& surface = *setup->surface;
@@ -33,10 +35,10 @@ void ResultPages::printGraph(GraphId id)
     const int copies = setup->copies < 1 ? 1 : setup->copies;
 
     page.hide();
-    frmPrinter& progress = printerWindow(session_);
-    progress.showJob(QString::fromLatin1(page.design().progressText));
     chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
                         pathText(session_.project.currentPath));
+    frmPrinter& progress = printerWindow(session_);
+    progress.showJob(QString::fromLatin1(page.design().progressText), copies);
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {

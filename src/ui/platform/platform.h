@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace vexa {
@@ -17,6 +20,8 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageButton { Ok, Cancel, Yes, No };
 
 // helpTopic 0 means the box offers no help; otherwise F1 shows that topic of vexa.hlp.
+// asker is the window the box belongs to; left empty, the platform's asker source
+// names it (the screen in front).
 struct MessageRequest
 {
     QString title;
@@ -24,6 +29,7 @@ struct MessageRequest
     MessageIcon icon = MessageIcon::None;
     MessageButtons buttons = MessageButtons::Ok;
     int helpTopic = 0;
+    QPointer<QWidget> asker = nullptr;
 };
 
 // filter is in the "description|pattern|description|pattern" form, e.g.
@@ -35,29 +41,48 @@ struct FileDialogRequest
     QString filter;
     QString defaultExtension;
     QString proposedName;
+    QPointer<QWidget> asker = nullptr;
+};
+
+// proposedFile: the name a print to a PDF file is offered (empty: the printer's own).
+struct PrintRequest
+{
+    QString proposedFile;
+    QPointer<QWidget> asker = nullptr;
 };
 
 // What the print dialog gave: the number of copies and the document to draw them on.
-// The surface stays valid until the next printDialog() call.
+// The surface stays valid until the next printDialog() call. outputFile is the file
+// the document goes to when the printer is a PDF file, empty for a real printer; the
+// file is written only once the document is drawn on. replaceAsked: the dialog itself
+// asked the user before taking an existing outputFile (Qt's print dialog does), so no
+// second question is wanted.
 struct PrintSetup
 {
     int copies = 1;
     PrinterSurface* surface = nullptr;
+    QString outputFile;
+    bool replaceAsked = false;
 };
 
+// Every box and dialog belongs to the window that asked for it and gives that window
+// the keyboard back when it closes, so that a screen never falls behind the main window.
 class Platform
 {
   public:
     virtual ~Platform() = default;
 
-    virtual MessageButton message(const MessageRequest& request) = 0;
+    // Names the asker of a request that names none (the session's screen in front).
+    void setAskerSource(std::function<QWidget*()> source) { askerSource_ = std::move(source); }
+
+    MessageButton message(MessageRequest request);
 
     // The chosen path, or nothing when the user cancelled.
-    virtual std::optional<QString> openFileDialog(const FileDialogRequest& request) = 0;
-    virtual std::optional<QString> saveFileDialog(const FileDialogRequest& request) = 0;
+    std::optional<QString> openFileDialog(FileDialogRequest request);
+    std::optional<QString> saveFileDialog(FileDialogRequest request);
 
     // The printer set-up; nothing when the user cancelled or no printer could be used.
-    virtual std::optional<PrintSetup> printDialog() = 0;
+    std::optional<PrintSetup> printDialog(PrintRequest request = {});
 
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
@@ -84,7 +109,24 @@ class Platform
     {
         return message({title, text, icon, MessageButtons::YesNo, helpTopic}) == MessageButton::Yes;
     }
+
+  protected:
+    // The realisations: each request arrives with its asker filled in.
+    virtual MessageButton showMessage(const MessageRequest& request) = 0;
+    virtual std::optional<QString> showOpenDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<QString> showSaveDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) = 0;
+
+  private:
+    QWidget* defaultAsker() const { return askerSource_ ? askerSource_() : nullptr; }
+
+    std::function<QWidget*()> askerSource_;
 };
+
+// After a box or dialog: the window that asked is in front again and has the keyboard
+// (a window manager may have handed it to the main window meanwhile), as soon as the
+// event loop runs, when it is still shown then.
+void bringForward(QWidget* window);
 
 // Twips to pixels at 96 dpi logical.
 constexpr int twips(int value)

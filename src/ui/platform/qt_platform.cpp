@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QScreen>
+#include <QTreeView>
 
 namespace vexa {
 
@@ -59,6 +64,23 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// A box without an icon keeps a fixed space where the icon would stand: the text would
+// stand indented as if for one.
+void dropIconSpace(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    for (int i = 0; i < grid->count(); ++i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (QSpacerItem* spacer = grid->itemAt(i)->spacerItem(); spacer && column == 0) {
+            spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            grid->invalidate();
+        }
+    }
+}
+
 QString bareSuffix(QString ext)
 {
     if (ext.startsWith("*."))
@@ -68,16 +90,35 @@ QString bareSuffix(QString ext)
     return ext;
 }
 
+// Wide enough that long names and the whole date column show in the detail view.
+void sizeFileDialog(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.resize(900, 500);
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        QHeaderView* header = view->header();
+        header->setStretchLastSection(false);
+        header->resizeSection(0, 340);
+        header->resizeSection(1, 90);
+        header->resizeSection(2, 170);
+        header->setSectionResizeMode(3, QHeaderView::Stretch);
+        header->setMinimumSectionSize(60);
+    }
+}
+
 std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request,
                                      QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(parent, request.title);
     dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "cdOpen" : "cdSave");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    // The save routine asks its own replace question.
+    // Any name is taken, also one that does not exist: the open command says "File Not
+    // Found" itself, with its help topic, and the save routine asks its own replace
+    // question.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    sizeFileDialog(dialog);
     dialog.setNameFilter(qtFilter(request.filter));
     dialog.setDefaultSuffix(bareSuffix(request.defaultExtension));
     if (!request.proposedName.isEmpty()) {
@@ -123,16 +164,16 @@ QtPlatform::QtPlatform(QString helpFile)
 
 QtPlatform::~QtPlatform() = default;
 
-QWidget* QtPlatform::dialogParent() const
+QWidget* QtPlatform::dialogParent(QWidget* asker) const
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
+    if (asker && asker->isVisible())
+        return asker;
     return parent_;
 }
 
-MessageButton QtPlatform::message(const MessageRequest& request)
+MessageButton QtPlatform::showMessage(const MessageRequest& request)
 {
-    HelpMessageBox box(*this, request.helpTopic, dialogParent());
+    HelpMessageBox box(*this, request.helpTopic, dialogParent(request.asker));
     box.setWindowTitle(request.title);
     // Modal for its own window only, so that the help it shows on F1 can be used.
     if (box.parentWidget())
@@ -153,6 +194,8 @@ MessageButton QtPlatform::message(const MessageRequest& request)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
+    if (request.icon == MessageIcon::None)
+        dropIconSpace(box);
     switch (box.exec()) {
     case QMessageBox::Yes:
         return MessageButton::Yes;
@@ -167,30 +210,43 @@ MessageButton QtPlatform::message(const MessageRequest& request)
     return request.buttons == MessageButtons::YesNo ? MessageButton::No : MessageButton::Ok;
 }
 
-std::optional<QString> QtPlatform::openFileDialog(const FileDialogRequest& request)
+std::optional<QString> QtPlatform::showOpenDialog(const FileDialogRequest& request)
 {
-    return runFileDialog(dialogParent(), request, QFileDialog::AcceptOpen);
+    return runFileDialog(dialogParent(request.asker), request, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> QtPlatform::saveFileDialog(const FileDialogRequest& request)
+std::optional<QString> QtPlatform::showSaveDialog(const FileDialogRequest& request)
 {
-    return runFileDialog(dialogParent(), request, QFileDialog::AcceptSave);
+    return runFileDialog(dialogParent(request.asker), request, QFileDialog::AcceptSave);
 }
 
-std::optional<PrintSetup> QtPlatform::printDialog()
+std::optional<PrintSetup> QtPlatform::showPrintDialog(const PrintRequest& request)
 {
     surface_.reset();
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setFullPage(true);
-    QPrintDialog dialog(printer.get(), dialogParent());
+    if (!request.proposedFile.isEmpty()) {
+        printer->setDocName(QFileInfo(request.proposedFile).completeBaseName());
+        // Preset the file only where a file is the likely choice, so that a real
+        // printer stays the dialog's first offer.
+        if (lastPrintToFile_ || QPrinterInfo::availablePrinterNames().isEmpty())
+            printer->setOutputFileName(request.proposedFile);
+    }
+    QPrintDialog dialog(printer.get(), dialogParent(request.asker));
     dialog.setObjectName("cdPrint");
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     // We print every copy ourselves, into one document.
     const int copies = std::max(1, printer->copyCount());
     printer->setCopyCount(1);
+    QString outputFile;
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        outputFile = QDir::toNativeSeparators(printer->outputFileName());
+    lastPrintToFile_ = !outputFile.isEmpty();
+    // The dialog takes an existing file only after its own overwrite question.
+    const bool replaceAsked = lastPrintToFile_ && QFileInfo::exists(outputFile);
     surface_ = std::make_unique<QPrinterSurface>(std::move(printer));
-    return PrintSetup{copies, surface_.get()};
+    return PrintSetup{copies, surface_.get(), outputFile, replaceAsked};
 }
 
 void QtPlatform::setClipboardText(const QString& text)

@@ -21,13 +21,9 @@ class QtPlatform : public Platform
     explicit QtPlatform(QString helpFile = {});
     ~QtPlatform() override;
 
-    // Dialogs are centred over this window (the main window) when it is set.
+    // The parent of a box or dialog whose asker is gone or hidden (the main window).
     void setDialogParent(QWidget* parent) { parent_ = parent; }
 
-    MessageButton message(const MessageRequest& request) override;
-    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
-    std::optional<PrintSetup> printDialog() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     void setClipboardImage(const QImage& image) override;
@@ -38,14 +34,22 @@ class QtPlatform : public Platform
     void processPendingEvents() override;
     QSize screenSize() override;
 
+  protected:
+    MessageButton showMessage(const MessageRequest& request) override;
+    std::optional<QString> showOpenDialog(const FileDialogRequest& request) override;
+    std::optional<QString> showSaveDialog(const FileDialogRequest& request) override;
+    std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) override;
+
   private:
     HelpViewer& help();
-    QWidget* dialogParent() const;
+    QWidget* dialogParent(QWidget* asker) const;
 
     QString helpFile_;
     QPointer<QWidget> parent_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<QPrinterSurface> surface_;
+    // The last print went to a file: the next one proposes a file again.
+    bool lastPrintToFile_ = false;
 };
 
 // "desc|pattern|desc|pattern" to Qt's "desc (pattern);;desc (pattern)".

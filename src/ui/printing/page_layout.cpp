@@ -17,10 +17,19 @@ void setTitleSize(TextPrinter& printer, const QString& title, double width)
         printer.setSize(--points);
 }
 
+// A copy that follows another on the same page starts on a new one when its title and
+// first lines would not fit: a title alone at the foot of a page helps no one.
+void keepOpeningTogether(TextPrinter& printer)
+{
+    constexpr int kOpeningLines = 12; // three empty, the title, two empty and the first six
+    printer.newPageUnlessRoom(kOpeningLines * printer.lineHeight());
+}
+
 } // namespace
 
 void openPageCentred(TextPrinter& printer, const QString& title)
 {
+    keepOpeningTogether(printer);
     printer.emptyLines(3);
     setTitleSize(printer, title, printer.pageWidth());
     printer.setUnderline(false);
@@ -34,6 +43,7 @@ void openPageCentred(TextPrinter& printer, const QString& title)
 void openPageInMargins(TextPrinter& printer, const QString& title)
 {
     printer.PageMargins();
+    keepOpeningTogether(printer);
     printer.emptyLines(3);
     setTitleSize(printer, title, printer.scaleWidth());
     printer.setUnderline(false);

@@ -2,6 +2,7 @@
 #include "ui/printing/print_job.h"
 
 #include "ui/platform/printer_surface.h"
+#include "ui/printing/print_destination.h"
 #include "ui/shell/session.h"
 
 #include <QVBoxLayout>
@@ -45,13 +46,18 @@ frmPrinter::frmPrinter(Session& session)
     });
 }
 
-void frmPrinter::showJob(const QString& progressText)
+void frmPrinter::showJob(const QString& progressText, int copies)
 {
     lblPrinting->setText(progressText);
+    lblCopy->setText(CopiesText(copies));
     cancelRequested_ = false;
     session_.centreHorizontally(this);
     show();
     raise();
+    // A one-copy job lets no events through before it is done; without this the window
+    // would stay blank for the whole job.
+    session_.platform().processPendingEvents();
+    repaint();
 }
 
 QString CopiesText(int copies)
@@ -76,7 +82,8 @@ bool printJobRunning()
     return jobRunning;
 }
 
-bool PrintJob(Session& session, const QString& progressText, const PageBody& body)
+bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
+              const QString& pageName)
 {
     if (jobRunning)
         return false;
@@ -85,12 +92,12 @@ bool PrintJob(Session& session, const QString& progressText, const PageBody& bod
         Running() { jobRunning = true; }
         ~Running() { jobRunning = false; }
     } running;
-    auto setup = session.platform().printDialog();
+    auto setup = askPrintSetup(session, pageName);
     if (!setup || !setup->surface || setup->copies < 1)
         return false;
     PrinterSurface& surface = *setup->surface;
     frmPrinter& progress = printerWindow(session);
-    progress.showJob(progressText);
+    progress.showJob(progressText, setup->copies);
     bool ok = true;
     for (int copy = 1; copy <= setup->copies && ok; ++copy) {
         progress.lblCopy->setText(CopiesText(setup->copies));

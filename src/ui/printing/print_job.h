@@ -25,8 +25,9 @@ class frmPrinter : public QWidget
     QLabel* lblCopy;
     QPushButton* cmdCancel;
 
-    // Shows the window (not modal) with the job's text, its labels centred.
-    void showJob(const QString& progressText);
+    // Shows the window (not modal) with the job's text and the copies text, drawn
+    // before the caller goes on to build the document.
+    void showJob(const QString& progressText, int copies);
     bool cancelRequested() const { return cancelRequested_; }
     void clearCancel() { cancelRequested_ = false; }
 
@@ -50,7 +51,9 @@ using PageBody = std::function<void(PrinterSurface&)>;
 
 // The print button's click: dialog, progress window, the copies, the end of the
 // document. Cancel and printer failures end it silently; true when the document went out.
-bool PrintJob(Session& session, const QString& progressText, const PageBody& body);
+// pageName names the file a print to PDF proposes ("analysis-point-1").
+bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
+              const QString& pageName);
 
 // True while a PrintJob builds its document. The job lets events through between copies,
 // so another print button can be pressed meanwhile; PrintJob then ends at once, silently.

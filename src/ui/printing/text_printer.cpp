@@ -171,4 +171,12 @@ bool TextPrinter::newPage()
     return true;
 }
 
+bool TextPrinter::newPageUnlessRoom(double height)
+{
+    // currentY is 0 only at the top of a fresh page, before anything was printed.
+    if (!painter_ || surface_.currentY == 0 || y() + height <= safeBottom())
+        return painter_ != nullptr;
+    return newPage();
+}
+
 } // namespace vexa

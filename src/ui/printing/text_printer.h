@@ -70,6 +70,9 @@ class TextPrinter
     // A new page, the position at the left of the current coordinates and at the top
     // margin (0 once PageMargins() is in force).
     bool newPage();
+    // A new page when something is already on this one and `height` (twips) would not
+    // fit below the position; false only when the new page failed.
+    bool newPageUnlessRoom(double height);
 
   private:
     QFont font() const;

@@ -35,7 +35,11 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::WindowActivate:
+        session_.screenShownOrActivated(window_);
+        session_.updateMainWindowEnabled();
+        break;
     case QEvent::Hide:
+        session_.screenHidden(window_);
         session_.updateMainWindowEnabled();
         break;
     case QEvent::Show:
@@ -46,6 +50,7 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         window_->setAttribute(Qt::WA_KeyboardFocusChange);
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
+        session_.screenShownOrActivated(window_);
         session_.updateMainWindowEnabled();
         break;
     case QEvent::Close:

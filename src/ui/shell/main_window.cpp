@@ -58,7 +58,15 @@ frmMainWindow::frmMainWindow(Session& session) : session_(session)
     buildToolBar();
     buildPictures();
 
-    connect(&session_, &Session::fileClosed, this, [this] { setEnabled(true); });
+    connect(&session_, &Session::fileClosed, this, [this] { session_.setMainWindowEnabled(true); });
+}
+
+frmMainWindow::~frmMainWindow()
+{
+    // The screens are ours as children, but the session keeps their shared state: let it
+    // delete them while both are whole.
+    session_.deleteScreens();
+    session_.setMainWindow(nullptr);
 }
 
 void frmMainWindow::buildMenus()
@@ -255,14 +263,29 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void frmMainWindow::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        hideToolTip();
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow())
+            hideToolTip();
+        else if (!session_.mainWindowEnabled())
+            QTimer::singleShot(0, this, &frmMainWindow::passActivationOn);
+    }
     QMainWindow::changeEvent(event);
+}
+
+void frmMainWindow::passActivationOn()
+{
+    if (session_.mainWindowEnabled() || !isActiveWindow())
+        return;
+    // An open box or dialog first: it is what the screen waits for.
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = session_.frontScreen();
+    bringForward(target);
 }
 
 void frmMainWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F1) {
+    if (event->key() == Qt::Key_F1 && session_.mainWindowEnabled()) {
         session_.platform().showHelpContents();
         return;
     }

@@ -18,6 +18,7 @@ class frmMainWindow : public QMainWindow
     Q_OBJECT
   public:
     explicit frmMainWindow(Session& session);
+    ~frmMainWindow() override;
 
     QWidget* picToolBar;
     QToolButton* imgNewFile;
@@ -59,6 +60,9 @@ class frmMainWindow : public QMainWindow
     void placePictures();
     void showToolTip();
     void hideToolTip();
+    // While a file screen is active the main window takes no input; one activated
+    // (a click on it, with a window manager) hands the keyboard back to that screen.
+    void passActivationOn();
 
     Session& session_;
     QWidget* centre_;

@@ -4,21 +4,75 @@
 #include "ui/shell/file_screen_filter.h"
 #include "ui/shell/shell_texts.h"
 
+#include <QAction>
+
 namespace vexa {
 
-Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform) {}
+Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform)
+{
+    platform_.setAskerSource([this] { return askingWindow(); });
+}
 
 Session::~Session()
 {
+    deleteScreens();
+    platform_.setAskerSource({});
+}
+
+void Session::deleteScreens()
+{
+    const bool wasClosing = closingScreens_;
     closingScreens_ = true;
     for (auto& [name, widget] : screens_)
         delete widget.data();
+    screens_.clear();
+    closingScreens_ = wasClosing;
+}
+
+void Session::setMainWindow(QWidget* window)
+{
+    mainWindow_ = window;
+}
+
+QWidget* Session::frontScreen() const
+{
+    if (frontScreen_ && frontScreen_->isVisible())
+        return frontScreen_;
+    // The last attached screen still on view.
+    for (auto it = fileScreens_.rbegin(); it != fileScreens_.rend(); ++it)
+        if (*it && (*it)->isVisible())
+            return *it;
+    return nullptr;
+}
+
+QWidget* Session::askingWindow() const
+{
+    if (QWidget* front = frontScreen())
+        return front;
+    return mainWindow_;
+}
+
+void Session::screenShownOrActivated(QWidget* window)
+{
+    frontScreen_ = window;
+}
+
+void Session::screenHidden(QWidget* window)
+{
+    if (frontScreen_ == window)
+        frontScreen_ = nullptr;
 }
 
 void Session::setMainWindowEnabled(bool enabled)
 {
-    if (mainWindow_)
-        mainWindow_->setEnabled(enabled);
+    mainWindowEnabled_ = enabled;
+    if (!mainWindow_)
+        return;
+    for (QWidget* child : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setEnabled(enabled);
+    for (QAction* action : mainWindow_->findChildren<QAction*>())
+        action->setEnabled(enabled);
 }
 
 void Session::updateMainWindowEnabled()
@@ -52,6 +106,9 @@ QWidget* Session::screen(const QString& name)
     if (f == factories_.end())
         return nullptr;
     QWidget* w = f->second();
+    // Owned by the main window: it stays above it, with a window manager too.
+    if (w && mainWindow_ && w->isWindow() && !w->parentWidget())
+        w->setParent(mainWindow_, w->windowFlags());
     screens_[name] = w;
     return w;
 }

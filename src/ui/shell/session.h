@@ -57,11 +57,25 @@ class Session : public QObject
     SaveValues save;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
+    // The folder the last print to a file went to; kept for the whole program run.
+    QString printFolder;
 
     // --- The main window (absent in most tests) ---
-    void setMainWindow(QWidget* window) { mainWindow_ = window; }
+    // Screens made from then on are owned by it (they stay above it); the platform's
+    // boxes and dialogs belong to the screen in front, or to it.
+    void setMainWindow(QWidget* window);
     QWidget* mainWindow() const { return mainWindow_; }
+    // The file screen the user works in: the one last shown or activated that is still
+    // visible; nullptr when none is.
+    QWidget* frontScreen() const;
+    // The window a box or dialog belongs to: the front screen, else the main window.
+    QWidget* askingWindow() const;
+    // Deletes every screen made so far (before the main window that owns them goes).
+    void deleteScreens();
+    // "Disabled" takes the input from the window's contents, its menus and its actions;
+    // the window itself stays enabled, since Qt would disable the screens it owns too.
     void setMainWindowEnabled(bool enabled);
+    bool mainWindowEnabled() const { return mainWindowEnabled_; }
     // Enabled exactly when no attached file screen is visible.
     void updateMainWindowEnabled();
 
@@ -166,6 +180,8 @@ class Session : public QObject
 
   private:
     friend class FileScreenFilter;
+    void screenShownOrActivated(QWidget* window);
+    void screenHidden(QWidget* window);
     friend class SessionSaveAsPlatform;
     Platform& platform_;
     QPointer<QWidget> mainWindow_;
@@ -179,6 +195,8 @@ class Session : public QObject
     std::map<QString, std::function<QWidget*()>> factories_;
     std::map<QString, QPointer<QWidget>> screens_;
     std::vector<QPointer<QWidget>> fileScreens_;
+    QPointer<QWidget> frontScreen_;
+    bool mainWindowEnabled_ = true;
     // Set while reset() and closeFile() close screens: no close box asks then.
     bool closingScreens_ = false;
     std::unique_ptr<SaveAsPlatform> saveAsPlatform_;

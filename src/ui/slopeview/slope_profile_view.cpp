@@ -282,16 +282,19 @@ void frmSlopeProfile::printImage()
 {
     const PrintedProfileInput input = printedInput();
     int copy = 0;
-    PrintJob(session_, "Printing Slope Profile", [&input, &copy](PrinterSurface& surface) {
-        // A drawing fills its page: every further copy takes a page of its own.
-        if (copy++ > 0 && !surface.newPage())
-            return;
-        QPainter* painter = surface.painter();
-        if (!painter)
-            return;
-        const QPaintDevice& device = surface.device();
-        drawPrintedSlopeProfile(*painter, QRectF(0, 0, device.width(), device.height()), input);
-    });
+    PrintJob(
+        session_, "Printing Slope Profile",
+        [&input, &copy](PrinterSurface& surface) {
+            // A drawing fills its page: every further copy takes a page of its own.
+            if (copy++ > 0 && !surface.newPage())
+                return;
+            QPainter* painter = surface.painter();
+            if (!painter)
+                return;
+            const QPaintDevice& device = surface.device();
+            drawPrintedSlopeProfile(*painter, QRectF(0, 0, device.width(), device.height()), input);
+        },
+        QStringLiteral("slope-profile"));
 }
 
 PrintedProfileInput frmSlopeProfile::printedInput() const

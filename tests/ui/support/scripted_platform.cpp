@@ -86,6 +86,14 @@ void ScriptedPlatform::answerPrint(int copies, const QString& pdfPath)
 {
     answers_.push_back({CallKind::Print, false, MessageButton::Ok, pdfPath, copies});
 }
+void ScriptedPlatform::answerPrintToFile(int copies, const QString& path)
+{
+    answers_.push_back({CallKind::Print, false, MessageButton::Ok, path, copies, false, true});
+}
+void ScriptedPlatform::answerPrintToProposedFile(int copies)
+{
+    answers_.push_back({CallKind::Print, false, MessageButton::Ok, {}, copies, true, true});
+}
 void ScriptedPlatform::cancelPrint()
 {
     answers_.push_back({CallKind::Print, true, MessageButton::Cancel, {}, 1});
@@ -118,10 +126,11 @@ const ScriptedPlatform::Answer* ScriptedPlatform::take(CallKind kind, const Plat
     return &current_;
 }
 
-MessageButton ScriptedPlatform::message(const MessageRequest& request)
+MessageButton ScriptedPlatform::showMessage(const MessageRequest& request)
 {
     PlatformCall call(CallKind::Message);
     call.message = request;
+    call.asker = request.asker;
     const Answer* a = take(CallKind::Message, call);
     if (!a) {
         // The safest answer: the one that leaves things as they are.
@@ -139,39 +148,46 @@ MessageButton ScriptedPlatform::message(const MessageRequest& request)
     return a ? a->button : MessageButton::Ok;
 }
 
-std::optional<QString> ScriptedPlatform::openFileDialog(const FileDialogRequest& request)
+std::optional<QString> ScriptedPlatform::showOpenDialog(const FileDialogRequest& request)
 {
     PlatformCall call(CallKind::OpenFile);
     call.dialog = request;
+    call.asker = request.asker;
     const Answer* a = take(CallKind::OpenFile, call);
     if (!a || a->cancel)
         return std::nullopt;
     return a->path;
 }
 
-std::optional<QString> ScriptedPlatform::saveFileDialog(const FileDialogRequest& request)
+std::optional<QString> ScriptedPlatform::showSaveDialog(const FileDialogRequest& request)
 {
     PlatformCall call(CallKind::SaveFile);
     call.dialog = request;
+    call.asker = request.asker;
     const Answer* a = take(CallKind::SaveFile, call);
     if (!a || a->cancel)
         return std::nullopt;
     return a->path;
 }
 
-std::optional<PrintSetup> ScriptedPlatform::printDialog()
+std::optional<PrintSetup> ScriptedPlatform::showPrintDialog(const PrintRequest& request)
 {
-    const Answer* a = take(CallKind::Print, PlatformCall(CallKind::Print));
+    PlatformCall call(CallKind::Print);
+    call.print = request;
+    call.asker = request.asker;
+    const Answer* a = take(CallKind::Print, call);
     if (!a || a->cancel)
         return std::nullopt;
-    printPath_ = a->path;
+    printPath_ = a->proposedFile ? request.proposedFile : a->path;
+    const QString outputFile = a->toFile ? printPath_ : QString();
     if (printPath_.isEmpty()) {
         printPath_ = QDir::temp().filePath(
             "vexa-print-" + QUuid::createUuid().toString(QUuid::WithoutBraces) + ".pdf");
         temporaryPrints_.push_back(printPath_);
     }
+    surface_.reset();
     surface_ = std::make_unique<QPrinterSurface>(makePdfPrinter(printPath_));
-    return PrintSetup{a->copies, surface_.get()};
+    return PrintSetup{a->copies, surface_.get(), outputFile};
 }
 
 void ScriptedPlatform::setClipboardText(const QString& text)
@@ -260,6 +276,15 @@ std::vector<FileDialogRequest> ScriptedPlatform::openDialogs() const
     for (const auto& c : calls_)
         if (c.kind == CallKind::OpenFile)
             out.push_back(c.dialog);
+    return out;
+}
+
+std::vector<PrintRequest> ScriptedPlatform::printDialogs() const
+{
+    std::vector<PrintRequest> out;
+    for (const auto& c : calls_)
+        if (c.kind == CallKind::Print)
+            out.push_back(c.print);
     return out;
 }
 

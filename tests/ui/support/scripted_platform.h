@@ -5,7 +5,9 @@
 #include "ui/platform/platform.h"
 #include "ui/platform/printer_surface.h"
 
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <memory>
@@ -32,9 +34,12 @@ struct PlatformCall
     CallKind kind;
     MessageRequest message;   // for Message
     FileDialogRequest dialog; // for OpenFile and SaveFile
-    int helpTopic = 0;        // for HelpTopic
-    QString clipboardText;    // for ClipboardText and ClipboardImageAndText
-    QImage clipboardImage;    // for ClipboardImage and ClipboardImageAndText
+    PrintRequest print;       // for Print
+    // The window the box or dialog belongs to.
+    QPointer<QWidget> asker;
+    int helpTopic = 0;     // for HelpTopic
+    QString clipboardText; // for ClipboardText and ClipboardImageAndText
+    QImage clipboardImage; // for ClipboardImage and ClipboardImageAndText
 };
 
 class ScriptedPlatform : public Platform
@@ -49,9 +54,13 @@ class ScriptedPlatform : public Platform
     void answerSave(const QString& path); // the save dialog chooses path
     void cancelOpen();
     void cancelSave();
-    // The print dialog says `copies`; the document is a PDF at pdfPath (a file in the
-    // temporary folder when empty).
+    // The print dialog says `copies` for a real printer; the document is caught as a PDF
+    // at pdfPath for the test to read (a file in the temporary folder when empty).
     void answerPrint(int copies, const QString& pdfPath = {});
+    // The user picks the PDF file printer and the file `path`.
+    void answerPrintToFile(int copies, const QString& path);
+    // The user picks the PDF file printer and keeps the name the dialog proposed.
+    void answerPrintToProposedFile(int copies);
     void cancelPrint();
     // Runs `step` when the next dialog of any kind is shown, before it is answered
     // (e.g. to look at the screen behind a message box).
@@ -68,6 +77,7 @@ class ScriptedPlatform : public Platform
     QStringList messageTexts() const;
     std::vector<FileDialogRequest> saveDialogs() const;
     std::vector<FileDialogRequest> openDialogs() const;
+    std::vector<PrintRequest> printDialogs() const;
     int printDialogCount() const;
     void clearCalls() { calls_.clear(); }
     // The last print document handed out (nullptr before the first).
@@ -77,10 +87,6 @@ class ScriptedPlatform : public Platform
     void setScreenSize(QSize size) { screen_ = size; }
 
     // --- Platform ---
-    MessageButton message(const MessageRequest& request) override;
-    std::optional<QString> openFileDialog(const FileDialogRequest& request) override;
-    std::optional<QString> saveFileDialog(const FileDialogRequest& request) override;
-    std::optional<PrintSetup> printDialog() override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard_; }
     void setClipboardImage(const QImage& image) override;
@@ -91,6 +97,12 @@ class ScriptedPlatform : public Platform
     void processPendingEvents() override;
     QSize screenSize() override { return screen_; }
 
+  protected:
+    MessageButton showMessage(const MessageRequest& request) override;
+    std::optional<QString> showOpenDialog(const FileDialogRequest& request) override;
+    std::optional<QString> showSaveDialog(const FileDialogRequest& request) override;
+    std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) override;
+
   private:
     struct Answer
     {
@@ -99,11 +111,13 @@ class ScriptedPlatform : public Platform
         MessageButton button = MessageButton::Ok;
         QString path;
         int copies = 1;
+        bool proposedFile = false;
+        bool toFile = false;
     };
     const Answer* take(CallKind kind, const PlatformCall& call);
 
     std::deque<Answer> answers_;
-    Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1};
+    Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1, false, false};
     std::vector<PlatformCall> calls_;
     std::vector<std::function<void(const PlatformCall&)>> steps_;
     QString clipboard_;

@@ -1,0 +1,243 @@
+// Who owns the file screens and who each box or dialog belongs to: every screen is a
+// window of its own owned by the main window, every box and dialog names the screen
+// that asked, and that screen is in front with the keyboard again once it closes.
+#include "model/run_results.h"
+#include "ui/final/frm_last.h"
+#include "ui/results/result_pages.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/screen_families.h"
+#include "ui/shell/session.h"
+#include "ui/support/find_control.h"
+#include "ui/support/scripted_platform.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vexa;
+using namespace vexa::test;
+
+namespace {
+
+QPushButton* button(QWidget* window, const char* name)
+{
+    return window ? window->findChild<QPushButton*>(name) : nullptr;
+}
+
+class WindowOwnership : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        p.setScreenSize(QSize(1600, 1000));
+        installScreenFamilies(session);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        const QString source = QString(VEXA_EXAMPLES_DIR) + "/road_cut_catch_ditch.dat";
+        slopeFile = dir.filePath("ROADCUT.DAT");
+        ASSERT_TRUE(QFile::copy(source, slopeFile));
+    }
+
+    QWidget* shown(const char* name)
+    {
+        QWidget* w = session.existingScreen(name);
+        EXPECT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w && w->isVisible()) << name;
+        return w;
+    }
+
+    // Open, both previews, both set-up screens, the run, View Results.
+    void runToResults()
+    {
+        ASSERT_TRUE(session.openPath(slopeFile));
+        button(shown("frmInputFilePreview"), "cmdContinue")->click();
+        ASSERT_TRUE(p.messageTexts().isEmpty()) << p.messageTexts().join("|").toStdString();
+        button(shown("frmInputFilePreviewB"), "cmdContinue")->click();
+        QWidget* rock = shown("frmRockSimulationSpecifications");
+        ASSERT_NE(rock, nullptr);
+        VEXA_CONTROL(rocks, QLineEdit, rock, "txtNumberOfRocks");
+        rocks->setText("20");
+        button(rock, "cmdContinue")->click();
+        QWidget* dims = shown("frmDimensions");
+        ASSERT_NE(dims, nullptr);
+        VEXA_CONTROL(diameter, QLineEdit, dims, "txtDiameter");
+        diameter->setText("1");
+        button(dims, "cmdStart")->click();
+        button(shown("frmSlopeProfile"), "cmdResults")->click();
+        ASSERT_NE(resultPages(session)->shownPage(), nullptr);
+    }
+
+    // Next through every page, with the statistics, to the final options screen.
+    ResultPages& walkToFinalOptions()
+    {
+        ResultPages& pages = *resultPages(session);
+        for (int i = 0; i < 20 && pages.shownPage() && pages.shownPage() != &pages.lastPage();
+             ++i) {
+            QWidget* page = pages.shownPage();
+            if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+                p.answerMessage(MessageButton::Yes);
+            QPushButton* next = button(page, "cmdNextGraph");
+            if (!next || !next->isVisible())
+                next = button(page, "cmdNext");
+            next->click();
+        }
+        EXPECT_EQ(pages.shownPage(), &pages.lastPage());
+        p.clearCalls();
+        return pages;
+    }
+
+    // The screen that asked is the front screen and active. (Whether it is brought
+    // forward after a window manager gave the keyboard away is for the X smoke test:
+    // the offscreen platform never takes it from the screen.)
+    void expectInFront(QWidget* screen)
+    {
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->isVisible()) << screen->objectName().toStdString();
+        EXPECT_EQ(session.frontScreen(), screen);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(screen)) << screen->objectName().toStdString();
+        EXPECT_FALSE(session.mainWindowEnabled());
+    }
+
+    QTemporaryDir dir;
+    QString slopeFile;
+    ScriptedPlatform p;
+    Session session{p};
+    frmMainWindow main{session};
+};
+
+TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
+{
+    main.newInputFile();
+    runToResults();
+    ASSERT_FALSE(HasFatalFailure());
+    ResultPages& pages = walkToFinalOptions();
+    ASSERT_FALSE(HasFatalFailure());
+    const char* names[] = {"frmInputFileSpecifications",
+                           "frmInputFilePreview",
+                           "frmInputFilePreviewB",
+                           "frmRockSimulationSpecifications",
+                           "frmDimensions",
+                           "frmSlopeProfile",
+                           "frmAnalysisPointData",
+                           "frmStats",
+                           "frmAPBounce",
+                           "frmAPVelocity",
+                           "frmBounceHeight",
+                           "frmVelocityGraph",
+                           "frmDataCollected",
+                           "frmRocksStopped",
+                           "frmLast"};
+    for (const char* name : names) {
+        QWidget* screen = session.existingScreen(name);
+        ASSERT_NE(screen, nullptr) << name;
+        EXPECT_EQ(screen->parentWidget(), &main) << name;
+        EXPECT_TRUE(screen->isWindow()) << name;
+    }
+    // The print progress window too.
+    p.answerPrint(1);
+    button(&pages.lastPage(), "cmdBack")->click();
+    button(pages.shownPage(), "cmdPrint")->click();
+    ASSERT_NE(session.existingScreen("frmPrinter"), nullptr);
+    EXPECT_EQ(session.existingScreen("frmPrinter")->parentWidget(), &main);
+}
+
+TEST_F(WindowOwnership, TheOpenDialogBelongsToTheMainWindowAndAFileErrorToThePreview)
+{
+    // The preview shows what was read before the failure, and the error box is its own.
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"SHORT.DAT", "\"U.S.\",1,25,\"\",\"\",100,110,\"x\"\r\n1,1,1,1,1,1\r\n",
+         "There is an error in your file."},
+        {"OLD.DAT", "1,5,1\r\n", "This file is not compatible with VEXA."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile broken(dir.filePath(c.name));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write(c.bytes);
+        broken.close();
+        p.clearCalls();
+        p.answerOpen(broken.fileName());
+        p.answerMessage(MessageButton::Ok);
+        main.openCommand();
+
+        ASSERT_EQ(p.calls().size(), 2u);
+        EXPECT_EQ(p.calls()[0].kind, CallKind::OpenFile);
+        EXPECT_EQ(p.calls()[0].asker, &main);
+        QWidget* preview = shown("frmInputFilePreview");
+        EXPECT_EQ(p.calls()[1].message.text, c.message);
+        EXPECT_EQ(p.calls()[1].asker, preview);
+        expectInFront(preview);
+        session.flags.closeByButton = true;
+        ASSERT_TRUE(session.closeFile());
+        EXPECT_TRUE(session.mainWindowEnabled());
+    }
+}
+
+TEST_F(WindowOwnership, ACancelledSaveOnCloseLeavesTheResultPageInFront)
+{
+    runToResults();
+    ASSERT_FALSE(HasFatalFailure());
+    QWidget* page = resultPages(session)->shownPage();
+    session.project.fileModified = true;
+    p.answerMessage(MessageButton::Yes); // Do you wish to close this file?
+    p.answerMessage(MessageButton::Yes); // File May Have Changed. Do You Wish to Save?
+    p.cancelSave();
+    page->activateWindow();
+    QApplication::setActiveWindow(page);
+    QTest::keyClick(page, Qt::Key_Escape);
+
+    ASSERT_EQ(p.calls().size(), 3u);
+    for (const PlatformCall& call : p.calls())
+        EXPECT_EQ(call.asker, page) << describe(call).toStdString();
+    EXPECT_EQ(p.calls()[2].kind, CallKind::SaveFile);
+    expectInFront(page);
+}
+
+TEST_F(WindowOwnership, ARefusedReplaceAndACancelledSaveLeaveFinalOptionsInFront)
+{
+    runToResults();
+    ASSERT_FALSE(HasFatalFailure());
+    frmLast& last = walkToFinalOptions().lastPage();
+    ASSERT_TRUE(last.isVisible());
+    const QString existing = dir.filePath("old.vxa");
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("keep me");
+    old.close();
+    p.answerSave(existing);
+    p.answerMessage(MessageButton::No); // the replace warning
+    p.cancelSave();
+    last.cmdSave->click();
+
+    ASSERT_EQ(p.calls().size(), 3u);
+    EXPECT_EQ(p.calls()[1].kind, CallKind::Message);
+    for (const PlatformCall& call : p.calls())
+        EXPECT_EQ(call.asker, &last) << describe(call).toStdString();
+    expectInFront(&last);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "keep me");
+}
+
+TEST_F(WindowOwnership, ActivatingTheDisabledMainWindowHandsTheKeyboardToTheScreen)
+{
+    ASSERT_TRUE(session.openPath(slopeFile));
+    QWidget* preview = shown("frmInputFilePreview");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    EXPECT_FALSE(session.mainWindowEnabled());
+    // As a click on it makes it, with a window manager.
+    main.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isActiveWindow(); }, 2000));
+    EXPECT_FALSE(session.mainWindowEnabled());
+}
+
+} // namespace
