@@ -1,5 +1,6 @@
 // Drawing the whole PDF report of a run of the long mountain slope (24 cells, three
 // analysis points): both passes, every chart, the profile with its paths.
+#include "bench_platform.h"
 #include "io/input_file_reader.h"
 #include "io/run_checks.h"
 #include "io/safe_write.h"
@@ -11,7 +12,6 @@
 #include "ui/report/pdf_report.h"
 #include "ui/slopeview/path_capture.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -62,11 +62,5 @@ BENCHMARK(BM_PdfReportOfARun)->Arg(1000)->Arg(32767)->Unit(benchmark::kMilliseco
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vexa::runDesktopBenchmarks(argc, argv);
 }
