@@ -3,6 +3,7 @@
 #include "ui/shell/session.h"
 #include "ui/support/scripted_platform.h"
 #include "ui/support/wizard_driver.h"
+#include "ui/support/wizard_fixture.h"
 #include "ui/wizard/input_file_wizard.h"
 #include "ui/wizard/install_wizard.h"
 #include "ui/wizard/wizard_screens.h"
@@ -48,20 +49,9 @@ std::vector<Cell> exampleCells()
     return cells;
 }
 
-class WizardImportTest : public ::testing::Test
+class WizardImportTest : public WizardFixture
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        wizard = &installWizardScreens(session);
-        session.screen("frmInputFileSpecifications")->show();
-    }
-    void TearDown() override { session.reset(); }
-
-    frmInputFileSpecifications& specs() { return wizard->specifications(); }
-    frmInputFileEditor& editor() { return wizard->editor(); }
-
     // The example's header, all but the number of cells.
     void fillRoadCutHeader()
     {
@@ -89,11 +79,6 @@ class WizardImportTest : public ::testing::Test
         f.write(bytes);
         return path;
     }
-
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    Session session{platform};
-    InputFileWizard* wizard = nullptr;
 };
 
 TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)

@@ -4,6 +4,7 @@
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 #include "ui/support/wizard_driver.h"
+#include "ui/support/wizard_fixture.h"
 #include "ui/wizard/input_file_wizard.h"
 #include "ui/wizard/install_wizard.h"
 #include "ui/wizard/wizard_screens.h"
@@ -37,20 +38,9 @@ using Cell = std::array<QString, 7>;
 const Cell kCell1{".5", ".9", ".8", "0", "120", "50", "90"};
 const Cell kCell2{".3", ".85", ".75", "50", "90", "120", "10"};
 
-class WizardTest : public ::testing::Test
+class WizardTest : public WizardFixture
 {
   protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        wizard = &installWizardScreens(session);
-        session.screen("frmInputFileSpecifications")->show();
-    }
-    void TearDown() override { session.reset(); }
-
-    frmInputFileSpecifications& specs() { return wizard->specifications(); }
-    frmInputFileEditor& editor() { return wizard->editor(); }
-
     void fillSpecs(const Specs& s)
     {
         specs().cboUnits->setEditText(s.units);
@@ -88,11 +78,6 @@ class WizardTest : public ::testing::Test
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-
-    QTemporaryDir dir;
-    ScriptedPlatform platform;
-    Session session{platform};
-    InputFileWizard* wizard = nullptr;
 };
 
 TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)

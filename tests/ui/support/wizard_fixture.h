@@ -1,0 +1,36 @@
+// The wizard's screens on a scripted platform with the specifications screen shown, and
+// a folder for the files the tests write: what every wizard test starts from.
+#pragma once
+
+#include "ui/shell/session.h"
+#include "ui/support/scripted_platform.h"
+#include "ui/wizard/input_file_wizard.h"
+#include "ui/wizard/install_wizard.h"
+#include "ui/wizard/wizard_screens.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace vexa::test {
+
+class WizardFixture : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        wizard = &installWizardScreens(session);
+        session.screen("frmInputFileSpecifications")->show();
+    }
+    void TearDown() override { session.reset(); }
+
+    frmInputFileSpecifications& specs() { return wizard->specifications(); }
+    frmInputFileEditor& editor() { return wizard->editor(); }
+
+    QTemporaryDir dir;
+    ScriptedPlatform platform;
+    Session session{platform};
+    InputFileWizard* wizard = nullptr;
+};
+
+} // namespace vexa::test
