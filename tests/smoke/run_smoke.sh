@@ -146,7 +146,8 @@ vexa_pid=$!
 
 step="a click on the main window during the wizard"
 keys "$main_title" ctrl+n
-window "Input File Specifications" >/dev/null
+w=$(window "Input File Specifications")
+import -window "$w" "$out_dir/wizard-specifications.png" 2>/dev/null || true
 click_main
 in_front "Input File Specifications"
 keys "Input File Specifications" Escape
@@ -233,7 +234,8 @@ step="rocks-stopped table"
 keys "Rocks Stopped  -  $input" Tab Tab space # from Print past Back to Next
 
 step="a click on the main window on the final options"
-window "Final Options" >/dev/null
+w=$(window "Final Options")
+import -window "$w" "$out_dir/final-options.png" 2>/dev/null || true
 click_main
 in_front "Final Options"
 step="No then Cancel on the replace warning of the results file"
