@@ -29,6 +29,9 @@ struct Polyline
     int handle = -1;
     int flags = 0;
     std::vector<DL_VertexData> vertices;
+    // The layer of each VERTEX entity of a POLYLINE; empty for an LWPOLYLINE, whose
+    // vertices are no entities of their own.
+    std::vector<std::string> vertexLayers;
 };
 
 class PolylineCollector : public DL_CreationAdapter
@@ -44,13 +47,15 @@ class PolylineCollector : public DL_CreationAdapter
         if (inBlock_)
             return;
         const DL_Attributes attributes = getAttributes();
-        polylines.push_back({attributes.getLayer(), attributes.getHandle(), data.flags, {}});
+        polylines.push_back({attributes.getLayer(), attributes.getHandle(), data.flags, {}, {}});
         current_ = &polylines.back();
     }
     void addVertex(const DL_VertexData& data) override
     {
-        if (current_)
-            current_->vertices.push_back(data);
+        if (!current_)
+            return;
+        current_->vertices.push_back(data);
+        current_->vertexLayers.push_back(getAttributes().getLayer());
     }
     void endSequence() override { current_ = nullptr; }
 
@@ -233,7 +238,13 @@ ProfileReading readDxfProfile(std::string_view bytes, const std::string& fileNam
         if (v.bulge != 0 && k + 1 < chosen->vertices.size())
             reading.notes.push_back(
                 refusalAt(fileName, where, "the arc that starts here is taken as its chord"));
-        reading.points.push_back({v.x == 0 ? 0.0 : v.x, v.y == 0 ? 0.0 : v.y, {}, where});
+        // A POLYLINE vertex drawn on a layer of its own names the material of the cell
+        // that begins there, as the third column of a CSV profile does.
+        std::string material;
+        if (k < chosen->vertexLayers.size() && !chosen->vertexLayers[k].empty() &&
+            !sameName(chosen->vertexLayers[k], chosen->layer))
+            material = chosen->vertexLayers[k];
+        reading.points.push_back({v.x == 0 ? 0.0 : v.x, v.y == 0 ? 0.0 : v.y, material, where});
     }
     return reading;
 }

@@ -98,6 +98,35 @@ TEST_F(RunnerImportTest, CsvWithMaterialsWritesTheExampleByteForByte)
     EXPECT_EQ(err_.str(), "");
 }
 
+// A POLYLINE whose vertices are drawn on the layers of their materials, as an R12
+// drawing holds it, gives the example byte for byte with the example's material table.
+TEST_F(RunnerImportTest, DxfVertexLayersNameTheMaterialsAndGiveTheExample)
+{
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n8\nGROUND\n66\n1\n70\n0\n";
+    std::istringstream points(bytesOf(kPoints));
+    std::string line;
+    std::getline(points, line); // x,y,material
+    while (std::getline(points, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty())
+            continue;
+        const size_t a = line.find(',');
+        const size_t b = line.find(',', a + 1);
+        const std::string material = b == std::string::npos ? "GROUND" : line.substr(b + 1);
+        dxf += "0\nVERTEX\n8\n" + material + "\n10\n" + line.substr(0, a) + "\n20\n" +
+               line.substr(a + 1, b - a - 1) + "\n";
+    }
+    dxf += "0\nSEQEND\n8\nGROUND\n0\nENDSEC\n0\nEOF\n";
+    const std::string path = dir_.file("layered.dxf");
+    vexa::testing::putBytes(path, dxf);
+    const std::string written = dir_.file("layered.dat");
+    ASSERT_EQ(run({"--import", path, "--materials", kMaterials, "--write-input", written}),
+              ExitDone)
+        << err_.str();
+    EXPECT_EQ(bytesOf(written), bytesOf(kExample));
+}
+
 TEST_F(RunnerImportTest, DxfPolylineGivesTheExampleHeaderAndCellGeometry)
 {
     const std::string fromDxf = dir_.file("dxf.dat");
