@@ -293,6 +293,8 @@ const char* outputClash(const RunnerOptions& o)
         return "--pdf and --results name the same file";
     if (sameFile(o.pdfPath, o.reportPath))
         return "--pdf and --report name the same file";
+    if (sameFile(o.pdfPath, o.jsonPath))
+        return "--pdf and --json name the same file";
     return nullptr;
 }
 
@@ -326,16 +328,17 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << runnerUsage();
         return ExitDone;
     }
-    if (!options.pdfPath.empty() || options.pdfPerVariant) {
-        if (!environment.pdfReports) {
-            err << "vexa-run: --pdf is not built in: this vexa-run was built without the "
-                   "desktop toolkit\n";
-            return ExitRefused;
-        }
-        environment.pdfReports->prepare();
+    const bool pdfAsked = !options.pdfPath.empty() || options.pdfPerVariant;
+    if (pdfAsked && !environment.pdfReports) {
+        err << "vexa-run: --pdf is not built in: this vexa-run was built without the "
+               "desktop toolkit\n";
+        return ExitRefused;
     }
-    if (!options.studyPath.empty())
+    if (!options.studyPath.empty()) {
+        if (pdfAsked)
+            environment.pdfReports->prepare();
         return runStudy(options, out, err, environment);
+    }
 
     const char* clash = outputClash(options);
     if (!clash)
@@ -348,6 +351,8 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.importProfile && options.writeInput)
         return writeImportedInput(options, err);
 
+    if (pdfAsked)
+        environment.pdfReports->prepare();
     RunnerRun run;
     openCheckAndRun(options, err, environment, run);
     if (run.status != ExitDone)
