@@ -33,7 +33,8 @@ CheckFailure failureResetting(std::string message, int topic, CheckField field,
     return f;
 }
 
-// Checks 1 to 9, shared by the wizard and preview part A.
+// Every box given, then each entry in the order of the screen, then the starting zone's
+// order; shared by the wizard and preview part A.
 CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
 {
     if (s.numberOfCells.empty() || s.analysisPointX1.empty() || s.initialYBase.empty() ||

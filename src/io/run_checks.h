@@ -52,18 +52,20 @@ struct CheckFailure
 };
 using CheckOutcome = std::optional<CheckFailure>;
 
-// The wizard's "Enter Slope Profile Information": checks 1 to 12.
+// The wizard's "Enter Slope Profile Information": the entries of the specifications, then
+// the order of the analysis points.
 CheckOutcome checkWizardSpecifications(const InputSpecifications& specs);
 
-// Preview part A "Continue": the wizard's checks 1 to 9, then 10 to 13 with the file's
-// opening number of cells.
+// Preview part A "Continue": the wizard's entry checks, then the number of cells not below
+// the file's opening number of cells, then the order of the analysis points.
 CheckOutcome checkPreviewSpecifications(const InputSpecifications& specs, int openingNumberOfCells);
 
 // One grid row of preview part B: column 0 the cell number, 1 to 7 the cell's texts.
 using GridRowTexts = std::array<std::string, 8>;
 
-// Preview part B "Continue" steps 2 to 4: every grid text row by row, then the analysis
-// points against the slope's X range, then the source zone against the last cell.
+// Preview part B "Continue" once the grid is committed: every grid text row by row, then
+// the analysis points against the slope's X range, then the source zone against the last
+// cell.
 // `cells` is the committed numeric table (indices 1..N).
 CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
                                const std::vector<SlopeCell>& cells,
@@ -92,11 +94,13 @@ RunSettingTexts defaultRunSettingTexts(UnitSystem system, int numberOfCells);
 // checks have passed them (so the number of rocks is a whole number of 1 to 32767).
 RunSettings runSettingsFrom(const RunSettingTexts& texts);
 
-// Rock specifications "Continue": checks 1 to 7.
+// Rock specifications "Continue": the starting cell, every box given, the shape, the
+// number of rocks, the X velocity, the density, then both velocities as numbers.
 CheckOutcome checkRockSpecifications(const RunSettingTexts& texts, int numberOfCells,
                                      UnitSystem system);
 
-// "Begin Rock-Fall Simulation": checks 1 to 4, by the shape stored at "Continue".
+// "Begin Rock-Fall Simulation": the diameter, the thickness or length the shape stored at
+// "Continue" needs, then the ending cell.
 CheckOutcome checkDimensions(const RunSettingTexts& texts, int numberOfCells);
 
 // The plain text of the whole part of a field's number ("2.0" gives "2"), as the

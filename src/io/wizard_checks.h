@@ -22,13 +22,14 @@ struct WizardRefusal
 
 using WizardBoxTexts = std::array<std::string, CellColumnCount>;
 
-// Next or Finish, checks 1 to 5. previousEndX: the End X stored for the cell before
-// (nothing for cell 1).
+// Next or Finish: every box a positive number, both coefficients from 0 to 1, Begin X
+// where the cell before ends, End X not before Begin X. previousEndX: the End X stored
+// for the cell before (nothing for cell 1).
 std::optional<WizardRefusal> checkWizardCell(const WizardBoxTexts& boxes,
                                              std::optional<double> previousEndX);
 
-// Finish, checks 6 to 9: the analysis points within the slope's X range, and the
-// source zone not below the last cell's Begin Y (the typed value).
+// Finish, after the last cell's own checks: the analysis points within the slope's X
+// range, and the source zone not below the last cell's Begin Y (the typed value).
 std::optional<WizardRefusal> checkWizardFinish(const InputFileHeader& header, double firstBeginX,
                                                const WizardBoxTexts& lastCell);
 

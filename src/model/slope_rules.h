@@ -9,29 +9,29 @@
 
 namespace vexa {
 
-// 1: one of "U.S.", "Metric", "u.s.", "metric".
+// Units: one of "U.S.", "Metric", "u.s.", "metric".
 bool isAcceptedUnitsText(std::string_view units);
-// 2: a whole number of at least 1 (2.5 refused, 1e2 accepted).
+// Number of cells: a whole number of at least 1 (2.5 refused, 1e2 accepted).
 bool isValidNumberOfCells(std::string_view text);
 // The number of cells as the run, the grid and the set-up screens hold it: the text's
 // number rounded to the nearest whole number (a half to the even neighbour); 0 when
 // that is not a count from 0 to 32767 (negative, too large, or not finite).
 int wholeCellCount(std::string_view numberOfCellsText);
-// 3: analysis point 2 or 3: empty, or the entry rule.
+// Analysis point 2 or 3: empty, or the entry rule.
 bool isValidOptionalPoint(std::string_view text);
-// 4: point 2, when present (neither empty nor "0"), greater than point 1.
+// Point 2, when present (neither empty nor "0"), greater than point 1.
 bool isPoint2AfterPoint1(const InputSpecifications& spec);
-// 4: point 3, when present, needs point 2 present.
+// Point 3, when present, needs point 2 present.
 bool isPoint3WithPoint2(const InputSpecifications& spec);
-// 4: point 3, when present, greater than a present point 2.
+// Point 3, when present, greater than a present point 2.
 bool isPoint3AfterPoint2(const InputSpecifications& spec);
-// 5: the starting zone's base at most its top.
+// The starting zone's base at most its top.
 bool isStartingZoneOrdered(const InputSpecifications& spec);
-// 6: a tangential or normal coefficient from 0 to 1.
+// A tangential or normal coefficient from 0 to 1.
 bool isCoefficientInRange(double coefficient);
-// 7: beginX of cell k (k >= 2) equals endX of cell k-1.
+// The chain of cells: beginX of cell k (k >= 2) equals endX of cell k-1.
 bool doesCellBeginWherePreviousEnds(const std::vector<SlopeCell>& cells, int k);
-// 7: endX of cell k at least its beginX.
+// The chain of cells: endX of cell k at least its beginX.
 bool isCellEndXAtLeastBeginX(const SlopeCell& cell);
 
 // The slope X range: beginX of cell 1 to endX of cell N.
@@ -43,15 +43,15 @@ struct SlopeXRange
 };
 SlopeXRange slopeXRange(const std::vector<SlopeCell>& cells, int n);
 
-// 8: every given analysis point (text not empty; "0" is tested as 0) within the range.
+// Every given analysis point (text not empty; "0" is tested as 0) within the range.
 bool areAnalysisPointsOnSlope(const InputSpecifications& spec, const SlopeXRange& range);
-// 8, one point: text empty, or its value within the range.
+// The same for one point: text empty, or its value within the range.
 bool isAnalysisPointOnSlope(std::string_view text, const SlopeXRange& range);
-// 9: the starting zone's base at least beginY of cell N, compared in single precision.
+// The starting zone's base at least beginY of cell N, compared in single precision.
 bool isStartingZoneAboveLastCell(const InputSpecifications& spec, const SlopeCell& lastCell);
-// 10: the number of cells not below the number the file was opened with.
+// The number of cells not below the number the file was opened with.
 bool isCellCountNotDecreased(std::string_view numberOfCells, int openingCount);
-// 11: the cell number column of grid row r (0-based) still reads r + 1.
+// The cell number column of grid row r (0-based) still reads r + 1.
 bool isCellNumberUnchanged(std::string_view cellNumberText, int row);
 
 } // namespace vexa

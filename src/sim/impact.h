@@ -36,9 +36,11 @@ struct ImpactResult
     double angularVelocity = 0;
 };
 
-// Steps I5 and I7 to I9, each formula in its written bracket order; throws RunFailure
-// on a division by zero or a root of a negative value. Inline, so that the motion's
-// hot loop keeps its values in registers and drops the fields it does not read.
+// The rebound of one impact: the impact angle, the caught test, the normal and tangential
+// rebound speeds and the new velocity and spin, each formula in its written bracket
+// order; throws RunFailure on a division by zero or a root of a negative value. Inline,
+// so that the motion's hot loop keeps its values in registers and drops the fields it
+// does not read.
 inline ImpactResult rebound(const ImpactInput& in, const RockBody& body, const MotionConstants& k)
 {
     ImpactResult out;

@@ -61,8 +61,8 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
     const RockBody& body = setup_.body;
     const double g = k.gravity;
     const double hg = k.halfGravity;
-    // Without a drawing observer the window starts at infinity: the test at E8 then
-    // fails on its first comparison (x is finite there, being at most endX).
+    // Without a drawing observer the window starts at infinity: the path point's window
+    // test then fails on its first comparison (x is finite there, being at most endX).
     const double windowBegin =
         drawsPath_ ? setup_.windowBegin : std::numeric_limits<double>::infinity();
     const double windowEnd = setup_.windowEnd;
@@ -143,7 +143,8 @@ fine:
             break;
         t = t + 0.01;
     }
-    // Impact, I1 to I10.
+    // Impact: back to the middle of the last time step, onto the surface, the random
+    // roughness draw and the rebound.
     {
         ++impacts_;
         t = t - 0.005;

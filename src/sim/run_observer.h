@@ -16,7 +16,7 @@ class RunObserver
   public:
     virtual ~RunObserver() = default;
 
-    // Setup step 12: the caption and the drawing window of cells first..last.
+    // Once the run is set up: the caption and the drawing window of cells first..last.
     virtual void runStarting(const std::string& caption, int firstCell, int lastCell)
     {
         (void)caption;
@@ -25,7 +25,7 @@ class RunObserver
     }
     // Asked once, after runStarting: false skips every pathPoint call of the run.
     virtual bool drawsPath() const { return false; }
-    // Rock loop step 3: rock r of n.
+    // Before each rock's first flight: rock r of n.
     virtual void rockStarting(int rock, int numberOfRocks)
     {
         (void)rock;
@@ -37,7 +37,7 @@ class RunObserver
         (void)x;
         (void)y;
     }
-    // Rock loop step 6: refresh the drawing once per rock.
+    // After each rock has stopped or left the slope: refresh the drawing once per rock.
     virtual void rockFinished() {}
     // Before every rock whose number is a multiple of 5.
     virtual void processPendingEvents() {}
@@ -49,7 +49,7 @@ class RunObserver
     // "Do you wish to end this simulation?": true for Yes. On No the observer clears
     // its request.
     virtual bool confirmEnd() { return false; }
-    // Completion step 4, with the prepared results.
+    // The run ended normally and its results are prepared (statistics, tables).
     virtual void runComplete(const RunResults& results) { (void)results; }
 };
 

@@ -1,4 +1,5 @@
-// Setup steps 1 to 11 of a run, in the written order.
+// A run's set-up before the first rock, in a fixed order: the first failure found is the
+// one a broken file reports.
 #include "sim/run_setup.h"
 
 #include "model/display_forms.h"
@@ -129,7 +130,7 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     const InputSpecifications& spec = project.specifications;
     RunSetup run;
 
-    // 1. Analysis points, starting zone, number of cells, remarks.
+    // Analysis points, starting zone, number of cells, remarks.
     readAnalysisPoints(spec, results);
     const double yTop = NumericValue(spec.initialYTop);
     const double yBase = NumericValue(spec.initialYBase);
@@ -140,17 +141,17 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     std::vector<CellLine> cells = copyCells(project, n);
     results.numberOfCells = n;
 
-    // 2. Per-cell tallies; minimum velocities.
+    // Per-cell tallies; minimum velocities.
     results.cellEnd.assign(static_cast<size_t>(n) + 1, CellEndTally{});
     for (int k = 1; k <= kAnalysisPointCount; ++k)
         results.tally[k].minVelocity = 1000;
 
-    // 3. Constants by unit code.
+    // Constants by unit code.
     const char code = unitCode(spec.units);
     results.units = unitSystemFromCode(code);
     run.motion.constants = motionConstantsFor(code);
 
-    // 4. Rocks, velocities, density; per-rock tables 0..N.
+    // Rocks, velocities, density; per-rock tables 0..N.
     run.numberOfRocks = settings.numberOfRocks;
     run.startXVelocity = settings.startXVelocity;
     run.startYVelocity = settings.startYVelocity;
@@ -163,10 +164,10 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
                                              RockEntry{});
     }
 
-    // 5. Start height step.
+    // The drop in starting height from one rock to the next.
     const double step = checkedDiv(yTop - yBase, run.numberOfRocks, "number of rocks 0");
 
-    // 6. Body and display mass.
+    // Body and display mass.
     const ShapeCode shape = shapeCodeOf(settings.shape);
     results.shapeCode = shape;
     run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
@@ -174,13 +175,13 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     results.displayMass = run.motion.body.displayMass;
     const double radius = run.motion.body.radius;
 
-    // 7. Ground Y of the analysis points; roughness angles.
+    // Ground Y of the analysis points; roughness angles.
     groundAndRoughness(results, cells, n, radius);
 
-    // 8. Starting positions.
+    // Starting positions.
     startingPositions(run, cells, n, yBase, step, radius);
 
-    // 9. Stopped-rock table and slope bins.
+    // Stopped-rock table and slope bins.
     const CellLine& last = cells[static_cast<size_t>(n)];
     const double intervals = std::floor(last.endX / 10) + 1;
     if (!(intervals >= 1 && intervals <= kMaxStoppedIntervals))
@@ -198,7 +199,7 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
         fail("slope X beyond single precision");
     results.slopeMaxX = static_cast<float>(maxX);
 
-    // 10. The drawing window; the motion reads its bounds at every coarse evaluation.
+    // The drawing window; the motion reads its bounds at every coarse evaluation.
     run.startingCellNumber = wholeIndex(std::floor(settings.startingCellNumber), 0, n + 1,
                                         "starting cell outside the cell table");
     run.endingCellNumber = wholeIndex(std::floor(settings.endingCellNumber), 0, n + 1,
@@ -206,7 +207,7 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     run.motion.windowBegin = cells[static_cast<size_t>(run.startingCellNumber)].beginX;
     run.motion.windowEnd = cells[static_cast<size_t>(run.endingCellNumber)].endX;
 
-    // 11. Caption and rock line.
+    // Caption and rock line.
     results.rockDescription =
         rockDescription(shape, settings.diameter, settings.length, settings.thickness,
                         results.displayMass, results.units);

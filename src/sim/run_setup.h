@@ -24,7 +24,7 @@ struct RunSetup
     std::string caption; // of the slope view
 };
 
-// Setup steps 1 to 11: reads the project and the settings, fills the context and the
+// Before the first rock: reads the project and the settings, fills the context and the
 // empty per-run tables of `results` (already reset) and returns what the rock loop
 // needs. Throws RunFailure on the failure path.
 RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results);

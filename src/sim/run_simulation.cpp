@@ -31,7 +31,7 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
     results.reset();
     try {
         const RunSetup run = setUpRun(project, settings, results);
-        // 12. The view shows itself and draws the profile.
+        // The view shows itself and draws the profile.
         observer.runStarting(run.caption, run.startingCellNumber, run.endingCellNumber);
         const bool drawsPath = observer.drawsPath();
 

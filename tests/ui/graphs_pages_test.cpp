@@ -105,7 +105,7 @@ TEST(GraphPages, DistributionsOfPointsTwoAndThreeAreBuiltWhenReached)
     s.pages->noDataPage().cmdNext->click();
     p.answerMessage(MessageButton::No);
     s.pages->dataPage().cmdNext->click(); // to point 3
-    s.pages->dataPage().cmdNext->click(); // rule G: bounce distribution of point 2
+    s.pages->dataPage().cmdNext->click(); // first graph: bounce distribution of point 2
     GraphPage& page = *qobject_cast<GraphPage*>(s.pages->shownPage());
     EXPECT_EQ(page.objectName(), "frmAPBounce2");
     EXPECT_EQ(page.windowTitle(), QString("A.P. 2 Bounce Height Distribution  -  ") + kFixturePath);

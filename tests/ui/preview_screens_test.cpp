@@ -86,7 +86,7 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
         ASSERT_TRUE(session.closeFile());
         flushDeletes();
     }
-    // The message of check 10, with its two blanks after "stage."
+    // The refusal of a decreased number of cells, with its two blanks after "stage."
     frmInputFilePreview* a = open(writeSlope("five.dat", 5));
     a->txtCellNumberAnswer->setText("3");
     platform.answerMessage(MessageButton::Ok);

@@ -1,4 +1,5 @@
-// Next and Back on the analysis point pages, rule G and the graph pages' steps.
+// Next and Back on the analysis point pages, the choice of the first graph and the graph
+// pages' steps.
 #include "analysis/distributions.h"
 #include "model/run_results.h"
 #include "ui/graphs/graph_sequence.h"
@@ -147,7 +148,7 @@ void ResultPages::goBackPoint(bool fromNoData)
         view->showRunTotals();
 }
 
-// Rule G: the bounce distribution of the first point with rocks, else the bounce
+// The first graph: the bounce distribution of the first point with rocks, else the bounce
 // height graph.
 void ResultPages::goFirstGraph()
 {
