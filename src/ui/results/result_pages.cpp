@@ -4,8 +4,8 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/final/frm_last.h"
-#include "ui/graphs/graph_control.h"
+#include "ui/results/final/frm_last.h"
+#include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"

@@ -3,7 +3,7 @@
 // every Next and Back between them.
 #pragma once
 
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_pages.h"
 #include "ui/results/result_navigation.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 // Next and Back on the analysis point pages, rule G and the graph pages' steps.
 #include "analysis/distributions.h"
 #include "model/run_results.h"
-#include "ui/graphs/graph_sequence.h"
 #include "ui/platform/path_names.h"
+#include "ui/results/graphs/graph_sequence.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
 #include "ui/results/result_pages.h"
