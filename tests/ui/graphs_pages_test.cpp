@@ -1,11 +1,11 @@
 // The graph pages: label interval, charts built on demand, Copy Graph and Print Graph.
 #include "results_fixture.h"
-#include "ui/graphs/graph_control.h"
-#include "ui/graphs/graph_pages.h"
-#include "ui/graphs/graph_print.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
+#include "ui/results/graphs/graph_control.h"
+#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_print.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 

@@ -4,8 +4,8 @@
 #include "io/results_file.h"
 #include "preview_fixture.h"
 #include "results_fixture.h"
-#include "ui/final/frm_last.h"
 #include "ui/platform/path_names.h"
+#include "ui/results/final/frm_last.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
 

@@ -2,9 +2,9 @@
 // result pages.
 #include "io/results_file.h"
 #include "results_fixture.h"
-#include "ui/final/frm_last.h"
-#include "ui/graphs/graph_control.h"
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/final/frm_last.h"
+#include "ui/results/graphs/graph_control.h"
+#include "ui/results/graphs/graph_pages.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"

@@ -1,8 +1,8 @@
 // The paths through the result and graph pages, as tables of pages shown after each
 // Next and Back.
 #include "results_fixture.h"
-#include "ui/final/frm_last.h"
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/final/frm_last.h"
+#include "ui/results/graphs/graph_pages.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"

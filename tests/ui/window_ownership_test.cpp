@@ -2,7 +2,7 @@
 // window of its own owned by the main window, every box and dialog names the screen
 // that asked, and that screen is in front with the keyboard again once it closes.
 #include "model/run_results.h"
-#include "ui/final/frm_last.h"
+#include "ui/results/final/frm_last.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screen_families.h"

@@ -4,13 +4,13 @@
 
 #include "analysis/distributions.h"
 #include "io/safe_write.h"
-#include "ui/graphs/graph_control.h"
-#include "ui/graphs/graph_pages.h"
-#include "ui/graphs/graph_print.h"
 #include "ui/platform/path_names.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/report/report_page_texts.h"
 #include "ui/report/report_surface.h"
+#include "ui/results/graphs/graph_control.h"
+#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_print.h"
 #include "ui/results/point_fill.h"
 
 #include <functional>

@@ -107,12 +107,12 @@ RocksStoppedTableTexts pageTexts(const frmRocksStopped& p, const QString& path)
 
 void ResultPages::printShownPointPage(QWidget* page)
 {
-    if (page == data_)
-        printAnalysisPointDataJob(session_, pageTexts(*data_, path()));
-    else if (page == noData_)
-        printNoDataPageJob(session_, pageTexts(*noData_, path()));
-    else if (page == stats_)
-        printStatisticsPageJob(session_, pageTexts(*stats_, path(), results()));
+    if (page == existingPage(ResultScreen::Data))
+        printAnalysisPointDataJob(session_, pageTexts(dataPage(), path()));
+    else if (page == existingPage(ResultScreen::NoData))
+        printNoDataPageJob(session_, pageTexts(noDataPage(), path()));
+    else if (page == existingPage(ResultScreen::Stats))
+        printStatisticsPageJob(session_, pageTexts(statsPage(), path(), results()));
 }
 
 void ResultPages::printCellEndTable()

@@ -4,8 +4,8 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/final/frm_last.h"
-#include "ui/graphs/graph_control.h"
+#include "ui/results/final/frm_last.h"
+#include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"
@@ -58,146 +58,136 @@ void ResultPages::wirePage(QWidget* page, bool escapeAlways)
 
 frmAnalysisPointData& ResultPages::dataPage()
 {
-    if (!data_)
-        data_ = liveScreenAs<frmAnalysisPointData>(session_, "frmAnalysisPointData");
-    return *data_;
+    return pageAs<frmAnalysisPointData>(ResultScreen::Data);
 }
 
 frmStats& ResultPages::statsPage()
 {
-    if (!stats_)
-        stats_ = liveScreenAs<frmStats>(session_, "frmStats");
-    return *stats_;
+    return pageAs<frmStats>(ResultScreen::Stats);
 }
 
 frmNoAnalysisPointData& ResultPages::noDataPage()
 {
-    if (!noData_)
-        noData_ = liveScreenAs<frmNoAnalysisPointData>(session_, "frmNoAnalysisPointData");
-    return *noData_;
+    return pageAs<frmNoAnalysisPointData>(ResultScreen::NoData);
 }
 
 frmDataCollected& ResultPages::cellEndPage()
 {
-    if (!cellEnd_)
-        cellEnd_ = liveScreenAs<frmDataCollected>(session_, "frmDataCollected");
-    return *cellEnd_;
+    return pageAs<frmDataCollected>(ResultScreen::DataCollected);
 }
 
 frmRocksStopped& ResultPages::rocksStoppedPage()
 {
-    if (!stopped_)
-        stopped_ = liveScreenAs<frmRocksStopped>(session_, "frmRocksStopped");
-    return *stopped_;
+    return pageAs<frmRocksStopped>(ResultScreen::RocksStopped);
 }
 
 frmLast& ResultPages::lastPage()
 {
-    if (!last_)
-        last_ = liveScreenAs<frmLast>(session_, "frmLast");
-    return *last_;
+    return pageAs<frmLast>(ResultScreen::Last);
 }
 
 GraphPage& ResultPages::graphPage(GraphId id)
 {
-    QPointer<GraphPage>& slot = graphs_[static_cast<size_t>(id)];
-    if (!slot)
-        slot = liveScreenAs<GraphPage>(session_, graphDesign(id).name);
-    return *slot;
+    return pageAs<GraphPage>(ResultScreen::Graph, id);
 }
 
-QWidget* ResultPages::createDataPage()
+ResultWindow* ResultPages::createDataPage()
 {
-    data_ = new frmAnalysisPointData;
-    wirePage(data_);
-    connect(data_->cmdNext, &QPushButton::clicked, this, &ResultPages::dataNext);
-    connect(data_->cmdBack, &QPushButton::clicked, this, &ResultPages::dataBack);
-    connect(data_->cmdPrint, &QPushButton::clicked, this, [this] { printShownPointPage(data_); });
+    auto* data = new frmAnalysisPointData;
+    wirePage(data);
+    connect(data->cmdNext, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::Data, ResultMove::Next); });
+    connect(data->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::Data, ResultMove::Back); });
+    connect(data->cmdPrint, &QPushButton::clicked, this,
+            [this, data] { printShownPointPage(data); });
     if (nav.ResultsFromFile)
-        data_->cmdBack->setVisible(false);
-    return data_;
+        data->cmdBack->setVisible(false);
+    return data;
 }
 
-QWidget* ResultPages::createStatsPage()
+ResultWindow* ResultPages::createStatsPage()
 {
-    stats_ = new frmStats;
-    wirePage(stats_, false);
-    connect(stats_->cmdNext, &QPushButton::clicked, this, &ResultPages::statsNext);
-    connect(stats_->cmdBack, &QPushButton::clicked, this, [this] {
-        takeRemarks(dataPage().txtRemarks->toPlainText());
-        show(ResultScreen::Data);
-    });
-    connect(stats_->cmdPrint, &QPushButton::clicked, this, [this] { printShownPointPage(stats_); });
-    return stats_;
+    auto* stats = new frmStats;
+    wirePage(stats, false);
+    connect(stats->cmdNext, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::Stats, ResultMove::Next); });
+    connect(stats->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::Stats, ResultMove::Back); });
+    connect(stats->cmdPrint, &QPushButton::clicked, this,
+            [this, stats] { printShownPointPage(stats); });
+    return stats;
 }
 
-QWidget* ResultPages::createNoDataPage()
+ResultWindow* ResultPages::createNoDataPage()
 {
-    noData_ = new frmNoAnalysisPointData;
-    wirePage(noData_);
+    auto* noData = new frmNoAnalysisPointData;
+    wirePage(noData);
     // The no-data page writes the rock line when it is loaded.
-    noData_->lblRockInfo->setText(latin(results().rockDescription));
-    connect(noData_->cmdNext, &QPushButton::clicked, this, &ResultPages::noDataNext);
-    connect(noData_->cmdBack, &QPushButton::clicked, this, &ResultPages::noDataBack);
-    connect(noData_->cmdPrint, &QPushButton::clicked, this,
-            [this] { printShownPointPage(noData_); });
-    return noData_;
+    noData->lblRockInfo->setText(latin(results().rockDescription));
+    connect(noData->cmdNext, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::NoData, ResultMove::Next); });
+    connect(noData->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::NoData, ResultMove::Back); });
+    connect(noData->cmdPrint, &QPushButton::clicked, this,
+            [this, noData] { printShownPointPage(noData); });
+    return noData;
 }
 
-QWidget* ResultPages::createCellEndPage()
+ResultWindow* ResultPages::createCellEndPage()
 {
-    cellEnd_ = new frmDataCollected;
-    wirePage(cellEnd_);
+    auto* cellEnd = new frmDataCollected;
+    wirePage(cellEnd);
     const CellEndTable& table = results().cellEndTable;
-    fillGrid(*cellEnd_->grdDataCollected, table.grid);
-    cellEnd_->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
-    cellEnd_->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
-    cellEnd_->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
-    cellEnd_->setWindowTitle(pathText(table.caption));
-    connect(cellEnd_->cmdNext, &QPushButton::clicked, this,
-            [this] { show(ResultScreen::RocksStopped); });
-    connect(cellEnd_->cmdBack, &QPushButton::clicked, this,
-            [this] { show(ResultScreen::Graph, GraphId::Velocity); });
-    connect(cellEnd_->cmdPrint, &QPushButton::clicked, this, &ResultPages::printCellEndTable);
-    return cellEnd_;
+    fillGrid(*cellEnd->grdDataCollected, table.grid);
+    cellEnd->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
+    cellEnd->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
+    cellEnd->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
+    cellEnd->setWindowTitle(pathText(table.caption));
+    connect(cellEnd->cmdNext, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::DataCollected, ResultMove::Next); });
+    connect(cellEnd->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::DataCollected, ResultMove::Back); });
+    connect(cellEnd->cmdPrint, &QPushButton::clicked, this, &ResultPages::printCellEndTable);
+    return cellEnd;
 }
 
-QWidget* ResultPages::createRocksStoppedPage()
+ResultWindow* ResultPages::createRocksStoppedPage()
 {
-    stopped_ = new frmRocksStopped;
-    wirePage(stopped_);
+    auto* stopped = new frmRocksStopped;
+    wirePage(stopped);
     const RocksStoppedTable& table = results().rocksStoppedTable;
-    fillGrid(*stopped_->grdRocksStopped, table.grid);
-    stopped_->setWindowTitle(pathText(table.caption));
+    fillGrid(*stopped->grdRocksStopped, table.grid);
+    stopped->setWindowTitle(pathText(table.caption));
     if (nav.ResultsFromFile)
-        stopped_->offerCloseFile();
-    connect(stopped_->cmdNext, &QPushButton::clicked, this, [this] { show(ResultScreen::Last); });
-    connect(stopped_->cmdBack, &QPushButton::clicked, this,
-            [this] { show(ResultScreen::DataCollected); });
-    connect(stopped_->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
-    connect(stopped_->cmdPrint, &QPushButton::clicked, this, &ResultPages::printRocksStoppedTable);
-    return stopped_;
+        stopped->offerCloseFile();
+    connect(stopped->cmdNext, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::RocksStopped, ResultMove::Next); });
+    connect(stopped->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::RocksStopped, ResultMove::Back); });
+    connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPages::printRocksStoppedTable);
+    return stopped;
 }
 
-QWidget* ResultPages::createLastPage()
+ResultWindow* ResultPages::createLastPage()
 {
-    last_ = new frmLast;
-    wirePage(last_);
-    connect(last_->cmdBack, &QPushButton::clicked, this,
-            [this] { show(ResultScreen::RocksStopped); });
-    connect(last_->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
-    connect(last_->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
-    connect(last_->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
-    connect(last_->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
-    connect(last_->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
-    connect(last_->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
-    return last_;
+    auto* last = new frmLast;
+    wirePage(last);
+    connect(last->cmdBack, &QPushButton::clicked, this,
+            [this] { move(ResultScreen::Last, ResultMove::Back); });
+    connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
+    connect(last->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
+    connect(last->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
+    connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
+    connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
+    connect(last->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    return last;
 }
 
-QWidget* ResultPages::createGraphPage(GraphId id)
+ResultWindow* ResultPages::createGraphPage(GraphId id)
 {
-    QPointer<GraphPage>& slot = graphs_[static_cast<size_t>(id)];
-    slot = makeGraphPage(id);
+    GraphPage* slot = makeGraphPage(id);
     wirePage(slot);
     const GraphPageDesign& d = slot->design();
     RunResults& r = results();
@@ -211,8 +201,10 @@ QWidget* ResultPages::createGraphPage(GraphId id)
                          : &r.velocityChart[static_cast<size_t>(d.point)];
     if (built && !built->points.empty())
         slot->showChart(*built);
-    connect(slot->cmdNextGraph, &QPushButton::clicked, this, [this, id] { graphNext(id); });
-    connect(slot->cmdBack, &QPushButton::clicked, this, [this, id] { graphBack(id); });
+    connect(slot->cmdNextGraph, &QPushButton::clicked, this,
+            [this, id] { move(ResultScreen::Graph, ResultMove::Next, id); });
+    connect(slot->cmdBack, &QPushButton::clicked, this,
+            [this, id] { move(ResultScreen::Graph, ResultMove::Back, id); });
     connect(slot->cmdCopy, &QPushButton::clicked, this, [this, id] { copyGraph(id); });
     connect(slot->cmdPrint, &QPushButton::clicked, this, [this, id] { printGraph(id); });
     return slot;

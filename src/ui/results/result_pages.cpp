@@ -4,8 +4,8 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/final/frm_last.h"
-#include "ui/graphs/graph_control.h"
+#include "ui/results/final/frm_last.h"
+#include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"
@@ -42,17 +42,80 @@ void bringToFront(QWidget* window)
 ResultPages::ResultPages(Session& session) : QObject(&session), session_(session)
 {
     setObjectName(QStringLiteral("resultPages"));
-    // The session owns the pages, so they go before the session's state does.
-    session.registerScreen("frmAnalysisPointData", [this] { return createDataPage(); });
-    session.registerScreen("frmStats", [this] { return createStatsPage(); });
-    session.registerScreen("frmNoAnalysisPointData", [this] { return createNoDataPage(); });
-    session.registerScreen("frmDataCollected", [this] { return createCellEndPage(); });
-    session.registerScreen("frmRocksStopped", [this] { return createRocksStoppedPage(); });
-    session.registerScreen("frmLast", [this] { return createLastPage(); });
+    const GraphId none = GraphId::BounceHeight;
+    addPage(
+        ResultScreen::Data, none, "frmAnalysisPointData", [this] { return createDataPage(); },
+        [this]() -> QWidget* {
+            QWidget* focus = dataPage().cmdNext;
+            nav.DataPageShown = true;
+            return focus;
+        });
+    addPage(
+        ResultScreen::Stats, none, "frmStats", [this] { return createStatsPage(); },
+        [this]() -> QWidget* { return statsPage().cmdNext; });
+    addPage(
+        ResultScreen::NoData, none, "frmNoAnalysisPointData", [this] { return createNoDataPage(); },
+        [this]() -> QWidget* { return noDataPage().cmdNext; });
+    addPage(
+        ResultScreen::DataCollected, none, "frmDataCollected",
+        [this] { return createCellEndPage(); },
+        [this]() -> QWidget* {
+            cellEndPage().writeHeadings();
+            return cellEndPage().cmdNext;
+        });
+    addPage(
+        ResultScreen::RocksStopped, none, "frmRocksStopped",
+        [this] { return createRocksStoppedPage(); },
+        [this]() -> QWidget* {
+            rocksStoppedPage().writeHeadings();
+            return nullptr;
+        });
+    addPage(
+        ResultScreen::Last, none, "frmLast", [this] { return createLastPage(); },
+        [this]() -> QWidget* { return lastPage().cmdBack; });
     for (int g = 0; g < kGraphPageCount; ++g) {
         const GraphId id = static_cast<GraphId>(g);
-        session.registerScreen(graphDesign(id).name, [this, id] { return createGraphPage(id); });
+        addPage(
+            ResultScreen::Graph, id, graphDesign(id).name,
+            [this, id] { return createGraphPage(id); },
+            [this, id]() -> QWidget* {
+                graphPage(id).activate();
+                return graphPage(id).cmdNextGraph;
+            });
     }
+}
+
+void ResultPages::addPage(ResultScreen screen, GraphId graph, const char* name,
+                          std::function<ResultWindow*()> create, std::function<QWidget*()> activate)
+{
+    pages_.push_back({screen, graph, name, std::move(create), std::move(activate), nullptr});
+    // The session owns the pages, so they go before the session's state does.
+    session_.registerScreen(name, [this, screen, graph]() -> QWidget* {
+        PageEntry& e = entry(screen, graph);
+        e.page = e.create();
+        return e.page;
+    });
+}
+
+ResultPages::PageEntry& ResultPages::entry(ResultScreen screen, GraphId graph)
+{
+    for (PageEntry& e : pages_)
+        if (e.screen == screen && (screen != ResultScreen::Graph || e.graph == graph))
+            return e;
+    Q_UNREACHABLE();
+}
+
+ResultWindow& ResultPages::page(ResultScreen screen, GraphId graph)
+{
+    PageEntry& e = entry(screen, graph);
+    if (!e.page)
+        e.page = qobject_cast<ResultWindow*>(liveScreen(session_, e.name));
+    return *e.page;
+}
+
+ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
+{
+    return entry(screen, graph).page;
 }
 
 RunResults& ResultPages::results()
@@ -67,103 +130,46 @@ QString ResultPages::path() const
     return pathText(session_.project.currentPath);
 }
 
-bool ResultPages::present(int point)
+ResultPoints ResultPages::points()
 {
-    if (point == 1)
-        return true;
-    return results().tally[static_cast<size_t>(point)].count != -1;
-}
-
-bool ResultPages::hasRocks(int point)
-{
-    return present(point) && results().tally[static_cast<size_t>(point)].count != 0;
-}
-
-bool ResultPages::pointsTwoAndThreeAbsent()
-{
-    return !present(2) && !present(3);
-}
-
-CursorPoint ResultPages::effectiveCursor()
-{
-    return pointsTwoAndThreeAbsent() ? CursorPoint::Last : nav.ResultCursor;
-}
-
-int ResultPages::lastPresentPoint()
-{
-    return present(3) ? 3 : present(2) ? 2 : 1;
+    const RunResults& r = results();
+    ResultPoints p;
+    for (size_t k = 1; k <= 3; ++k) {
+        p.present[k] = k == 1 || r.tally[k].count != -1;
+        p.rocks[k] = p.present[k] && r.tally[k].count != 0;
+    }
+    return p;
 }
 
 QWidget* ResultPages::shownPage() const
 {
-    const std::array<QWidget*, 6> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
-    for (QWidget* w : pages)
-        if (w && w->isVisible())
-            return w;
-    for (const auto& g : graphs_)
-        if (g && g->isVisible())
-            return g;
+    for (const PageEntry& e : pages_)
+        if (e.page && e.page->isVisible())
+            return e.page;
     return nullptr;
 }
 
 void ResultPages::hideAllBut(QWidget* keep)
 {
-    const std::array<QWidget*, 6> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
-    for (QWidget* w : pages)
-        if (w && w != keep && w->isVisible())
-            w->hide();
-    for (const auto& g : graphs_)
-        if (g && g != keep && g->isVisible())
-            g->hide();
+    for (const PageEntry& e : pages_)
+        if (e.page && e.page != keep && e.page->isVisible())
+            e.page->hide();
 }
 
 void ResultPages::show(ResultScreen screen, GraphId graph)
 {
-    QWidget* page = nullptr;
-    QWidget* focus = nullptr;
-    switch (screen) {
-    case ResultScreen::None:
-    case ResultScreen::SlopeView:
+    if (screen == ResultScreen::None || screen == ResultScreen::SlopeView) {
         hideAllBut(nullptr);
         showSlopeView();
         return;
-    case ResultScreen::Data:
-        page = &dataPage();
-        focus = data_->cmdNext;
-        nav.DataPageShown = true;
-        break;
-    case ResultScreen::Stats:
-        page = &statsPage();
-        focus = stats_->cmdNext;
-        break;
-    case ResultScreen::NoData:
-        page = &noDataPage();
-        focus = noData_->cmdNext;
-        break;
-    case ResultScreen::Graph:
-        page = &graphPage(graph);
-        graphPage(graph).activate();
-        focus = graphPage(graph).cmdNextGraph;
-        break;
-    case ResultScreen::DataCollected:
-        page = &cellEndPage();
-        cellEnd_->writeHeadings();
-        focus = cellEnd_->cmdNext;
-        break;
-    case ResultScreen::RocksStopped:
-        page = &rocksStoppedPage();
-        stopped_->writeHeadings();
-        break;
-    case ResultScreen::Last:
-        page = &lastPage();
-        focus = last_->cmdBack;
-        break;
     }
-    page->show();
-    bringToFront(page);
+    QWidget* focus = entry(screen, graph).activate();
+    QWidget* shown = &page(screen, graph);
+    shown->show();
+    bringToFront(shown);
     if (focus)
         focus->setFocus();
-    hideAllBut(page);
+    hideAllBut(shown);
 }
 
 void ResultPages::showSlopeView()
@@ -193,20 +199,12 @@ void ResultPages::fillPoint(int point)
 void ResultPages::fillNoData(int point)
 {
     fillNoDataPage(noDataPage(), results(), point, path());
-    noData_->lblRockInfo->setText(latin(results().rockDescription));
+    noDataPage().lblRockInfo->setText(latin(results().rockDescription));
 }
 
 void ResultPages::enterAfterRun()
 {
-    nav.ResultsFromFile = false;
-    nav.ResultCursor = CursorPoint::AP1;
-    if (!hasRocks(1)) {
-        fillNoData(1);
-        show(ResultScreen::NoData);
-        return;
-    }
-    fillPoint(1);
-    show(ResultScreen::Data);
+    go(vexa::enterAfterRun(nav, points()));
 }
 
 void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
@@ -216,33 +214,12 @@ void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
     session_.project.currentPath = texts.currentPath;
     results().remarks = texts.remarks;
     results().rockDescription = texts.rockDescription;
-    nav = ResultNavigation{};
-    nav.ResultsFromFile = true;
-    if (!hasRocks(1)) {
-        fillNoData(1);
-        noData_->cmdBack->setVisible(false);
-        show(ResultScreen::NoData);
-        return;
-    }
-    fillPoint(1);
-    data_->cmdBack->setVisible(false);
-    show(ResultScreen::Data);
+    go(vexa::enterFromFile(nav, points()));
 }
 
 void ResultPages::viewResultsAgain()
 {
-    if (!hasRocks(1)) {
-        fillNoData(1);
-        show(ResultScreen::NoData);
-    } else {
-        // The shared pages may be showing another point.
-        if (present(2) || present(3))
-            fillPoint(1);
-        show(ResultScreen::Data);
-    }
-    nav.ResultCursor = CursorPoint::AP1;
-    nav.ShowStatistics = false;
-    nav.StatisticsAsked = false;
+    go(vexa::viewResultsAgain(nav, points()));
 }
 
 void ResultPages::goToInputPreview()
@@ -259,10 +236,10 @@ void ResultPages::goToInputPreview()
 
 void ResultPages::retitle(const QString& dataCaption, const QString& statisticsCaption)
 {
-    if (data_)
-        data_->setWindowTitle(dataCaption);
-    if (stats_)
-        stats_->setWindowTitle(statisticsCaption);
+    if (ResultWindow* data = existingPage(ResultScreen::Data))
+        data->setWindowTitle(dataCaption);
+    if (ResultWindow* stats = existingPage(ResultScreen::Stats))
+        stats->setWindowTitle(statisticsCaption);
 }
 
 void ResultPages::closeFileByButton()
@@ -274,19 +251,13 @@ void ResultPages::closeFileByButton()
 void ResultPages::closeAll()
 {
     nav = ResultNavigation{};
-    std::vector<QWidget*> pages{data_, stats_, noData_, cellEnd_, stopped_, last_};
-    for (const auto& g : graphs_)
-        pages.push_back(g);
-    data_ = nullptr;
-    stats_ = nullptr;
-    noData_ = nullptr;
-    cellEnd_ = nullptr;
-    stopped_ = nullptr;
-    last_ = nullptr;
-    for (auto& g : graphs_)
-        g = nullptr;
+    std::vector<QWidget*> closing;
+    for (PageEntry& e : pages_) {
+        closing.push_back(e.page);
+        e.page = nullptr;
+    }
     // A page may be closing the file from one of its own buttons: it goes later.
-    for (QWidget* w : pages)
+    for (QWidget* w : closing)
         closeScreenLater(w);
 }
 

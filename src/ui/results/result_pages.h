@@ -1,17 +1,19 @@
-// The result sequence of one open file: the pages after a run or after opening a
-// results file, the graph pages, the table pages and the final options screen, and
-// every Next and Back between them.
+// The pages of the result sequence of one open file: the pages after a run or after
+// opening a results file, the graph pages, the table pages and the final options
+// screen. Where Next and Back lead is decided by result_sequence.h; this presenter
+// keeps the one list of pages, fills them and shows the page each step names.
 #pragma once
 
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_pages.h"
 #include "ui/results/result_navigation.h"
+#include "ui/results/result_sequence.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <array>
 #include <functional>
+#include <vector>
 
 namespace vexa {
 
@@ -77,54 +79,58 @@ class ResultPages : public QObject
     void printGraph(GraphId id);
 
   private:
+    // One entry per page of the sequence: which page it is, its screen name, how it is
+    // made, what it does each time it is shown (giving the control to focus, or
+    // nullptr), and the page while it lives. The shown page is looked for in this order.
+    struct PageEntry
+    {
+        ResultScreen screen;
+        GraphId graph;
+        const char* name;
+        std::function<ResultWindow*()> create;
+        std::function<QWidget*()> activate;
+        QPointer<ResultWindow> page;
+    };
+    void addPage(ResultScreen screen, GraphId graph, const char* name,
+                 std::function<ResultWindow*()> create, std::function<QWidget*()> activate);
+    PageEntry& entry(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+    // The page, created when first asked for.
+    ResultWindow& page(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+    template <class T> T& pageAs(ResultScreen screen, GraphId graph = GraphId::BounceHeight)
+    {
+        return static_cast<T&>(page(screen, graph));
+    }
+    // The page if it lives now (nullptr otherwise); never creates it.
+    ResultWindow* existingPage(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+
     RunResults& results();
     QString path() const;
-    bool present(int point);
-    bool hasRocks(int point);
-    bool pointsTwoAndThreeAbsent();
-    CursorPoint effectiveCursor();
-    int lastPresentPoint();
+    ResultPoints points();
 
+    // Next or Back pressed on a page; carrying out one step of the sequence.
+    void move(ResultScreen from, ResultMove move, GraphId graph = GraphId::BounceHeight);
+    void go(const ResultStep& step);
     void show(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
     void hideAllBut(QWidget* keep);
     void showSlopeView();
     void takeRemarks(const QString& text);
     void fillPoint(int point);
     void fillNoData(int point);
-    void showPointPage(int point, bool statisticsWhenAsked);
-
-    void dataNext();
-    void dataBack();
-    void statsNext();
-    void noDataNext();
-    void noDataBack();
-    void advancePoint();
-    void goBackPoint(bool fromNoData);
-    void goFirstGraph();
-    void showLastPointPage();
-    void graphNext(GraphId from);
-    void graphBack(GraphId from);
-    void showGraph(GraphId id, bool build);
+    void buildGraph(GraphId id);
     void closeFileByButton();
 
     void wirePage(QWidget* page, bool escapeAlways = true);
     // The factories the session calls when a page is first asked for.
-    QWidget* createDataPage();
-    QWidget* createStatsPage();
-    QWidget* createNoDataPage();
-    QWidget* createCellEndPage();
-    QWidget* createRocksStoppedPage();
-    QWidget* createLastPage();
-    QWidget* createGraphPage(GraphId id);
+    ResultWindow* createDataPage();
+    ResultWindow* createStatsPage();
+    ResultWindow* createNoDataPage();
+    ResultWindow* createCellEndPage();
+    ResultWindow* createRocksStoppedPage();
+    ResultWindow* createLastPage();
+    ResultWindow* createGraphPage(GraphId id);
 
     Session& session_;
-    QPointer<frmAnalysisPointData> data_;
-    QPointer<frmStats> stats_;
-    QPointer<frmNoAnalysisPointData> noData_;
-    QPointer<frmDataCollected> cellEnd_;
-    QPointer<frmRocksStopped> stopped_;
-    QPointer<frmLast> last_;
-    std::array<QPointer<GraphPage>, kGraphPageCount> graphs_{};
+    std::vector<PageEntry> pages_;
 };
 
 // Creates the result pages of the session and plugs them into the shell: the

@@ -1,11 +1,11 @@
 // Copy Graph and Print Graph of the graph pages.
 #include "io/chart_text.h"
-#include "ui/graphs/graph_control.h"
-#include "ui/graphs/graph_print.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
+#include "ui/results/graphs/graph_control.h"
+#include "ui/results/graphs/graph_print.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 

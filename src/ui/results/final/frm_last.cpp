@@ -1,5 +1,5 @@
 // frmLast: seven stacked buttons beside a small picture of a rock rolling down a slope.
-#include "ui/final/frm_last.h"
+#include "ui/results/final/frm_last.h"
 
 #include "ui/results/point_pages.h"
 #include "ui/shell/session.h"

@@ -1,8 +1,8 @@
 // The eight graph pages and their designed sizes, captions and print texts.
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_pages.h"
 #include "ui/platform/path_names.h"
 
-#include "ui/graphs/graph_control.h"
+#include "ui/results/graphs/graph_control.h"
 #include "ui/results/point_pages.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 // The graph control: ChartData drawn with QtCharts in a plain engineering style.
-#include "ui/graphs/graph_control.h"
+#include "ui/results/graphs/graph_control.h"
 
 #include "model/number_rules.h"
 

@@ -1,5 +1,5 @@
 // Next and Back of the graph pages, table by table.
-#include "ui/graphs/graph_sequence.h"
+#include "ui/results/graphs/graph_sequence.h"
 
 namespace vexa {
 

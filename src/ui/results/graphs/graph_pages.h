@@ -2,6 +2,7 @@
 // analysis point) and the two along-slope graphs, each one chart and four buttons.
 #pragma once
 
+#include "ui/results/graphs/graph_id.h"
 #include "ui/results/result_window.h"
 
 class QLineEdit;
@@ -11,19 +12,6 @@ namespace vexa {
 
 class GraphControl;
 struct ChartData;
-
-// Which graph page, in the order of the graph sequence.
-enum class GraphId {
-    Bounce1,
-    Bounce2,
-    Bounce3,
-    Velocity1,
-    Velocity2,
-    Velocity3,
-    BounceHeight,
-    Velocity
-};
-inline constexpr int kGraphPageCount = 8;
 
 // What distinguishes one graph page from another.
 struct GraphPageDesign

@@ -1,5 +1,5 @@
 // The text report's inputs, read from the screens as they stand.
-#include "ui/final/report_gathering.h"
+#include "ui/results/final/report_gathering.h"
 
 #include "model/run_settings.h"
 #include "ui/preview/preview_a_screen.h"

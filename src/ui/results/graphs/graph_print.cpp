@@ -1,7 +1,7 @@
 // The printed graph page.
-#include "ui/graphs/graph_print.h"
+#include "ui/results/graphs/graph_print.h"
 
-#include "ui/graphs/graph_control.h"
+#include "ui/results/graphs/graph_control.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

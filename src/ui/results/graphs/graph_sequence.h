@@ -2,7 +2,7 @@
 // analysis points that no rock passed.
 #pragma once
 
-#include "ui/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_id.h"
 
 #include <array>
 
