@@ -2,6 +2,7 @@
 // 14-row rule.
 #include "analysis/result_tables.h"
 
+#include "analysis/page_captions.h"
 #include "model/display_forms.h"
 
 #include <cmath>
@@ -80,7 +81,7 @@ bool buildCellEndTable(RunResults& results)
     CellEndTable& table = results.cellEndTable;
     const int n = results.numberOfCells;
     const int rows = n + 1;
-    table.caption = "Data Collected at End of Each Cell  -  " + results.filePath;
+    table.caption = cellEndTableCaption(results.filePath);
     table.grid.resize(rows, 6);
     table.sizing = cellEndSizing(rows);
     const UnitTexts& u = unitTexts(results.units);
@@ -113,7 +114,7 @@ void buildRocksStoppedTable(RunResults& results)
     const bool whole = slopeEndsOnInterval(results);
     const int rows = rocksStoppedIntervalRows(results) + 1;
     const std::string unit = std::string(" ") + unitTexts(results.units).length;
-    table.caption = "Rocks Stopped  -  " + results.filePath;
+    table.caption = rocksStoppedTableCaption(results.filePath);
     table.grid.resize(rows, 2);
     table.sizing = rocksStoppedSizing(rows);
     for (int k = 0; k <= rows - 2; ++k) {

@@ -28,8 +28,8 @@ FileOutcome saveResultsFile(const std::string& path, const RunResults& results,
 
 // "Save Results to Output File": the save-as routine, then the file; a failed write is
 // reported through the writers' table. True when the file was written.
-bool writeResultsFile(const RunResults& results, std::string& currentPath,
-                      const std::string& remarks, SaveAsPlatform& platform);
+SaveAsWrite writeResultsFile(const RunResults& results, std::string& currentPath,
+                             const std::string& remarks, SaveAsPlatform& platform);
 
 // The texts a results file gives the pages besides RunResults.
 struct ResultsFilePageTexts
@@ -61,9 +61,5 @@ FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
 // Opens the file at path (a regular file only) and reads it as above.
 FileOutcome readResultsFileAt(const std::string& path, RunResults& results,
                               ResultsFilePageTexts& pages);
-
-// "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
-// rounded half to even): the point line of the pages, the report and the summary.
-std::string analysisPointLine(int point, double x, double groundY);
 
 } // namespace vexa

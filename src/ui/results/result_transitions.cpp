@@ -87,8 +87,7 @@ void ResultPages::noDataNext()
         // The one transition that titles the statistics page in full.
         if (hasRocks(3))
             statsPage().setWindowTitle(
-                QStringLiteral("Analysis Point 3 Statistical Analysis  -  ") +
-                pathText(session_.project.currentPath));
+                fullStatisticsCaption(3, pathText(session_.project.currentPath)));
         break;
     case CursorPoint::AP1:
         nav.ResultCursor = present(3) ? CursorPoint::AP2 : CursorPoint::Last;
