@@ -1,5 +1,4 @@
-// The cell-end and rocks-stopped grids: their texts, headings and the sizes of the
-// 14-row rule.
+// The cell-end and rocks-stopped grids: their texts and headings.
 #include "analysis/result_tables.h"
 
 #include "analysis/page_captions.h"
@@ -8,25 +7,6 @@
 #include <cmath>
 
 namespace vexa::analysis {
-
-CellEndGridSizing cellEndSizing(int rows)
-{
-    CellEndGridSizing s;
-    s.fitsAllRows = rows < kGridFitRowLimit;
-    s.verticalScrollBar = !s.fitsAllRows;
-    s.heightAddTwips = 115;
-    s.column4ReserveTwips = s.fitsAllRows ? 115 : 320;
-    return s;
-}
-
-RocksStoppedGridSizing rocksStoppedSizing(int rows)
-{
-    RocksStoppedGridSizing s;
-    s.fitsAllRows = rows < kGridFitRowLimit;
-    s.verticalScrollBar = !s.fitsAllRows;
-    s.heightAddTwips = 143;
-    return s;
-}
 
 void writeCellEndHeadings(TextGrid& grid)
 {
@@ -83,7 +63,6 @@ bool buildCellEndTable(RunResults& results)
     const int rows = n + 1;
     table.caption = cellEndTableCaption(results.filePath);
     table.grid.resize(rows, 6);
-    table.sizing = cellEndSizing(rows);
     const UnitTexts& u = unitTexts(results.units);
     table.velocityUnitsLabel = std::string("Velocity Units: ") + u.velocity;
     table.bounceUnitsLabel = std::string("Bounce Height Units: ") + u.length;
@@ -116,7 +95,6 @@ void buildRocksStoppedTable(RunResults& results)
     const std::string unit = std::string(" ") + unitTexts(results.units).length;
     table.caption = rocksStoppedTableCaption(results.filePath);
     table.grid.resize(rows, 2);
-    table.sizing = rocksStoppedSizing(rows);
     for (int k = 0; k <= rows - 2; ++k) {
         const bool lastRow = k == rows - 2;
         const double to = (lastRow && !whole) ? last : 10.0 * k + 10;

@@ -352,9 +352,7 @@ bool readTables(ResultsReader& in, RunResults& r)
     CellEndTable& cellEnd = r.cellEndTable;
     cellEnd.caption = f[0].text;
     cellEnd.grid.resize(rows, 6);
-    cellEnd.sizing = analysis::cellEndSizing(rows);
-    if (cellEnd.sizing.fitsAllRows)
-        cellEnd.sizing.heightAddTwips = 100; // a read table is 15 twips shorter than a run's
+    cellEnd.readFromResultsFile = true;
     for (int row = 1; row < rows; ++row) {
         for (int col = 1; col <= 5; ++col) {
             if (!in.text(cellEnd.grid.at(row, col)))
@@ -377,7 +375,6 @@ bool readTables(ResultsReader& in, RunResults& r)
     RocksStoppedTable& stopped = r.rocksStoppedTable;
     stopped.caption = f[0].text;
     stopped.grid.resize(stoppedRows, 2);
-    stopped.sizing = analysis::rocksStoppedSizing(stoppedRows);
     for (int row = 1; row < stoppedRows; ++row) {
         for (int col = 0; col <= 1; ++col) {
             if (!in.text(stopped.grid.at(row, col)))

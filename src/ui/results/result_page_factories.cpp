@@ -150,7 +150,7 @@ QWidget* ResultPages::createCellEndPage()
     wirePage(cellEnd_);
     const CellEndTable& table = results().cellEndTable;
     fillGrid(*cellEnd_->grdDataCollected, table.grid);
-    cellEnd_->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
+    cellEnd_->sizeGrid(table.readFromResultsFile);
     cellEnd_->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
     cellEnd_->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
     cellEnd_->setWindowTitle(pathText(table.caption));
