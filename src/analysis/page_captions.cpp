@@ -47,4 +47,14 @@ std::string rocksStoppedTableCaption(const std::string& path)
     return "Rocks Stopped  -  " + path;
 }
 
+std::string cellEndPrintedTitle(const std::string& path)
+{
+    return "VEXA Data Collected at End of Each Cell - " + path;
+}
+
+std::string rocksStoppedPrintedTitle(const std::string& path)
+{
+    return "VEXA Rocks Stopped Data - " + path;
+}
+
 } // namespace vexa::analysis

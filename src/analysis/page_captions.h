@@ -26,4 +26,11 @@ std::string cellEndTableCaption(const std::string& path);
 // "Rocks Stopped  -  " + path.
 std::string rocksStoppedTableCaption(const std::string& path);
 
+// The titles the report and the printed pages give the two tables, the path after them.
+std::string cellEndPrintedTitle(const std::string& path);
+std::string rocksStoppedPrintedTitle(const std::string& path);
+// The heading line of the rocks-stopped table in the report and on its printed page.
+inline constexpr const char* kRocksStoppedHeadingLine =
+    "  X Interval                   Rocks Stopped  ";
+
 } // namespace vexa::analysis

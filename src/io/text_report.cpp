@@ -114,7 +114,7 @@ void writeTableSections(Report& r, const ReportTexts& t, const RunResults& resul
 {
     const CellEndTable& cellEnd = results.cellEndTable;
     r.blank(3);
-    r.line("VEXA Data Collected at End of Each Cell - " + t.currentPath);
+    r.line(analysis::cellEndPrintedTitle(t.currentPath));
     r.blank(2);
     ReportLine units;
     units.item(cellEnd.velocityUnitsLabel).zone().item(cellEnd.bounceUnitsLabel);
@@ -134,10 +134,10 @@ void writeTableSections(Report& r, const ReportTexts& t, const RunResults& resul
     }
 
     r.blank(3);
-    r.line("VEXA Rocks Stopped Data - " + t.currentPath);
+    r.line(analysis::rocksStoppedPrintedTitle(t.currentPath));
     r.blank(2);
     ReportLine head;
-    head.zone().zone().item("  X Interval                   Rocks Stopped  ");
+    head.zone().zone().item(analysis::kRocksStoppedHeadingLine);
     r.line(head);
     r.blank();
     for (std::string& l : rocksStoppedReportLines(results))

@@ -24,6 +24,10 @@ TEST(PageCaptionsTest, EachCaptionNamesItsPointAndEndsWithThePath)
         {analysis::cellEndTableCaption(path),
          "Data Collected at End of Each Cell  -  C:\\SLOPES\\ROAD1.DAT"},
         {analysis::rocksStoppedTableCaption(""), "Rocks Stopped  -  "},
+        {analysis::cellEndPrintedTitle(path),
+         "VEXA Data Collected at End of Each Cell - C:\\SLOPES\\ROAD1.DAT"},
+        {analysis::rocksStoppedPrintedTitle(path),
+         "VEXA Rocks Stopped Data - C:\\SLOPES\\ROAD1.DAT"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.built, c.expected);
