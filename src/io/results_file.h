@@ -42,10 +42,12 @@ struct ResultsFilePageTexts
     std::string lengthUnit;
     // The first page: the no-data page of point 1 when no rock passed it.
     bool firstPageIsNoData = false;
-    std::string firstPageCaption;  // "Analysis Point 1 Data  -  " + path
-    std::string analysisPointLine; // "Analysis Point 1: X = ..., Y = ..."
-    std::string titleBox;          // "Analysis Point 1"
-    std::string noDataBanner;      // "(NO ROCKS PAST ANALYSIS POINT 1)", no-data page only
+    // Point 1's texts of analysis/page_captions.h: the data page caption with the path,
+    // the point line, the title box and, on the no-data page only, its banner.
+    std::string firstPageCaption;
+    std::string analysisPointLine;
+    std::string titleBox;
+    std::string noDataBanner;
 };
 
 // Reads the file's bytes in the order of the record layout into results (context,
