@@ -1,31 +1,12 @@
-// The cell-end and rocks-stopped grids: their texts, headings and the sizes of the
-// 14-row rule.
+// The cell-end and rocks-stopped grids: their texts and headings.
 #include "analysis/result_tables.h"
 
+#include "analysis/page_captions.h"
 #include "model/display_forms.h"
 
 #include <cmath>
 
 namespace vexa::analysis {
-
-CellEndGridSizing cellEndSizing(int rows)
-{
-    CellEndGridSizing s;
-    s.fitsAllRows = rows < kGridFitRowLimit;
-    s.verticalScrollBar = !s.fitsAllRows;
-    s.heightAddTwips = 115;
-    s.column4ReserveTwips = s.fitsAllRows ? 115 : 320;
-    return s;
-}
-
-RocksStoppedGridSizing rocksStoppedSizing(int rows)
-{
-    RocksStoppedGridSizing s;
-    s.fitsAllRows = rows < kGridFitRowLimit;
-    s.verticalScrollBar = !s.fitsAllRows;
-    s.heightAddTwips = 143;
-    return s;
-}
 
 void writeCellEndHeadings(TextGrid& grid)
 {
@@ -80,9 +61,8 @@ bool buildCellEndTable(RunResults& results)
     CellEndTable& table = results.cellEndTable;
     const int n = results.numberOfCells;
     const int rows = n + 1;
-    table.caption = "Data Collected at End of Each Cell  -  " + results.filePath;
+    table.caption = cellEndTableCaption(results.filePath);
     table.grid.resize(rows, 6);
-    table.sizing = cellEndSizing(rows);
     const UnitTexts& u = unitTexts(results.units);
     table.velocityUnitsLabel = std::string("Velocity Units: ") + u.velocity;
     table.bounceUnitsLabel = std::string("Bounce Height Units: ") + u.length;
@@ -113,9 +93,8 @@ void buildRocksStoppedTable(RunResults& results)
     const bool whole = slopeEndsOnInterval(results);
     const int rows = rocksStoppedIntervalRows(results) + 1;
     const std::string unit = std::string(" ") + unitTexts(results.units).length;
-    table.caption = "Rocks Stopped  -  " + results.filePath;
+    table.caption = rocksStoppedTableCaption(results.filePath);
     table.grid.resize(rows, 2);
-    table.sizing = rocksStoppedSizing(rows);
     for (int k = 0; k <= rows - 2; ++k) {
         const bool lastRow = k == rows - 2;
         const double to = (lastRow && !whole) ? last : 10.0 * k + 10;

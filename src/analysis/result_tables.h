@@ -21,17 +21,14 @@ bool slopeEndsOnInterval(const RunResults& results);
 // at the last cell's end X.
 int rocksStoppedIntervalRows(const RunResults& results);
 
-// Rows, caption, unit labels, sizing, heading row, cell numbers and the data rows.
+// Rows, caption, unit labels, heading row, cell numbers and the data rows.
 // False when a cell's standard deviation overflows (the run's failure path).
 bool buildCellEndTable(RunResults& results);
-// Rows, caption, sizing, heading row and one row per X interval.
+// Rows, caption, heading row and one row per X interval.
 void buildRocksStoppedTable(RunResults& results);
 
 // What a page rewrites each time it becomes active.
 void writeCellEndHeadings(TextGrid& grid);
 void writeRocksStoppedHeadings(TextGrid& grid);
-
-CellEndGridSizing cellEndSizing(int rows);
-RocksStoppedGridSizing rocksStoppedSizing(int rows);
 
 } // namespace vexa::analysis

@@ -28,8 +28,8 @@ FileOutcome saveResultsFile(const std::string& path, const RunResults& results,
 
 // "Save Results to Output File": the save-as routine, then the file; a failed write is
 // reported through the writers' table. True when the file was written.
-bool writeResultsFile(const RunResults& results, std::string& currentPath,
-                      const std::string& remarks, SaveAsPlatform& platform);
+SaveAsWrite writeResultsFile(const RunResults& results, std::string& currentPath,
+                             const std::string& remarks, SaveAsPlatform& platform);
 
 // The texts a results file gives the pages besides RunResults.
 struct ResultsFilePageTexts
@@ -42,10 +42,12 @@ struct ResultsFilePageTexts
     std::string lengthUnit;
     // The first page: the no-data page of point 1 when no rock passed it.
     bool firstPageIsNoData = false;
-    std::string firstPageCaption;  // "Analysis Point 1 Data  -  " + path
-    std::string analysisPointLine; // "Analysis Point 1: X = ..., Y = ..."
-    std::string titleBox;          // "Analysis Point 1"
-    std::string noDataBanner;      // "(NO ROCKS PAST ANALYSIS POINT 1)", no-data page only
+    // Point 1's texts of analysis/page_captions.h: the data page caption with the path,
+    // the point line, the title box and, on the no-data page only, its banner.
+    std::string firstPageCaption;
+    std::string analysisPointLine;
+    std::string titleBox;
+    std::string noDataBanner;
 };
 
 // Reads the file's bytes in the order of the record layout into results (context,
@@ -61,9 +63,5 @@ FileOutcome readResultsFile(std::string_view bytes, RunResults& results,
 // Opens the file at path (a regular file only) and reads it as above.
 FileOutcome readResultsFileAt(const std::string& path, RunResults& results,
                               ResultsFilePageTexts& pages);
-
-// "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
-// rounded half to even): the point line of the pages, the report and the summary.
-std::string analysisPointLine(int point, double x, double groundY);
 
 } // namespace vexa

@@ -1,6 +1,7 @@
 // Reading the results file in the order of its record layout.
 #include "io/results_file.h"
 
+#include "analysis/page_captions.h"
 #include "analysis/result_tables.h"
 #include "io/results_file_fields.h"
 #include "model/display_forms.h"
@@ -351,9 +352,7 @@ bool readTables(ResultsReader& in, RunResults& r)
     CellEndTable& cellEnd = r.cellEndTable;
     cellEnd.caption = f[0].text;
     cellEnd.grid.resize(rows, 6);
-    cellEnd.sizing = analysis::cellEndSizing(rows);
-    if (cellEnd.sizing.fitsAllRows)
-        cellEnd.sizing.heightAddTwips = 100; // a read table is 15 twips shorter than a run's
+    cellEnd.readFromResultsFile = true;
     for (int row = 1; row < rows; ++row) {
         for (int col = 1; col <= 5; ++col) {
             if (!in.text(cellEnd.grid.at(row, col)))
@@ -376,7 +375,6 @@ bool readTables(ResultsReader& in, RunResults& r)
     RocksStoppedTable& stopped = r.rocksStoppedTable;
     stopped.caption = f[0].text;
     stopped.grid.resize(stoppedRows, 2);
-    stopped.sizing = analysis::rocksStoppedSizing(stoppedRows);
     for (int row = 1; row < stoppedRows; ++row) {
         for (int col = 0; col <= 1; ++col) {
             if (!in.text(stopped.grid.at(row, col)))
@@ -390,10 +388,11 @@ bool readTables(ResultsReader& in, RunResults& r)
 void fillFirstPage(const RunResults& r, ResultsFilePageTexts& pages)
 {
     pages.firstPageIsNoData = !r.hasData(1);
-    pages.firstPageCaption = "Analysis Point 1 Data  -  " + pages.currentPath;
-    pages.analysisPointLine = analysisPointLine(1, r.analysisPointX[1], r.tally[1].groundY);
-    pages.titleBox = "Analysis Point 1";
-    pages.noDataBanner = pages.firstPageIsNoData ? "(NO ROCKS PAST ANALYSIS POINT 1)" : "";
+    pages.firstPageCaption = analysis::dataPageCaption(1, pages.currentPath);
+    pages.analysisPointLine =
+        analysis::analysisPointLine(1, r.analysisPointX[1], r.tally[1].groundY);
+    pages.titleBox = analysis::pointTitle(1);
+    pages.noDataBanner = pages.firstPageIsNoData ? analysis::noRocksPastBanner(1) : "";
 }
 
 bool readAll(ResultsReader& in, RunResults& r, ResultsFilePageTexts& pages)
@@ -441,12 +440,6 @@ bool readAll(ResultsReader& in, RunResults& r, ResultsFilePageTexts& pages)
 }
 
 } // namespace
-
-std::string analysisPointLine(int point, double x, double groundY)
-{
-    return "Analysis Point " + std::to_string(point) + ": X = " + PaddedNumberText(x) +
-           ", Y = " + PaddedNumberText(roundHalfEven(groundY));
-}
 
 FileOutcome readResultsFile(LineReader& file, RunResults& results, ResultsFilePageTexts& pages)
 {

@@ -170,16 +170,18 @@ FileOutcome saveResultsFile(const std::string& path, const RunResults& results,
     return writeFileAtomically(path, resultsFileBytes(results, currentPath, remarks));
 }
 
-bool writeResultsFile(const RunResults& results, std::string& currentPath,
-                      const std::string& remarks, SaveAsPlatform& platform)
+SaveAsWrite writeResultsFile(const RunResults& results, std::string& currentPath,
+                             const std::string& remarks, SaveAsPlatform& platform)
 {
     SaveValues values = saveValuesFor(SaveFileKind::Results);
-    saveAs(values, currentPath, platform);
+    SaveAsWrite result;
+    result.replacedCurrentPath = saveAs(values, currentPath, platform);
     if (values.saveCancelled)
-        return false;
+        return result;
     const FileOutcome outcome = saveResultsFile(values.savePath, results, currentPath, remarks);
     reportWriteFailure(outcome, platform);
-    return outcome.ok();
+    result.written = outcome.ok();
+    return result;
 }
 
 } // namespace vexa

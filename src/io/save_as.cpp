@@ -58,22 +58,13 @@ std::string proposedSaveName(const std::string& currentPath, const std::string& 
     return currentPath.compare(currentPath.size() - 3, 3, upper) == 0 ? currentPath : std::string{};
 }
 
-std::string dataPageCaption(const std::string& path)
-{
-    return "Analysis Point 1 Data  -  " + path;
-}
-
-std::string statisticsPageCaption(const std::string& path)
-{
-    return "A.P. 1 Statistical Analysis  -  " + path;
-}
-
-void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
+bool saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
 {
     const auto fail = [&](FileCondition condition) {
         if (auto message = fileErrorMessage(FileErrorTable::SaveAs, condition))
             platform.showFileError(*message);
         values.saveCancelled = true;
+        return false;
     };
     for (;;) {
         SaveDialogRequest request;
@@ -95,15 +86,13 @@ void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platfo
             return fail(existsFailure);
         if (!exists) {
             values.savePath = answer.path;
-            return;
+            return false;
         }
         if (!platform.askReplace(replaceQuestionText(answer.path), kReplaceQuestionTitle))
             continue;
         values.savePath = answer.path;
         currentPath = answer.path;
-        platform.retitleResultPages(dataPageCaption(answer.path),
-                                    statisticsPageCaption(answer.path));
-        return;
+        return true;
     }
 }
 

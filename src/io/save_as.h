@@ -54,10 +54,6 @@ class SaveAsPlatform
     virtual bool askReplace(const std::string& text, const std::string& title) = 0;
     // An error box: the message, title and help topic of a file error table.
     virtual void showFileError(const FileErrorMessage& message) = 0;
-    // The captions of the analysis point data page and the statistics page, after a
-    // replaced file became the current path.
-    virtual void retitleResultPages(const std::string& dataPageCaption,
-                                    const std::string& statisticsPageCaption) = 0;
     // Whether a file of that name exists; a failure to tell is reported as a condition.
     virtual bool fileExists(const std::string& path, FileCondition& failure);
 };
@@ -70,13 +66,21 @@ inline constexpr const char* kReplaceQuestionTitle = "Warning";
 // default extension in upper case, otherwise the empty name.
 std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt);
 
-// The two captions that a replaced file's path gives the result pages.
-std::string dataPageCaption(const std::string& path);
-std::string statisticsPageCaption(const std::string& path);
-
 // Save as: fills values.savePath, or sets values.saveCancelled (cancelled, or failed
-// after its error box). Yes to the replace question makes the path current.
-void saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform);
+// after its error box). Yes to the replace question makes the path current and the
+// routine returns true, so that the caller can show the new current path where it is
+// shown (the result pages take it in their captions).
+[[nodiscard]] bool saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform);
+
+// What a writer behind the routine gives back: whether it wrote, and whether the
+// routine made a replaced file the current path (which holds even when the writing
+// then failed).
+struct SaveAsWrite
+{
+    bool written = false;
+    bool replacedCurrentPath = false;
+    explicit operator bool() const { return written; }
+};
 
 // After the save-as routine, a writer reports its own failure through the writers'
 // table (nothing for None and Cancelled).

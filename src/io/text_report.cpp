@@ -1,6 +1,7 @@
 // The text report, line by line.
 #include "io/text_report.h"
 
+#include "analysis/page_captions.h"
 #include "analysis/statistics.h"
 #include "io/results_file.h"
 #include "io/safe_write.h"
@@ -113,7 +114,7 @@ void writeTableSections(Report& r, const ReportTexts& t, const RunResults& resul
 {
     const CellEndTable& cellEnd = results.cellEndTable;
     r.blank(3);
-    r.line("VEXA Data Collected at End of Each Cell - " + t.currentPath);
+    r.line(analysis::cellEndPrintedTitle(t.currentPath));
     r.blank(2);
     ReportLine units;
     units.item(cellEnd.velocityUnitsLabel).zone().item(cellEnd.bounceUnitsLabel);
@@ -133,10 +134,10 @@ void writeTableSections(Report& r, const ReportTexts& t, const RunResults& resul
     }
 
     r.blank(3);
-    r.line("VEXA Rocks Stopped Data - " + t.currentPath);
+    r.line(analysis::rocksStoppedPrintedTitle(t.currentPath));
     r.blank(2);
     ReportLine head;
-    head.zone().zone().item("  X Interval                   Rocks Stopped  ");
+    head.zone().zone().item(analysis::kRocksStoppedHeadingLine);
     r.line(head);
     r.blank();
     for (std::string& l : rocksStoppedReportLines(results))
@@ -158,7 +159,7 @@ std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const Ru
     std::vector<std::string> lines;
     const AnalysisPointTally& tally = results.tally[k];
     const AnalysisPointStatistics& s = results.statistics[k];
-    lines.push_back(analysisPointLine(k, results.analysisPointX[k], tally.groundY));
+    lines.push_back(analysis::analysisPointLine(k, results.analysisPointX[k], tally.groundY));
     if (tally.count <= 0) {
         lines.insert(lines.end(), 4, std::string());
         ReportLine l;
@@ -248,18 +249,20 @@ FileOutcome saveTextReport(const std::string& path, const ReportTexts& texts,
     return writeFileAtomically(path, textReportBytes(texts, results));
 }
 
-bool writeTextReport(const ReportTexts& texts, const RunResults& results, std::string& currentPath,
-                     SaveAsPlatform& platform)
+SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
+                            std::string& currentPath, SaveAsPlatform& platform)
 {
     SaveValues values = saveValuesFor(SaveFileKind::Report);
-    saveAs(values, currentPath, platform);
+    SaveAsWrite result;
+    result.replacedCurrentPath = saveAs(values, currentPath, platform);
     if (values.saveCancelled)
-        return false;
+        return result;
     ReportTexts written = texts;
     written.currentPath = currentPath;
     const FileOutcome outcome = saveTextReport(values.savePath, written, results);
     reportWriteFailure(outcome, platform);
-    return outcome.ok();
+    result.written = outcome.ok();
+    return result;
 }
 
 ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts& settings,

@@ -21,8 +21,8 @@ FileOutcome saveTextReport(const std::string& path, const ReportTexts& texts,
 
 // "Save Input and Output As Text (*.doc) File": the save-as routine, then the report;
 // a failed write is reported through the writers' table. True when it was written.
-bool writeTextReport(const ReportTexts& texts, const RunResults& results, std::string& currentPath,
-                     SaveAsPlatform& platform);
+SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
+                            std::string& currentPath, SaveAsPlatform& platform);
 
 // Pieces of the report, without line ends, for the runner's summary: the lines of an
 // analysis point section from the point line on (the point line, then the no-rocks

@@ -140,7 +140,6 @@ TEST(RocksStopped, RowsForAWholeAndAPartLastInterval)
             EXPECT_EQ(g.at(11, 1), " 1");
         }
         EXPECT_EQ(r.rocksStoppedTable.caption, "Rocks Stopped  -  ");
-        EXPECT_TRUE(r.rocksStoppedTable.sizing.fitsAllRows);
     }
 }
 
@@ -181,7 +180,7 @@ TEST(CellEnd, TextsOfACellAndTheEmptyCell)
     EXPECT_EQ(r.cellEndTable.bounceUnitsLabel, "Bounce Height Units: ft");
 }
 
-TEST(CellEnd, FourteenRowRule)
+TEST(CellEnd, OneRowPerCellUnderTheHeadings)
 {
     for (const int cells : {12, 13}) {
         RunResults r;
@@ -189,28 +188,9 @@ TEST(CellEnd, FourteenRowRule)
         r.cellEnd.assign(static_cast<size_t>(cells) + 1, CellEndTally{});
         ASSERT_TRUE(buildCellEndTable(r));
         EXPECT_EQ(r.cellEndTable.grid.rows, cells + 1);
-        EXPECT_EQ(r.cellEndTable.sizing.fitsAllRows, cells == 12) << cells;
-        EXPECT_EQ(r.cellEndTable.sizing.column4ReserveTwips, cells == 12 ? 115 : 320) << cells;
+        EXPECT_FALSE(r.cellEndTable.readFromResultsFile);
         EXPECT_EQ(r.cellEndTable.grid.at(cells, 0), " " + std::to_string(cells));
     }
-
-    const CellEndGridSizing twelve = cellEndSizing(13);
-    EXPECT_TRUE(twelve.fitsAllRows);
-    EXPECT_FALSE(twelve.verticalScrollBar);
-    EXPECT_EQ(twelve.column4Width(9000, 6000), 9000 - 6000 - 115);
-    EXPECT_EQ(twelve.height(4000, 13 * 240), 115 + 13 * 240);
-    const CellEndGridSizing thirteen = cellEndSizing(14);
-    EXPECT_FALSE(thirteen.fitsAllRows);
-    EXPECT_TRUE(thirteen.verticalScrollBar);
-    EXPECT_EQ(thirteen.column4Width(9000, 6000), 9000 - 6000 - 320);
-    EXPECT_EQ(thirteen.height(4000, 14 * 240), 4000);
-
-    const RocksStoppedGridSizing few = rocksStoppedSizing(13);
-    EXPECT_EQ(few.columnWidth(5000), 2470);
-    EXPECT_EQ(few.height(4000, 13 * 240), 143 + 13 * 240);
-    const RocksStoppedGridSizing many = rocksStoppedSizing(14);
-    EXPECT_EQ(many.columnWidth(5000), 2375);
-    EXPECT_TRUE(many.verticalScrollBar);
 }
 
 TEST(Prepare, AbsentPointsAndPointsWithoutRocks)

@@ -61,7 +61,6 @@ TEST_P(ExampleRun, LeavesCompleteResults)
     EXPECT_EQ(r.cellEndTable.grid.rows, p.cellCount() + 1);
     EXPECT_EQ(r.bounceHeightGraph.points.size(), 63u);
     EXPECT_GT(r.rocksStoppedTable.grid.rows, 1);
-    EXPECT_EQ(r.cellEndTable.sizing.fitsAllRows, p.cellCount() <= 12);
     for (int k = 1; k <= 3; ++k) {
         if (!r.analysisPointDefined[k]) {
             EXPECT_EQ(r.tally[k].count, -1);

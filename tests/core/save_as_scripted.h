@@ -26,7 +26,6 @@ class ScriptedSave : public SaveAsPlatform
     std::vector<SaveDialogRequest> dialogs;
     std::vector<std::pair<std::string, std::string>> questions;
     std::vector<FileErrorMessage> errors;
-    std::vector<std::pair<std::string, std::string>> retitles;
 
     SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
     {
@@ -51,10 +50,6 @@ class ScriptedSave : public SaveAsPlatform
         return yes;
     }
     void showFileError(const FileErrorMessage& message) override { errors.push_back(message); }
-    void retitleResultPages(const std::string& data, const std::string& stats) override
-    {
-        retitles.emplace_back(data, stats);
-    }
     bool fileExists(const std::string& path, FileCondition& failure) override
     {
         if (realFiles)

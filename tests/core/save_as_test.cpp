@@ -30,7 +30,7 @@ TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
         platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
         SaveValues values = saveValuesFor(c.kind);
         std::string current = c.currentPath;
-        saveAs(values, current, platform);
+        EXPECT_FALSE(saveAs(values, current, platform));
         ASSERT_EQ(platform.dialogs.size(), 1u);
         EXPECT_EQ(platform.dialogs[0].proposedName, c.proposed) << c.currentPath;
         EXPECT_EQ(platform.dialogs[0].title, "Save File As...");
@@ -55,7 +55,7 @@ TEST(SaveAsTest, PassesEachKindsExtensionAndFilter)
         platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
         SaveValues values = saveValuesFor(c.kind);
         std::string current;
-        saveAs(values, current, platform);
+        EXPECT_FALSE(saveAs(values, current, platform));
         EXPECT_EQ(platform.dialogs.at(0).defaultExt, c.ext);
         EXPECT_EQ(platform.dialogs.at(0).filter, c.filter);
     }
@@ -67,12 +67,11 @@ TEST(SaveAsTest, CancelSetsSaveCancelledAndChangesNothing)
     platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
     SaveValues values = saveValuesFor(SaveFileKind::Results);
     std::string current = "/data/ROAD.DAT";
-    saveAs(values, current, platform);
+    EXPECT_FALSE(saveAs(values, current, platform));
     EXPECT_TRUE(values.saveCancelled);
     EXPECT_TRUE(values.savePath.empty());
     EXPECT_EQ(current, "/data/ROAD.DAT");
     EXPECT_TRUE(platform.errors.empty());
-    EXPECT_TRUE(platform.retitles.empty());
 }
 
 TEST(SaveAsTest, NewFileReturnsItsPathWithoutQuestionAndKeepsCurrentPath)
@@ -81,15 +80,14 @@ TEST(SaveAsTest, NewFileReturnsItsPathWithoutQuestionAndKeepsCurrentPath)
     platform.dialogAnswers.push_back(SaveDialogAnswer::chosen("/out/new.vxa"));
     SaveValues values = saveValuesFor(SaveFileKind::Results);
     std::string current = "/data/ROAD.DAT";
-    saveAs(values, current, platform);
+    EXPECT_FALSE(saveAs(values, current, platform));
     EXPECT_FALSE(values.saveCancelled);
     EXPECT_EQ(values.savePath, "/out/new.vxa");
     EXPECT_EQ(current, "/data/ROAD.DAT");
     EXPECT_TRUE(platform.questions.empty());
-    EXPECT_TRUE(platform.retitles.empty());
 }
 
-TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndRetitles)
+TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndSaysSo)
 {
     ScriptedSave platform;
     platform.existing = {"/out/OLD.DAT", "/out/OTHER.DAT"};
@@ -98,7 +96,7 @@ TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndRetitles)
     platform.replaceAnswers = {false, true};
     SaveValues values = saveValuesFor(SaveFileKind::InputData);
     std::string current = "/data/ROAD.DAT";
-    saveAs(values, current, platform);
+    EXPECT_TRUE(saveAs(values, current, platform));
 
     ASSERT_EQ(platform.dialogs.size(), 2u);
     // The second dialog proposes the current path afresh, not the refused name.
@@ -110,9 +108,6 @@ TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndRetitles)
     EXPECT_FALSE(values.saveCancelled);
     EXPECT_EQ(values.savePath, "/out/OTHER.DAT");
     EXPECT_EQ(current, "/out/OTHER.DAT");
-    ASSERT_EQ(platform.retitles.size(), 1u);
-    EXPECT_EQ(platform.retitles[0].first, "Analysis Point 1 Data  -  /out/OTHER.DAT");
-    EXPECT_EQ(platform.retitles[0].second, "A.P. 1 Statistical Analysis  -  /out/OTHER.DAT");
 }
 
 TEST(SaveAsTest, ErrorsShowTheRoutinesTableAndCountAsCancellation)
@@ -142,7 +137,7 @@ TEST(SaveAsTest, ErrorsShowTheRoutinesTableAndCountAsCancellation)
         }
         SaveValues values = saveValuesFor(SaveFileKind::Image);
         std::string current = "/data/ROAD.DAT";
-        saveAs(values, current, platform);
+        EXPECT_FALSE(saveAs(values, current, platform));
         EXPECT_TRUE(values.saveCancelled) << c.message;
         EXPECT_EQ(current, "/data/ROAD.DAT");
         ASSERT_EQ(platform.errors.size(), 1u) << c.message;

@@ -47,13 +47,14 @@ TEST_F(SaveAsWritersTest, ReplacingAFileWritesItsPathIntoTheResultsFile)
     platform_.dialogAnswers = {SaveDialogAnswer::chosen(target)};
     platform_.replaceAnswers = {true};
     std::string currentPath = "C:\\SLOPES\\ROAD1.DAT";
-    EXPECT_TRUE(writeResultsFile(results, currentPath, "R", platform_));
+    const SaveAsWrite written = writeResultsFile(results, currentPath, "R", platform_);
+    EXPECT_TRUE(written.written);
+    EXPECT_TRUE(written.replacedCurrentPath);
     EXPECT_EQ(currentPath, target);
     const std::string bytes = contents(target);
     EXPECT_NE(bytes.find("\r\n\"" + target + "\",\"Spherical Rock:"), std::string::npos);
     // The charts and tables keep the captions they were built with.
     EXPECT_NE(bytes.find("\"Rocks Stopped  -  C:\\SLOPES\\ROAD1.DAT\",3"), std::string::npos);
-    EXPECT_EQ(platform_.retitles.size(), 1u);
 }
 
 TEST_F(SaveAsWritersTest, ANewReportLeavesTheCurrentPathAndCancelWritesNothing)

@@ -1,6 +1,7 @@
 // The runner's summary: the report's analysis point lines and the rocks-stopped table.
 #include "app/runner/runner_summary.h"
 
+#include "analysis/page_captions.h"
 #include "io/report_texts.h"
 #include "io/results_file.h"
 #include "io/text_report.h"
@@ -41,9 +42,10 @@ void printSummary(std::ostream& out, const SlopeProject& project, const RunSetti
         out << '\n';
         lastBlank = true;
         if (results.tally[k].count <= 0) {
-            out << analysisPointLine(k, results.analysisPointX[k], results.tally[k].groundY)
+            out << analysis::analysisPointLine(k, results.analysisPointX[k],
+                                               results.tally[k].groundY)
                 << '\n';
-            out << "(NO ROCKS PAST ANALYSIS POINT " << k << ")\n";
+            out << analysis::noRocksPastBanner(k) << "\n";
             lastBlank = false;
             continue;
         }

@@ -2,6 +2,7 @@
 // current document, below whatever the document holds, and never ends the document.
 #pragma once
 
+#include "analysis/page_captions.h"
 #include "ui/printing/page_texts.h"
 
 namespace vexa {
@@ -22,8 +23,9 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& texts);
 inline const QString kAnalysisPointDataTitle = QStringLiteral("VEXA Analysis Point Data - ");
 inline const QString kStatisticsTitle =
     QStringLiteral("VEXA Analysis Point Statistical Analysis - ");
-inline const QString kCellEndTitle = QStringLiteral("VEXA Data Collected at End of Each Cell - ");
-inline const QString kRocksStoppedTitle = QStringLiteral("VEXA Rocks Stopped Data - ");
+inline const QString kCellEndTitle = QString::fromStdString(analysis::cellEndPrintedTitle({}));
+inline const QString kRocksStoppedTitle =
+    QString::fromStdString(analysis::rocksStoppedPrintedTitle({}));
 inline const QString kSimulationSpecificationsTitle =
     QStringLiteral("VEXA Simulation Specifications:  Used with ");
 inline const QString kInputFileTitle = QStringLiteral("VEXA Input File - ");

@@ -33,7 +33,7 @@ struct NoDataPageTexts
     QString filePath;
     QString analysisPoint; // lblAnalysisPoint
     QString rockInfo;      // lblRockInfo
-    QString banner;        // lblBanner, with its parentheses: "(NO ROCKS PAST ANALYSIS POINT 2)"
+    QString banner;        // lblBanner: the no-data banner, with its parentheses
     QString remarks;       // txtRemarks
 };
 

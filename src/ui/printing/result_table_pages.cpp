@@ -12,8 +12,7 @@ namespace {
 const QString kCellEndHeading =
     QStringLiteral("Cell No.     Max. Velocity     Avg. Velocity     Std. Dev. Velocity     "
                    "Max. Bounce Ht.     Avg. Bounce Ht.");
-const QString kRocksStoppedHeading =
-    QStringLiteral("  X Interval                   Rocks Stopped  ");
+const QString kRocksStoppedHeading = QString::fromLatin1(analysis::kRocksStoppedHeadingLine);
 
 struct TableLayout
 {

@@ -19,13 +19,17 @@ void ResultPages::saveResults()
     RunResults& r = results();
     // The file holds every chart the paging builds; one passed over by Back is built now.
     analysis::buildMissingDistributions(r);
-    writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform());
+    if (writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform())
+            .replacedCurrentPath)
+        session_.announceReplacedCurrentPath();
 }
 
 void ResultPages::saveReport()
 {
     const ReportTexts texts = gatherReportTexts(session_);
-    writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform());
+    if (writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform())
+            .replacedCurrentPath)
+        session_.announceReplacedCurrentPath();
 }
 
 void ResultPages::savePdfReport()
@@ -39,7 +43,8 @@ void ResultPages::savePdfReport()
             std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
-    saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
+    if (saveAs(values, session_.project.currentPath, session_.saveAsPlatform()))
+        session_.announceReplacedCurrentPath();
     if (values.saveCancelled)
         return;
 

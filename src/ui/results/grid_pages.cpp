@@ -3,6 +3,7 @@
 
 #include "model/display_forms.h"
 #include "ui/results/grid_control.h"
+#include "ui/results/grid_sizing.h"
 #include "ui/results/point_pages.h"
 
 #include <QFontMetrics>
@@ -33,12 +34,13 @@ frmDataCollected::frmDataCollected() : ResultWindow("frmDataCollected", 9015, 47
                           QRect(52, 274, 150, 33));
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
-    sizeGrid(115);
+    sizeGrid(false);
 }
 
-void frmDataCollected::sizeGrid(int extraTwips)
+void frmDataCollected::sizeGrid(bool readFromResultsFile)
 {
     GridControl* g = grdDataCollected;
+    const CellEndGridSizing sizing = cellEndSizing(g->rows(), readFromResultsFile);
     // Measured in the font the grid shows them in, with the grid's text inset, so that
     // "past end of cell" fits under "  Avg. Velocity  " as it does in the design.
     const QFontMetrics fm(g->font());
@@ -52,16 +54,14 @@ void frmDataCollected::sizeGrid(int extraTwips)
                            0,
                            textTwips("  Avg. Bounce Height  ")};
     const int others = widths[0] + widths[1] + widths[2] + widths[3] + widths[5];
-    const bool fits = g->rows() < 14;
     for (int c = 0; c < 6; ++c) {
-        const int w = c == 4 ? cellGridWidth - others - (fits ? 115 : 320) : widths[c];
+        const int w =
+            c == 4 ? static_cast<int>(sizing.column4Width(cellGridWidth, others)) : widths[c];
         g->setColWidth(c, tw(w));
     }
-    if (fits)
-        g->setFixedHeight(tw(extraTwips + g->rows() * gridRowTwips));
-    else
-        g->setFixedHeight(tw(cellGridHeight));
-    g->setVerticalBar(!fits);
+    g->setFixedHeight(
+        tw(static_cast<int>(sizing.height(cellGridHeight, g->rows() * gridRowTwips))));
+    g->setVerticalBar(sizing.verticalScrollBar);
     // The unit captions sit under the grid, whatever its height.
     const int labelTop = g->y() + g->height() + 8;
     lblVelocityUnits->move(lblVelocityUnits->x(), labelTop);
@@ -108,16 +108,12 @@ void frmRocksStopped::writeHeadings()
     GridControl* g = grdRocksStopped;
     g->setText(0, 0, QStringLiteral("X Interval"));
     g->setText(0, 1, QStringLiteral("Rocks Stopped"));
-    const bool fits = g->rows() < 14;
-    int column;
-    if (fits) {
-        g->setFixedHeight(tw(143 + g->rows() * gridRowTwips));
-        column = stoppedGridWidth / 2 - 30;
-    } else {
-        g->setFixedHeight(tw(stoppedGridHeight));
-        column = (stoppedGridWidth - 250) / 2;
-    }
-    g->setVerticalBar(!fits);
+    const RocksStoppedGridSizing sizing = rocksStoppedSizing(g->rows());
+    g->setFixedHeight(
+        tw(static_cast<int>(sizing.height(stoppedGridHeight, g->rows() * gridRowTwips))));
+    // Truncated as the whole-twip division it stands for.
+    const int column = static_cast<int>(sizing.columnWidth(stoppedGridWidth));
+    g->setVerticalBar(sizing.verticalScrollBar);
     for (int c = 0; c < 2; ++c) {
         g->setColWidth(c, tw(column));
         g->setHeadingAlignment(c, Qt::AlignHCenter);

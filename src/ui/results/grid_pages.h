@@ -21,9 +21,9 @@ class frmDataCollected : public ResultWindow
     frmDataCollected();
     // Heading row, alignments and the cell numbers, written on every activation.
     void writeHeadings();
-    // Column widths and grid height by the 14-row rule; extraTwips is the height
-    // added to the rows (115 after a run, 100 for a table read from a file).
-    void sizeGrid(int extraTwips);
+    // Column widths and grid height by the 14-row rule (grid_sizing.h) for the rows the
+    // grid holds now.
+    void sizeGrid(bool readFromResultsFile);
 
     GridControl* grdDataCollected;
     QLabel* lblVelocityUnits;

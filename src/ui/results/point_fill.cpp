@@ -1,6 +1,7 @@
 // The texts of the analysis point pages, in the display forms of the statistics.
 #include "ui/results/point_fill.h"
 
+#include "analysis/page_captions.h"
 #include "analysis/statistics_texts.h"
 #include "model/display_forms.h"
 #include "ui/results/point_pages.h"
@@ -16,29 +17,34 @@ QString latin(const std::string& s)
 {
     return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
-QString number(int point)
+QString title(int point)
 {
-    return QString::number(point);
+    return latin(analysis::pointTitle(point));
 }
 } // namespace
 
 QString pointLine(const RunResults& results, int point)
 {
     const size_t k = static_cast<size_t>(point);
-    return QStringLiteral("Analysis Point ") + number(point) + QStringLiteral(": X = ") +
-           latin(PaddedNumberText(results.analysisPointX[k])) + QStringLiteral(", Y = ") +
-           latin(PaddedNumberText(roundHalfEven(results.tally[k].groundY)));
+    return latin(
+        analysis::analysisPointLine(point, results.analysisPointX[k], results.tally[k].groundY));
 }
 
+// The captions end with the path; the path is put on as the page's own text so that
+// any name a file system gives shows as it is.
 QString dataCaption(int point, const QString& path)
 {
-    return QStringLiteral("Analysis Point ") + number(point) + QStringLiteral(" Data  -  ") + path;
+    return latin(analysis::dataPageCaption(point, {})) + path;
 }
 
 QString statisticsCaption(int point, const QString& path)
 {
-    return QStringLiteral("A.P. ") + number(point) + QStringLiteral(" Statistical Analysis  -  ") +
-           path;
+    return latin(analysis::statisticsPageCaption(point, {})) + path;
+}
+
+QString fullStatisticsCaption(int point, const QString& path)
+{
+    return latin(analysis::fullStatisticsPageCaption(point, {})) + path;
 }
 
 AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,
@@ -100,8 +106,7 @@ NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QStr
     t.filePath = path;
     t.analysisPoint = pointLine(results, point);
     t.rockInfo = latin(results.rockDescription);
-    t.banner =
-        QStringLiteral("(NO ROCKS PAST ANALYSIS POINT ") + number(point) + QStringLiteral(")");
+    t.banner = latin(analysis::noRocksPastBanner(point));
     t.remarks = latin(results.remarks);
     return t;
 }
@@ -109,12 +114,12 @@ NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QStr
 void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
                     int point, const QString& path)
 {
-    const QString title = QStringLiteral("Analysis Point ") + number(point);
+    const QString pointName = title(point);
     const AnalysisPointPageTexts t = analysisPointPageTexts(results, point, path);
 
     data.txtRemarks->setPlainText(t.remarks);
     data.lblAnalysisPoint->setText(t.analysisPoint);
-    data.txtStats->setText(title);
+    data.txtStats->setText(pointName);
     data.lblRocksPast->setText(t.rocksPast);
     data.lblVelocity->setText(t.velocityHead);
     data.lblBounceHeight->setText(t.bounceHead);
@@ -133,7 +138,7 @@ void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResult
     data.setWindowTitle(dataCaption(point, path));
 
     const StatisticsPageTexts st = statisticsPageTexts(results, point, path);
-    stats.txtStats->setText(title);
+    stats.txtStats->setText(pointName);
     stats.lblAnalysisPoint->setText(st.analysisPoint);
     stats.lblRocksPast->setText(st.rocksPast);
     stats.lblTitles->setText(latin(analysis::statisticsHeadingLine(results.units)));
@@ -153,7 +158,7 @@ void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int
     page.txtRemarks->setPlainText(t.remarks);
     page.setWindowTitle(dataCaption(point, path));
     page.lblAnalysisPoint->setText(t.analysisPoint);
-    page.txtStats->setText(QStringLiteral("Analysis Point ") + number(point));
+    page.txtStats->setText(title(point));
     page.lblBanner->setText(t.banner);
 }
 

@@ -13,10 +13,12 @@ class frmAnalysisPointData;
 class frmStats;
 class frmNoAnalysisPointData;
 
-// "Analysis Point 1: X = " + X + ", Y = " + ground Y rounded half to even.
+// The point line and the page captions of analysis/page_captions.h, the captions
+// ending with the page's path.
 QString pointLine(const RunResults& results, int point);
-QString dataCaption(int point, const QString& path);       // "Analysis Point 1 Data  -  "
-QString statisticsCaption(int point, const QString& path); // "A.P. 1 Statistical Analysis  -  "
+QString dataCaption(int point, const QString& path);
+QString statisticsCaption(int point, const QString& path);
+QString fullStatisticsCaption(int point, const QString& path);
 
 // What the pages of point k show after a run, as their printed pages read them; the
 // rock line is the run's rock description, the remarks the results' remarks.

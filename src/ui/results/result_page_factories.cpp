@@ -140,7 +140,7 @@ ResultWindow* ResultPages::createCellEndPage()
     wirePage(cellEnd);
     const CellEndTable& table = results().cellEndTable;
     fillGrid(*cellEnd->grdDataCollected, table.grid);
-    cellEnd->sizeGrid(table.sizing.heightAddTwips > 0 ? table.sizing.heightAddTwips : 115);
+    cellEnd->sizeGrid(table.readFromResultsFile);
     cellEnd->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
     cellEnd->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
     cellEnd->setWindowTitle(pathText(table.caption));

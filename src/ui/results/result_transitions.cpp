@@ -56,8 +56,8 @@ void ResultPages::go(const ResultStep& step)
     show(step.screen, step.graph);
     // The one step that titles the statistics page in full.
     if (step.titleStatisticsInFull)
-        statsPage().setWindowTitle(QStringLiteral("Analysis Point 3 Statistical Analysis  -  ") +
-                                   pathText(session_.project.currentPath));
+        statsPage().setWindowTitle(
+            fullStatisticsCaption(3, pathText(session_.project.currentPath)));
     // The counter lines read as at the end of the run again.
     if (step.showRunTotals)
         if (auto* view = qobject_cast<frmSlopeProfile*>(

@@ -141,6 +141,9 @@ class Session : public QObject
     SaveAsPlatform& saveAsPlatform();
     // A file error box of the given table (nothing for None and Cancelled).
     void showFileError(FileErrorTable table, FileCondition condition);
+    // After the save-as routine answered that it made a replaced file the current path:
+    // tells the screens that show the path (currentPathReplaced, resultPagesRetitled).
+    void announceReplacedCurrentPath();
 
     // "Do you wish to close this file?" unless a close flag is set (or extraSkip). Returns
     // true when the window may close (no question, or the user said Yes and the file was

@@ -3,6 +3,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 
+#include "analysis/page_captions.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/results_file.h"
@@ -55,12 +56,6 @@ class SessionSaveAsPlatform : public SaveAsPlatform
         session_.platform().message({QString::fromLatin1(m.title), QString::fromLatin1(m.message),
                                      MessageIcon::Exclamation, MessageButtons::Ok, m.helpTopic});
     }
-    void retitleResultPages(const std::string& dataCaption,
-                            const std::string& statisticsCaption) override
-    {
-        emit session_.currentPathReplaced(pathText(session_.project.currentPath));
-        emit session_.resultPagesRetitled(pathText(dataCaption), pathText(statisticsCaption));
-    }
 
   private:
     Session& session_;
@@ -79,12 +74,21 @@ void Session::showFileError(FileErrorTable table, FileCondition condition)
         static_cast<SessionSaveAsPlatform&>(saveAsPlatform()).showFileError(*m);
 }
 
+void Session::announceReplacedCurrentPath()
+{
+    const std::string& path = project.currentPath;
+    emit currentPathReplaced(pathText(path));
+    emit resultPagesRetitled(pathText(analysis::dataPageCaption(1, path)),
+                             pathText(analysis::statisticsPageCaption(1, path)));
+}
+
 std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter)
 {
     save.saveDefaultExt = bytes(defaultExt);
     save.saveFilter = bytes(filter);
     save.savePath.clear();
-    vexa::saveAs(save, project.currentPath, saveAsPlatform());
+    if (vexa::saveAs(save, project.currentPath, saveAsPlatform()))
+        announceReplacedCurrentPath();
     if (save.saveCancelled)
         return std::nullopt;
     return pathText(save.savePath);

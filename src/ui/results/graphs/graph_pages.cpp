@@ -2,6 +2,8 @@
 #include "ui/results/graphs/graph_pages.h"
 #include "ui/platform/path_names.h"
 
+#include "analysis/chart_texts.h"
+#include "analysis/page_captions.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/point_pages.h"
 
@@ -17,29 +19,29 @@ namespace {
 using G = GraphId;
 // clang-format off
 const std::array<GraphPageDesign, kGraphPageCount> designs{{
-    {G::Bounce1, "frmAPBounce", "Analysis Point Bounce Height Distribution", "grpAPBounce",
-     480, 120, 7335, 4335, "Analysis Point 1", 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, false,
+    {G::Bounce1, "frmAPBounce", analysis::unfilledBounceCaption(1), "grpAPBounce",
+     480, 120, 7335, 4335, 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, false,
      "Printing AP1 Bounce Height Graph", "Analysis Point 1 Bounce Height Distribution - ", 1, true},
-    {G::Bounce2, "frmAPBounce2", "Analysis Point 2 Bounce Height Distribution", "grpAPBounce",
-     480, 120, 7335, 4335, "Analysis Point 2", 2280, 1095, 3600, 975, 4800, 1455, 6360, 1455, true,
+    {G::Bounce2, "frmAPBounce2", analysis::unfilledBounceCaption(2), "grpAPBounce",
+     480, 120, 7335, 4335, 2280, 1095, 3600, 975, 4800, 1455, 6360, 1455, true,
      "Printing AP2 Bounce Height Graph", "Analysis Point 2 Bounce Height Distribution - ", 2, true},
-    {G::Bounce3, "frmAPBounce3", "Analysis Point 3 Bounce Height Distribution", "grpAPBounce",
-     480, 120, 7335, 4335, "Analysis Point 3", 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, true,
+    {G::Bounce3, "frmAPBounce3", analysis::unfilledBounceCaption(3), "grpAPBounce",
+     480, 120, 7335, 4335, 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, true,
      "Printing AP3 Bounce Height Graph", "Analysis Point 3 Bounce Height Distribution - ", 3, true},
-    {G::Velocity1, "frmAPVelocity", "Analysis Point 1 Velocity Distribution", "grpAPVelocity",
-     360, 120, 7335, 4335, "Analysis Point 1", 2280, 975, 3360, 1095, 4680, 1455, 6240, 1455, false,
+    {G::Velocity1, "frmAPVelocity", analysis::unfilledVelocityCaption(1), "grpAPVelocity",
+     360, 120, 7335, 4335, 2280, 975, 3360, 1095, 4680, 1455, 6240, 1455, false,
      "Printing AP1 Velocity Graph", "Analysis Point 1 Velocity Distribution - ", 1, false},
-    {G::Velocity2, "frmAPVelocity2", "Analysis Point 2 Velocity Distribution", "grpAPVelocity",
-     360, 120, 7335, 4335, "Analysis Point 2", 2280, 1095, 3480, 975, 4680, 1455, 6240, 1455, true,
+    {G::Velocity2, "frmAPVelocity2", analysis::unfilledVelocityCaption(2), "grpAPVelocity",
+     360, 120, 7335, 4335, 2280, 1095, 3480, 975, 4680, 1455, 6240, 1455, true,
      "Printing AP2 Velocity Graph", "Analysis Point 2 Velocity Distribution - ", 2, false},
-    {G::Velocity3, "frmAPVelocity3", "Analysis Point 3 Velocity Distribution", "grpAPVelocity",
-     360, 120, 7335, 4335, "Analysis Point 3", 2280, 975, 3360, 975, 4680, 1455, 6240, 1455, true,
+    {G::Velocity3, "frmAPVelocity3", analysis::unfilledVelocityCaption(3), "grpAPVelocity",
+     360, 120, 7335, 4335, 2280, 975, 3360, 975, 4680, 1455, 6240, 1455, true,
      "Printing AP3 Velocity Graph", "Analysis Point 3 Velocity Distribution - ", 3, false},
     {G::BounceHeight, "frmBounceHeight", "Bounce Height Graph", "grpBounceHeight",
-     600, 120, 7335, 4335, nullptr, 1200, 1455, 2760, 1455, 4560, 1455, 6240, 1455, false,
+     600, 120, 7335, 4335, 1200, 1455, 2760, 1455, 4560, 1455, 6240, 1455, false,
      "Printing Bounce Height Graph", "Bounce Height Graph - ", 0, true},
     {G::Velocity, "frmVelocityGraph", "Velocity Graph", "grpVelocity",
-     840, 240, 6855, 4095, nullptr, 1200, 1455, 2760, 1455, 4440, 1455, 6240, 1455, false,
+     840, 240, 6855, 4095, 1200, 1455, 2760, 1455, 4440, 1455, 6240, 1455, false,
      "Printing Velocity Graph", "Velocity Graph - ", 0, false},
 }};
 // clang-format on
@@ -77,7 +79,7 @@ GraphPage::GraphPage(GraphId id)
     chart->setGeometry(tw(d.chartLeft), tw(d.chartTop), tw(d.chartWidth), tw(d.chartHeight));
     chart->setVisible(false);
     if (isDistribution())
-        chart->setLeftTitle(QStringLiteral("Frequency"));
+        chart->setLeftTitle(QString::fromLatin1(analysis::kFrequencyTitle));
     auto button = [&](const char* name, const char* text, int left, int width) {
         return makeButton(this, name, QString::fromLatin1(text),
                           QRect(tw(left), tw(buttonTop), tw(width), tw(buttonHeight)));
@@ -86,9 +88,9 @@ GraphPage::GraphPage(GraphId id)
     cmdCopy = button("cmdCopy", "Copy Graph", d.copyLeft, d.copyWidth);
     cmdBack = button("cmdBack", "Back", d.backLeft, d.backWidth);
     cmdNextGraph = button("cmdNextGraph", "Next", d.nextLeft, d.nextWidth);
-    if (d.titleBox) {
+    if (isDistribution()) {
         txtStats = makeTitleBox(this, tw(120), tw(buttonTop), tw(2055), tw(buttonHeight));
-        txtStats->setText(QString::fromLatin1(d.titleBox));
+        txtStats->setText(QString::fromStdString(analysis::pointTitle(d.point)));
     }
 }
 

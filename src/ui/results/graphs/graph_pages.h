@@ -21,13 +21,12 @@ struct GraphPageDesign
     const char* caption;                              // before filling
     const char* chartName;                            // grpAPBounce ...
     int chartLeft, chartTop, chartWidth, chartHeight; // twips
-    const char* titleBox;                             // "Analysis Point 1", or nullptr
     int printLeft, printWidth, copyLeft, copyWidth, backLeft, backWidth, nextLeft, nextWidth;
     bool minMax;
     const char* progressText;  // frmPrinter while printing
     const char* printedPrefix; // the printed graph title before currentPath
-    int point;                 // 1..3 for a distribution, 0 along the slope
-    bool bounce;               // bounce height (true) or velocity (false)
+    int point;   // 1..3 for a distribution (its title box names it), 0 along the slope
+    bool bounce; // bounce height (true) or velocity (false)
 };
 
 const GraphPageDesign& graphDesign(GraphId id);

@@ -1,0 +1,60 @@
+// The result pages' captions and head lines.
+#include "analysis/page_captions.h"
+
+#include "analysis/chart_texts.h"
+#include "model/display_forms.h"
+
+namespace vexa::analysis {
+
+std::string pointTitle(int point)
+{
+    return "Analysis Point " + std::to_string(point);
+}
+
+std::string dataPageCaption(int point, const std::string& path)
+{
+    return pointTitle(point) + " Data  -  " + path;
+}
+
+std::string statisticsPageCaption(int point, const std::string& path)
+{
+    return pointCaption(point, "Statistical Analysis", path);
+}
+
+std::string fullStatisticsPageCaption(int point, const std::string& path)
+{
+    return pointTitle(point) + " Statistical Analysis  -  " + path;
+}
+
+std::string analysisPointLine(int point, double x, double groundY)
+{
+    return pointTitle(point) + ": X = " + PaddedNumberText(x) +
+           ", Y = " + PaddedNumberText(roundHalfEven(groundY));
+}
+
+std::string noRocksPastBanner(int point)
+{
+    return "(NO ROCKS PAST ANALYSIS POINT " + std::to_string(point) + ")";
+}
+
+std::string cellEndTableCaption(const std::string& path)
+{
+    return "Data Collected at End of Each Cell  -  " + path;
+}
+
+std::string rocksStoppedTableCaption(const std::string& path)
+{
+    return "Rocks Stopped  -  " + path;
+}
+
+std::string cellEndPrintedTitle(const std::string& path)
+{
+    return "VEXA Data Collected at End of Each Cell - " + path;
+}
+
+std::string rocksStoppedPrintedTitle(const std::string& path)
+{
+    return "VEXA Rocks Stopped Data - " + path;
+}
+
+} // namespace vexa::analysis
