@@ -3,21 +3,17 @@
 
 #include "analysis/distributions.h"
 #include "app/runner/runner_import.h"
+#include "app/runner/runner_messages.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
-#include "io/data_export.h"
 #include "io/file_errors.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
-#include "io/report_texts.h"
-#include "io/results_file.h"
 #include "io/run_checks.h"
-#include "io/safe_write.h"
-#include "io/text_report.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "model/slope_rules.h"
@@ -25,7 +21,6 @@
 #include "sim/random_source.h"
 #include "sim/run_simulation.h"
 
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <ostream>
@@ -64,20 +59,6 @@ const char* optionOf(CheckField field)
     }
 }
 
-void printMessage(std::ostream& err, const std::string& title, const std::string& message,
-                  int topic, const std::string& where = {})
-{
-    std::string text = message;
-    for (char& c : text) {
-        if (c == '\r')
-            c = '\n';
-    }
-    err << "vexa-run: " << title << ": " << text << "\n  (help topic " << topic;
-    if (!where.empty())
-        err << "; " << where;
-    err << ")\n";
-}
-
 int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
             std::string* refusedOption = nullptr)
 {
@@ -96,30 +77,6 @@ int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
     }
     printMessage(err, f.title, f.message, f.helpTopic, where);
     return ExitRefused;
-}
-
-// The system's message, then what the operating system said about it.
-int fileError(std::ostream& err, FileErrorTable table, const FileOutcome& outcome,
-              const std::string& path)
-{
-    if (auto m = fileErrorMessage(table, outcome.condition)) {
-        std::string message = m->message;
-        if (std::string reason = failureReason(outcome); !reason.empty()) {
-            // After a sentence the reason is one of its own.
-            if (message.back() == '.')
-                reason.front() =
-                    static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
-            message += (message.back() == '.' ? " " : ": ") + reason;
-        }
-        printMessage(err, m->title, message, m->helpTopic, path);
-    }
-    return ExitFileError;
-}
-
-int runFailed(std::ostream& err)
-{
-    printMessage(err, "Error", sim::kRunFailureMessage, 230);
-    return ExitRunFailed;
 }
 
 // Preview part B commits every grid text into the numeric cell table.
@@ -184,71 +141,6 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     if (auto f = checkDimensions(texts, n))
         return refused(err, *f, true, &refusedOption);
     texts.endingCellNumber = wholePartText(texts.endingCellNumber);
-    return ExitDone;
-}
-
-// Both files are written to their temporary files first and replaced only when both
-// were written, so that a full disk leaves both old files as they were.
-int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
-                 const RunSettingTexts& texts, const RunSettings& settings,
-                 const RunResults& results, PdfReportRun* pdf, std::ostream& err)
-{
-    struct Output
-    {
-        const std::string& path;
-        PreparedWrite write;
-    };
-    std::vector<Output> outputs;
-    if (!options.resultsPath.empty()) {
-        outputs.push_back({options.resultsPath,
-                           prepareFileWrite(options.resultsPath,
-                                            resultsFileBytes(results, project.currentPath,
-                                                             project.specifications.remarks))});
-    }
-    if (!options.reportPath.empty()) {
-        const ReportTexts report = reportTextsForRun(project, texts, settings);
-        outputs.push_back({options.reportPath,
-                           prepareFileWrite(options.reportPath, textReportBytes(report, results))});
-    }
-    for (const Output& output : outputs) {
-        if (!output.write.ok())
-            return fileError(err, FileErrorTable::Writer, output.write.outcome(), output.path);
-    }
-    // Once one output is in place, a later failure cannot be undone; say which were
-    // written.
-    std::vector<std::string> written;
-    const auto failed = [&](const FileOutcome& outcome, const std::string& path) {
-        fileError(err, FileErrorTable::Writer, outcome, path);
-        for (const std::string& done : written)
-            err << "vexa-run: " << done << " was written; " << path << " was not\n";
-        return ExitFileError;
-    };
-    for (Output& output : outputs) {
-        if (const FileOutcome outcome = output.write.commit(); !outcome.ok())
-            return failed(outcome, output.path);
-        written.push_back(output.path);
-    }
-    if (!options.csvFolder.empty() || !options.jsonPath.empty()) {
-        const std::vector<DataTable> tables = resultDataTables(results);
-        if (!options.csvFolder.empty()) {
-            const DataExportOutcome csv = writeCsvTables(options.csvFolder, tables);
-            if (!csv.outcome.ok())
-                return failed(csv.outcome, csv.path);
-            written.push_back(options.csvFolder);
-        }
-        if (!options.jsonPath.empty()) {
-            const DataExportOutcome json = writeJsonDocument(options.jsonPath, results, tables);
-            if (!json.outcome.ok())
-                return failed(json.outcome, json.path);
-            written.push_back(options.jsonPath);
-        }
-    }
-    if (pdf && !options.pdfPath.empty()) {
-        const FileOutcome outcome =
-            pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
-        if (!outcome.ok())
-            return failed(outcome, options.pdfPath);
-    }
     return ExitDone;
 }
 
@@ -427,12 +319,6 @@ void openCheckAndRun(const RunnerOptions& options, std::ostream& err,
                      const RunnerEnvironment& environment, RunnerRun& run)
 {
     run.status = openCheckAndRunInto(options, err, environment, run);
-}
-
-int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err)
-{
-    return writeOutputs(options, run.project, run.texts, run.settings, run.results, run.pdf.get(),
-                        err);
 }
 
 } // namespace vexa::runner

@@ -2,6 +2,7 @@
 // source and results) and write their results files, reports and tables; the calling
 // thread writes each variant's PDF report as it completes (the report draws with the
 // desktop toolkit, which wants one thread), and then the summary.
+#include "app/runner/runner_messages.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/study_file.h"
@@ -313,14 +314,6 @@ std::optional<std::string> outputClash(const StudyPlan& plan, const RunnerOption
     return std::nullopt;
 }
 
-int folderError(std::ostream& err, const std::string& folder, int error)
-{
-    const auto message = fileErrorMessage(FileErrorTable::Writer, conditionFromErrno(error));
-    err << "vexa-run: " << folder << ": "
-        << (message ? message->message : "the folder cannot be made") << "\n";
-    return ExitFileError;
-}
-
 } // namespace
 
 int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
@@ -339,7 +332,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     std::error_code made;
     fs::create_directories(options.outFolder, made);
     if (made || !fs::is_directory(options.outFolder, made))
-        return folderError(err, options.outFolder, made ? made.value() : ENOTDIR);
+        return fileError(err, FileErrorTable::Writer,
+                         FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
 
     Study study(plan, options, err, environment);
     const int status = study.run();
@@ -352,11 +346,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     const std::string summaryPath = (fs::path(options.outFolder) / "summary.csv").string();
     const FileOutcome written =
         writeFileAtomically(summaryPath, csvTableBytes(studySummaryTable(study.summaryRows())));
-    if (!written.ok()) {
-        if (const auto m = fileErrorMessage(FileErrorTable::Writer, written.condition))
-            err << "vexa-run: " << summaryPath << ": " << m->message << "\n";
-        return ExitFileError;
-    }
+    if (!written.ok())
+        return fileError(err, FileErrorTable::Writer, written, summaryPath);
     if (!options.quiet) {
         out << "Study " << options.studyPath << ": " << plan.variants.size() << " variants, "
             << plan.variants.size() - static_cast<size_t>(study.failed()) << " done, "
