@@ -1,6 +1,7 @@
 // Printed page texts from the report texts and the results.
 #include "ui/report/report_page_texts.h"
 
+#include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/platform.h"
 #include "ui/results/grid_pages.h"
@@ -8,11 +9,6 @@
 namespace vexa {
 
 namespace {
-
-QString latin(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 std::vector<PrintedGridRow> gridRows(const TextGrid& grid)
 {
@@ -22,7 +18,7 @@ std::vector<PrintedGridRow> gridRows(const TextGrid& grid)
     for (int r = 1; r < grid.rows; ++r) {
         PrintedGridRow row;
         for (int c = 0; c < grid.columns; ++c)
-            row.cells.append(latin(grid.at(r, c)));
+            row.cells.append(latinText(grid.at(r, c)));
         row.heightTwips = height;
         rows.push_back(row);
     }
@@ -36,21 +32,21 @@ InputFileTexts inputFileTexts(const ReportTexts& texts)
     const InputSpecifications& s = texts.specifications;
     InputFileTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.units = latin(s.units);
-    t.numberOfCells = latin(s.numberOfCells);
-    t.analysisPoint1 = latin(s.analysisPointX1);
-    t.analysisPoint2 = latin(s.analysisPointX2);
-    t.analysisPoint3 = latin(s.analysisPointX3);
-    t.yTop = latin(s.initialYTop);
-    t.yBase = latin(s.initialYBase);
-    t.remarks = latin(s.remarks);
+    t.units = latinText(s.units);
+    t.numberOfCells = latinText(s.numberOfCells);
+    t.analysisPoint1 = latinText(s.analysisPointX1);
+    t.analysisPoint2 = latinText(s.analysisPointX2);
+    t.analysisPoint3 = latinText(s.analysisPointX3);
+    t.yTop = latinText(s.initialYTop);
+    t.yBase = latinText(s.initialYBase);
+    t.remarks = latinText(s.remarks);
     t.cellCount = static_cast<int>(texts.cells.size());
     t.cellRow = [cells = texts.cells](int cell) {
         QStringList row;
         if (cell < 1 || static_cast<size_t>(cell) > cells.size())
             return row;
         for (const std::string& text : cells[static_cast<size_t>(cell - 1)])
-            row << latin(text);
+            row << latinText(text);
         return row;
     };
     return t;
@@ -61,22 +57,22 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(const ReportTexts& t
     const RunSettingTexts& s = texts.settings;
     SimulationSpecificationsTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.numberOfRocks = latin(s.numberOfRocks);
-    t.xVelocity = latin(s.startX);
-    t.xVelocityUnit = latin(texts.velocityUnitLabel);
-    t.yVelocity = latin(s.startY);
-    t.yVelocityUnit = latin(texts.velocityUnitLabel);
-    t.startingCell = latin(s.startingCellNumber);
-    t.endingCell = latin(s.endingCellNumber);
-    t.density = latin(s.rockDensity);
-    t.densityUnit = latin(texts.densityUnitLabel);
-    t.shape = latin(s.shape);
-    t.diameter = latin(s.diameter);
-    t.diameterUnit = latin(texts.lengthUnitLabel);
-    t.length = latin(s.length);
-    t.lengthUnit = latin(texts.lengthUnitLabel);
-    t.thickness = latin(s.thickness);
-    t.thicknessUnit = latin(texts.lengthUnitLabel);
+    t.numberOfRocks = latinText(s.numberOfRocks);
+    t.xVelocity = latinText(s.startX);
+    t.xVelocityUnit = latinText(texts.velocityUnitLabel);
+    t.yVelocity = latinText(s.startY);
+    t.yVelocityUnit = latinText(texts.velocityUnitLabel);
+    t.startingCell = latinText(s.startingCellNumber);
+    t.endingCell = latinText(s.endingCellNumber);
+    t.density = latinText(s.rockDensity);
+    t.densityUnit = latinText(texts.densityUnitLabel);
+    t.shape = latinText(s.shape);
+    t.diameter = latinText(s.diameter);
+    t.diameterUnit = latinText(texts.lengthUnitLabel);
+    t.length = latinText(s.length);
+    t.lengthUnit = latinText(texts.lengthUnitLabel);
+    t.thickness = latinText(s.thickness);
+    t.thicknessUnit = latinText(texts.lengthUnitLabel);
     return t;
 }
 
@@ -84,8 +80,8 @@ CellEndTableTexts cellEndTableTexts(const RunResults& results, const QString& pa
 {
     CellEndTableTexts t;
     t.filePath = path;
-    t.velocityUnits = latin(results.cellEndTable.velocityUnitsLabel);
-    t.bounceUnits = latin(results.cellEndTable.bounceUnitsLabel);
+    t.velocityUnits = latinText(results.cellEndTable.velocityUnitsLabel);
+    t.bounceUnits = latinText(results.cellEndTable.bounceUnitsLabel);
     t.rows = gridRows(results.cellEndTable.grid);
     return t;
 }

@@ -4,6 +4,7 @@
 #include "analysis/page_captions.h"
 #include "analysis/statistics_texts.h"
 #include "model/display_forms.h"
+#include "ui/platform/latin_text.h"
 #include "ui/results/point_pages.h"
 
 #include <QLabel>
@@ -13,20 +14,16 @@
 namespace vexa {
 
 namespace {
-QString latin(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 QString title(int point)
 {
-    return latin(analysis::pointTitle(point));
+    return latinText(analysis::pointTitle(point));
 }
 } // namespace
 
 QString pointLine(const RunResults& results, int point)
 {
     const size_t k = static_cast<size_t>(point);
-    return latin(
+    return latinText(
         analysis::analysisPointLine(point, results.analysisPointX[k], results.tally[k].groundY));
 }
 
@@ -34,17 +31,17 @@ QString pointLine(const RunResults& results, int point)
 // any name a file system gives shows as it is.
 QString dataCaption(int point, const QString& path)
 {
-    return latin(analysis::dataPageCaption(point, {})) + path;
+    return latinText(analysis::dataPageCaption(point, {})) + path;
 }
 
 QString statisticsCaption(int point, const QString& path)
 {
-    return latin(analysis::statisticsPageCaption(point, {})) + path;
+    return latinText(analysis::statisticsPageCaption(point, {})) + path;
 }
 
 QString fullStatisticsCaption(int point, const QString& path)
 {
-    return latin(analysis::fullStatisticsPageCaption(point, {})) + path;
+    return latinText(analysis::fullStatisticsPageCaption(point, {})) + path;
 }
 
 AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,
@@ -59,23 +56,23 @@ AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int poi
     AnalysisPointPageTexts t;
     t.filePath = path;
     t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latin(results.rockDescription);
-    t.rocksPast = latin(analysis::rocksPassingText(results.tally[k].count));
-    t.velocityHead = latin(analysis::velocityCaption(results.units));
-    t.bounceHead = latin(analysis::bounceCaption(results.units));
-    t.kineticHead = latin(analysis::energyCaption(results.units));
-    t.maxVelocity = maxHead + latin(v.maxVelocity);
-    t.avgVelocity = avgHead + latin(v.averageVelocity);
-    t.minVelocity = QStringLiteral("Minimum: ") + latin(v.minVelocity);
-    t.sdVelocity = sdHead + latin(v.sdVelocity);
-    t.maxBounce = maxHead + latin(v.maxBounce);
-    t.avgBounce = avgHead + latin(v.averageBounce);
-    t.gMeanBounce = QStringLiteral("G. Mean: ") + latin(v.geometricMeanBounce);
-    t.sdBounce = sdHead + latin(v.geometricSdBounce);
-    t.maxKinetic = maxHead + latin(v.maxEnergy);
-    t.avgKinetic = avgHead + latin(v.averageEnergy);
-    t.sdKinetic = sdHead + latin(v.sdEnergy);
-    t.remarks = latin(results.remarks);
+    t.rockInfo = latinText(results.rockDescription);
+    t.rocksPast = latinText(analysis::rocksPassingText(results.tally[k].count));
+    t.velocityHead = latinText(analysis::velocityCaption(results.units));
+    t.bounceHead = latinText(analysis::bounceCaption(results.units));
+    t.kineticHead = latinText(analysis::energyCaption(results.units));
+    t.maxVelocity = maxHead + latinText(v.maxVelocity);
+    t.avgVelocity = avgHead + latinText(v.averageVelocity);
+    t.minVelocity = QStringLiteral("Minimum: ") + latinText(v.minVelocity);
+    t.sdVelocity = sdHead + latinText(v.sdVelocity);
+    t.maxBounce = maxHead + latinText(v.maxBounce);
+    t.avgBounce = avgHead + latinText(v.averageBounce);
+    t.gMeanBounce = QStringLiteral("G. Mean: ") + latinText(v.geometricMeanBounce);
+    t.sdBounce = sdHead + latinText(v.geometricSdBounce);
+    t.maxKinetic = maxHead + latinText(v.maxEnergy);
+    t.avgKinetic = avgHead + latinText(v.averageEnergy);
+    t.sdKinetic = sdHead + latinText(v.sdEnergy);
+    t.remarks = latinText(results.remarks);
     return t;
 }
 
@@ -85,17 +82,17 @@ StatisticsPageTexts statisticsPageTexts(const RunResults& results, int point, co
     StatisticsPageTexts t;
     t.filePath = path;
     t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latin(results.rockDescription);
-    t.rocksPast = latin(analysis::rocksPassingText(results.tally[k].count));
+    t.rockInfo = latinText(results.rockDescription);
+    t.rocksPast = latinText(analysis::rocksPassingText(results.tally[k].count));
     const UnitTexts& u = unitTexts(results.units);
     t.velocityUnit = QString::fromLatin1(u.velocity);
     t.energyUnit = QString::fromLatin1(u.energy);
     t.lengthUnit = QString::fromLatin1(u.length);
     const analysis::PercentileTexts p = analysis::percentileTexts(results.statistics[k]);
     for (size_t i = 0; i < 5; ++i) {
-        t.velocity[i] = latin(p.velocity[i]);
-        t.energy[i] = latin(p.energy[i]);
-        t.bounce[i] = latin(p.bounce[i]);
+        t.velocity[i] = latinText(p.velocity[i]);
+        t.energy[i] = latinText(p.energy[i]);
+        t.bounce[i] = latinText(p.bounce[i]);
     }
     return t;
 }
@@ -105,9 +102,9 @@ NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QStr
     NoDataPageTexts t;
     t.filePath = path;
     t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latin(results.rockDescription);
-    t.banner = latin(analysis::noRocksPastBanner(point));
-    t.remarks = latin(results.remarks);
+    t.rockInfo = latinText(results.rockDescription);
+    t.banner = latinText(analysis::noRocksPastBanner(point));
+    t.remarks = latinText(results.remarks);
     return t;
 }
 
@@ -141,7 +138,7 @@ void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResult
     stats.txtStats->setText(pointName);
     stats.lblAnalysisPoint->setText(st.analysisPoint);
     stats.lblRocksPast->setText(st.rocksPast);
-    stats.lblTitles->setText(latin(analysis::statisticsHeadingLine(results.units)));
+    stats.lblTitles->setText(latinText(analysis::statisticsHeadingLine(results.units)));
     for (size_t i = 0; i < 5; ++i) {
         stats.lblVelocity[i]->setText(st.velocity[i]);
         stats.lblEnergy[i]->setText(st.energy[i]);

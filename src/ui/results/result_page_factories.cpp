@@ -1,4 +1,5 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
+#include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/results/result_pages.h"
 
@@ -25,17 +26,12 @@ namespace vexa {
 
 namespace {
 
-QString latin(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 void fillGrid(GridControl& grid, const TextGrid& texts)
 {
     const int rows = texts.rows < 1 ? 1 : texts.rows;
     const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
     grid.fill(rows, cols, [&texts](int r, int c) {
-        return r < texts.rows && c < texts.columns ? latin(texts.at(r, c)) : QString();
+        return r < texts.rows && c < texts.columns ? latinText(texts.at(r, c)) : QString();
     });
 }
 
@@ -124,7 +120,7 @@ ResultWindow* ResultPages::createNoDataPage()
     auto* noData = new frmNoAnalysisPointData;
     wirePage(noData);
     // The no-data page writes the rock line when it is loaded.
-    noData->lblRockInfo->setText(latin(results().rockDescription));
+    noData->lblRockInfo->setText(latinText(results().rockDescription));
     connect(noData->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::NoData, ResultMove::Next); });
     connect(noData->cmdBack, &QPushButton::clicked, this,
@@ -141,8 +137,8 @@ ResultWindow* ResultPages::createCellEndPage()
     const CellEndTable& table = results().cellEndTable;
     fillGrid(*cellEnd->grdDataCollected, table.grid);
     cellEnd->sizeGrid(table.readFromResultsFile);
-    cellEnd->lblVelocityUnits->setText(latin(table.velocityUnitsLabel));
-    cellEnd->lblBounceUnits->setText(latin(table.bounceUnitsLabel));
+    cellEnd->lblVelocityUnits->setText(latinText(table.velocityUnitsLabel));
+    cellEnd->lblBounceUnits->setText(latinText(table.bounceUnitsLabel));
     cellEnd->setWindowTitle(pathText(table.caption));
     connect(cellEnd->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::DataCollected, ResultMove::Next); });

@@ -1,5 +1,6 @@
 // The result sequence: creating the pages, showing one at a time, the entries.
 #include "ui/results/result_pages.h"
+#include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 
 #include "io/results_file.h"
@@ -24,11 +25,6 @@
 namespace vexa {
 
 namespace {
-
-QString latin(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 void bringToFront(QWidget* window)
 {
@@ -193,13 +189,13 @@ void ResultPages::takeRemarks(const QString& text)
 void ResultPages::fillPoint(int point)
 {
     fillPointPages(dataPage(), statsPage(), results(), point, path());
-    setRockLine(dataPage(), statsPage(), latin(results().rockDescription));
+    setRockLine(dataPage(), statsPage(), latinText(results().rockDescription));
 }
 
 void ResultPages::fillNoData(int point)
 {
     fillNoDataPage(noDataPage(), results(), point, path());
-    noDataPage().lblRockInfo->setText(latin(results().rockDescription));
+    noDataPage().lblRockInfo->setText(latinText(results().rockDescription));
 }
 
 void ResultPages::enterAfterRun()

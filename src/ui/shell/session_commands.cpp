@@ -1,5 +1,6 @@
 // The open command after its dialog, the close command and the save-as routine over
 // the platform seam.
+#include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 
@@ -16,10 +17,6 @@
 namespace vexa {
 
 namespace {
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
-}
 std::string bytes(const QString& s)
 {
     return s.toLatin1().toStdString();
@@ -40,7 +37,7 @@ class SessionSaveAsPlatform : public SaveAsPlatform
     SaveDialogAnswer showSaveDialog(const SaveDialogRequest& request) override
     {
         auto chosen = session_.platform().saveFileDialog(
-            {latin1(request.title), latin1(request.filter), latin1(request.defaultExt),
+            {latinText(request.title), latinText(request.filter), latinText(request.defaultExt),
              pathText(request.proposedName)});
         if (!chosen)
             return SaveDialogAnswer::cancelled();
@@ -49,7 +46,8 @@ class SessionSaveAsPlatform : public SaveAsPlatform
     bool askReplace(const std::string& text, const std::string& title) override
     {
         // The question starts with the chosen path.
-        return session_.platform().ask(latin1(title), pathText(text), 0, MessageIcon::Exclamation);
+        return session_.platform().ask(latinText(title), pathText(text), 0,
+                                       MessageIcon::Exclamation);
     }
     void showFileError(const FileErrorMessage& m) override
     {

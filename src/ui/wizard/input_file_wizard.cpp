@@ -5,6 +5,7 @@
 #include "io/save_as.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
+#include "ui/platform/latin_text.h"
 #include "ui/shell/session.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/wizard/wizard_screens.h"
@@ -18,10 +19,6 @@ const char* const kEditorScreen = "frmInputFileEditor";
 std::string bytes(const QString& s)
 {
     return s.toLatin1().toStdString();
-}
-QString latin1(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 } // namespace
 
@@ -74,7 +71,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         auto applyReset = [&] {
             if (!failure->resetText)
                 return;
-            const QString text = latin1(*failure->resetText);
+            const QString text = latinText(*failure->resetText);
             QWidget* w = widgetOf(failure->resetField);
             if (auto* edit = qobject_cast<QLineEdit*>(w))
                 edit->setText(text);
@@ -85,7 +82,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         const bool before = failure->resetField == CheckField::NumberOfCells;
         if (before)
             applyReset();
-        session_.platform().message({latin1(failure->title), latin1(failure->message),
+        session_.platform().message({latinText(failure->title), latinText(failure->message),
                                      MessageIcon::Exclamation, MessageButtons::Ok,
                                      failure->helpTopic});
         if (!before)
@@ -161,8 +158,8 @@ void InputFileWizard::next()
     ++currentCell_;
     e.lblCellNumber->setText(QString::number(currentCell_));
     e.cmdBack->setEnabled(true);
-    lastEndX_ = latin1(texts[ColEndX]);
-    lastEndY_ = latin1(texts[ColEndY]);
+    lastEndX_ = latinText(texts[ColEndX]);
+    lastEndY_ = latinText(texts[ColEndY]);
     for (QLineEdit* box : e.boxes())
         box->clear();
     if (session_.flags.backNavigated)
@@ -215,7 +212,7 @@ void InputFileWizard::finish()
 
 void InputFileWizard::refuse(const WizardRefusal& refusal)
 {
-    session_.platform().error(latin1(refusal.message), refusal.helpTopic);
+    session_.platform().error(latinText(refusal.message), refusal.helpTopic);
     if (refusal.focus != WizardField::None)
         editor().boxes()[static_cast<size_t>(refusal.focus)]->setFocus();
 }
@@ -275,7 +272,7 @@ void InputFileWizard::fillBoxes(int cell)
         else if (row->holds == WizardCellRow::Holds::Texts)
             edits[c]->setText(row->texts[c]);
         else
-            edits[c]->setText(latin1(NumberText(row->numbers[c])));
+            edits[c]->setText(latinText(NumberText(row->numbers[c])));
     }
 }
 
