@@ -111,7 +111,7 @@ void BM_OpenLongResultsFileToRocksStopped(benchmark::State& state)
             state.SkipWithError("the results file did not open");
             break;
         }
-        frmRocksStopped& page = resultPages(session)->rocksStoppedPage();
+        RocksStoppedPage& page = resultPages(session)->rocksStoppedPage();
         page.writeHeadings();
         state.counters["rows"] = page.grdRocksStopped->rows();
     }

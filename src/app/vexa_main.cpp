@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     vexa::QtPlatform platform;
     vexa::Session session(platform);
     vexa::installScreenFamilies(session);
-    vexa::frmMainWindow window(session);
+    vexa::MainWindow window(session);
     platform.setDialogParent(&window);
     // Without a window manager "maximised" means nothing; fill the screen ourselves.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

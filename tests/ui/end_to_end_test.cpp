@@ -7,7 +7,7 @@
 #include "model/run_results.h"
 #include "pdf_pages.h"
 #include "results_fixture.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/graphs/graph_pages.h"
 #include "ui/results/grid_control.h"
@@ -193,7 +193,7 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
                                   QString::number(run.displayMass) + "-lb"),
               true);
 
-    frmLast& last = pages->lastPage();
+    FinalOptionsPage& last = pages->lastPage();
     const QString vxa = dir.filePath("road.vxa");
     p.answerSave(vxa);
     last.cmdSave->click();
@@ -291,7 +291,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
-    frmLast& last = pages->lastPage();
+    FinalOptionsPage& last = pages->lastPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
     EXPECT_GT(last.cmdSavePdf->y(), last.cmdClose->y());
@@ -315,7 +315,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     EXPECT_TRUE(last.isVisible());
 
     // The paths came from the slope view: each pixel it keeps is black on its picture.
-    auto* view = qobject_cast<frmSlopeProfile*>(session.existingScreen("frmSlopeProfile"));
+    auto* view = qobject_cast<SlopeProfileView*>(session.existingScreen("frmSlopeProfile"));
     ASSERT_NE(view, nullptr);
     const QImage& paths = view->picSlopeProfile->paths().image();
     const QImage& picture = view->picture();

@@ -64,7 +64,7 @@ TEST(GraphPages, LabelIntervalOnActivation)
         {10, 2, {" 0", "", " 2", "", " 4", "", " 6", "", " 8", ""}},
     };
     for (const Case& c : cases) {
-        frmAPBounce page;
+        GraphPage page(GraphId::Bounce1);
         page.showChart(distribution(c.classes));
         EXPECT_FALSE(page.chart->isVisible());
         page.show();
@@ -80,7 +80,7 @@ TEST(GraphPages, LabelIntervalOnActivation)
 
 TEST(GraphPages, DesignedTextsAndSizes)
 {
-    frmAPVelocity2 page;
+    GraphPage page(GraphId::Velocity2);
     EXPECT_EQ(page.windowTitle(), "Analysis Point 2 Velocity Distribution");
     EXPECT_EQ(page.chart->objectName(), "grpAPVelocity");
     EXPECT_EQ(page.txtStats->text(), "Analysis Point 2");
@@ -91,7 +91,7 @@ TEST(GraphPages, DesignedTextsAndSizes)
     EXPECT_EQ(page.size(), QSize(545, 350));
     EXPECT_EQ(page.cmdCopy->geometry(), QRect(232, 304, 65, 33));
     EXPECT_TRUE(page.windowFlags() & Qt::WindowMinimizeButtonHint);
-    frmVelocityGraph along;
+    GraphPage along(GraphId::Velocity);
     EXPECT_EQ(along.txtStats, nullptr);
     EXPECT_FALSE(along.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
@@ -209,7 +209,7 @@ TEST(GraphPages, PrintGraphThreeCopies)
     page.cmdPrint->click();
     watch.stop();
 
-    frmPrinter& progress = printerWindow(s.session);
+    PrintProgressWindow& progress = printerWindow(s.session);
     EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
     // A print to a file would go to one named after the input file and the graph.
     ASSERT_EQ(p.printDialogs().size(), 1u);

@@ -5,7 +5,7 @@
 #include "preview_fixture.h"
 #include "results_fixture.h"
 #include "ui/platform/path_names.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
 
@@ -67,13 +67,13 @@ TEST_F(PathNamesTest, OpenSaveAsNewAndSaveOverKeepTheChosenName)
 
         // Open: the file is found and its name shown as the user knows it.
         platform.clearCalls();
-        frmInputFilePreview* a = open(path);
+        PreviewHeaderScreen* a = open(path);
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
         EXPECT_EQ(session.project.currentPath, file);
         EXPECT_EQ(a->lblFilename->text(), "Filename:  " + path);
         a->cmdContinue->click();
-        frmInputFilePreviewB* b = partB();
+        CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
 
         // Save as a new file named after it: written under exactly that name.

@@ -20,13 +20,13 @@ class PartBRoadsTest : public RunScreensTest
     // The road-cut example in part B, cell 1's Surface R. clicked and `9.75` typed over
     // its text, the edit box not moved.
     // The file opened and continued to part B, which is shown and active.
-    frmInputFilePreviewB* showPartB(const QString& path)
+    CellGridScreen* showPartB(const QString& path)
     {
-        frmInputFilePreview* a = open(path);
+        PreviewHeaderScreen* a = open(path);
         if (!a)
             return nullptr;
         a->cmdContinue->click();
-        frmInputFilePreviewB* b = partB();
+        CellGridScreen* b = partB();
         if (!b)
             return nullptr;
         b->show();
@@ -34,9 +34,9 @@ class PartBRoadsTest : public RunScreensTest
         return b;
     }
 
-    frmInputFilePreviewB* typeIntoFirstCell()
+    CellGridScreen* typeIntoFirstCell()
     {
-        frmInputFilePreviewB* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        CellGridScreen* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
         if (!b)
             return nullptr;
         const auto& g = b->geometry();
@@ -66,11 +66,11 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
     {
         const char* name;
         // Takes the road; returns the saved file's path when the road writes one.
-        std::function<QString(frmInputFilePreviewB&)> take;
+        std::function<QString(CellGridScreen&)> take;
     };
     const Road roads[] = {
         {"Esc, Yes, save",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              const QString target = dir.filePath("esc.dat");
              platform.answerMessage(MessageButton::Yes); // close this file?
              platform.answerMessage(MessageButton::Yes); // save?
@@ -79,7 +79,7 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
              return target;
          }},
         {"close box, Yes, save",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              const QString target = dir.filePath("closebox.dat");
              platform.answerMessage(MessageButton::Yes);
              platform.answerMessage(MessageButton::Yes);
@@ -88,27 +88,27 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
              return target;
          }},
         {"Save Changes",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              const QString target = dir.filePath("saved.dat");
              platform.answerSave(target);
              b.cmdSaveChanges->click();
              return target;
          }},
         {"File > Exit",
-         [this](frmInputFilePreviewB&) {
-             frmMainWindow window(session);
+         [this](CellGridScreen&) {
+             MainWindow window(session);
              window.mnuFileExit->trigger();
              EXPECT_DOUBLE_EQ(session.project.cells[1].surfaceRoughness, 9.75);
              return QString();
          }},
         {"Back",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              b.cmdBack->click();
              EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
              return QString();
          }},
         {"Continue",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              b.cmdContinue->click();
              EXPECT_TRUE(rockScreen() && rockScreen()->isVisible());
              EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
@@ -118,7 +118,7 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
-        frmInputFilePreviewB* b = typeIntoFirstCell();
+        CellGridScreen* b = typeIntoFirstCell();
         ASSERT_NE(b, nullptr);
         const QString saved = road.take(*b);
         if (!saved.isEmpty()) {
@@ -140,23 +140,23 @@ TEST_F(PartBRoadsTest, AKeyboardEditIsOfferedForSavingOnClose)
     const struct
     {
         const char* name;
-        std::function<void(frmInputFilePreviewB&)> edit;
+        std::function<void(CellGridScreen&)> edit;
     } edits[] = {
         {"typed",
-         [](frmInputFilePreviewB& b) {
+         [](CellGridScreen& b) {
              b.txtGridder->selectAll();
              QTest::keyClicks(b.txtGridder, "9.75");
          }},
         {"pasted",
-         [this](frmInputFilePreviewB& b) {
+         [this](CellGridScreen& b) {
              platform.setClipboardText("9.75");
              b.mnuPaste->trigger();
          }},
-        {"cut", [](frmInputFilePreviewB& b) { b.mnuCut->trigger(); }},
+        {"cut", [](CellGridScreen& b) { b.mnuCut->trigger(); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
-        frmInputFilePreviewB* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+        CellGridScreen* b = showPartB(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
         ASSERT_NE(b, nullptr);
         b->moveToCell(1, 0);
         ASSERT_FALSE(session.project.fileModified);
@@ -174,7 +174,7 @@ TEST_F(PartBRoadsTest, AKeyboardEditIsOfferedForSavingOnClose)
 
 TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
 {
-    frmInputFilePreviewB* b = showPartB(writeSlope("twenty.dat", 20));
+    CellGridScreen* b = showPartB(writeSlope("twenty.dat", 20));
     ASSERT_NE(b, nullptr);
     const auto boxRowIsVisible = [b] {
         const int top = b->txtGridder->mapTo(b->picGrid, QPoint(0, 0)).y();
@@ -213,7 +213,7 @@ TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
 
 TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
 {
-    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
+    CellGridScreen* b = showPartB(writeSlope("two.dat", 2));
     ASSERT_NE(b, nullptr);
     // The same button drawn without and with the focus, the focus moved by the screen's
     // own key handling (Tab round the buttons).
@@ -228,7 +228,7 @@ TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
 
 TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
 {
-    frmInputFilePreviewB* b = showPartB(writeSlope("two.dat", 2));
+    CellGridScreen* b = showPartB(writeSlope("two.dat", 2));
     ASSERT_NE(b, nullptr);
     // Heading and grid start at the same x, so the label's x is the grid's x.
     ASSERT_EQ(b->lblTitles->mapTo(b, QPoint()).x(), b->picGrid->mapTo(b, QPoint()).x());

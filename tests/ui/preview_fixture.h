@@ -58,34 +58,34 @@ class RunScreensTest : public ::testing::Test
         return path;
     }
 
-    frmInputFilePreview* open(const QString& path)
+    PreviewHeaderScreen* open(const QString& path)
     {
         EXPECT_TRUE(session.openPath(path));
-        return qobject_cast<frmInputFilePreview*>(session.existingScreen("frmInputFilePreview"));
+        return qobject_cast<PreviewHeaderScreen*>(session.existingScreen("frmInputFilePreview"));
     }
 
-    frmInputFilePreviewB* partB()
+    CellGridScreen* partB()
     {
-        return qobject_cast<frmInputFilePreviewB*>(session.existingScreen(kPreviewBName));
+        return qobject_cast<CellGridScreen*>(session.existingScreen(kPreviewBName));
     }
-    frmRockSimulationSpecifications* rockScreen()
+    RockSpecificationsScreen* rockScreen()
     {
-        return qobject_cast<frmRockSimulationSpecifications*>(
+        return qobject_cast<RockSpecificationsScreen*>(
             session.existingScreen("frmRockSimulationSpecifications"));
     }
-    frmDimensions* dimensions()
+    DimensionsScreen* dimensions()
     {
-        return qobject_cast<frmDimensions*>(session.existingScreen("frmDimensions"));
+        return qobject_cast<DimensionsScreen*>(session.existingScreen("frmDimensions"));
     }
-    frmSlopeProfile* view()
+    SlopeProfileView* view()
     {
-        return qobject_cast<frmSlopeProfile*>(session.existingScreen("frmSlopeProfile"));
+        return qobject_cast<SlopeProfileView*>(session.existingScreen("frmSlopeProfile"));
     }
 
     // Opens the file and goes on to the rock specifications screen.
     void openToRockScreen(const QString& path)
     {
-        frmInputFilePreview* a = open(path);
+        PreviewHeaderScreen* a = open(path);
         ASSERT_NE(a, nullptr);
         a->cmdContinue->click();
         ASSERT_NE(partB(), nullptr);

@@ -15,10 +15,10 @@ using PreviewTest = RunScreensTest;
 TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
 {
     for (int n : {12, 13}) {
-        frmInputFilePreview* a = open(writeSlope(QString("s%1.dat").arg(n), n));
+        PreviewHeaderScreen* a = open(writeSlope(QString("s%1.dat").arg(n), n));
         ASSERT_NE(a, nullptr);
         a->cmdContinue->click();
-        frmInputFilePreviewB* b = partB();
+        CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->picGrid->height(), 20 * 12 + 5) << n;
         EXPECT_EQ(b->picChild->height(), 20 * n + 1) << n;
@@ -64,7 +64,7 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
         {"txtAnalysisPointXAnswer2", "4", 160, nullptr, nullptr},
     };
     for (const Case& c : cases) {
-        frmInputFilePreview* a = open(writeSlope("five.dat", 5));
+        PreviewHeaderScreen* a = open(writeSlope("five.dat", 5));
         ASSERT_NE(a, nullptr);
         VEXA_CONTROL(field, QLineEdit, a, c.field);
         field->setText(c.text);
@@ -87,7 +87,7 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
         flushDeletes();
     }
     // The refusal of a decreased number of cells, with its two blanks after "stage."
-    frmInputFilePreview* a = open(writeSlope("five.dat", 5));
+    PreviewHeaderScreen* a = open(writeSlope("five.dat", 5));
     a->txtCellNumberAnswer->setText("3");
     platform.answerMessage(MessageButton::Ok);
     a->cmdContinue->click();
@@ -98,7 +98,7 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
 
 TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
 {
-    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(session.project.fileModified);
     EXPECT_EQ(a->lblFilename->text(), "Filename:  " + dir.filePath("three.dat"));
@@ -114,10 +114,10 @@ TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
 
 TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 {
-    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     a->txtCellNumberAnswer->setText("5");
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->geometry().rows, 5);
     EXPECT_EQ(b->gridText(0, 3), "4");
@@ -136,9 +136,9 @@ TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 
 TEST_F(PreviewTest, EditBoxKeysWrapAround)
 {
-    frmInputFilePreview* a = open(writeSlope("four.dat", 4));
+    PreviewHeaderScreen* a = open(writeSlope("four.dat", 4));
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     struct Step
     {
@@ -179,9 +179,9 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
 
 TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 {
-    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     b->moveToCell(2, 1);
     b->txtGridder->setText("1.5");
     platform.answerMessage(MessageButton::Ok);
@@ -208,9 +208,9 @@ TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 
 TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
 {
-    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     b->moveToCell(5, 0);
     b->txtGridder->setText("1234.5678");
     b->moveToCell(6, 0);
@@ -226,7 +226,7 @@ TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
 TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     EXPECT_EQ(rock->txtStartX->text(), "0.3");
     EXPECT_EQ(rock->txtStartY->text(), "-0.3");
     EXPECT_EQ(rock->txtRockDensity->text(), "2646");
@@ -246,7 +246,7 @@ TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
 
 TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 {
-    frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+    PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     a->cmdContinue->click();
     partB()->moveToCell(1, 0);
     partB()->txtGridder->setText("2");
@@ -269,9 +269,9 @@ TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 
 TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
 {
-    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     b->moveToCell(3, 0);
     b->txtGridder->setText(".25");
     b->mnuCut->trigger();
@@ -293,9 +293,9 @@ TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
 
 TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
 {
-    frmInputFilePreview* a = open(writeSlope("two.dat", 2));
+    PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     session.project.fileModified = true;
     b->moveToCell(1, 1);
     b->txtGridder->setText("3");

@@ -29,7 +29,8 @@ class PrintJobTest : public ::testing::Test
         return [this](PrinterSurface& surface) {
             QPainter* p = surface.painter();
             ASSERT_TRUE(p);
-            frmPrinter* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
+            PrintProgressWindow* progress =
+                qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
             ASSERT_TRUE(progress);
             seen << progress->lblPrinting->text() + "/" + progress->lblCopy->text() + "/" +
                         (progress->isVisible() ? "shown" : "hidden");
@@ -72,7 +73,7 @@ TEST_F(PrintJobTest, OneCopy)
     platform.answerPrint(1, pdf);
     EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen, QStringList{"Printing Input File/1 Copy/shown"});
-    auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
+    auto* progress = qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
     ASSERT_TRUE(progress);
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(progress->windowTitle(), "Printer");
@@ -109,7 +110,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     const QString pdf = dir.filePath("cancelled.pdf");
     platform.answerPrint(3, pdf);
     afterCopy = [this] {
-        auto* progress = qobject_cast<frmPrinter*>(session.existingScreen("frmPrinter"));
+        auto* progress = qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
         QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
     };
     EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
@@ -148,7 +149,7 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
 
 TEST_F(PrintJobTest, ResetClosesTheProgressWindow)
 {
-    frmPrinter& progress = printerWindow(session);
+    PrintProgressWindow& progress = printerWindow(session);
     progress.showJob("Printing Velocity Graph", 1);
     ASSERT_TRUE(progress.isVisible());
     session.reset();

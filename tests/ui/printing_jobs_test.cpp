@@ -90,7 +90,7 @@ TEST(PrintButtons, EachPrintsItsPageWithItsProgressText)
         const QString pdf = dir.filePath(QString(c.name) + ".pdf");
         platform.answerPrint(2, pdf);
         ASSERT_TRUE(c.run(session)) << c.name;
-        frmPrinter& progress = printerWindow(session);
+        PrintProgressWindow& progress = printerWindow(session);
         EXPECT_EQ(progress.lblPrinting->text(), c.progressText) << c.name;
         EXPECT_EQ(progress.lblCopy->text(), "2 Copies") << c.name;
         EXPECT_FALSE(progress.isVisible()) << c.name;
@@ -112,7 +112,7 @@ TEST(PrintButtons, CopiesTextThroughoutAndEveryCellReadOncePerCopy)
     QStringList copiesSeen;
     input.cellRow = [&](int c) {
         reads.push_back(c);
-        frmPrinter& progress = printerWindow(session);
+        PrintProgressWindow& progress = printerWindow(session);
         copiesSeen << (progress.isVisible() ? progress.lblCopy->text() : "hidden");
         return QStringList{"1", ".8", ".3", "0", "100", "50", "80"};
     };

@@ -109,7 +109,7 @@ TEST_F(PrintedResultPages, DataStatisticsAndNoDataPagesPrintWhatTheyShow)
 
 TEST_F(PrintedResultPages, GridPagesPrintTheirRows)
 {
-    frmDataCollected& cells = s.pages->cellEndPage();
+    CellEndPage& cells = s.pages->cellEndPage();
     QStringList lines = print(&cells, "cell_end");
     EXPECT_TRUE(contains(lines, "VEXA Data Collected at End of Each Cell - C:\\SLOPES\\ROAD1.DAT"));
     const GridControl& grid = *cells.grdDataCollected;
@@ -121,7 +121,7 @@ TEST_F(PrintedResultPages, GridPagesPrintTheirRows)
         EXPECT_TRUE(contains(lines, row.join(' '))) << r << ": " << row.join('|').toStdString();
     }
 
-    frmRocksStopped& stopped = s.pages->rocksStoppedPage();
+    RocksStoppedPage& stopped = s.pages->rocksStoppedPage();
     lines = print(&stopped, "rocks_stopped");
     EXPECT_TRUE(contains(lines, "X Interval Rocks Stopped"));
     const GridControl& stops = *stopped.grdRocksStopped;

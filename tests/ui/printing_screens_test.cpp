@@ -45,10 +45,10 @@ class PrintingScreensTest : public RunScreensTest
 
 TEST_F(PrintingScreensTest, PrintInputFileReadsTheGridThroughTheEditBox)
 {
-    frmInputFilePreview* a = open(writeSlope("sixty.dat", 60));
+    PreviewHeaderScreen* a = open(writeSlope("sixty.dat", 60));
     ASSERT_NE(a, nullptr);
     a->cmdContinue->click();
-    frmInputFilePreviewB* b = partB();
+    CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     // An edit still in the box: cell 7's normal coefficient.
     b->moveToCell(3, 6);
@@ -75,11 +75,11 @@ TEST_F(PrintingScreensTest, PrintInputFileReadsTheGridThroughTheEditBox)
 TEST_F(PrintingScreensTest, PrintSimulationSpecificationsShowsTheEnteredFields)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     rock->txtNumberOfRocks->setText("250");
     rock->cboShape->setEditText("Cylindrical");
     rock->cmdContinue->click();
-    frmDimensions* dims = dimensions();
+    DimensionsScreen* dims = dimensions();
     ASSERT_NE(dims, nullptr);
     dims->txtDiameter->setText("1.5");
     dims->txtLength->setText("3");

@@ -2,7 +2,7 @@
 // result pages.
 #include "io/results_file.h"
 #include "results_fixture.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/graphs/graph_pages.h"
 #include "ui/results/grid_control.h"
@@ -61,7 +61,7 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
     ScriptedPlatform p2;
     ResultSession f(p2);
     openResults(f, bytes);
-    frmAnalysisPointData& data = f.pages->dataPage();
+    PointDataPage& data = f.pages->dataPage();
     EXPECT_TRUE(data.isVisible());
     EXPECT_FALSE(data.cmdBack->isVisible());
     EXPECT_EQ(data.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
@@ -96,7 +96,7 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
     }
     // A cell-end table read from a file fits its 4 rows with 100 twips, not 115.
     EXPECT_EQ(f.pages->cellEndPage().grdDataCollected->height(), tw(100 + 4 * 255));
-    frmRocksStopped& stopped = f.pages->rocksStoppedPage();
+    RocksStoppedPage& stopped = f.pages->rocksStoppedPage();
     EXPECT_FALSE(stopped.cmdNext->isVisible());
     EXPECT_TRUE(stopped.cmdClose->isVisible());
     EXPECT_TRUE(stopped.cmdClose->isEnabled());
@@ -114,12 +114,12 @@ TEST(ResultsFromFile, PointOnePassedByNoneShowsTheNoDataPageWithoutBack)
     ScriptedPlatform p;
     ResultSession s(p);
     openResults(s, resultsFileBytes(*run, kFixturePath, run->remarks));
-    frmNoAnalysisPointData& nd = s.pages->noDataPage();
+    NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_TRUE(nd.isVisible());
     EXPECT_FALSE(nd.cmdBack->isVisible());
     EXPECT_EQ(nd.lblBanner->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
     nd.cmdNext->click();
-    frmAnalysisPointData& data = s.pages->dataPage();
+    PointDataPage& data = s.pages->dataPage();
     ASSERT_TRUE(data.isVisible());
     EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
     // The data page loaded for a results file hides its Back; the no-data page's Next
@@ -146,12 +146,12 @@ TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
     p.answerMessage(MessageButton::Yes);
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
-    frmLast& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->lastPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.windowTitle(), "Final Options");
     EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 3");
     last.cmdAgain->click();
-    frmAnalysisPointData& data = s.pages->dataPage();
+    PointDataPage& data = s.pages->dataPage();
     EXPECT_TRUE(data.isVisible());
     EXPECT_FALSE(last.isVisible());
     EXPECT_EQ(data.txtStats->text(), "Analysis Point 1");
@@ -177,7 +177,7 @@ TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
     s.pages->lastPage().cmdAgain->click();
-    frmNoAnalysisPointData& nd = s.pages->noDataPage();
+    NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_TRUE(nd.isVisible());
     EXPECT_EQ(nd.txtStats->text(), "Analysis Point 1");
     EXPECT_EQ(nd.lblAnalysisPoint->text(), "Analysis Point 1: X =  50, Y =  90");
@@ -201,7 +201,7 @@ TEST(ResultsFromFile, EscapeAsksEveryTimeTheFileIsOpened)
         SCOPED_TRACE(opening);
         p.clearCalls();
         ASSERT_TRUE(s.session.openPath(path));
-        frmAnalysisPointData& data = s.pages->dataPage();
+        PointDataPage& data = s.pages->dataPage();
         ASSERT_TRUE(data.isVisible());
         QApplication::setActiveWindow(&data);
         p.answerMessage(MessageButton::Yes);
@@ -227,7 +227,7 @@ TEST(FinalOptions, ShownCentredAcrossAtItsDesignedTop)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     s.pages->rocksStoppedPage().cmdNext->click();
-    frmLast& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->lastPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.frameGeometry().x(), (1280 - last.frameGeometry().width()) / 2);
     EXPECT_EQ(last.geometry().y(), tw(1800));
@@ -238,7 +238,7 @@ TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    frmLast& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->lastPage();
     s.pages->rocksStoppedPage().cmdNext->click();
     ASSERT_TRUE(last.isVisible());
     last.activateWindow();
@@ -263,7 +263,7 @@ TEST(ResultPages, CloseBoxOnADataPageAsksFirst)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    frmAnalysisPointData& data = s.pages->dataPage();
+    PointDataPage& data = s.pages->dataPage();
     p.answerMessage(MessageButton::No);
     EXPECT_FALSE(data.close());
     EXPECT_TRUE(data.isVisible());
@@ -275,7 +275,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    frmDataCollected& cells = s.pages->cellEndPage();
+    CellEndPage& cells = s.pages->cellEndPage();
     GridControl& g = *cells.grdDataCollected;
     g.setText(0, 1, "changed");
     p.answerMessage(MessageButton::No);
@@ -306,7 +306,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
         }
 
     cells.cmdNext->click();
-    frmRocksStopped& stopped = s.pages->rocksStoppedPage();
+    RocksStoppedPage& stopped = s.pages->rocksStoppedPage();
     GridControl& r = *stopped.grdRocksStopped;
     EXPECT_EQ(r.text(0, 0), "X Interval");
     EXPECT_EQ(r.text(0, 1), "Rocks Stopped");
@@ -326,7 +326,7 @@ TEST(ResultPages, StatisticsPageTakesEscOnlyWhenNoButtonHasTheFocus)
     s.viewResults(makeResults(20, -1, -1));
     p.answerMessage(MessageButton::Yes);
     s.pages->dataPage().cmdNext->click();
-    frmStats& stats = s.pages->statsPage();
+    StatisticsPage& stats = s.pages->statsPage();
     ASSERT_TRUE(stats.isVisible());
     QApplication::setActiveWindow(&stats);
     stats.cmdNext->setFocus();
@@ -365,7 +365,7 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    frmLast& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->lastPage();
     s.pages->rocksStoppedPage().cmdNext->click();
     p.cancelSave();
     last.cmdSave->click();

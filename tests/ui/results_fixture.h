@@ -99,9 +99,9 @@ struct ResultSession
     {
         session.project.currentPath = kFixturePath;
         pages = &installResultPages(session);
-        session.registerScreen("frmSlopeProfile", [this] { return new frmSlopeProfile(session); });
+        session.registerScreen("frmSlopeProfile", [this] { return new SlopeProfileView(session); });
     }
-    frmSlopeProfile& view() { return *session.screenAs<frmSlopeProfile>("frmSlopeProfile"); }
+    SlopeProfileView& view() { return *session.screenAs<SlopeProfileView>("frmSlopeProfile"); }
     void viewResults(std::shared_ptr<RunResults> results)
     {
         // The counter as the last rock of the run left it.

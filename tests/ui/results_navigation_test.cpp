@@ -1,7 +1,7 @@
 // The paths through the result and graph pages, as tables of pages shown after each
 // Next and Back.
 #include "results_fixture.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_pages.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
@@ -290,7 +290,7 @@ TEST(ResultsNavigation, EntryPagesShowThePointsTexts)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(0, 15, -1));
-    frmNoAnalysisPointData& nd = s.pages->noDataPage();
+    NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_EQ(nd.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
     // Ground Y 90.5 rounds half to even: 90.
     EXPECT_EQ(nd.lblAnalysisPoint->text(), "Analysis Point 1: X =  50, Y =  90");
@@ -299,7 +299,7 @@ TEST(ResultsNavigation, EntryPagesShowThePointsTexts)
     EXPECT_EQ(nd.txtRemarks->toPlainText(), "Talus above the road");
     EXPECT_EQ(nd.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
     walk(p, s, {{'N', "data2"}});
-    frmAnalysisPointData& d = s.pages->dataPage();
+    PointDataPage& d = s.pages->dataPage();
     EXPECT_EQ(d.lblAnalysisPoint->text(), "Analysis Point 2: X =  100, Y =  60");
     EXPECT_EQ(d.lblRocksPast->text(), "Total Rocks Passing Analysis Point:  15");
     EXPECT_EQ(d.lblVelocity->text(), "Velocity (ft/sec)");

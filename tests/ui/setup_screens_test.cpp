@@ -15,7 +15,7 @@ using SetupTest = RunScreensTest;
 TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     struct Case
     {
         QLineEdit* field;
@@ -73,10 +73,10 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
 TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     rock->cboShape->setEditText("Cylindrical");
     rock->cmdContinue->click();
-    frmDimensions* dims = dimensions();
+    DimensionsScreen* dims = dimensions();
     ASSERT_TRUE(dims->isVisible());
     EXPECT_TRUE(dims->txtLength->isEnabled());
     EXPECT_TRUE(dims->lblLength->isEnabled());
@@ -114,7 +114,7 @@ TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)
 TEST_F(SetupTest, EnterMovesTheFocusInTheScreensOrder)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     QApplication::setActiveWindow(rock);
     rock->txtStartY->setFocus();
     QTest::keyClick(rock->txtStartY, Qt::Key_Return);
@@ -124,7 +124,7 @@ TEST_F(SetupTest, EnterMovesTheFocusInTheScreensOrder)
     EXPECT_EQ(QApplication::focusWidget(), rock->cmdContinue);
 
     rock->cmdContinue->click();
-    frmDimensions* dims = dimensions();
+    DimensionsScreen* dims = dimensions();
     QApplication::setActiveWindow(dims);
     dims->txtDiameter->setFocus();
     QTest::keyClick(dims->txtDiameter, Qt::Key_Return);
@@ -139,7 +139,7 @@ TEST_F(SetupTest, AWholeRunCompletesOnTheSlopeView)
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
     dimensions()->cmdStart->click();
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_FALSE(dimensions()->isVisible());
@@ -169,7 +169,7 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     openToRockScreen(writeSlope("five.dat", 5));
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
-    frmSlopeProfile* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    SlopeProfileView* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
     auto pressEsc = [v] {
         QCoreApplication::postEvent(
             v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -205,7 +205,7 @@ TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
     openToRockScreen(writeSlope("five.dat", 5));
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
-    frmSlopeProfile* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+    SlopeProfileView* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
     // The close box, clicked while the rocks roll: seen at the first event processing.
     QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
     platform.answerMessage(MessageButton::Yes);
@@ -260,8 +260,8 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     EXPECT_EQ(session.project.cellTexts.size(), 11u);
     flushDeletes();
     EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
-    frmInputFilePreview* a =
-        qobject_cast<frmInputFilePreview*>(session.existingScreen("frmInputFilePreview"));
+    PreviewHeaderScreen* a =
+        qobject_cast<PreviewHeaderScreen*>(session.existingScreen("frmInputFilePreview"));
     ASSERT_NE(a, nullptr);
     a->show();
     a->cmdContinue->click();

@@ -434,10 +434,10 @@ class MainWindowTest : public ShellTest
     void SetUp() override
     {
         ShellTest::SetUp();
-        window = std::make_unique<frmMainWindow>(session);
+        window = std::make_unique<MainWindow>(session);
         window->show();
     }
-    std::unique_ptr<frmMainWindow> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(MainWindowTest, ControlsAndTexts)
@@ -475,20 +475,20 @@ TEST_F(MainWindowTest, StartUpPicturesFollowOneAnother)
 {
     EXPECT_TRUE(window->picTitle->isVisible());
     EXPECT_FALSE(window->picVersions->isVisible());
-    EXPECT_TRUE(window->Timer2->isActive());
-    EXPECT_EQ(window->Timer2->interval(), 8000);
+    EXPECT_TRUE(window->titleTimer->isActive());
+    EXPECT_EQ(window->titleTimer->interval(), 8000);
     // The picture is centred on the screen (1280 x 1024 here) above the toolbar's height.
     // top is counted from the client area under the menu bar, toolbar included.
     const QPoint picture = window->picTitle->mapTo(window->centralWidget(), QPoint(0, 0));
     EXPECT_EQ(picture, QPoint((1280 - 522) / 2, (1024 - 347 - 41) / 2));
 
-    QMetaObject::invokeMethod(window->Timer2, "timeout");
+    QMetaObject::invokeMethod(window->titleTimer, "timeout");
     EXPECT_FALSE(window->picTitle->isVisible());
     EXPECT_TRUE(window->picVersions->isVisible());
-    EXPECT_TRUE(window->Timer3->isActive());
-    QMetaObject::invokeMethod(window->Timer3, "timeout");
+    EXPECT_TRUE(window->versionsTimer->isActive());
+    QMetaObject::invokeMethod(window->versionsTimer, "timeout");
     EXPECT_TRUE(window->picDisclaimer->isVisible());
-    QMetaObject::invokeMethod(window->Timer4, "timeout");
+    QMetaObject::invokeMethod(window->disclaimerTimer, "timeout");
     EXPECT_FALSE(window->picDisclaimer->isVisible());
     EXPECT_FALSE(window->picTitle->isVisible());
 }
@@ -498,8 +498,8 @@ TEST_F(MainWindowTest, ToolTipsShowOverTheirButton)
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(window->imgOpen, &enter);
     EXPECT_EQ(window->toolTipSelector(), 2);
-    EXPECT_TRUE(window->Timer1->isActive());
-    QMetaObject::invokeMethod(window->Timer1, "timeout");
+    EXPECT_TRUE(window->toolTipDelay->isActive());
+    QMetaObject::invokeMethod(window->toolTipDelay, "timeout");
     EXPECT_TRUE(window->txtToolTip->isVisible());
     EXPECT_EQ(window->txtToolTip->text(), "Open");
     EXPECT_EQ(window->txtToolTip->pos(), window->imgOpen->pos());
@@ -511,7 +511,7 @@ TEST_F(MainWindowTest, ToolTipsShowOverTheirButton)
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(window->picToolBar, &move);
     EXPECT_FALSE(window->txtToolTip->isVisible());
-    EXPECT_FALSE(window->Timer1->isActive());
+    EXPECT_FALSE(window->toolTipDelay->isActive());
 }
 
 TEST_F(MainWindowTest, OpenCommandUsesItsDialogAndDispatches)

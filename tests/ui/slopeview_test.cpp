@@ -140,13 +140,13 @@ TEST(ProfileLabelsTest, CellNumbersOddOnScreenCondensedBeyondFifteenEveryCellOnP
 class ProfileDrawingTest : public SlopeViewTest
 {
   protected:
-    frmSlopeProfile* drawn(const std::vector<SlopeCell>& cells, const char* point2 = "")
+    SlopeProfileView* drawn(const std::vector<SlopeCell>& cells, const char* point2 = "")
     {
         session.project.specifications.units = "U.S.";
         session.project.specifications.analysisPointX1 = "5";
         session.project.specifications.analysisPointX2 = point2;
         session.project.cells = cells;
-        auto* v = session.screenAs<frmSlopeProfile>("frmSlopeProfile");
+        auto* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
         v->runStarting("profile", 1, static_cast<int>(cells.size()) - 2);
         return v;
     }
@@ -253,7 +253,7 @@ TEST(SlopePlotAreaTest, PathPointsStayBlackWhateverHoldsOrChangesThePicture)
 class PaintRecorder : public QObject
 {
   public:
-    explicit PaintRecorder(frmSlopeProfile* v) : v_(v)
+    explicit PaintRecorder(SlopeProfileView* v) : v_(v)
     {
         v->picRocks->installEventFilter(this);
         v->picSlopeProfile->installEventFilter(this);
@@ -273,7 +273,7 @@ class PaintRecorder : public QObject
     std::vector<int> plotBlackPixels;
 
   private:
-    frmSlopeProfile* v_;
+    SlopeProfileView* v_;
 };
 
 TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
@@ -281,9 +281,9 @@ TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("0.5");
-    PaintRecorder seen(session.screenAs<frmSlopeProfile>("frmSlopeProfile"));
+    PaintRecorder seen(session.screenAs<SlopeProfileView>("frmSlopeProfile"));
     dimensions()->cmdStart->click(); // the whole run; no event is processed after it
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_TRUE(v && v->resultsReady());
     ASSERT_FALSE(seen.counterTexts.empty());
     EXPECT_EQ(seen.counterTexts.back(), "Rocks Left to Roll:  0|Rock Now Rolling:  100");
@@ -303,7 +303,7 @@ TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("0.5");
     dimensions()->cmdStart->click();
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_TRUE(v && v->resultsReady());
 
     // Cancelled: nothing written, nothing shown.
@@ -362,7 +362,7 @@ TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
     const QString path = dir.filePath("slope.bmp");
     ASSERT_TRUE(image.save(path, "BMP"));
     ASSERT_TRUE(session.openPath(path));
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "Slope Profile");
@@ -395,7 +395,7 @@ TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
     dimensions()->cmdStart->click();
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_TRUE(v->resultsReady());
     platform.answerMessage(MessageButton::No);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -418,7 +418,7 @@ TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
     dimensions()->cmdStart->click();
-    frmSlopeProfile* v = view();
+    SlopeProfileView* v = view();
     ASSERT_TRUE(v->resultsReady());
     const QString pdf = dir.filePath("profile.pdf");
     platform.answerPrint(2, pdf);

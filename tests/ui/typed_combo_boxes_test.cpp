@@ -22,7 +22,7 @@ TEST_F(TypedComboTest, PartAChecksTheUnitsAsTyped)
         {"METRIC", 105}, {"U.s.", 105}, {"metric ", 105}, {"Metric", 0}, {"U.S.", 0}};
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.typed);
-        frmInputFilePreview* a = open(writeSlope("three.dat", 3));
+        PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
         ASSERT_NE(a, nullptr);
         platform.clearCalls();
         typeIntoComboAndLeave(a->cboUnits, c.typed, a->txtCellNumberAnswer);
@@ -50,7 +50,7 @@ TEST_F(TypedComboTest, PartAChecksTheUnitsAsTyped)
 TEST_F(TypedComboTest, TheRockScreenChecksTheShapeAsTyped)
 {
     openToRockScreen(writeSlope("three.dat", 3));
-    frmRockSimulationSpecifications* rock = rockScreen();
+    RockSpecificationsScreen* rock = rockScreen();
     const TypedCase cases[] = {{"spherical", 135}, {"CYLINDRICAL", 135}, {"discoidal", 135},
                                {"Spherical", 0},   {"Cylindrical", 0},   {"Discoidal", 0}};
     for (const TypedCase& c : cases) {

@@ -2,7 +2,7 @@
 // window of its own owned by the main window, every box and dialog names the screen
 // that asked, and that screen is in front with the keyboard again once it closes.
 #include "model/run_results.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screen_families.h"
@@ -106,7 +106,7 @@ class WindowOwnership : public ::testing::Test
     QString slopeFile;
     ScriptedPlatform p;
     Session session{p};
-    frmMainWindow main{session};
+    MainWindow main{session};
 };
 
 TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
@@ -207,7 +207,7 @@ TEST_F(WindowOwnership, ARefusedReplaceAndACancelledSaveLeaveFinalOptionsInFront
 {
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
-    frmLast& last = walkToFinalOptions().lastPage();
+    FinalOptionsPage& last = walkToFinalOptions().lastPage();
     ASSERT_TRUE(last.isVisible());
     const QString existing = dir.filePath("old.vxa");
     QFile old(existing);

@@ -11,21 +11,21 @@ namespace vexa {
 void installPreviewScreens(Session& session)
 {
     session.registerScreen("frmInputFilePreview",
-                           [&session] { return new frmInputFilePreview(session); });
-    session.registerScreen(kPreviewBName, [&session] { return new frmInputFilePreviewB(session); });
+                           [&session] { return new PreviewHeaderScreen(session); });
+    session.registerScreen(kPreviewBName, [&session] { return new CellGridScreen(session); });
     session.setInputFileHandler([&session] {
-        auto* partA = liveScreenAs<frmInputFilePreview>(session, "frmInputFilePreview");
+        auto* partA = liveScreenAs<PreviewHeaderScreen>(session, "frmInputFilePreview");
         session.flags.clearCloseFlags();
         partA->fillFromProject();
         showScreen(partA);
     });
     session.setHeaderGatherer([&session] {
-        if (auto* partA = qobject_cast<frmInputFilePreview*>(
+        if (auto* partA = qobject_cast<PreviewHeaderScreen*>(
                 liveExistingScreen(session, "frmInputFilePreview")))
             partA->storeIntoProject();
     });
     session.setPendingEditCommitter([&session] {
-        if (auto* partB = liveExistingAs<frmInputFilePreviewB>(session, kPreviewBName))
+        if (auto* partB = liveExistingAs<CellGridScreen>(session, kPreviewBName))
             partB->commitCurrent();
     });
     session.addCloseFileHandler([&session] {

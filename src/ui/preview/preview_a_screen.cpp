@@ -26,7 +26,7 @@ void UnitsComboBox::showPopup()
     QComboBox::showPopup();
 }
 
-frmInputFilePreview::frmInputFilePreview(Session& session)
+PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
     : QWidget(nullptr, Qt::Window), session_(session)
 {
     setObjectName("frmInputFilePreview");
@@ -85,7 +85,7 @@ frmInputFilePreview::frmInputFilePreview(Session& session)
     layout->addWidget(remarksFrame);
     layout->addWidget(cmdContinue, 0, Qt::AlignHCenter);
 
-    connect(cmdContinue, &QPushButton::clicked, this, &frmInputFilePreview::continueClicked);
+    connect(cmdContinue, &QPushButton::clicked, this, &PreviewHeaderScreen::continueClicked);
     connect(cboUnits, &UnitsComboBox::popupOpened, this,
             [this] { session_.project.fileModified = true; });
 
@@ -113,23 +113,23 @@ frmInputFilePreview::frmInputFilePreview(Session& session)
     cboUnits->lineEdit()->installEventFilter(this);
     for (QLineEdit* e : {txtCellNumberAnswer, txtAnalysisPointXAnswer1, txtAnalysisPointXAnswer2,
                          txtAnalysisPointXAnswer3, txtInitialYTopAnswer, txtInitialYBaseAnswer})
-        connect(e, &QLineEdit::textChanged, this, &frmInputFilePreview::storeIntoProject);
-    connect(cboUnits, &QComboBox::currentTextChanged, this, &frmInputFilePreview::storeIntoProject);
-    connect(txtRemarks, &QPlainTextEdit::textChanged, this, &frmInputFilePreview::storeIntoProject);
+        connect(e, &QLineEdit::textChanged, this, &PreviewHeaderScreen::storeIntoProject);
+    connect(cboUnits, &QComboBox::currentTextChanged, this, &PreviewHeaderScreen::storeIntoProject);
+    connect(txtRemarks, &QPlainTextEdit::textChanged, this, &PreviewHeaderScreen::storeIntoProject);
 
     session_.flags.clearCloseFlags();
     session_.attachFileScreen(this);
     resize(560, sizeHint().height());
 }
 
-bool frmInputFilePreview::eventFilter(QObject*, QEvent* event)
+bool PreviewHeaderScreen::eventFilter(QObject*, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress)
         session_.project.fileModified = true;
     return false;
 }
 
-void frmInputFilePreview::fillFromProject()
+void PreviewHeaderScreen::fillFromProject()
 {
     const InputSpecifications specs = session_.project.specifications;
     const bool modified = session_.project.fileModified;
@@ -144,7 +144,7 @@ void frmInputFilePreview::fillFromProject()
     session_.project.fileModified = modified;
 }
 
-void frmInputFilePreview::storeIntoProject()
+void PreviewHeaderScreen::storeIntoProject()
 {
     InputSpecifications& s = session_.project.specifications;
     s.units = latin1(cboUnits->currentText());
@@ -157,7 +157,7 @@ void frmInputFilePreview::storeIntoProject()
     s.remarks = latin1(txtRemarks->toPlainText());
 }
 
-void frmInputFilePreview::showEvent(QShowEvent* event)
+void PreviewHeaderScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     lblFilename->setText("Filename:  " + pathText(session_.project.currentPath));
@@ -167,7 +167,7 @@ void frmInputFilePreview::showEvent(QShowEvent* event)
     cmdContinue->setFocus();
 }
 
-void frmInputFilePreview::continueClicked()
+void PreviewHeaderScreen::continueClicked()
 {
     storeIntoProject();
     SlopeProject& project = session_.project;
@@ -185,7 +185,7 @@ void frmInputFilePreview::continueClicked()
     }
     const int n = projectCellCount(session_);
     if (n > openingNumberOfCells_)
-        liveScreenAs<frmDimensions>(session_, kDimensionsScreenName)
+        liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName)
             ->txtEndingCellNumber->setText(txtCellNumberAnswer->text());
     project.makeCells(n);
     project.cellTexts.resize(static_cast<size_t>(n));
@@ -193,13 +193,13 @@ void frmInputFilePreview::continueClicked()
         project.cellTexts[static_cast<size_t>(r)] = CellTexts{};
 
     // After a return from the results part B is built afresh (its Back closes it too).
-    auto* old = liveExistingAs<frmInputFilePreviewB>(session_, kPreviewBName);
+    auto* old = liveExistingAs<CellGridScreen>(session_, kPreviewBName);
     if (old && session_.flags.returnedFromResults) {
         session_.flags.previewBUnloading = true;
         old->close();
         delete old;
     }
-    auto* partB = liveScreenAs<frmInputFilePreviewB>(session_, kPreviewBName);
+    auto* partB = liveScreenAs<CellGridScreen>(session_, kPreviewBName);
     session_.centreHorizontally(partB);
     hide();
     showScreen(partB);

@@ -1,4 +1,4 @@
-// frmInputFilePreview: preview part A, the specifications of the opened input file.
+// PreviewHeaderScreen: preview part A, the specifications of the opened input file.
 #pragma once
 
 #include <QComboBox>
@@ -24,11 +24,11 @@ class UnitsComboBox : public QComboBox
     void popupOpened();
 };
 
-class frmInputFilePreview : public QWidget
+class PreviewHeaderScreen : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmInputFilePreview(Session& session);
+    explicit PreviewHeaderScreen(Session& session);
 
     QLabel* lblFilename;
     UnitsComboBox* cboUnits;

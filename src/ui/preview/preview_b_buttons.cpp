@@ -15,7 +15,7 @@
 
 namespace vexa {
 
-void frmInputFilePreviewB::copyGridIntoCellTexts()
+void CellGridScreen::copyGridIntoCellTexts()
 {
     SlopeProject& project = session_.project;
     project.cellTexts.resize(static_cast<size_t>(std::max(0, geometry_.rows)));
@@ -26,7 +26,7 @@ void frmInputFilePreviewB::copyGridIntoCellTexts()
         }
 }
 
-void frmInputFilePreviewB::saveChanges()
+void CellGridScreen::saveChanges()
 {
     if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
         QMetaObject::invokeMethod(partA, "storeIntoProject");
@@ -44,7 +44,7 @@ void frmInputFilePreviewB::saveChanges()
     session_.project.fileModified = false;
 }
 
-void frmInputFilePreviewB::backClicked()
+void CellGridScreen::backClicked()
 {
     copyGridIntoCellTexts();
     session_.flags.backNavigated = true;
@@ -56,7 +56,7 @@ void frmInputFilePreviewB::backClicked()
     closeScreenLater(this);
 }
 
-void frmInputFilePreviewB::continueClicked()
+void CellGridScreen::continueClicked()
 {
     commitCurrent();
     std::vector<GridRowTexts> grid(texts_.size());
@@ -81,8 +81,8 @@ void frmInputFilePreviewB::continueClicked()
 
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
-    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
-    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
+    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
+    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
     if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
         rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
         rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
@@ -99,7 +99,7 @@ void frmInputFilePreviewB::continueClicked()
     hide();
 }
 
-void frmInputFilePreviewB::printClicked()
+void CellGridScreen::printClicked()
 {
     if (auto& handler = printHandler())
         handler(session_, *this);

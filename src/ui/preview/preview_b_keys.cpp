@@ -10,7 +10,7 @@
 
 namespace vexa {
 
-bool frmInputFilePreviewB::handleGridKey(int key)
+bool CellGridScreen::handleGridKey(int key)
 {
     const int n = geometry_.rows;
     if (n <= 0)
@@ -49,7 +49,7 @@ bool frmInputFilePreviewB::handleGridKey(int key)
     return true;
 }
 
-void frmInputFilePreviewB::keepBoxInView()
+void CellGridScreen::keepBoxInView()
 {
     // The smallest scroll that shows the whole cell, as a list follows its current row.
     auto follow = [](QScrollBar* bar, int from, int to, int visible) {
@@ -64,7 +64,7 @@ void frmInputFilePreviewB::keepBoxInView()
            picGrid->width());
 }
 
-bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
+bool CellGridScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Wheel &&
         (watched == picGrid || watched == picChild || watched == txtGridder)) {
@@ -106,7 +106,7 @@ bool frmInputFilePreviewB::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void frmInputFilePreviewB::mousePressed(QPoint pos)
+void CellGridScreen::mousePressed(QPoint pos)
 {
     session_.project.fileModified = true;
     int c = column_;

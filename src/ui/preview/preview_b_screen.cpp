@@ -82,14 +82,13 @@ void GridPicture::focusInEvent(QFocusEvent* event)
         box->setFocus();
 }
 
-std::function<void(Session&, frmInputFilePreviewB&)>& frmInputFilePreviewB::printHandler()
+std::function<void(Session&, CellGridScreen&)>& CellGridScreen::printHandler()
 {
-    static std::function<void(Session&, frmInputFilePreviewB&)> handler;
+    static std::function<void(Session&, CellGridScreen&)> handler;
     return handler;
 }
 
-frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
-    : QWidget(nullptr, Qt::Window), session_(session)
+CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window), session_(session)
 {
     setObjectName(kPreviewBName);
     setWindowTitle("VEXA Input File Preview - Part B");
@@ -163,11 +162,11 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
         b->installEventFilter(this);
     }
     buttons->addStretch();
-    connect(cmdPrint, &QPushButton::clicked, this, &frmInputFilePreviewB::printClicked);
-    connect(cmdSaveChanges, &QPushButton::clicked, this, &frmInputFilePreviewB::saveChanges);
-    connect(cmdBack, &QPushButton::clicked, this, &frmInputFilePreviewB::backClicked);
-    connect(cmdContinue, &QPushButton::clicked, this, &frmInputFilePreviewB::continueClicked);
-    connect(picChild, &GridPicture::pressed, this, &frmInputFilePreviewB::mousePressed);
+    connect(cmdPrint, &QPushButton::clicked, this, &CellGridScreen::printClicked);
+    connect(cmdSaveChanges, &QPushButton::clicked, this, &CellGridScreen::saveChanges);
+    connect(cmdBack, &QPushButton::clicked, this, &CellGridScreen::backClicked);
+    connect(cmdContinue, &QPushButton::clicked, this, &CellGridScreen::continueClicked);
+    connect(picChild, &GridPicture::pressed, this, &CellGridScreen::mousePressed);
     // A cell reached with the keys and typed into is as changed as one clicked first:
     // without this the close question would drop the edit without offering a save.
     connect(txtGridder, &QLineEdit::textEdited, this,
@@ -215,7 +214,7 @@ frmInputFilePreviewB::frmInputFilePreviewB(Session& session)
     adjustSize();
 }
 
-void frmInputFilePreviewB::buildGrid()
+void CellGridScreen::buildGrid()
 {
     const SlopeProject& project = session_.project;
     const int n = projectCellCount(session_);
@@ -247,14 +246,14 @@ void frmInputFilePreviewB::buildGrid()
     }
 }
 
-QString frmInputFilePreviewB::gridText(int column, int row) const
+QString CellGridScreen::gridText(int column, int row) const
 {
     if (row < 0 || static_cast<size_t>(row) >= texts_.size() || column < 0 || column > 7)
         return {};
     return texts_[row][column];
 }
 
-void frmInputFilePreviewB::commitCurrent()
+void CellGridScreen::commitCurrent()
 {
     if (static_cast<size_t>(row_) >= texts_.size())
         return;
@@ -280,7 +279,7 @@ void frmInputFilePreviewB::commitCurrent()
     }
 }
 
-void frmInputFilePreviewB::placeBox(int column, int row)
+void CellGridScreen::placeBox(int column, int row)
 {
     column_ = column;
     row_ = row;
@@ -291,13 +290,13 @@ void frmInputFilePreviewB::placeBox(int column, int row)
     txtGridder->setText(gridText(column, row));
 }
 
-void frmInputFilePreviewB::moveToCell(int column, int row)
+void CellGridScreen::moveToCell(int column, int row)
 {
     commitCurrent();
     placeBox(column, row);
 }
 
-void frmInputFilePreviewB::showEvent(QShowEvent* event)
+void CellGridScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (session_.flags.returnedFromResults) {

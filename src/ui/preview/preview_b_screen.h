@@ -1,4 +1,4 @@
-// frmInputFilePreviewB: preview part B, every cell of the slope in a grid drawn on a
+// CellGridScreen: preview part B, every cell of the slope in a grid drawn on a
 // picture area and edited through one floating edit box.
 #pragma once
 
@@ -41,11 +41,11 @@ class GridPicture : public QWidget
     void focusInEvent(QFocusEvent* event) override;
 };
 
-class frmInputFilePreviewB : public QWidget
+class CellGridScreen : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmInputFilePreviewB(Session& session);
+    explicit CellGridScreen(Session& session);
 
     GridHeading* lblTitles;
     QWidget* picGrid;
@@ -77,7 +77,7 @@ class frmInputFilePreviewB : public QWidget
     void printClicked();
 
     // "Print Input File": the printed reports fill this.
-    static std::function<void(Session&, frmInputFilePreviewB&)>& printHandler();
+    static std::function<void(Session&, CellGridScreen&)>& printHandler();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -33,7 +33,7 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session)
 {
     SimulationSpecificationsTexts t;
     t.filePath = currentPath(session);
-    if (auto* rock = existing<frmRockSimulationSpecifications>(session, kRockScreenName)) {
+    if (auto* rock = existing<RockSpecificationsScreen>(session, kRockScreenName)) {
         t.numberOfRocks = rock->txtNumberOfRocks->text();
         t.xVelocity = rock->txtStartX->text();
         t.xVelocityUnit = rock->lblXVelocityUnits->text();
@@ -44,7 +44,7 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session)
         t.densityUnit = rock->lblDensityUnits->text();
         t.shape = rock->cboShape->currentText();
     }
-    if (auto* dims = existing<frmDimensions>(session, kDimensionsScreenName)) {
+    if (auto* dims = existing<DimensionsScreen>(session, kDimensionsScreenName)) {
         t.endingCell = dims->txtEndingCellNumber->text();
         t.diameter = dims->txtDiameter->text();
         t.diameterUnit = dims->lblDiameterUnits->text();
@@ -56,11 +56,11 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session)
     return t;
 }
 
-InputFileTexts inputFileTexts(Session& session, frmInputFilePreviewB& grid)
+InputFileTexts inputFileTexts(Session& session, CellGridScreen& grid)
 {
     InputFileTexts t;
     t.filePath = currentPath(session);
-    if (auto* a = existing<frmInputFilePreview>(session, "frmInputFilePreview")) {
+    if (auto* a = existing<PreviewHeaderScreen>(session, "frmInputFilePreview")) {
         t.units = a->cboUnits->currentText();
         t.numberOfCells = a->txtCellNumberAnswer->text();
         t.analysisPoint1 = a->txtAnalysisPointXAnswer1->text();
@@ -73,7 +73,7 @@ InputFileTexts inputFileTexts(Session& session, frmInputFilePreviewB& grid)
     t.cellCount = grid.geometry().rows;
     // Grid row c - 1 holds cell c; columns 1 to 7 its texts. Moving the edit box onto a
     // cell commits the one it leaves, so an edit in progress is printed too.
-    QPointer<frmInputFilePreviewB> box(&grid);
+    QPointer<CellGridScreen> box(&grid);
     t.cellRow = [box](int cell) {
         QStringList texts;
         if (!box)
@@ -89,10 +89,10 @@ InputFileTexts inputFileTexts(Session& session, frmInputFilePreviewB& grid)
 
 void installPrinting(Session&)
 {
-    frmDimensions::printHandler() = [](Session& session) {
+    DimensionsScreen::printHandler() = [](Session& session) {
         printSimulationSpecificationsJob(session, simulationSpecificationsTexts(session));
     };
-    frmInputFilePreviewB::printHandler() = [](Session& session, frmInputFilePreviewB& grid) {
+    CellGridScreen::printHandler() = [](Session& session, CellGridScreen& grid) {
         printInputFileJob(session, inputFileTexts(session, grid));
     };
 }

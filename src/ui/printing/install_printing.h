@@ -8,13 +8,13 @@
 namespace vexa {
 
 class Session;
-class frmInputFilePreviewB;
+class CellGridScreen;
 
 void installPrinting(Session& session);
 
 // The texts the two screens show, as their pages print them.
 SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session);
 // The cells are read from preview part B's grid through moveToCell while printing.
-InputFileTexts inputFileTexts(Session& session, frmInputFilePreviewB& grid);
+InputFileTexts inputFileTexts(Session& session, CellGridScreen& grid);
 
 } // namespace vexa

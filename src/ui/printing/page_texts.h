@@ -11,7 +11,7 @@
 
 namespace vexa {
 
-// frmAnalysisPointData: every field is the control's text as shown.
+// PointDataPage: every field is the control's text as shown.
 struct AnalysisPointPageTexts
 {
     QString filePath;                                          // currentPath
@@ -27,7 +27,7 @@ struct AnalysisPointPageTexts
     QString remarks;                                           // txtRemarks
 };
 
-// frmNoAnalysisPointData.
+// NoPointDataPage.
 struct NoDataPageTexts
 {
     QString filePath;
@@ -37,7 +37,7 @@ struct NoDataPageTexts
     QString remarks;       // txtRemarks
 };
 
-// frmStats. The percentile rows are 50, 75, 90, 95, 98 %.
+// StatisticsPage. The percentile rows are 50, 75, 90, 95, 98 %.
 struct StatisticsPageTexts
 {
     QString filePath;
@@ -60,7 +60,7 @@ struct PrintedGridRow
     double heightTwips = 240;
 };
 
-// frmDataCollected: grdDataCollected rows 1 .. rows-1, six columns each.
+// CellEndPage: grdDataCollected rows 1 .. rows-1, six columns each.
 struct CellEndTableTexts
 {
     QString filePath;
@@ -69,14 +69,14 @@ struct CellEndTableTexts
     std::vector<PrintedGridRow> rows;
 };
 
-// frmRocksStopped: grdRocksStopped rows 1 .. rows-1, two columns each.
+// RocksStoppedPage: grdRocksStopped rows 1 .. rows-1, two columns each.
 struct RocksStoppedTableTexts
 {
     QString filePath;
     std::vector<PrintedGridRow> rows;
 };
 
-// frmDimensions with frmRockSimulationSpecifications: the fields as entered and their
+// DimensionsScreen with RockSpecificationsScreen: the fields as entered and their
 // unit labels. length is printed for "Cylindrical", thickness for "Discoidal".
 struct SimulationSpecificationsTexts
 {
@@ -93,7 +93,7 @@ struct SimulationSpecificationsTexts
     QString thickness, thicknessUnit; // txtThickness
 };
 
-// frmInputFilePreview (part A fields) with frmInputFilePreviewB's grid.
+// PreviewHeaderScreen (part A fields) with CellGridScreen's grid.
 struct InputFileTexts
 {
     QString filePath;

@@ -15,7 +15,7 @@ const char* const kPrinterScreen = "frmPrinter";
 bool jobRunning = false;
 } // namespace
 
-frmPrinter::frmPrinter(Session& session)
+PrintProgressWindow::PrintProgressWindow(Session& session)
     : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       session_(session)
@@ -46,7 +46,7 @@ frmPrinter::frmPrinter(Session& session)
     });
 }
 
-void frmPrinter::showJob(const QString& progressText, int copies)
+void PrintProgressWindow::showJob(const QString& progressText, int copies)
 {
     lblPrinting->setText(progressText);
     lblCopy->setText(CopiesText(copies));
@@ -65,16 +65,17 @@ QString CopiesText(int copies)
     return QString::number(copies) + (copies == 1 ? " Copy" : " Copies");
 }
 
-frmPrinter& printerWindow(Session& session)
+PrintProgressWindow& printerWindow(Session& session)
 {
     if (!session.existingScreen(kPrinterScreen)) {
-        session.registerScreen(kPrinterScreen, [&session] { return new frmPrinter(session); });
+        session.registerScreen(kPrinterScreen,
+                               [&session] { return new PrintProgressWindow(session); });
         session.addResetHandler([&session] {
             if (QWidget* w = session.existingScreen(kPrinterScreen))
                 w->close();
         });
     }
-    return *static_cast<frmPrinter*>(session.screen(kPrinterScreen));
+    return *static_cast<PrintProgressWindow*>(session.screen(kPrinterScreen));
 }
 
 bool printJobRunning()
@@ -96,7 +97,7 @@ bool PrintJob(Session& session, const QString& progressText, const PageBody& bod
     if (!setup || !setup->surface || setup->copies < 1)
         return false;
     PrinterSurface& surface = *setup->surface;
-    frmPrinter& progress = printerWindow(session);
+    PrintProgressWindow& progress = printerWindow(session);
     progress.showJob(progressText, setup->copies);
     bool ok = true;
     for (int copy = 1; copy <= setup->copies && ok; ++copy) {

@@ -1,5 +1,5 @@
 // The print frame of every text and drawing page: the print dialog, the progress
-// window frmPrinter, one copy of the page body per copy, all in one document.
+// window PrintProgressWindow, one copy of the page body per copy, all in one document.
 #pragma once
 
 #include <QLabel>
@@ -15,11 +15,11 @@ class PrinterSurface;
 class Session;
 
 // The progress window: caption "Printer", the job's text and the copies text.
-class frmPrinter : public QWidget
+class PrintProgressWindow : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmPrinter(Session& session);
+    explicit PrintProgressWindow(Session& session);
 
     QLabel* lblPrinting;
     QLabel* lblCopy;
@@ -43,8 +43,8 @@ class frmPrinter : public QWidget
 // "1 Copy", "3 Copies": the total, the same on every pass.
 QString CopiesText(int copies);
 
-// frmPrinter of this session, created on first use; the reset closes it.
-frmPrinter& printerWindow(Session& session);
+// PrintProgressWindow of this session, created on first use; the reset closes it.
+PrintProgressWindow& printerWindow(Session& session);
 
 // Prints one copy of its page on the surface's current document; never ends it.
 using PageBody = std::function<void(PrinterSurface&)>;

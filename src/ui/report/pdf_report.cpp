@@ -30,7 +30,7 @@ void printGraph(PrinterSurface& surface, GraphId id, const ChartData& data, cons
     QPainter* painter = surface.painter();
     if (!painter)
         return;
-    const std::unique_ptr<GraphPage> page(makeGraphPage(id));
+    const std::unique_ptr<GraphPage> page(new GraphPage(id));
     page->showChart(data);
     page->activate();
     page->chart->setGraphTitle(QString::fromLatin1(page->design().printedPrefix) + path);

@@ -1,4 +1,4 @@
-// frmLast's three saves: the results file, the text report and the PDF report.
+// FinalOptionsPage's three saves: the results file, the text report and the PDF report.
 #include "analysis/distributions.h"
 #include "io/results_file.h"
 #include "io/save_as.h"
@@ -53,7 +53,7 @@ void ResultPages::savePdfReport()
     content.texts.currentPath = inputPath;
     content.results = results();
     // The slope view's own picture of the run gives the paths.
-    if (auto* view = qobject_cast<frmSlopeProfile*>(
+    if (auto* view = qobject_cast<SlopeProfileView*>(
             session_.existingScreen(QStringLiteral("frmSlopeProfile")));
         view && view->viewWindow().s >= 1) {
         PrintedProfileInput profile = view->printedInput();

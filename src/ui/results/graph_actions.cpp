@@ -37,7 +37,7 @@ void ResultPages::printGraph(GraphId id)
     page.hide();
     chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
                         pathText(session_.project.currentPath));
-    frmPrinter& progress = printerWindow(session_);
+    PrintProgressWindow& progress = printerWindow(session_);
     progress.showJob(QString::fromLatin1(page.design().progressText), copies);
 
     bool ok = true;

@@ -20,7 +20,7 @@ constexpr int stoppedGridWidth = 5175;
 constexpr int stoppedGridHeight = 3375;
 } // namespace
 
-frmDataCollected::frmDataCollected() : ResultWindow("frmDataCollected", 9015, 4710, false)
+CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
 {
     setWindowTitle(QStringLiteral("Data Collected at End of Each Cell"));
     grdDataCollected = new GridControl("grdDataCollected", this);
@@ -37,7 +37,7 @@ frmDataCollected::frmDataCollected() : ResultWindow("frmDataCollected", 9015, 47
     sizeGrid(false);
 }
 
-void frmDataCollected::sizeGrid(bool readFromResultsFile)
+void CellEndPage::sizeGrid(bool readFromResultsFile)
 {
     GridControl* g = grdDataCollected;
     const CellEndGridSizing sizing = cellEndSizing(g->rows(), readFromResultsFile);
@@ -68,7 +68,7 @@ void frmDataCollected::sizeGrid(bool readFromResultsFile)
     lblBounceUnits->move(lblBounceUnits->x(), labelTop);
 }
 
-void frmDataCollected::writeHeadings()
+void CellEndPage::writeHeadings()
 {
     GridControl* g = grdDataCollected;
     const char* heads[6] = {"Cell No.",           "Max. Velocity",      "Avg. Velocity",
@@ -86,7 +86,7 @@ void frmDataCollected::writeHeadings()
     g->setColumnTexts(0, cellNumbers);
 }
 
-frmRocksStopped::frmRocksStopped() : ResultWindow("frmRocksStopped", 5655, 4470, false)
+RocksStoppedPage::RocksStoppedPage() : ResultWindow("frmRocksStopped", 5655, 4470, false)
 {
     setWindowTitle(QStringLiteral("Rocks Stopped"));
     grdRocksStopped = new GridControl("grdRocksStopped", this);
@@ -103,7 +103,7 @@ frmRocksStopped::frmRocksStopped() : ResultWindow("frmRocksStopped", 5655, 4470,
     writeHeadings();
 }
 
-void frmRocksStopped::writeHeadings()
+void RocksStoppedPage::writeHeadings()
 {
     GridControl* g = grdRocksStopped;
     g->setText(0, 0, QStringLiteral("X Interval"));
@@ -121,7 +121,7 @@ void frmRocksStopped::writeHeadings()
     }
 }
 
-void frmRocksStopped::offerCloseFile()
+void RocksStoppedPage::offerCloseFile()
 {
     cmdNext->setVisible(false);
     cmdNext->setEnabled(false);

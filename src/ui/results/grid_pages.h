@@ -14,11 +14,11 @@ class GridControl;
 // The height of every row of the two result grids, in twips.
 inline constexpr int kResultGridRowTwips = 255;
 
-class frmDataCollected : public ResultWindow
+class CellEndPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmDataCollected();
+    CellEndPage();
     // Heading row, alignments and the cell numbers, written on every activation.
     void writeHeadings();
     // Column widths and grid height by the 14-row rule (grid_sizing.h) for the rows the
@@ -33,11 +33,11 @@ class frmDataCollected : public ResultWindow
     QPushButton* cmdNext;
 };
 
-class frmRocksStopped : public ResultWindow
+class RocksStoppedPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmRocksStopped();
+    RocksStoppedPage();
     // Heading row, centring and the 14-row rule, on every activation.
     void writeHeadings();
     // Results from a file: "Close File" in place of "Next".

@@ -32,7 +32,7 @@ std::vector<PrintedGridRow> gridRows(const GridControl& grid)
 
 } // namespace
 
-AnalysisPointPageTexts pageTexts(const frmAnalysisPointData& p, const QString& path)
+AnalysisPointPageTexts pageTexts(const PointDataPage& p, const QString& path)
 {
     AnalysisPointPageTexts t;
     t.filePath = path;
@@ -57,7 +57,7 @@ AnalysisPointPageTexts pageTexts(const frmAnalysisPointData& p, const QString& p
     return t;
 }
 
-NoDataPageTexts pageTexts(const frmNoAnalysisPointData& p, const QString& path)
+NoDataPageTexts pageTexts(const NoPointDataPage& p, const QString& path)
 {
     NoDataPageTexts t;
     t.filePath = path;
@@ -68,7 +68,8 @@ NoDataPageTexts pageTexts(const frmNoAnalysisPointData& p, const QString& path)
     return t;
 }
 
-StatisticsPageTexts pageTexts(const frmStats& p, const QString& path, const RunResults& results)
+StatisticsPageTexts pageTexts(const StatisticsPage& p, const QString& path,
+                              const RunResults& results)
 {
     StatisticsPageTexts t;
     t.filePath = path;
@@ -87,7 +88,7 @@ StatisticsPageTexts pageTexts(const frmStats& p, const QString& path, const RunR
     return t;
 }
 
-CellEndTableTexts pageTexts(const frmDataCollected& p, const QString& path)
+CellEndTableTexts pageTexts(const CellEndPage& p, const QString& path)
 {
     CellEndTableTexts t;
     t.filePath = path;
@@ -97,7 +98,7 @@ CellEndTableTexts pageTexts(const frmDataCollected& p, const QString& path)
     return t;
 }
 
-RocksStoppedTableTexts pageTexts(const frmRocksStopped& p, const QString& path)
+RocksStoppedTableTexts pageTexts(const RocksStoppedPage& p, const QString& path)
 {
     RocksStoppedTableTexts t;
     t.filePath = path;

@@ -5,17 +5,18 @@
 
 namespace vexa {
 
-class frmAnalysisPointData;
-class frmStats;
-class frmNoAnalysisPointData;
-class frmDataCollected;
-class frmRocksStopped;
+class PointDataPage;
+class StatisticsPage;
+class NoPointDataPage;
+class CellEndPage;
+class RocksStoppedPage;
 struct RunResults;
 
-AnalysisPointPageTexts pageTexts(const frmAnalysisPointData& page, const QString& path);
-NoDataPageTexts pageTexts(const frmNoAnalysisPointData& page, const QString& path);
-StatisticsPageTexts pageTexts(const frmStats& page, const QString& path, const RunResults& results);
-CellEndTableTexts pageTexts(const frmDataCollected& page, const QString& path);
-RocksStoppedTableTexts pageTexts(const frmRocksStopped& page, const QString& path);
+AnalysisPointPageTexts pageTexts(const PointDataPage& page, const QString& path);
+NoDataPageTexts pageTexts(const NoPointDataPage& page, const QString& path);
+StatisticsPageTexts pageTexts(const StatisticsPage& page, const QString& path,
+                              const RunResults& results);
+CellEndTableTexts pageTexts(const CellEndPage& page, const QString& path);
+RocksStoppedTableTexts pageTexts(const RocksStoppedPage& page, const QString& path);
 
 } // namespace vexa

@@ -108,7 +108,7 @@ NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QStr
     return t;
 }
 
-void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
+void fillPointPages(PointDataPage& data, StatisticsPage& stats, const RunResults& results,
                     int point, const QString& path)
 {
     const QString pointName = title(point);
@@ -148,7 +148,7 @@ void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResult
     stats.setWindowTitle(statisticsCaption(point, path));
 }
 
-void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int point,
+void fillNoDataPage(NoPointDataPage& page, const RunResults& results, int point,
                     const QString& path)
 {
     const NoDataPageTexts t = noDataPageTexts(results, point, path);
@@ -159,7 +159,7 @@ void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int
     page.lblBanner->setText(t.banner);
 }
 
-void setRockLine(frmAnalysisPointData& data, frmStats& stats, const QString& line)
+void setRockLine(PointDataPage& data, StatisticsPage& stats, const QString& line)
 {
     data.lblRockInfo->setText(line);
     stats.lblRockInfo->setText(line);

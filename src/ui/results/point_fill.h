@@ -9,9 +9,9 @@
 
 namespace vexa {
 
-class frmAnalysisPointData;
-class frmStats;
-class frmNoAnalysisPointData;
+class PointDataPage;
+class StatisticsPage;
+class NoPointDataPage;
 
 // The point line and the page captions of analysis/page_captions.h, the captions
 // ending with the page's path.
@@ -28,11 +28,11 @@ StatisticsPageTexts statisticsPageTexts(const RunResults& results, int point, co
 NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QString& path);
 
 // The data page and the statistics page for point k, all values and titles.
-void fillPointPages(frmAnalysisPointData& data, frmStats& stats, const RunResults& results,
+void fillPointPages(PointDataPage& data, StatisticsPage& stats, const RunResults& results,
                     int point, const QString& path);
-void fillNoDataPage(frmNoAnalysisPointData& page, const RunResults& results, int point,
+void fillNoDataPage(NoPointDataPage& page, const RunResults& results, int point,
                     const QString& path);
 // The rock line on the three pages.
-void setRockLine(frmAnalysisPointData& data, frmStats& stats, const QString& line);
+void setRockLine(PointDataPage& data, StatisticsPage& stats, const QString& line);
 
 } // namespace vexa

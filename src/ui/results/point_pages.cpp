@@ -82,14 +82,14 @@ template <class Page> void makePointHeader(Page& page)
     page.txtStats = makeTitleBox(&page, 8, 6, 150, 30);
     page.lblRockInfo =
         makeLabel(&page, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
-    page.Label1 = makeLabel(&page, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
+    page.lblRemarksHead =
+        makeLabel(&page, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
     page.txtRemarks = makeRemarks(&page, QRect(66, 40, 431, 46));
     page.lblAnalysisPoint =
         makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
 }
 
-frmAnalysisPointData::frmAnalysisPointData()
-    : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
+PointDataPage::PointDataPage() : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
 {
     makePointHeader(*this);
     lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 94, 240, 22), {}, true);
@@ -123,7 +123,7 @@ frmAnalysisPointData::frmAnalysisPointData()
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
 }
 
-frmStats::frmStats() : ResultWindow("frmStats", 7575, 4485, false)
+StatisticsPage::StatisticsPage() : ResultWindow("frmStats", 7575, 4485, false)
 {
     setWindowTitle(QStringLiteral("Statistical Analysis"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
@@ -148,14 +148,14 @@ frmStats::frmStats() : ResultWindow("frmStats", 7575, 4485, false)
         lblBounce[static_cast<size_t>(i)] = makeLabel(
             this, ("lblBounce" + n).constData(), QString(), QRect(390, y, 90, 19), Qt::AlignRight);
     }
-    Text1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
-    Text2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
+    lowerStrip1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
+    lowerStrip2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
     cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33));
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33));
 }
 
-void frmStats::alignColumns()
+void StatisticsPage::alignColumns()
 {
     // Each value column ends where its heading ends in the heading line.
     const QString line = lblTitles->text();
@@ -179,8 +179,7 @@ void frmStats::alignColumns()
         head->setGeometry(origin, head->y(), cumulativeEnd - origin, head->height());
 }
 
-frmNoAnalysisPointData::frmNoAnalysisPointData()
-    : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
+NoPointDataPage::NoPointDataPage() : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
 {
     makePointHeader(*this);
     lblBanner = makeLabel(this, "lblBanner", QString(), QRect(8, 128, 489, 30), Qt::AlignHCenter);

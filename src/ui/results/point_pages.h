@@ -13,15 +13,15 @@ class QPushButton;
 
 namespace vexa {
 
-class frmAnalysisPointData : public ResultWindow
+class PointDataPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmAnalysisPointData();
+    PointDataPage();
 
     QLineEdit* txtStats;
     QLabel* lblRockInfo;
-    QLabel* Label1;
+    QLabel* lblRemarksHead;
     QPlainTextEdit* txtRemarks;
     QLabel* lblAnalysisPoint;
     QLabel* lblRocksPast;
@@ -44,11 +44,11 @@ class frmAnalysisPointData : public ResultWindow
     QPushButton* cmdPrint;
 };
 
-class frmStats : public ResultWindow
+class StatisticsPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmStats();
+    StatisticsPage();
     // Lines the value columns up under their headings in lblTitles.
     void alignColumns();
 
@@ -62,22 +62,22 @@ class frmStats : public ResultWindow
     std::array<QLabel*, 5> lblVelocity{};
     std::array<QLabel*, 5> lblEnergy{};
     std::array<QLabel*, 5> lblBounce{};
-    QLineEdit* Text1;
-    QLineEdit* Text2;
+    QLineEdit* lowerStrip1;
+    QLineEdit* lowerStrip2;
     QPushButton* cmdNext;
     QPushButton* cmdBack;
     QPushButton* cmdPrint;
 };
 
-class frmNoAnalysisPointData : public ResultWindow
+class NoPointDataPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmNoAnalysisPointData();
+    NoPointDataPage();
 
     QLineEdit* txtStats;
     QLabel* lblRockInfo;
-    QLabel* Label1;
+    QLabel* lblRemarksHead;
     QPlainTextEdit* txtRemarks;
     QLabel* lblAnalysisPoint;
     QLabel* lblBanner;

@@ -5,7 +5,7 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
@@ -52,34 +52,34 @@ void ResultPages::wirePage(QWidget* page, bool escapeAlways)
     }
 }
 
-frmAnalysisPointData& ResultPages::dataPage()
+PointDataPage& ResultPages::dataPage()
 {
-    return pageAs<frmAnalysisPointData>(ResultScreen::Data);
+    return pageAs<PointDataPage>(ResultScreen::Data);
 }
 
-frmStats& ResultPages::statsPage()
+StatisticsPage& ResultPages::statsPage()
 {
-    return pageAs<frmStats>(ResultScreen::Stats);
+    return pageAs<StatisticsPage>(ResultScreen::Stats);
 }
 
-frmNoAnalysisPointData& ResultPages::noDataPage()
+NoPointDataPage& ResultPages::noDataPage()
 {
-    return pageAs<frmNoAnalysisPointData>(ResultScreen::NoData);
+    return pageAs<NoPointDataPage>(ResultScreen::NoData);
 }
 
-frmDataCollected& ResultPages::cellEndPage()
+CellEndPage& ResultPages::cellEndPage()
 {
-    return pageAs<frmDataCollected>(ResultScreen::DataCollected);
+    return pageAs<CellEndPage>(ResultScreen::DataCollected);
 }
 
-frmRocksStopped& ResultPages::rocksStoppedPage()
+RocksStoppedPage& ResultPages::rocksStoppedPage()
 {
-    return pageAs<frmRocksStopped>(ResultScreen::RocksStopped);
+    return pageAs<RocksStoppedPage>(ResultScreen::RocksStopped);
 }
 
-frmLast& ResultPages::lastPage()
+FinalOptionsPage& ResultPages::lastPage()
 {
-    return pageAs<frmLast>(ResultScreen::Last);
+    return pageAs<FinalOptionsPage>(ResultScreen::Last);
 }
 
 GraphPage& ResultPages::graphPage(GraphId id)
@@ -89,7 +89,7 @@ GraphPage& ResultPages::graphPage(GraphId id)
 
 ResultWindow* ResultPages::createDataPage()
 {
-    auto* data = new frmAnalysisPointData;
+    auto* data = new PointDataPage;
     wirePage(data);
     connect(data->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Data, ResultMove::Next); });
@@ -104,7 +104,7 @@ ResultWindow* ResultPages::createDataPage()
 
 ResultWindow* ResultPages::createStatsPage()
 {
-    auto* stats = new frmStats;
+    auto* stats = new StatisticsPage;
     wirePage(stats, false);
     connect(stats->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Stats, ResultMove::Next); });
@@ -117,7 +117,7 @@ ResultWindow* ResultPages::createStatsPage()
 
 ResultWindow* ResultPages::createNoDataPage()
 {
-    auto* noData = new frmNoAnalysisPointData;
+    auto* noData = new NoPointDataPage;
     wirePage(noData);
     // The no-data page writes the rock line when it is loaded.
     noData->lblRockInfo->setText(latinText(results().rockDescription));
@@ -132,7 +132,7 @@ ResultWindow* ResultPages::createNoDataPage()
 
 ResultWindow* ResultPages::createCellEndPage()
 {
-    auto* cellEnd = new frmDataCollected;
+    auto* cellEnd = new CellEndPage;
     wirePage(cellEnd);
     const CellEndTable& table = results().cellEndTable;
     fillGrid(*cellEnd->grdDataCollected, table.grid);
@@ -150,7 +150,7 @@ ResultWindow* ResultPages::createCellEndPage()
 
 ResultWindow* ResultPages::createRocksStoppedPage()
 {
-    auto* stopped = new frmRocksStopped;
+    auto* stopped = new RocksStoppedPage;
     wirePage(stopped);
     const RocksStoppedTable& table = results().rocksStoppedTable;
     fillGrid(*stopped->grdRocksStopped, table.grid);
@@ -168,7 +168,7 @@ ResultWindow* ResultPages::createRocksStoppedPage()
 
 ResultWindow* ResultPages::createLastPage()
 {
-    auto* last = new frmLast;
+    auto* last = new FinalOptionsPage;
     wirePage(last);
     connect(last->cmdBack, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Last, ResultMove::Back); });
@@ -183,7 +183,7 @@ ResultWindow* ResultPages::createLastPage()
 
 ResultWindow* ResultPages::createGraphPage(GraphId id)
 {
-    GraphPage* slot = makeGraphPage(id);
+    GraphPage* slot = new GraphPage(id);
     wirePage(slot);
     const GraphPageDesign& d = slot->design();
     RunResults& r = results();

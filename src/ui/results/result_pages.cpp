@@ -5,7 +5,7 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/results/final/frm_last.h"
+#include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
@@ -269,7 +269,7 @@ ResultPages& installResultPages(Session& session)
                          pages->retitle(dataCaption, statisticsCaption);
                      });
     session.addResetHandler([pages] { pages->closeAll(); });
-    frmSlopeProfile::viewResultsHandler() = [](Session& s) {
+    SlopeProfileView::viewResultsHandler() = [](Session& s) {
         if (ResultPages* p = resultPages(s))
             p->enterAfterRun();
     };

@@ -20,12 +20,12 @@ namespace vexa {
 class Session;
 struct RunResults;
 struct ResultsFilePageTexts;
-class frmAnalysisPointData;
-class frmStats;
-class frmNoAnalysisPointData;
-class frmDataCollected;
-class frmRocksStopped;
-class frmLast;
+class PointDataPage;
+class StatisticsPage;
+class NoPointDataPage;
+class CellEndPage;
+class RocksStoppedPage;
+class FinalOptionsPage;
 
 class ResultPages : public QObject
 {
@@ -37,30 +37,30 @@ class ResultPages : public QObject
     void enterAfterRun();
     // The shell read a results file into session.results: first page, no Back.
     void enterFromFile(const ResultsFilePageTexts& texts);
-    // frmLast's "View Results Again".
+    // FinalOptionsPage's "View Results Again".
     void viewResultsAgain();
-    // frmLast's "Go To Input File Preview".
+    // FinalOptionsPage's "Go To Input File Preview".
     void goToInputPreview();
 
     ResultNavigation nav;
 
     // The pages, created when first asked for; the reset closes them.
-    frmAnalysisPointData& dataPage();
-    frmStats& statsPage();
-    frmNoAnalysisPointData& noDataPage();
-    frmDataCollected& cellEndPage();
-    frmRocksStopped& rocksStoppedPage();
-    frmLast& lastPage();
+    PointDataPage& dataPage();
+    StatisticsPage& statsPage();
+    NoPointDataPage& noDataPage();
+    CellEndPage& cellEndPage();
+    RocksStoppedPage& rocksStoppedPage();
+    FinalOptionsPage& lastPage();
     GraphPage& graphPage(GraphId id);
     // The visible page of the sequence (nullptr when none).
     QWidget* shownPage() const;
 
     // Hooks to screens of other families, set by the program's wiring.
     // Shows input file preview part A with the kept project (Go To Input File Preview);
-    // the default shows the screen "frmInputFilePreview".
+    // the default shows the screen "PreviewHeaderScreen".
     std::function<void()> showInputPreview;
 
-    // frmLast's two saves.
+    // FinalOptionsPage's two saves.
     void saveResults();
     void saveReport();
     void savePdfReport();

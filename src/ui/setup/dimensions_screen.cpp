@@ -17,13 +17,13 @@
 
 namespace vexa {
 
-std::function<void(Session&)>& frmDimensions::printHandler()
+std::function<void(Session&)>& DimensionsScreen::printHandler()
 {
     static std::function<void(Session&)> handler;
     return handler;
 }
 
-frmDimensions::frmDimensions(Session& session)
+DimensionsScreen::DimensionsScreen(Session& session)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       session_(session)
@@ -84,8 +84,8 @@ frmDimensions::frmDimensions(Session& session)
     setLengthEnabled(false);
     setThicknessEnabled(false);
 
-    connect(cmdBack, &QPushButton::clicked, this, &frmDimensions::backClicked);
-    connect(cmdStart, &QPushButton::clicked, this, &frmDimensions::startClicked);
+    connect(cmdBack, &QPushButton::clicked, this, &DimensionsScreen::backClicked);
+    connect(cmdStart, &QPushButton::clicked, this, &DimensionsScreen::startClicked);
     connect(cmdPrint, &QPushButton::clicked, this, [this] {
         if (auto& handler = printHandler())
             handler(session_);
@@ -111,27 +111,27 @@ frmDimensions::frmDimensions(Session& session)
     adjustSize();
 }
 
-void frmDimensions::setLengthEnabled(bool enabled)
+void DimensionsScreen::setLengthEnabled(bool enabled)
 {
     for (QWidget* w : {static_cast<QWidget*>(txtLength), static_cast<QWidget*>(lblLength),
                        static_cast<QWidget*>(lblLengthUnits)})
         w->setEnabled(enabled);
 }
 
-void frmDimensions::setThicknessEnabled(bool enabled)
+void DimensionsScreen::setThicknessEnabled(bool enabled)
 {
     for (QWidget* w : {static_cast<QWidget*>(txtThickness), static_cast<QWidget*>(lblThickness),
                        static_cast<QWidget*>(lblThicknessUnits)})
         w->setEnabled(enabled);
 }
 
-void frmDimensions::showEvent(QShowEvent* event)
+void DimensionsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setLengthEnabled(false);
     setThicknessEnabled(false);
-    const QString shape = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName)
-                              ->cboShape->currentText();
+    const QString shape =
+        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->cboShape->currentText();
     if (shape == "Spherical") {
         txtDiameter->setEnabled(true);
         txtThickness->clear();
@@ -148,19 +148,19 @@ void frmDimensions::showEvent(QShowEvent* event)
     txtDiameter->setFocus();
 }
 
-void frmDimensions::backClicked()
+void DimensionsScreen::backClicked()
 {
     DimensionsBack = true;
-    auto* rock = liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName);
+    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
     showScreen(rock);
     hide();
 }
 
-void frmDimensions::startClicked()
+void DimensionsScreen::startClicked()
 {
     RunSettingTexts texts = runSettingTexts(session_);
     texts.shape =
-        liveScreenAs<frmRockSimulationSpecifications>(session_, kRockScreenName)->acceptedShape();
+        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->acceptedShape();
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -180,8 +180,7 @@ RunSettings gatherRunSettings(Session& session)
 {
     RunSettingTexts texts = runSettingTexts(session);
     // The shape the rock screen accepted on its Continue, not what its box shows now.
-    texts.shape =
-        liveScreenAs<frmRockSimulationSpecifications>(session, kRockScreenName)->acceptedShape();
+    texts.shape = liveScreenAs<RockSpecificationsScreen>(session, kRockScreenName)->acceptedShape();
     return runSettingsFrom(texts);
 }
 

@@ -1,4 +1,4 @@
-// frmDimensions: the rock's dimensions for its shape and the ending cell; its
+// DimensionsScreen: the rock's dimensions for its shape and the ending cell; its
 // "Begin Rock-Fall Simulation" starts the run.
 #pragma once
 
@@ -14,11 +14,11 @@ namespace vexa {
 class Session;
 struct RunSettings;
 
-class frmDimensions : public QWidget
+class DimensionsScreen : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmDimensions(Session& session);
+    explicit DimensionsScreen(Session& session);
 
     QLineEdit* txtDiameter;
     QLineEdit* txtLength;

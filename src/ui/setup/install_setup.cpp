@@ -12,9 +12,9 @@ namespace vexa {
 void installSetupScreens(Session& session)
 {
     session.registerScreen(kRockScreenName,
-                           [&session] { return new frmRockSimulationSpecifications(session); });
+                           [&session] { return new RockSpecificationsScreen(session); });
     session.registerScreen(kDimensionsScreenName,
-                           [&session] { return new frmDimensions(session); });
+                           [&session] { return new DimensionsScreen(session); });
     session.addCloseFileHandler([&session] {
         for (const char* name : {kRockScreenName, kDimensionsScreenName})
             closeScreenLater(liveExistingScreen(session, name));

@@ -19,7 +19,7 @@
 
 namespace vexa {
 
-frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& session)
+RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       session_(session)
@@ -80,11 +80,9 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     txtStartingCellNumber->setText("1");
     cboShape->setCurrentIndex(0);
 
-    connect(cmdRevert, &QPushButton::clicked, this,
-            &frmRockSimulationSpecifications::revertToDefaults);
-    connect(cmdContinue, &QPushButton::clicked, this,
-            &frmRockSimulationSpecifications::continueClicked);
-    connect(cmdBack, &QPushButton::clicked, this, &frmRockSimulationSpecifications::backClicked);
+    connect(cmdRevert, &QPushButton::clicked, this, &RockSpecificationsScreen::revertToDefaults);
+    connect(cmdContinue, &QPushButton::clicked, this, &RockSpecificationsScreen::continueClicked);
+    connect(cmdBack, &QPushButton::clicked, this, &RockSpecificationsScreen::backClicked);
 
     const QList<QWidget*> order{txtNumberOfRocks,      txtStartX, txtStartY,  txtRockDensity,
                                 txtStartingCellNumber, cboShape,  cmdContinue};
@@ -102,13 +100,13 @@ frmRockSimulationSpecifications::frmRockSimulationSpecifications(Session& sessio
     adjustSize();
 }
 
-void frmRockSimulationSpecifications::showEvent(QShowEvent* event)
+void RockSpecificationsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     cmdContinue->setFocus();
 }
 
-void frmRockSimulationSpecifications::revertToDefaults()
+void RockSpecificationsScreen::revertToDefaults()
 {
     const UnitSystem system = projectUnitSystem(session_);
     txtNumberOfRocks->setText("100");
@@ -117,7 +115,7 @@ void frmRockSimulationSpecifications::revertToDefaults()
     txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
     txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
     txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
-    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
+    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
     dims->txtDiameter->clear();
     dims->txtLength->clear();
     dims->txtThickness->clear();
@@ -126,7 +124,7 @@ void frmRockSimulationSpecifications::revertToDefaults()
     dims->txtEndingCellNumber->setText(QString::number(projectCellCount(session_)));
 }
 
-void frmRockSimulationSpecifications::continueClicked()
+void RockSpecificationsScreen::continueClicked()
 {
     const RunSettingTexts texts = runSettingTexts(session_);
     const int cells = projectCellCount(session_);
@@ -142,7 +140,7 @@ void frmRockSimulationSpecifications::continueClicked()
         return;
     }
     acceptedShape_ = texts.shape;
-    auto* dims = liveScreenAs<frmDimensions>(session_, kDimensionsScreenName);
+    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
     if (texts.shape == "Discoidal")
         dims->setThicknessEnabled(true);
     if (texts.shape == "Cylindrical")
@@ -155,7 +153,7 @@ void frmRockSimulationSpecifications::continueClicked()
     hide();
 }
 
-void frmRockSimulationSpecifications::backClicked()
+void RockSpecificationsScreen::backClicked()
 {
     reachedBefore = true;
     if (QWidget* partB = liveScreen(session_, "frmInputFilePreviewB")) {

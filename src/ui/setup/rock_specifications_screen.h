@@ -1,4 +1,4 @@
-// frmRockSimulationSpecifications: number of rocks, starting velocities, density,
+// RockSpecificationsScreen: number of rocks, starting velocities, density,
 // starting cell and shape of the run.
 #pragma once
 
@@ -14,11 +14,11 @@ namespace vexa {
 
 class Session;
 
-class frmRockSimulationSpecifications : public QWidget
+class RockSpecificationsScreen : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmRockSimulationSpecifications(Session& session);
+    explicit RockSpecificationsScreen(Session& session);
 
     QLineEdit* txtNumberOfRocks;
     QLineEdit* txtStartX;

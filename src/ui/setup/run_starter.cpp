@@ -14,7 +14,7 @@ namespace vexa {
 
 sim::RunOutcome startRun(Session& session, const RunSettings& settings)
 {
-    auto* view = liveScreenAs<frmSlopeProfile>(session, "frmSlopeProfile");
+    auto* view = liveScreenAs<SlopeProfileView>(session, "frmSlopeProfile");
     auto results = std::make_shared<RunResults>();
     session.results = results;
     sim::RunOutcome outcome;

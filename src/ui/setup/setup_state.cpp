@@ -9,7 +9,6 @@
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/shell/session.h"
 
-
 namespace vexa {
 
 int projectCellCount(const Session& session)
@@ -25,8 +24,8 @@ UnitSystem projectUnitSystem(const Session& session)
 RunSettingTexts runSettingTexts(Session& session)
 {
     RunSettingTexts t;
-    if (auto* rock = qobject_cast<frmRockSimulationSpecifications*>(
-            liveExistingScreen(session, kRockScreenName))) {
+    if (auto* rock =
+            qobject_cast<RockSpecificationsScreen*>(liveExistingScreen(session, kRockScreenName))) {
         t.numberOfRocks = latin1(rock->txtNumberOfRocks->text());
         t.startX = latin1(rock->txtStartX->text());
         t.startY = latin1(rock->txtStartY->text());
@@ -35,7 +34,7 @@ RunSettingTexts runSettingTexts(Session& session)
         t.shape = latin1(rock->cboShape->currentText());
     }
     if (auto* dims =
-            qobject_cast<frmDimensions*>(liveExistingScreen(session, kDimensionsScreenName))) {
+            qobject_cast<DimensionsScreen*>(liveExistingScreen(session, kDimensionsScreenName))) {
         t.diameter = latin1(dims->txtDiameter->text());
         t.length = latin1(dims->txtLength->text());
         t.thickness = latin1(dims->txtThickness->text());

@@ -35,7 +35,7 @@ constexpr int kToolBarHeight = 615; // twips
 const char* const kWizardScreen = "frmInputFileSpecifications";
 } // namespace
 
-frmMainWindow::frmMainWindow(Session& session) : session_(session)
+MainWindow::MainWindow(Session& session) : session_(session)
 {
     setObjectName("frmMainWindow");
     setWindowTitle(texts::mainCaption);
@@ -61,7 +61,7 @@ frmMainWindow::frmMainWindow(Session& session) : session_(session)
     connect(&session_, &Session::fileClosed, this, [this] { session_.setMainWindowEnabled(true); });
 }
 
-frmMainWindow::~frmMainWindow()
+MainWindow::~MainWindow()
 {
     // The screens are ours as children, but the session keeps their shared state: let it
     // delete them while both are whole.
@@ -69,7 +69,7 @@ frmMainWindow::~frmMainWindow()
     session_.setMainWindow(nullptr);
 }
 
-void frmMainWindow::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
@@ -92,8 +92,8 @@ void frmMainWindow::buildMenus()
     mnuAbout = help->addAction("&About");
     mnuAbout->setObjectName("mnuAbout");
 
-    connect(mnuFileNewInputFile, &QAction::triggered, this, &frmMainWindow::newInputFile);
-    connect(mnuFileOpen, &QAction::triggered, this, &frmMainWindow::openCommand);
+    connect(mnuFileNewInputFile, &QAction::triggered, this, &MainWindow::newInputFile);
+    connect(mnuFileOpen, &QAction::triggered, this, &MainWindow::openCommand);
     connect(mnuFileExit, &QAction::triggered, this, [this] {
         // At once: no exit question, no save prompt; what was typed is still kept.
         session_.commitPendingEdits();
@@ -105,10 +105,10 @@ void frmMainWindow::buildMenus()
             [this] { session_.platform().showHelpContents(); });
     connect(mnuHelpSearchForHelpOn, &QAction::triggered, this,
             [this] { session_.platform().showHelpSearch(); });
-    connect(mnuAbout, &QAction::triggered, this, &frmMainWindow::about);
+    connect(mnuAbout, &QAction::triggered, this, &MainWindow::about);
 }
 
-void frmMainWindow::buildToolBar()
+void MainWindow::buildToolBar()
 {
     picToolBar->setAutoFillBackground(true);
     picToolBar->setBackgroundRole(QPalette::Window);
@@ -162,13 +162,13 @@ void frmMainWindow::buildToolBar()
     txtToolTip->setAutoFillBackground(true);
     txtToolTip->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &frmMainWindow::showToolTip);
+    toolTipDelay = new QTimer(this);
+    toolTipDelay->setObjectName("Timer1");
+    toolTipDelay->setInterval(500);
+    connect(toolTipDelay, &QTimer::timeout, this, &MainWindow::showToolTip);
 }
 
-void frmMainWindow::buildPictures()
+void MainWindow::buildPictures()
 {
     const QPixmap pictures[] = {drawTitlePicture(), drawVersionsPicture(), drawDisclaimerPicture()};
     QWidget** targets[] = {&picTitle, &picVersions, &picDisclaimer};
@@ -181,7 +181,7 @@ void frmMainWindow::buildPictures()
     }
     placePictures();
 
-    QTimer** timers[] = {&Timer2, &Timer3, &Timer4};
+    QTimer** timers[] = {&titleTimer, &versionsTimer, &disclaimerTimer};
     const char* timerNames[] = {"Timer2", "Timer3", "Timer4"};
     for (int i = 0; i < 3; ++i) {
         auto* timer = new QTimer(this);
@@ -190,21 +190,21 @@ void frmMainWindow::buildPictures()
         timer->setInterval(8000);
         *timers[i] = timer;
     }
-    connect(Timer2, &QTimer::timeout, this, [this] {
+    connect(titleTimer, &QTimer::timeout, this, [this] {
         picTitle->hide();
         picVersions->show();
-        Timer3->start();
+        versionsTimer->start();
     });
-    connect(Timer3, &QTimer::timeout, this, [this] {
+    connect(versionsTimer, &QTimer::timeout, this, [this] {
         picVersions->hide();
         picDisclaimer->show();
-        Timer4->start();
+        disclaimerTimer->start();
     });
-    connect(Timer4, &QTimer::timeout, this, [this] { picDisclaimer->hide(); });
-    Timer2->start();
+    connect(disclaimerTimer, &QTimer::timeout, this, [this] { picDisclaimer->hide(); });
+    titleTimer->start();
 }
 
-void frmMainWindow::placePictures()
+void MainWindow::placePictures()
 {
     const QSize screen = session_.platform().screenSize();
     const QSize picture = startupPictureSize();
@@ -216,7 +216,7 @@ void frmMainWindow::placePictures()
         picture->move(left, std::max(0, top - twips(kToolBarHeight)));
 }
 
-void frmMainWindow::showToolTip()
+void MainWindow::showToolTip()
 {
     struct Tip
     {
@@ -237,13 +237,13 @@ void frmMainWindow::showToolTip()
     txtToolTip->raise();
 }
 
-void frmMainWindow::hideToolTip()
+void MainWindow::hideToolTip()
 {
-    Timer1->stop();
+    toolTipDelay->stop();
     txtToolTip->hide();
 }
 
-bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter) {
         const int selector = watched == imgNewFile ? 1
@@ -252,7 +252,7 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
                                                    : 0;
         if (selector != 0) {
             toolTipSelector_ = selector;
-            Timer1->start();
+            toolTipDelay->start();
         }
     } else if (event->type() == QEvent::MouseMove &&
                (watched == picToolBar || watched == centre_)) {
@@ -261,18 +261,18 @@ bool frmMainWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void frmMainWindow::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (!isActiveWindow())
             hideToolTip();
         else if (!session_.mainWindowEnabled())
-            QTimer::singleShot(0, this, &frmMainWindow::passActivationOn);
+            QTimer::singleShot(0, this, &MainWindow::passActivationOn);
     }
     QMainWindow::changeEvent(event);
 }
 
-void frmMainWindow::passActivationOn()
+void MainWindow::passActivationOn()
 {
     if (session_.mainWindowEnabled() || !isActiveWindow())
         return;
@@ -283,7 +283,7 @@ void frmMainWindow::passActivationOn()
     bringForward(target);
 }
 
-void frmMainWindow::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1 && session_.mainWindowEnabled()) {
         session_.platform().showHelpContents();
@@ -292,7 +292,7 @@ void frmMainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void frmMainWindow::newInputFile()
+void MainWindow::newInputFile()
 {
     if (QWidget* wizard = session_.screen(kWizardScreen)) {
         wizard->setEnabled(true);
@@ -302,7 +302,7 @@ void frmMainWindow::newInputFile()
     }
 }
 
-void frmMainWindow::openCommand()
+void MainWindow::openCommand()
 {
     auto path = session_.platform().openFileDialog(
         {texts::openTitle, texts::openFilter, texts::openDefaultExt, QString()});
@@ -311,13 +311,13 @@ void frmMainWindow::openCommand()
     session_.openPath(*path);
 }
 
-void frmMainWindow::about()
+void MainWindow::about()
 {
     session_.platform().message(
         {texts::appTitle, texts::aboutText, MessageIcon::None, MessageButtons::Ok, 0});
 }
 
-void frmMainWindow::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (exiting_ || session_.flags.closingWithoutQuestion()) {
         event->accept();

@@ -1,4 +1,4 @@
-// frmMainWindow: the start-up pictures, the toolbar with its tips, the File and Help
+// MainWindow: the start-up pictures, the toolbar with its tips, the File and Help
 // menus, the open command and the exit confirmation.
 #pragma once
 
@@ -13,12 +13,12 @@ namespace vexa {
 
 class Session;
 
-class frmMainWindow : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
   public:
-    explicit frmMainWindow(Session& session);
-    ~frmMainWindow() override;
+    explicit MainWindow(Session& session);
+    ~MainWindow() override;
 
     QWidget* picToolBar;
     QToolButton* imgNewFile;
@@ -28,10 +28,10 @@ class frmMainWindow : public QMainWindow
     QWidget* picTitle;
     QWidget* picVersions;
     QWidget* picDisclaimer;
-    QTimer* Timer1;
-    QTimer* Timer2;
-    QTimer* Timer3;
-    QTimer* Timer4;
+    QTimer* toolTipDelay;
+    QTimer* titleTimer;
+    QTimer* versionsTimer;
+    QTimer* disclaimerTimer;
 
     QAction* mnuFileNewInputFile;
     QAction* mnuFileOpen;

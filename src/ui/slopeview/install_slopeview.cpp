@@ -9,9 +9,9 @@ namespace vexa {
 
 void installSlopeViewScreens(Session& session)
 {
-    session.registerScreen("frmSlopeProfile", [&session] { return new frmSlopeProfile(session); });
+    session.registerScreen("frmSlopeProfile", [&session] { return new SlopeProfileView(session); });
     session.setBitmapHandler([&session](const QImage& image) {
-        liveScreenAs<frmSlopeProfile>(session, "frmSlopeProfile")->showImage(image);
+        liveScreenAs<SlopeProfileView>(session, "frmSlopeProfile")->showImage(image);
     });
     // The reset unloads the view; it may be inside one of its own handlers (or the run
     // may hold it), so it goes once control is back in the event loop.

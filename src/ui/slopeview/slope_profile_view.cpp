@@ -36,13 +36,13 @@ QFont condensedFont()
 
 } // namespace
 
-std::function<void(Session&)>& frmSlopeProfile::viewResultsHandler()
+std::function<void(Session&)>& SlopeProfileView::viewResultsHandler()
 {
     static std::function<void(Session&)> handler;
     return handler;
 }
 
-frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
+SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       session_(session)
@@ -80,9 +80,9 @@ frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
     cmdResults = makeButton("cmdResults", "View Results");
     cmdPrint = makeButton("cmdPrint", "Print Slope Profile Image");
     cmdSave = makeButton("cmdSave", "Save Slope Profile Image");
-    connect(cmdResults, &QPushButton::clicked, this, &frmSlopeProfile::viewResults);
-    connect(cmdSave, &QPushButton::clicked, this, &frmSlopeProfile::saveImage);
-    connect(cmdPrint, &QPushButton::clicked, this, &frmSlopeProfile::printImage);
+    connect(cmdResults, &QPushButton::clicked, this, &SlopeProfileView::viewResults);
+    connect(cmdSave, &QPushButton::clicked, this, &SlopeProfileView::saveImage);
+    connect(cmdPrint, &QPushButton::clicked, this, &SlopeProfileView::printImage);
 
     Session::FileScreenOptions options;
     options.handleEscape = false; // Esc means "end the run" while the rocks roll
@@ -93,7 +93,7 @@ frmSlopeProfile::frmSlopeProfile(Session& session, QWidget* parent)
     setScaleText();
 }
 
-void frmSlopeProfile::layoutControls()
+void SlopeProfileView::layoutControls()
 {
     const QSize screen = session_.platform().screenSize();
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -125,14 +125,14 @@ void frmSlopeProfile::layoutControls()
     }
 }
 
-void frmSlopeProfile::setScaleText()
+void SlopeProfileView::setScaleText()
 {
     const bool metric = unitCode(session_.project.specifications.units) == 'M';
     txtScale->setText(metric ? "Scale:  Each division = 20 meters"
                              : "Scale:  Each division = 20 feet");
 }
 
-void frmSlopeProfile::setButtonsShown(bool shown)
+void SlopeProfileView::setButtonsShown(bool shown)
 {
     for (QPushButton* b : {cmdResults, cmdPrint, cmdSave}) {
         b->setVisible(shown);
@@ -140,7 +140,7 @@ void frmSlopeProfile::setButtonsShown(bool shown)
     }
 }
 
-void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int lastCell)
+void SlopeProfileView::runStarting(const QString& caption, int firstCell, int lastCell)
 {
     caption_ = caption;
     setWindowTitle(caption);
@@ -180,7 +180,7 @@ void frmSlopeProfile::runStarting(const QString& caption, int firstCell, int las
     sinceRepaint_.start();
 }
 
-void frmSlopeProfile::repaintNow()
+void SlopeProfileView::repaintNow()
 {
     // A synchronous repaint paints every widget of the window awaiting it: one paint and
     // flush brings the counter and the plot on screen together.
@@ -190,30 +190,30 @@ void frmSlopeProfile::repaintNow()
     sinceRepaint_.start();
 }
 
-void frmSlopeProfile::showRunTotals()
+void SlopeProfileView::showRunTotals()
 {
     picRocks->setTotals(numberOfRocks_);
     picRocks->update();
 }
 
-void frmSlopeProfile::rockFinished()
+void SlopeProfileView::rockFinished()
 {
     repaintIfDue();
 }
 
-void frmSlopeProfile::repaintIfDue()
+void SlopeProfileView::repaintIfDue()
 {
     // The display shows at most one frame per 1/60 s: asking for more only slows the run.
     if (!sinceRepaint_.isValid() || sinceRepaint_.nsecsElapsed() >= kFrameNanoseconds)
         repaintNow();
 }
 
-void frmSlopeProfile::pendingEventsProcessed()
+void SlopeProfileView::pendingEventsProcessed()
 {
     repaintIfDue();
 }
 
-bool frmSlopeProfile::confirmEnd()
+bool SlopeProfileView::confirmEnd()
 {
     const bool yes = session_.platform().message({"Escape", "Do you wish to end this simulation?",
                                                   MessageIcon::Question, MessageButtons::YesNo,
@@ -223,7 +223,7 @@ bool frmSlopeProfile::confirmEnd()
     return yes;
 }
 
-void frmSlopeProfile::runComplete()
+void SlopeProfileView::runComplete()
 {
     setButtonsShown(true);
     resultsReady_ = true;
@@ -231,7 +231,7 @@ void frmSlopeProfile::runComplete()
     cmdResults->setFocus();
 }
 
-void frmSlopeProfile::showImage(const QImage& image)
+void SlopeProfileView::showImage(const QImage& image)
 {
     picRocks->setVisible(false);
     setButtonsShown(false);
@@ -243,7 +243,7 @@ void frmSlopeProfile::showImage(const QImage& image)
     showScreen(this);
 }
 
-void frmSlopeProfile::keyPressEvent(QKeyEvent* event)
+void SlopeProfileView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Escape) {
         QWidget::keyPressEvent(event);
@@ -259,14 +259,14 @@ void frmSlopeProfile::keyPressEvent(QKeyEvent* event)
         hide();
 }
 
-void frmSlopeProfile::viewResults()
+void SlopeProfileView::viewResults()
 {
     if (auto& handler = viewResultsHandler())
         handler(session_);
     hide();
 }
 
-void frmSlopeProfile::saveImage()
+void SlopeProfileView::saveImage()
 {
     const std::optional<QString> path = session_.saveAs("bmp", "Bitmap (*.bmp)|*.bmp");
     if (!path) {
@@ -278,7 +278,7 @@ void frmSlopeProfile::saveImage()
         session_.platform().error(m->message, m->helpTopic, m->title);
 }
 
-void frmSlopeProfile::printImage()
+void SlopeProfileView::printImage()
 {
     const PrintedProfileInput input = printedInput();
     int copy = 0;
@@ -297,7 +297,7 @@ void frmSlopeProfile::printImage()
         QStringLiteral("slope-profile"));
 }
 
-PrintedProfileInput frmSlopeProfile::printedInput() const
+PrintedProfileInput SlopeProfileView::printedInput() const
 {
     PrintedProfileInput input;
     input.project = &session_.project;
@@ -311,7 +311,7 @@ PrintedProfileInput frmSlopeProfile::printedInput() const
 
 // --- SlopeViewObserver ---
 
-SlopeViewObserver::SlopeViewObserver(Session& session, frmSlopeProfile* view)
+SlopeViewObserver::SlopeViewObserver(Session& session, SlopeProfileView* view)
     : session_(session), view_(view), plot_(view ? view->picSlopeProfile : nullptr)
 {
     closedConnection_ =

@@ -1,4 +1,4 @@
-// frmSlopeProfile: the window in which a run takes place, the run's observer on
+// SlopeProfileView: the window in which a run takes place, the run's observer on
 // screen, and the viewer of an opened slope image.
 #pragma once
 
@@ -21,11 +21,11 @@ namespace vexa {
 class Session;
 class PrinterSurface;
 
-class frmSlopeProfile : public QWidget
+class SlopeProfileView : public QWidget
 {
     Q_OBJECT
   public:
-    explicit frmSlopeProfile(Session& session, QWidget* parent = nullptr);
+    explicit SlopeProfileView(Session& session, QWidget* parent = nullptr);
 
     // --- What the run tells the view (through SlopeViewObserver) ---
     void runStarting(const QString& caption, int firstCell, int lastCell);
@@ -95,7 +95,7 @@ class frmSlopeProfile : public QWidget
 class SlopeViewObserver : public sim::RunObserver
 {
   public:
-    SlopeViewObserver(Session& session, frmSlopeProfile* view);
+    SlopeViewObserver(Session& session, SlopeProfileView* view);
     ~SlopeViewObserver() override;
 
     void runStarting(const std::string& caption, int firstCell, int lastCell) override;
@@ -111,7 +111,7 @@ class SlopeViewObserver : public sim::RunObserver
 
   private:
     Session& session_;
-    QPointer<frmSlopeProfile> view_;
+    QPointer<SlopeProfileView> view_;
     // The view's plot area, taken again at every rock: path points come many times per
     // rock, and no event (so no closing) comes between a rock's start and its end.
     SlopePlotArea* plot_ = nullptr;

@@ -24,19 +24,19 @@ std::string bytes(const QString& s)
 
 InputFileWizard::InputFileWizard(Session& session) : session_(session) {}
 
-frmInputFileSpecifications& InputFileWizard::specifications()
+WizardHeaderScreen& InputFileWizard::specifications()
 {
-    return *session_.screenAs<frmInputFileSpecifications>(kSpecificationsScreen);
+    return *session_.screenAs<WizardHeaderScreen>(kSpecificationsScreen);
 }
 
-frmInputFileEditor& InputFileWizard::editor()
+CellEditorScreen& InputFileWizard::editor()
 {
-    return *session_.screenAs<frmInputFileEditor>(kEditorScreen);
+    return *session_.screenAs<CellEditorScreen>(kEditorScreen);
 }
 
 void InputFileWizard::enterSlopeProfileInformation()
 {
-    frmInputFileSpecifications& s = specifications();
+    WizardHeaderScreen& s = specifications();
     InputSpecifications spec;
     spec.units = bytes(s.cboUnits->currentText());
     spec.numberOfCells = bytes(s.txtCellNumberAnswer->text());
@@ -97,7 +97,7 @@ void InputFileWizard::enterSlopeProfileInformation()
     header_ = headerFromSpecifications(spec);
     header_.remarks = wizardRemarks(spec.remarks);
 
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     if (n < currentCell_) {
         // N was reduced below the cell being edited: go to the new last cell.
         currentCell_ = n;
@@ -121,7 +121,7 @@ void InputFileWizard::enterSlopeProfileInformation()
 
 void InputFileWizard::editorActivated()
 {
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     // By the number, not the text: "1.0" passes the checks as one cell too, and a text
     // test would leave that one cell with neither Next nor Finish working.
     if (NumericValue(bytes(specifications().txtCellNumberAnswer->text())) == 1)
@@ -133,7 +133,7 @@ void InputFileWizard::editorActivated()
 
 void InputFileWizard::next()
 {
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     const WizardBoxTexts texts = boxTexts();
     std::optional<double> previousEndX;
     if (currentCell_ >= 2) {
@@ -219,7 +219,7 @@ void InputFileWizard::refuse(const WizardRefusal& refusal)
 
 void InputFileWizard::backToPriorCell()
 {
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     session_.flags.backNavigated = true;
     if (currentCell_ == 2)
         e.setBeginXLocked(false);
@@ -240,7 +240,7 @@ void InputFileWizard::backToSpecifications()
 {
     backToSpecifications_ = true;
     editor().cmdNext2->setText("Next");
-    frmInputFileSpecifications& s = specifications();
+    WizardHeaderScreen& s = specifications();
     s.show();
     s.raise();
     s.activateWindow();
@@ -302,7 +302,7 @@ void InputFileWizard::setFinish(bool finish)
 
 void InputFileWizard::returnToStart()
 {
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     table_.clear();
     for (QLineEdit* box : e.boxes())
         box->clear();

@@ -14,8 +14,8 @@
 namespace vexa {
 
 class Session;
-class frmInputFileSpecifications;
-class frmInputFileEditor;
+class WizardHeaderScreen;
+class CellEditorScreen;
 
 // One row of the wizard's cell table: numbers once left with Next, the raw box texts
 // once left with "Back to prior cell", nothing before either.
@@ -33,8 +33,8 @@ class InputFileWizard : public QObject
     explicit InputFileWizard(Session& session);
 
     // The screens, made when first asked for.
-    frmInputFileSpecifications& specifications();
-    frmInputFileEditor& editor();
+    WizardHeaderScreen& specifications();
+    CellEditorScreen& editor();
 
     void enterSlopeProfileInformation();
     // "Import Profile...": the cells of a CSV or DXF profile into the cell table, then

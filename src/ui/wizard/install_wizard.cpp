@@ -11,11 +11,10 @@ InputFileWizard& installWizardScreens(Session& session)
 {
     auto* wizard = new InputFileWizard(session);
     wizard->setParent(&session);
-    session.registerScreen("frmInputFileSpecifications", [&session, wizard] {
-        return new frmInputFileSpecifications(session, *wizard);
-    });
+    session.registerScreen("frmInputFileSpecifications",
+                           [&session, wizard] { return new WizardHeaderScreen(session, *wizard); });
     session.registerScreen("frmInputFileEditor",
-                           [&session, wizard] { return new frmInputFileEditor(session, *wizard); });
+                           [&session, wizard] { return new CellEditorScreen(session, *wizard); });
     session.addResetHandler([wizard] { wizard->unload(); });
     return *wizard;
 }

@@ -6,7 +6,7 @@ namespace vexa {
 class Session;
 class InputFileWizard;
 
-// Registers frmInputFileSpecifications and frmInputFileEditor and the wizard's reset.
+// Registers WizardHeaderScreen and CellEditorScreen and the wizard's reset.
 // The wizard lives as long as the session.
 InputFileWizard& installWizardScreens(Session& session);
 

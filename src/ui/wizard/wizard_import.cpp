@@ -50,8 +50,8 @@ void InputFileWizard::importProfile()
             text += "\n" + imported.notes[i];
         if (imported.notes.size() > kNotesShown)
             text += "\n... and " + std::to_string(imported.notes.size() - kNotesShown) + " more";
-        platform.message({kImportTitle, pathText(text),
-                          MessageIcon::Information, MessageButtons::Ok, kImportHelpTopic});
+        platform.message({kImportTitle, pathText(text), MessageIcon::Information,
+                          MessageButtons::Ok, kImportHelpTopic});
     }
 
     // A fresh cell table holding the imported texts; the editor starts again at cell 1
@@ -65,7 +65,7 @@ void InputFileWizard::importProfile()
     session_.flags.backNavigated = true;
     backToSpecifications_ = false;
     currentCell_ = 1;
-    frmInputFileEditor& e = editor();
+    CellEditorScreen& e = editor();
     e.lblCellNumber->setText("1");
     e.setBeginXLocked(false);
     e.cmdBack->setEnabled(false);

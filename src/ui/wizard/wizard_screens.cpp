@@ -27,7 +27,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 32767)
 }
 } // namespace
 
-frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFileWizard& wizard)
+WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard)
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName("frmInputFileSpecifications");
@@ -113,7 +113,7 @@ frmInputFileSpecifications::frmInputFileSpecifications(Session& session, InputFi
     session.attachFileScreen(this);
 }
 
-void frmInputFileSpecifications::emptyBoxes()
+void WizardHeaderScreen::emptyBoxes()
 {
     cboUnits->setCurrentIndex(0);
     cboUnits->setEditText("U.S.");
@@ -123,13 +123,13 @@ void frmInputFileSpecifications::emptyBoxes()
     txtRemarks->clear();
 }
 
-void frmInputFileSpecifications::showEvent(QShowEvent* event)
+void WizardHeaderScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     txtCellNumberAnswer->setFocus();
 }
 
-frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard)
+CellEditorScreen::CellEditorScreen(Session& session, InputFileWizard& wizard)
     : QWidget(nullptr, Qt::Window)
 {
     setObjectName("frmInputFileEditor");
@@ -232,7 +232,7 @@ frmInputFileEditor::frmInputFileEditor(Session& session, InputFileWizard& wizard
     session.attachFileScreen(this);
 }
 
-std::array<QLineEdit*, 7> frmInputFileEditor::boxes() const
+std::array<QLineEdit*, 7> CellEditorScreen::boxes() const
 {
     return {txtSurfaceRoughness,
             txtTangentialCoefficient,
@@ -243,7 +243,7 @@ std::array<QLineEdit*, 7> frmInputFileEditor::boxes() const
             txtEndY};
 }
 
-void frmInputFileEditor::setBeginXLocked(bool locked)
+void CellEditorScreen::setBeginXLocked(bool locked)
 {
     txtBeginX->setReadOnly(locked);
     // A locked box looks like one.

@@ -17,11 +17,11 @@ namespace vexa {
 class Session;
 class InputFileWizard;
 
-class frmInputFileSpecifications : public QWidget
+class WizardHeaderScreen : public QWidget
 {
     Q_OBJECT
   public:
-    frmInputFileSpecifications(Session& session, InputFileWizard& wizard);
+    WizardHeaderScreen(Session& session, InputFileWizard& wizard);
 
     QGroupBox* fraSpecifications;
     QComboBox* cboUnits;
@@ -42,11 +42,11 @@ class frmInputFileSpecifications : public QWidget
     void showEvent(QShowEvent* event) override;
 };
 
-class frmInputFileEditor : public QWidget
+class CellEditorScreen : public QWidget
 {
     Q_OBJECT
   public:
-    frmInputFileEditor(Session& session, InputFileWizard& wizard);
+    CellEditorScreen(Session& session, InputFileWizard& wizard);
 
     QLineEdit* txtHeading;
     QLabel* lblCellNumber;

@@ -24,8 +24,8 @@ class WizardFixture : public ::testing::Test
     }
     void TearDown() override { session.reset(); }
 
-    frmInputFileSpecifications& specs() { return wizard->specifications(); }
-    frmInputFileEditor& editor() { return wizard->editor(); }
+    WizardHeaderScreen& specs() { return wizard->specifications(); }
+    CellEditorScreen& editor() { return wizard->editor(); }
 
     QTemporaryDir dir;
     ScriptedPlatform platform;

@@ -52,7 +52,7 @@ ReportTexts gatherReportTexts(Session& session)
     const RunResults* results = session.results.get();
     const UnitTexts& units = unitTexts(results ? results->units : UnitSystem::US);
 
-    if (auto* a = qobject_cast<frmInputFilePreview*>(
+    if (auto* a = qobject_cast<PreviewHeaderScreen*>(
             session.existingScreen(QStringLiteral("frmInputFilePreview")))) {
         InputSpecifications& s = t.specifications;
         s.units = bytes(a->cboUnits->currentText());
@@ -67,7 +67,7 @@ ReportTexts gatherReportTexts(Session& session)
         t.specifications = session.project.specifications;
     }
 
-    if (auto* b = qobject_cast<frmInputFilePreviewB*>(
+    if (auto* b = qobject_cast<CellGridScreen*>(
             session.existingScreen(QStringLiteral("frmInputFilePreviewB")))) {
         const int n = b->geometry().rows;
         for (int row = 0; row < n; ++row) {

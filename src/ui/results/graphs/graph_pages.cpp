@@ -115,27 +115,4 @@ void GraphPage::activate()
     cmdNextGraph->setFocus();
 }
 
-GraphPage* makeGraphPage(GraphId id)
-{
-    switch (id) {
-    case GraphId::Bounce1:
-        return new frmAPBounce;
-    case GraphId::Bounce2:
-        return new frmAPBounce2;
-    case GraphId::Bounce3:
-        return new frmAPBounce3;
-    case GraphId::Velocity1:
-        return new frmAPVelocity;
-    case GraphId::Velocity2:
-        return new frmAPVelocity2;
-    case GraphId::Velocity3:
-        return new frmAPVelocity3;
-    case GraphId::BounceHeight:
-        return new frmBounceHeight;
-    case GraphId::Velocity:
-        return new frmVelocityGraph;
-    }
-    return nullptr;
-}
-
 } // namespace vexa

@@ -17,13 +17,13 @@ struct ChartData;
 struct GraphPageDesign
 {
     GraphId id;
-    const char* name;                                 // frmAPBounce ...
+    const char* name;                                 // the objectName: frmAPBounce ...
     const char* caption;                              // before filling
     const char* chartName;                            // grpAPBounce ...
     int chartLeft, chartTop, chartWidth, chartHeight; // twips
     int printLeft, printWidth, copyLeft, copyWidth, backLeft, backWidth, nextLeft, nextWidth;
     bool minMax;
-    const char* progressText;  // frmPrinter while printing
+    const char* progressText;  // PrintProgressWindow while printing
     const char* printedPrefix; // the printed graph title before currentPath
     int point;   // 1..3 for a distribution (its title box names it), 0 along the slope
     bool bounce; // bounce height (true) or velocity (false)
@@ -55,58 +55,6 @@ class GraphPage : public ResultWindow
   private:
     const GraphPageDesign& design_;
 };
-
-class frmAPBounce : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPBounce() : GraphPage(GraphId::Bounce1) {}
-};
-class frmAPBounce2 : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPBounce2() : GraphPage(GraphId::Bounce2) {}
-};
-class frmAPBounce3 : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPBounce3() : GraphPage(GraphId::Bounce3) {}
-};
-class frmAPVelocity : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPVelocity() : GraphPage(GraphId::Velocity1) {}
-};
-class frmAPVelocity2 : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPVelocity2() : GraphPage(GraphId::Velocity2) {}
-};
-class frmAPVelocity3 : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmAPVelocity3() : GraphPage(GraphId::Velocity3) {}
-};
-class frmBounceHeight : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmBounceHeight() : GraphPage(GraphId::BounceHeight) {}
-};
-class frmVelocityGraph : public GraphPage
-{
-    Q_OBJECT
-  public:
-    frmVelocityGraph() : GraphPage(GraphId::Velocity) {}
-};
-
-// A new page of the given kind.
-GraphPage* makeGraphPage(GraphId id);
 
 // The label interval that a page's activation gives a distribution of n points;
 // 0 when the chart keeps its standing interval (16 points or more).

@@ -1,5 +1,5 @@
-// frmLast: seven stacked buttons beside a small picture of a rock rolling down a slope.
-#include "ui/results/final/frm_last.h"
+// FinalOptionsPage: seven stacked buttons beside a small picture of a rock rolling down a slope.
+#include "ui/results/final/final_options_page.h"
 
 #include "ui/results/point_pages.h"
 #include "ui/shell/session.h"
@@ -57,7 +57,7 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-frmLast::frmLast() : ResultWindow("frmLast", 7335, 5310, false)
+FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.

@@ -1,4 +1,4 @@
-// frmLast, "Final Options": the end of the result sequence, with its seven buttons.
+// FinalOptionsPage, "Final Options": the end of the result sequence, with its seven buttons.
 #pragma once
 
 #include "ui/results/result_window.h"
@@ -8,11 +8,11 @@ class QPushButton;
 
 namespace vexa {
 
-class frmLast : public ResultWindow
+class FinalOptionsPage : public ResultWindow
 {
     Q_OBJECT
   public:
-    frmLast();
+    FinalOptionsPage();
 
     QLabel* Picture1;
     QPushButton* cmdBack;
