@@ -80,7 +80,7 @@ void runOnce(benchmark::State& state, Observer kind)
 {
     Session& s = session();
     const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
-    auto* view = s.screenAs<SlopeProfileView>("frmSlopeProfile");
+    auto* view = &s.screens().get<SlopeProfileView>();
     const bool withView = kind == Observer::SlopeView;
     if (!withView)
         view->hide();

@@ -7,6 +7,8 @@
 #include "model/run_results.h"
 #include "pdf_pages.h"
 #include "results_fixture.h"
+#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_b_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/graphs/graph_pages.h"
@@ -14,6 +16,7 @@
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/setup/dimensions_screen.h"
+#include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/screen_families.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -111,27 +114,27 @@ class EndToEnd : public ::testing::Test
         if (open) {
             ASSERT_TRUE(session.openPath(slopeFile));
         }
-        QWidget* a = session.existingScreen("frmInputFilePreview");
+        QWidget* a = session.screens().existing<PreviewHeaderScreen>();
         ASSERT_NE(a, nullptr);
         ASSERT_TRUE(a->isVisible());
         button(a, "cmdContinue")->click();
-        QWidget* b = session.existingScreen("frmInputFilePreviewB");
+        QWidget* b = session.screens().existing<CellGridScreen>();
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isVisible());
         button(b, "cmdContinue")->click();
-        QWidget* rock = session.existingScreen("frmRockSimulationSpecifications");
+        QWidget* rock = session.screens().existing<RockSpecificationsScreen>();
         ASSERT_NE(rock, nullptr);
         ASSERT_TRUE(rock->isVisible());
         VEXA_CONTROL(rocks, QLineEdit, rock, "txtNumberOfRocks");
         rocks->setText("200");
         button(rock, "cmdContinue")->click();
-        QWidget* dims = session.existingScreen("frmDimensions");
+        QWidget* dims = session.screens().existing<DimensionsScreen>();
         ASSERT_NE(dims, nullptr);
         ASSERT_TRUE(dims->isVisible());
         VEXA_CONTROL(diameter, QLineEdit, dims, "txtDiameter");
         diameter->setText("2");
         button(dims, "cmdStart")->click();
-        QWidget* view = session.existingScreen("frmSlopeProfile");
+        QWidget* view = session.screens().existing<SlopeProfileView>();
         ASSERT_NE(view, nullptr);
         VEXA_CONTROL(results, QPushButton, view, "cmdResults");
         ASSERT_TRUE(results->isVisible());
@@ -265,7 +268,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
     EXPECT_FALSE(session.flags.goToPreviewUnderway);
-    QWidget* a = session.existingScreen("frmInputFilePreview");
+    QWidget* a = session.screens().existing<PreviewHeaderScreen>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
     VEXA_CONTROL(cells, QLineEdit, a, "txtCellNumberAnswer");
@@ -315,7 +318,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     EXPECT_TRUE(last.isVisible());
 
     // The paths came from the slope view: each pixel it keeps is black on its picture.
-    auto* view = qobject_cast<SlopeProfileView*>(session.existingScreen("frmSlopeProfile"));
+    auto* view = session.screens().existing<SlopeProfileView>();
     ASSERT_NE(view, nullptr);
     const QImage& paths = view->picSlopeProfile->paths().image();
     const QImage& picture = view->picture();

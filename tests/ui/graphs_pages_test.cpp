@@ -202,7 +202,8 @@ TEST(GraphPages, PrintGraphThreeCopies)
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (s.session.existingScreen("frmPrinter") && printerWindow(s.session).isVisible())
+        if (s.session.screens().existing<PrintProgressWindow>() &&
+            printerWindow(s.session).isVisible())
             during.push_back({printerWindow(s.session).lblCopy->text(), page.isVisible()});
     });
     watch.start();
@@ -253,7 +254,7 @@ TEST(GraphPages, CancelledPrintChangesNothing)
     p.cancelPrint();
     page.cmdPrint->click();
     EXPECT_TRUE(page.isVisible());
-    EXPECT_EQ(s.session.existingScreen("frmPrinter"), nullptr);
+    EXPECT_EQ(s.session.screens().existing<PrintProgressWindow>(), nullptr);
     EXPECT_EQ(p.printDialogCount(), 1);
 }
 

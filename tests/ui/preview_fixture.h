@@ -61,26 +61,16 @@ class RunScreensTest : public ::testing::Test
     PreviewHeaderScreen* open(const QString& path)
     {
         EXPECT_TRUE(session.openPath(path));
-        return qobject_cast<PreviewHeaderScreen*>(session.existingScreen("frmInputFilePreview"));
+        return session.screens().existing<PreviewHeaderScreen>();
     }
 
-    CellGridScreen* partB()
-    {
-        return qobject_cast<CellGridScreen*>(session.existingScreen(kPreviewBName));
-    }
+    CellGridScreen* partB() { return session.screens().existing<CellGridScreen>(); }
     RockSpecificationsScreen* rockScreen()
     {
-        return qobject_cast<RockSpecificationsScreen*>(
-            session.existingScreen("frmRockSimulationSpecifications"));
+        return session.screens().existing<RockSpecificationsScreen>();
     }
-    DimensionsScreen* dimensions()
-    {
-        return qobject_cast<DimensionsScreen*>(session.existingScreen("frmDimensions"));
-    }
-    SlopeProfileView* view()
-    {
-        return qobject_cast<SlopeProfileView*>(session.existingScreen("frmSlopeProfile"));
-    }
+    DimensionsScreen* dimensions() { return session.screens().existing<DimensionsScreen>(); }
+    SlopeProfileView* view() { return session.screens().existing<SlopeProfileView>(); }
 
     // Opens the file and goes on to the rock specifications screen.
     void openToRockScreen(const QString& path)

@@ -29,8 +29,7 @@ class PrintJobTest : public ::testing::Test
         return [this](PrinterSurface& surface) {
             QPainter* p = surface.painter();
             ASSERT_TRUE(p);
-            PrintProgressWindow* progress =
-                qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
+            PrintProgressWindow* progress = session.screens().existing<PrintProgressWindow>();
             ASSERT_TRUE(progress);
             seen << progress->lblPrinting->text() + "/" + progress->lblCopy->text() + "/" +
                         (progress->isVisible() ? "shown" : "hidden");
@@ -73,7 +72,7 @@ TEST_F(PrintJobTest, OneCopy)
     platform.answerPrint(1, pdf);
     EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen, QStringList{"Printing Input File/1 Copy/shown"});
-    auto* progress = qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
+    auto* progress = session.screens().existing<PrintProgressWindow>();
     ASSERT_TRUE(progress);
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(progress->windowTitle(), "Printer");
@@ -101,7 +100,7 @@ TEST_F(PrintJobTest, CancelledDialogPrintsNothingAndShowsNoProgressWindow)
     platform.cancelPrint();
     EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_TRUE(seen.isEmpty());
-    EXPECT_EQ(session.existingScreen("frmPrinter"), nullptr);
+    EXPECT_EQ(session.screens().existing<PrintProgressWindow>(), nullptr);
     EXPECT_TRUE(platform.messages().empty());
 }
 
@@ -110,13 +109,13 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     const QString pdf = dir.filePath("cancelled.pdf");
     platform.answerPrint(3, pdf);
     afterCopy = [this] {
-        auto* progress = qobject_cast<PrintProgressWindow*>(session.existingScreen("frmPrinter"));
+        auto* progress = session.screens().existing<PrintProgressWindow>();
         QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
     };
     EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_FALSE(session.existingScreen("frmPrinter")->isVisible());
+    EXPECT_FALSE(session.screens().existing<PrintProgressWindow>()->isVisible());
     EXPECT_TRUE(platform.messages().empty());
 
     // The next job starts afresh.

@@ -130,5 +130,5 @@ TEST(PrintButtons, CancelPrintsNothingAndShowsNoProgressWindow)
     CellEndTableTexts cells{"/slopes/ridge.dat", "", "", {}};
     EXPECT_FALSE(printCellEndTableJob(session, cells));
     EXPECT_EQ(platform.printDialogCount(), 1);
-    EXPECT_EQ(session.existingScreen("frmPrinter"), nullptr);
+    EXPECT_EQ(session.screens().existing<PrintProgressWindow>(), nullptr);
 }

@@ -99,9 +99,9 @@ struct ResultSession
     {
         session.project.currentPath = kFixturePath;
         pages = &installResultPages(session);
-        session.registerScreen("frmSlopeProfile", [this] { return new SlopeProfileView(session); });
+        session.screens().add<SlopeProfileView>([this] { return new SlopeProfileView(session); });
     }
-    SlopeProfileView& view() { return *session.screenAs<SlopeProfileView>("frmSlopeProfile"); }
+    SlopeProfileView& view() { return session.screens().get<SlopeProfileView>(); }
     void viewResults(std::shared_ptr<RunResults> results)
     {
         // The counter as the last rock of the run left it.

@@ -169,7 +169,7 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     openToRockScreen(writeSlope("five.dat", 5));
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
-    SlopeProfileView* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
+    SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     auto pressEsc = [v] {
         QCoreApplication::postEvent(
             v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -196,8 +196,8 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     EXPECT_EQ(session.results, nullptr);
     EXPECT_TRUE(session.project.cells.empty());
     flushDeletes();
-    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
-    EXPECT_EQ(session.existingScreen("frmInputFilePreview"), nullptr);
+    EXPECT_EQ(session.screens().existing<SlopeProfileView>(), nullptr);
+    EXPECT_EQ(session.screens().existing<PreviewHeaderScreen>(), nullptr);
 }
 
 TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
@@ -205,7 +205,7 @@ TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
     openToRockScreen(writeSlope("five.dat", 5));
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("1");
-    SlopeProfileView* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
+    SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     // The close box, clicked while the rocks roll: seen at the first event processing.
     QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
     platform.answerMessage(MessageButton::Yes);
@@ -216,7 +216,7 @@ TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
     EXPECT_EQ(session.results, nullptr);
     EXPECT_TRUE(session.project.cells.empty());
     flushDeletes();
-    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+    EXPECT_EQ(session.screens().existing<SlopeProfileView>(), nullptr);
 }
 
 TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
@@ -240,7 +240,7 @@ TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
     EXPECT_TRUE(session.project.cells.empty());
     EXPECT_EQ(session.results, nullptr);
     flushDeletes();
-    EXPECT_EQ(session.existingScreen("frmDimensions"), nullptr);
+    EXPECT_EQ(session.screens().existing<DimensionsScreen>(), nullptr);
 }
 
 TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
@@ -259,9 +259,8 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     EXPECT_TRUE(session.project.cells.empty());
     EXPECT_EQ(session.project.cellTexts.size(), 11u);
     flushDeletes();
-    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
-    PreviewHeaderScreen* a =
-        qobject_cast<PreviewHeaderScreen*>(session.existingScreen("frmInputFilePreview"));
+    EXPECT_EQ(session.screens().existing<SlopeProfileView>(), nullptr);
+    PreviewHeaderScreen* a = session.screens().existing<PreviewHeaderScreen>();
     ASSERT_NE(a, nullptr);
     a->show();
     a->cmdContinue->click();

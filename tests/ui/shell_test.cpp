@@ -341,35 +341,71 @@ TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
     EXPECT_TRUE(session.project.cellTexts.empty());
 }
 
-TEST_F(ShellTest, ScreensAreMadeOnceAndMadeAfreshAfterBeingDiscardedOrForgotten)
+namespace {
+class SampleScreen : public QWidget
 {
-    int made = 0;
-    session.registerScreen("frmSample", [&made] {
-        ++made;
-        return new QWidget;
-    });
-    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
-    QWidget* first = session.screen("frmSample");
-    EXPECT_EQ(session.screen("frmSample"), first);
-    EXPECT_EQ(made, 1);
+};
+class OtherScreen : public QWidget
+{
+};
+} // namespace
 
-    // Forgotten: the caller owns it, the session makes a new one.
-    EXPECT_EQ(session.forgetScreen("frmSample"), first);
-    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
-    EXPECT_EQ(session.forgetScreen("frmSample"), nullptr);
-    delete first;
-    QPointer<QWidget> second = session.screen("frmSample");
+TEST_F(ShellTest, ScreensAreFoundByTypeMadeOnceAndMadeAfreshAfterBeingClosed)
+{
+    ScreenRegistry& screens = session.screens();
+    int made = 0;
+    screens.add<SampleScreen>([&made] {
+        ++made;
+        return new SampleScreen;
+    });
+    screens.add<OtherScreen>([] { return new OtherScreen; }, 1);
+    EXPECT_TRUE(screens.has<SampleScreen>());
+    EXPECT_FALSE(screens.has<OtherScreen>()) << "only key 1 has a factory";
+    EXPECT_EQ(screens.existing<SampleScreen>(), nullptr);
+
+    SampleScreen* first = &screens.get<SampleScreen>();
+    EXPECT_EQ(&screens.get<SampleScreen>(), first);
+    EXPECT_EQ(screens.existing<SampleScreen>(), first);
+    EXPECT_EQ(made, 1);
+    // A key tells apart screens of one type; other types are their own.
+    OtherScreen* other = &screens.get<OtherScreen>(1);
+    EXPECT_NE(static_cast<QWidget*>(other), static_cast<QWidget*>(first));
+    EXPECT_EQ(screens.existing<OtherScreen>(1), other);
+
+    // Closed: hidden at once, never handed out again, deleted once the event loop runs.
+    QPointer<QWidget> closed = first;
+    first->show();
+    screens.close<SampleScreen>();
+    EXPECT_FALSE(closed->isVisible());
+    EXPECT_TRUE(ScreenRegistry::isClosed(closed));
+    EXPECT_EQ(screens.existing<SampleScreen>(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    EXPECT_NE(&screens.get<SampleScreen>(), nullptr);
     EXPECT_EQ(made, 2);
 
-    // Discarded: closed and deleted once the event loop runs.
-    second->show();
-    session.discardScreen("frmSample");
-    EXPECT_FALSE(second->isVisible());
-    EXPECT_EQ(session.existingScreen("frmSample"), nullptr);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Asked for again before the event loop ran: the closed one goes at once.
+    QPointer<QWidget> second = screens.existing<SampleScreen>();
+    screens.closeLater(second);
+    SampleScreen* third = &screens.get<SampleScreen>();
     EXPECT_TRUE(second.isNull());
-    EXPECT_NE(session.screen("frmSample"), nullptr);
+    EXPECT_EQ(screens.existing<SampleScreen>(), third);
     EXPECT_EQ(made, 3);
+    EXPECT_EQ(screens.existing<OtherScreen>(1), other);
+}
+
+TEST_F(ShellTest, AFamilyIsToldWhenAnotherFamilysScreenIsMade)
+{
+    ScreenRegistry& screens = session.screens();
+    std::vector<QWidget*> wired;
+    screens.whenMade<SampleScreen>([&wired](SampleScreen& s) { wired.push_back(&s); });
+    screens.add<SampleScreen>([] { return new SampleScreen; });
+    SampleScreen& first = screens.get<SampleScreen>();
+    screens.get<SampleScreen>();
+    EXPECT_EQ(wired, (std::vector<QWidget*>{&first}));
+    screens.close<SampleScreen>();
+    SampleScreen& fresh = screens.get<SampleScreen>();
+    EXPECT_EQ(wired, (std::vector<QWidget*>{&first, &fresh}));
 }
 
 TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)

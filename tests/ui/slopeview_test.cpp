@@ -146,7 +146,7 @@ class ProfileDrawingTest : public SlopeViewTest
         session.project.specifications.analysisPointX1 = "5";
         session.project.specifications.analysisPointX2 = point2;
         session.project.cells = cells;
-        auto* v = session.screenAs<SlopeProfileView>("frmSlopeProfile");
+        auto* v = &session.screens().get<SlopeProfileView>();
         v->runStarting("profile", 1, static_cast<int>(cells.size()) - 2);
         return v;
     }
@@ -281,7 +281,7 @@ TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
     rockScreen()->cmdContinue->click();
     dimensions()->txtDiameter->setText("0.5");
-    PaintRecorder seen(session.screenAs<SlopeProfileView>("frmSlopeProfile"));
+    PaintRecorder seen(&session.screens().get<SlopeProfileView>());
     dimensions()->cmdStart->click(); // the whole run; no event is processed after it
     SlopeProfileView* v = view();
     ASSERT_TRUE(v && v->resultsReady());
@@ -409,7 +409,7 @@ TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
     QCoreApplication::sendEvent(v, &esc);
     EXPECT_EQ(session.results, nullptr);
     flushDeletes();
-    EXPECT_EQ(session.existingScreen("frmSlopeProfile"), nullptr);
+    EXPECT_EQ(session.screens().existing<SlopeProfileView>(), nullptr);
 }
 
 TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)

@@ -2,6 +2,7 @@
 // window of its own owned by the main window, every box and dialog names the screen
 // that asked, and that screen is in front with the keyboard again once it closes.
 #include "model/run_results.h"
+#include "ui/printing/print_job.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/main_window.h"
@@ -44,7 +45,7 @@ class WindowOwnership : public ::testing::Test
 
     QWidget* shown(const char* name)
     {
-        QWidget* w = session.existingScreen(name);
+        QWidget* w = main.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         EXPECT_NE(w, nullptr) << name;
         EXPECT_TRUE(w && w->isVisible()) << name;
         return w;
@@ -132,7 +133,7 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
                            "frmRocksStopped",
                            "frmLast"};
     for (const char* name : names) {
-        QWidget* screen = session.existingScreen(name);
+        QWidget* screen = main.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         ASSERT_NE(screen, nullptr) << name;
         EXPECT_EQ(screen->parentWidget(), &main) << name;
         EXPECT_TRUE(screen->isWindow()) << name;
@@ -141,8 +142,8 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
     p.answerPrint(1);
     button(&pages.lastPage(), "cmdBack")->click();
     button(pages.shownPage(), "cmdPrint")->click();
-    ASSERT_NE(session.existingScreen("frmPrinter"), nullptr);
-    EXPECT_EQ(session.existingScreen("frmPrinter")->parentWidget(), &main);
+    ASSERT_NE(session.screens().existing<PrintProgressWindow>(), nullptr);
+    EXPECT_EQ(session.screens().existing<PrintProgressWindow>()->parentWidget(), &main);
 }
 
 TEST_F(WindowOwnership, TheOpenDialogBelongsToTheMainWindowAndAFileErrorToThePreview)

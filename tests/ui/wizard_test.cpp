@@ -338,8 +338,8 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.helpTopic, c.topic);
         EXPECT_TRUE(specs().isVisible());
-        EXPECT_FALSE(session.existingScreen("frmInputFileEditor") &&
-                     session.existingScreen("frmInputFileEditor")->isVisible());
+        EXPECT_FALSE(session.screens().existing<CellEditorScreen>() &&
+                     session.screens().existing<CellEditorScreen>()->isVisible());
         if (*c.focus) {
             ASSERT_TRUE(specs().focusWidget());
             const QString focused = specs().focusWidget()->objectName();
@@ -381,9 +381,9 @@ TEST_F(WizardTest, UnitsAreCheckedAsTypedWhateverTheListsSpelling)
             EXPECT_EQ(specs().cboUnits->currentText(), "U.S.");
         } else {
             EXPECT_TRUE(platform.messages().empty());
-            ASSERT_NE(session.existingScreen("frmInputFileEditor"), nullptr);
-            EXPECT_TRUE(session.existingScreen("frmInputFileEditor")->isVisible());
-            session.existingScreen("frmInputFileEditor")->hide();
+            ASSERT_NE(session.screens().existing<CellEditorScreen>(), nullptr);
+            EXPECT_TRUE(session.screens().existing<CellEditorScreen>()->isVisible());
+            session.screens().existing<CellEditorScreen>()->hide();
         }
     }
 }
@@ -546,7 +546,7 @@ TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
     ASSERT_FALSE(editor().isVisible());
     EXPECT_FALSE(session.flags.backNavigated);
 
-    session.screen("frmInputFileSpecifications")->show();
+    session.screens().get<WizardHeaderScreen>().show();
     EXPECT_TRUE(specs().txtCellNumberAnswer->text().isEmpty());
     EXPECT_TRUE(specs().txtAnalysisPointXAnswer1->text().isEmpty());
     EXPECT_TRUE(specs().txtRemarks->toPlainText().isEmpty());
@@ -582,7 +582,7 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
     platform.answerMessage(MessageButton::Yes);
     QTest::keyClick(editor().txtEndX, Qt::Key_Escape);
     EXPECT_TRUE(session.flags.closeByEscape);
-    EXPECT_EQ(session.existingScreen("frmInputFileEditor"), nullptr);
+    EXPECT_EQ(session.screens().existing<CellEditorScreen>(), nullptr);
 }
 
 TEST_F(WizardTest, EnterMovesThroughTheFieldsInOrder)

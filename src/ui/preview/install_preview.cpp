@@ -1,37 +1,41 @@
 // The preview screens' place in the session.
 #include "ui/preview/install_preview.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
+#include "ui/setup/rock_specifications_screen.h"
 #include "ui/shell/session.h"
 
 namespace vexa {
 
 void installPreviewScreens(Session& session)
 {
-    session.registerScreen("frmInputFilePreview",
-                           [&session] { return new PreviewHeaderScreen(session); });
-    session.registerScreen(kPreviewBName, [&session] { return new CellGridScreen(session); });
+    ScreenRegistry& screens = session.screens();
+    screens.add<PreviewHeaderScreen>([&session] { return new PreviewHeaderScreen(session); });
+    screens.add<CellGridScreen>([&session] { return new CellGridScreen(session); });
+    // The rock specifications' Back leads to part B.
+    screens.whenMade<RockSpecificationsScreen>([&session](RockSpecificationsScreen& rock) {
+        QObject::connect(&rock, &RockSpecificationsScreen::backRequested, &rock,
+                         [&session] { showScreen(&session.screens().get<CellGridScreen>()); });
+    });
     session.setInputFileHandler([&session] {
-        auto* partA = liveScreenAs<PreviewHeaderScreen>(session, "frmInputFilePreview");
+        auto& partA = session.screens().get<PreviewHeaderScreen>();
         session.flags.clearCloseFlags();
-        partA->fillFromProject();
-        showScreen(partA);
+        partA.fillFromProject();
+        showScreen(&partA);
     });
     session.setHeaderGatherer([&session] {
-        if (auto* partA = qobject_cast<PreviewHeaderScreen*>(
-                liveExistingScreen(session, "frmInputFilePreview")))
+        if (auto* partA = session.screens().existing<PreviewHeaderScreen>())
             partA->storeIntoProject();
     });
     session.setPendingEditCommitter([&session] {
-        if (auto* partB = liveExistingAs<CellGridScreen>(session, kPreviewBName))
+        if (auto* partB = session.screens().existing<CellGridScreen>())
             partB->commitCurrent();
     });
     session.addCloseFileHandler([&session] {
         session.flags.previewBUnloading = true;
-        for (const char* name : {"frmInputFilePreview", kPreviewBName})
-            closeScreenLater(liveExistingScreen(session, name));
+        session.screens().close<PreviewHeaderScreen>();
+        session.screens().close<CellGridScreen>();
     });
 }
 

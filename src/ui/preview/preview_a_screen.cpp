@@ -2,8 +2,6 @@
 #include "ui/preview/preview_a_screen.h"
 #include "ui/platform/path_names.h"
 
-#include "ui/setup/screen_lifetime.h"
-
 #include "io/run_checks.h"
 #include "model/slope_rules.h"
 #include "ui/preview/preview_b_screen.h"
@@ -185,21 +183,21 @@ void PreviewHeaderScreen::continueClicked()
     }
     const int n = projectCellCount(session_);
     if (n > openingNumberOfCells_)
-        liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName)
-            ->txtEndingCellNumber->setText(txtCellNumberAnswer->text());
+        session_.screens().get<DimensionsScreen>().txtEndingCellNumber->setText(
+            txtCellNumberAnswer->text());
     project.makeCells(n);
     project.cellTexts.resize(static_cast<size_t>(n));
     for (int r = std::max(0, openingNumberOfCells_); r < n; ++r)
         project.cellTexts[static_cast<size_t>(r)] = CellTexts{};
 
     // After a return from the results part B is built afresh (its Back closes it too).
-    auto* old = liveExistingAs<CellGridScreen>(session_, kPreviewBName);
+    auto* old = session_.screens().existing<CellGridScreen>();
     if (old && session_.flags.returnedFromResults) {
         session_.flags.previewBUnloading = true;
         old->close();
         delete old;
     }
-    auto* partB = liveScreenAs<CellGridScreen>(session_, kPreviewBName);
+    auto* partB = &session_.screens().get<CellGridScreen>();
     session_.centreHorizontally(partB);
     hide();
     showScreen(partB);

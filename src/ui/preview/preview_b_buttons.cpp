@@ -1,6 +1,7 @@
 // Preview part B's buttons: Save Changes, Back, Continue with its checks and the
 // hand-over to the setup screens, and Print Input File.
 #include "ui/platform/path_names.h"
+#include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
 
 #include "io/input_file_writer.h"
@@ -9,7 +10,6 @@
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
-#include "ui/setup/screen_lifetime.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
 
@@ -28,8 +28,8 @@ void CellGridScreen::copyGridIntoCellTexts()
 
 void CellGridScreen::saveChanges()
 {
-    if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
-        QMetaObject::invokeMethod(partA, "storeIntoProject");
+    if (auto* partA = session_.screens().existing<PreviewHeaderScreen>())
+        partA->storeIntoProject();
     commitCurrent();
     const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
     if (!path) {
@@ -48,12 +48,10 @@ void CellGridScreen::backClicked()
 {
     copyGridIntoCellTexts();
     session_.flags.backNavigated = true;
-    if (QWidget* partA = liveScreen(session_, "frmInputFilePreview")) {
-        showScreen(partA);
-    }
+    showScreen(&session_.screens().get<PreviewHeaderScreen>());
     session_.flags.previewBUnloading = true;
     hide();
-    closeScreenLater(this);
+    session_.screens().closeLater(this);
 }
 
 void CellGridScreen::continueClicked()
@@ -81,8 +79,8 @@ void CellGridScreen::continueClicked()
 
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
-    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
-    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
+    auto* rock = &session_.screens().get<RockSpecificationsScreen>();
+    auto* dims = &session_.screens().get<DimensionsScreen>();
     if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
         rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
         rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
@@ -101,8 +99,7 @@ void CellGridScreen::continueClicked()
 
 void CellGridScreen::printClicked()
 {
-    if (auto& handler = printHandler())
-        handler(session_, *this);
+    emit printRequested();
 }
 
 } // namespace vexa

@@ -82,15 +82,9 @@ void GridPicture::focusInEvent(QFocusEvent* event)
         box->setFocus();
 }
 
-std::function<void(Session&, CellGridScreen&)>& CellGridScreen::printHandler()
-{
-    static std::function<void(Session&, CellGridScreen&)> handler;
-    return handler;
-}
-
 CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window), session_(session)
 {
-    setObjectName(kPreviewBName);
+    setObjectName("frmInputFilePreviewB");
     setWindowTitle("VEXA Input File Preview - Part B");
 
     auto* menuBar = new QMenuBar(this);

@@ -22,8 +22,6 @@ namespace vexa {
 
 class Session;
 
-inline constexpr const char* kPreviewBName = "frmInputFilePreviewB";
-
 // picChild: the grid's drawing, kept in an image.
 class GridPicture : public QWidget
 {
@@ -76,8 +74,9 @@ class CellGridScreen : public QWidget
     void continueClicked();
     void printClicked();
 
-    // "Print Input File": the printed reports fill this.
-    static std::function<void(Session&, CellGridScreen&)>& printHandler();
+  signals:
+    // "Print Input File" (the printing family prints it).
+    void printRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;

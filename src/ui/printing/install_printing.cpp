@@ -22,18 +22,13 @@ QString currentPath(const Session& session)
     return pathText(session.project.currentPath);
 }
 
-template <class T> T* existing(Session& session, const char* name)
-{
-    return qobject_cast<T*>(session.existingScreen(QString::fromLatin1(name)));
-}
-
 } // namespace
 
 SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session)
 {
     SimulationSpecificationsTexts t;
     t.filePath = currentPath(session);
-    if (auto* rock = existing<RockSpecificationsScreen>(session, kRockScreenName)) {
+    if (auto* rock = session.screens().existing<RockSpecificationsScreen>()) {
         t.numberOfRocks = rock->txtNumberOfRocks->text();
         t.xVelocity = rock->txtStartX->text();
         t.xVelocityUnit = rock->lblXVelocityUnits->text();
@@ -44,7 +39,7 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session)
         t.densityUnit = rock->lblDensityUnits->text();
         t.shape = rock->cboShape->currentText();
     }
-    if (auto* dims = existing<DimensionsScreen>(session, kDimensionsScreenName)) {
+    if (auto* dims = session.screens().existing<DimensionsScreen>()) {
         t.endingCell = dims->txtEndingCellNumber->text();
         t.diameter = dims->txtDiameter->text();
         t.diameterUnit = dims->lblDiameterUnits->text();
@@ -60,7 +55,7 @@ InputFileTexts inputFileTexts(Session& session, CellGridScreen& grid)
 {
     InputFileTexts t;
     t.filePath = currentPath(session);
-    if (auto* a = existing<PreviewHeaderScreen>(session, "frmInputFilePreview")) {
+    if (auto* a = session.screens().existing<PreviewHeaderScreen>()) {
         t.units = a->cboUnits->currentText();
         t.numberOfCells = a->txtCellNumberAnswer->text();
         t.analysisPoint1 = a->txtAnalysisPointXAnswer1->text();
@@ -87,14 +82,18 @@ InputFileTexts inputFileTexts(Session& session, CellGridScreen& grid)
     return t;
 }
 
-void installPrinting(Session&)
+void installPrinting(Session& session)
 {
-    DimensionsScreen::printHandler() = [](Session& session) {
-        printSimulationSpecificationsJob(session, simulationSpecificationsTexts(session));
-    };
-    CellGridScreen::printHandler() = [](Session& session, CellGridScreen& grid) {
-        printInputFileJob(session, inputFileTexts(session, grid));
-    };
+    session.screens().whenMade<DimensionsScreen>([&session](DimensionsScreen& dimensions) {
+        QObject::connect(&dimensions, &DimensionsScreen::printRequested, &dimensions, [&session] {
+            printSimulationSpecificationsJob(session, simulationSpecificationsTexts(session));
+        });
+    });
+    session.screens().whenMade<CellGridScreen>([&session](CellGridScreen& grid) {
+        QObject::connect(&grid, &CellGridScreen::printRequested, &grid, [&session, &grid] {
+            printInputFileJob(session, inputFileTexts(session, grid));
+        });
+    });
 }
 
 } // namespace vexa

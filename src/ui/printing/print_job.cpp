@@ -10,7 +10,6 @@
 namespace vexa {
 
 namespace {
-const char* const kPrinterScreen = "frmPrinter";
 // One document at a time: a second dialog would replace the document being printed.
 bool jobRunning = false;
 } // namespace
@@ -67,15 +66,15 @@ QString CopiesText(int copies)
 
 PrintProgressWindow& printerWindow(Session& session)
 {
-    if (!session.existingScreen(kPrinterScreen)) {
-        session.registerScreen(kPrinterScreen,
-                               [&session] { return new PrintProgressWindow(session); });
-        session.addResetHandler([&session] {
-            if (QWidget* w = session.existingScreen(kPrinterScreen))
+    ScreenRegistry& screens = session.screens();
+    if (!screens.has<PrintProgressWindow>()) {
+        screens.add<PrintProgressWindow>([&session] { return new PrintProgressWindow(session); });
+        session.addResetHandler([&screens] {
+            if (PrintProgressWindow* w = screens.existing<PrintProgressWindow>())
                 w->close();
         });
     }
-    return *static_cast<PrintProgressWindow*>(session.screen(kPrinterScreen));
+    return screens.get<PrintProgressWindow>();
 }
 
 bool printJobRunning()

@@ -53,8 +53,7 @@ void ResultPages::savePdfReport()
     content.texts.currentPath = inputPath;
     content.results = results();
     // The slope view's own picture of the run gives the paths.
-    if (auto* view = qobject_cast<SlopeProfileView*>(
-            session_.existingScreen(QStringLiteral("frmSlopeProfile")));
+    if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {
         PrintedProfileInput profile = view->printedInput();
         profile.paths = view->picSlopeProfile->paths().image();

@@ -11,7 +11,6 @@
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
-#include "ui/setup/screen_lifetime.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 

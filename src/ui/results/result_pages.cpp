@@ -5,17 +5,16 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
+#include "ui/preview/preview_a_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
-#include "ui/setup/screen_lifetime.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,40 +39,37 @@ ResultPages::ResultPages(Session& session) : QObject(&session), session_(session
     setObjectName(QStringLiteral("resultPages"));
     const GraphId none = GraphId::BounceHeight;
     addPage(
-        ResultScreen::Data, none, "frmAnalysisPointData", [this] { return createDataPage(); },
+        ResultScreen::Data, none, [this] { return createDataPage(); },
         [this]() -> QWidget* {
             QWidget* focus = dataPage().cmdNext;
             nav.DataPageShown = true;
             return focus;
         });
     addPage(
-        ResultScreen::Stats, none, "frmStats", [this] { return createStatsPage(); },
+        ResultScreen::Stats, none, [this] { return createStatsPage(); },
         [this]() -> QWidget* { return statsPage().cmdNext; });
     addPage(
-        ResultScreen::NoData, none, "frmNoAnalysisPointData", [this] { return createNoDataPage(); },
+        ResultScreen::NoData, none, [this] { return createNoDataPage(); },
         [this]() -> QWidget* { return noDataPage().cmdNext; });
     addPage(
-        ResultScreen::DataCollected, none, "frmDataCollected",
-        [this] { return createCellEndPage(); },
+        ResultScreen::DataCollected, none, [this] { return createCellEndPage(); },
         [this]() -> QWidget* {
             cellEndPage().writeHeadings();
             return cellEndPage().cmdNext;
         });
     addPage(
-        ResultScreen::RocksStopped, none, "frmRocksStopped",
-        [this] { return createRocksStoppedPage(); },
+        ResultScreen::RocksStopped, none, [this] { return createRocksStoppedPage(); },
         [this]() -> QWidget* {
             rocksStoppedPage().writeHeadings();
             return nullptr;
         });
     addPage(
-        ResultScreen::Last, none, "frmLast", [this] { return createLastPage(); },
+        ResultScreen::Last, none, [this] { return createLastPage(); },
         [this]() -> QWidget* { return lastPage().cmdBack; });
     for (int g = 0; g < kGraphPageCount; ++g) {
         const GraphId id = static_cast<GraphId>(g);
         addPage(
-            ResultScreen::Graph, id, graphDesign(id).name,
-            [this, id] { return createGraphPage(id); },
+            ResultScreen::Graph, id, [this, id] { return createGraphPage(id); },
             [this, id]() -> QWidget* {
                 graphPage(id).activate();
                 return graphPage(id).cmdNextGraph;
@@ -81,37 +77,36 @@ ResultPages::ResultPages(Session& session) : QObject(&session), session_(session
     }
 }
 
-void ResultPages::addPage(ResultScreen screen, GraphId graph, const char* name,
-                          std::function<ResultWindow*()> create, std::function<QWidget*()> activate)
+void ResultPages::addPage(ResultScreen screen, GraphId graph, std::function<ResultWindow*()> create,
+                          std::function<QWidget*()> activate)
 {
-    pages_.push_back({screen, graph, name, std::move(create), std::move(activate), nullptr});
     // The session owns the pages, so they go before the session's state does.
-    session_.registerScreen(name, [this, screen, graph]() -> QWidget* {
-        PageEntry& e = entry(screen, graph);
-        e.page = e.create();
-        return e.page;
-    });
+    session_.screens().add<ResultWindow>(std::move(create), static_cast<int>(pages_.size()));
+    pages_.push_back({screen, graph, std::move(activate)});
+}
+
+int ResultPages::keyOf(ResultScreen screen, GraphId graph) const
+{
+    for (size_t k = 0; k < pages_.size(); ++k)
+        if (pages_[k].screen == screen &&
+            (screen != ResultScreen::Graph || pages_[k].graph == graph))
+            return static_cast<int>(k);
+    Q_UNREACHABLE();
 }
 
 ResultPages::PageEntry& ResultPages::entry(ResultScreen screen, GraphId graph)
 {
-    for (PageEntry& e : pages_)
-        if (e.screen == screen && (screen != ResultScreen::Graph || e.graph == graph))
-            return e;
-    Q_UNREACHABLE();
+    return pages_[static_cast<size_t>(keyOf(screen, graph))];
 }
 
 ResultWindow& ResultPages::page(ResultScreen screen, GraphId graph)
 {
-    PageEntry& e = entry(screen, graph);
-    if (!e.page)
-        e.page = qobject_cast<ResultWindow*>(liveScreen(session_, e.name));
-    return *e.page;
+    return session_.screens().get<ResultWindow>(keyOf(screen, graph));
 }
 
 ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
 {
-    return entry(screen, graph).page;
+    return session_.screens().existing<ResultWindow>(keyOf(screen, graph));
 }
 
 RunResults& ResultPages::results()
@@ -139,17 +134,19 @@ ResultPoints ResultPages::points()
 
 QWidget* ResultPages::shownPage() const
 {
-    for (const PageEntry& e : pages_)
-        if (e.page && e.page->isVisible())
-            return e.page;
+    for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
+        if (ResultWindow* page = session_.screens().existing<ResultWindow>(k);
+            page && page->isVisible())
+            return page;
     return nullptr;
 }
 
 void ResultPages::hideAllBut(QWidget* keep)
 {
-    for (const PageEntry& e : pages_)
-        if (e.page && e.page != keep && e.page->isVisible())
-            e.page->hide();
+    for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
+        if (ResultWindow* page = session_.screens().existing<ResultWindow>(k);
+            page && page != keep && page->isVisible())
+            page->hide();
 }
 
 void ResultPages::show(ResultScreen screen, GraphId graph)
@@ -170,11 +167,7 @@ void ResultPages::show(ResultScreen screen, GraphId graph)
 
 void ResultPages::showSlopeView()
 {
-    QWidget* view = session_.existingScreen(QStringLiteral("frmSlopeProfile"));
-    if (!view)
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("frmSlopeProfile"))
-                view = w;
+    QWidget* view = session_.screens().existing<SlopeProfileView>();
     if (!view)
         return;
     view->show();
@@ -223,10 +216,8 @@ void ResultPages::goToInputPreview()
     session_.flags.goToPreviewUnderway = true;
     session_.flags.returnedFromResults = true;
     session_.reset();
-    if (showInputPreview)
-        showInputPreview();
-    else if (QWidget* preview = session_.screen(QStringLiteral("frmInputFilePreview")))
-        preview->show();
+    if (session_.screens().has<PreviewHeaderScreen>())
+        session_.screens().get<PreviewHeaderScreen>().show();
     session_.flags.goToPreviewUnderway = false;
 }
 
@@ -247,14 +238,9 @@ void ResultPages::closeFileByButton()
 void ResultPages::closeAll()
 {
     nav = ResultNavigation{};
-    std::vector<QWidget*> closing;
-    for (PageEntry& e : pages_) {
-        closing.push_back(e.page);
-        e.page = nullptr;
-    }
     // A page may be closing the file from one of its own buttons: it goes later.
-    for (QWidget* w : closing)
-        closeScreenLater(w);
+    for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
+        session_.screens().close<ResultWindow>(k);
 }
 
 ResultPages& installResultPages(Session& session)
@@ -269,10 +255,10 @@ ResultPages& installResultPages(Session& session)
                          pages->retitle(dataCaption, statisticsCaption);
                      });
     session.addResetHandler([pages] { pages->closeAll(); });
-    SlopeProfileView::viewResultsHandler() = [](Session& s) {
-        if (ResultPages* p = resultPages(s))
-            p->enterAfterRun();
-    };
+    session.screens().whenMade<SlopeProfileView>([pages](SlopeProfileView& view) {
+        QObject::connect(&view, &SlopeProfileView::viewResultsRequested, pages,
+                         &ResultPages::enterAfterRun);
+    });
     return *pages;
 }
 
@@ -283,8 +269,7 @@ void installResultScreens(Session& session)
 
 ResultPages* resultPages(Session& session)
 {
-    return session.findChild<ResultPages*>(QStringLiteral("resultPages"),
-                                           Qt::FindDirectChildrenOnly);
+    return session.findChild<ResultPages*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace vexa

@@ -55,11 +55,6 @@ class ResultPages : public QObject
     // The visible page of the sequence (nullptr when none).
     QWidget* shownPage() const;
 
-    // Hooks to screens of other families, set by the program's wiring.
-    // Shows input file preview part A with the kept project (Go To Input File Preview);
-    // the default shows the screen "PreviewHeaderScreen".
-    std::function<void()> showInputPreview;
-
     // FinalOptionsPage's two saves.
     void saveResults();
     void saveReport();
@@ -79,20 +74,19 @@ class ResultPages : public QObject
     void printGraph(GraphId id);
 
   private:
-    // One entry per page of the sequence: which page it is, its screen name, how it is
-    // made, what it does each time it is shown (giving the control to focus, or
-    // nullptr), and the page while it lives. The shown page is looked for in this order.
+    // One entry per page of the sequence: which page it is and what it does each time
+    // it is shown (giving the control to focus, or nullptr). The page itself is the
+    // session's screen of type ResultWindow whose key is the entry's place in the list;
+    // the shown page is looked for in this order.
     struct PageEntry
     {
         ResultScreen screen;
         GraphId graph;
-        const char* name;
-        std::function<ResultWindow*()> create;
         std::function<QWidget*()> activate;
-        QPointer<ResultWindow> page;
     };
-    void addPage(ResultScreen screen, GraphId graph, const char* name,
-                 std::function<ResultWindow*()> create, std::function<QWidget*()> activate);
+    void addPage(ResultScreen screen, GraphId graph, std::function<ResultWindow*()> create,
+                 std::function<QWidget*()> activate);
+    int keyOf(ResultScreen screen, GraphId graph) const;
     PageEntry& entry(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
     // The page, created when first asked for.
     ResultWindow& page(ResultScreen screen, GraphId graph = GraphId::BounceHeight);

@@ -60,8 +60,7 @@ void ResultPages::go(const ResultStep& step)
             fullStatisticsCaption(3, pathText(session_.project.currentPath)));
     // The counter lines read as at the end of the run again.
     if (step.showRunTotals)
-        if (auto* view = qobject_cast<SlopeProfileView*>(
-                session_.existingScreen(QStringLiteral("frmSlopeProfile"))))
+        if (auto* view = session_.screens().existing<SlopeProfileView>())
             view->showRunTotals();
 }
 

@@ -1,6 +1,5 @@
 // The dimensions screen: fields enabled by shape, its checks and the run's start.
 #include "ui/setup/dimensions_screen.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "model/run_settings.h"
 #include "ui/setup/check_feedback.h"
@@ -17,18 +16,12 @@
 
 namespace vexa {
 
-std::function<void(Session&)>& DimensionsScreen::printHandler()
-{
-    static std::function<void(Session&)> handler;
-    return handler;
-}
-
 DimensionsScreen::DimensionsScreen(Session& session)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint),
       session_(session)
 {
-    setObjectName(kDimensionsScreenName);
+    setObjectName("frmDimensions");
     setWindowTitle("Simulation Dimensions");
 
     auto* rockFrame = new QGroupBox("Please enter the dimension(s) of rock");
@@ -86,10 +79,7 @@ DimensionsScreen::DimensionsScreen(Session& session)
 
     connect(cmdBack, &QPushButton::clicked, this, &DimensionsScreen::backClicked);
     connect(cmdStart, &QPushButton::clicked, this, &DimensionsScreen::startClicked);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] {
-        if (auto& handler = printHandler())
-            handler(session_);
-    });
+    connect(cmdPrint, &QPushButton::clicked, this, &DimensionsScreen::printRequested);
 
     auto* enter = new EnterKeyOrder(this, [this](QWidget* from) -> QWidget* {
         if (from == txtDiameter)
@@ -131,7 +121,7 @@ void DimensionsScreen::showEvent(QShowEvent* event)
     setLengthEnabled(false);
     setThicknessEnabled(false);
     const QString shape =
-        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->cboShape->currentText();
+        session_.screens().get<RockSpecificationsScreen>().cboShape->currentText();
     if (shape == "Spherical") {
         txtDiameter->setEnabled(true);
         txtThickness->clear();
@@ -151,7 +141,7 @@ void DimensionsScreen::showEvent(QShowEvent* event)
 void DimensionsScreen::backClicked()
 {
     DimensionsBack = true;
-    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
+    auto* rock = &session_.screens().get<RockSpecificationsScreen>();
     showScreen(rock);
     hide();
 }
@@ -159,8 +149,7 @@ void DimensionsScreen::backClicked()
 void DimensionsScreen::startClicked()
 {
     RunSettingTexts texts = runSettingTexts(session_);
-    texts.shape =
-        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->acceptedShape();
+    texts.shape = session_.screens().get<RockSpecificationsScreen>().acceptedShape();
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -180,7 +169,7 @@ RunSettings gatherRunSettings(Session& session)
 {
     RunSettingTexts texts = runSettingTexts(session);
     // The shape the rock screen accepted on its Continue, not what its box shows now.
-    texts.shape = liveScreenAs<RockSpecificationsScreen>(session, kRockScreenName)->acceptedShape();
+    texts.shape = session.screens().get<RockSpecificationsScreen>().acceptedShape();
     return runSettingsFrom(texts);
 }
 

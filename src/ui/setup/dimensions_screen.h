@@ -42,8 +42,9 @@ class DimensionsScreen : public QWidget
     void backClicked();
     void startClicked();
 
-    // "Print Simulation Specifications": the printed reports fill this.
-    static std::function<void(Session&)>& printHandler();
+  signals:
+    // "Print Simulation Specifications" (the printing family prints them).
+    void printRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,5 @@
 // The setup screens' place in the session: created on first use, closed with the file.
 #include "ui/setup/install_setup.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
@@ -11,13 +10,12 @@ namespace vexa {
 
 void installSetupScreens(Session& session)
 {
-    session.registerScreen(kRockScreenName,
-                           [&session] { return new RockSpecificationsScreen(session); });
-    session.registerScreen(kDimensionsScreenName,
-                           [&session] { return new DimensionsScreen(session); });
+    session.screens().add<RockSpecificationsScreen>(
+        [&session] { return new RockSpecificationsScreen(session); });
+    session.screens().add<DimensionsScreen>([&session] { return new DimensionsScreen(session); });
     session.addCloseFileHandler([&session] {
-        for (const char* name : {kRockScreenName, kDimensionsScreenName})
-            closeScreenLater(liveExistingScreen(session, name));
+        session.screens().close<RockSpecificationsScreen>();
+        session.screens().close<DimensionsScreen>();
     });
 }
 

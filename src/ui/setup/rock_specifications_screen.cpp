@@ -1,6 +1,5 @@
 // The rock specifications screen: its fields, defaults, checks and Enter order.
 #include "ui/setup/rock_specifications_screen.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "model/display_forms.h"
 #include "model/number_rules.h"
@@ -24,7 +23,7 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
                            Qt::WindowCloseButtonHint),
       session_(session)
 {
-    setObjectName(kRockScreenName);
+    setObjectName("frmRockSimulationSpecifications");
     setWindowTitle("Rock Simulation Specifications");
 
     auto* frame = new QGroupBox("Specifications");
@@ -115,7 +114,7 @@ void RockSpecificationsScreen::revertToDefaults()
     txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
     txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
     txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
-    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
+    auto* dims = &session_.screens().get<DimensionsScreen>();
     dims->txtDiameter->clear();
     dims->txtLength->clear();
     dims->txtThickness->clear();
@@ -140,7 +139,7 @@ void RockSpecificationsScreen::continueClicked()
         return;
     }
     acceptedShape_ = texts.shape;
-    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
+    auto* dims = &session_.screens().get<DimensionsScreen>();
     if (texts.shape == "Discoidal")
         dims->setThicknessEnabled(true);
     if (texts.shape == "Cylindrical")
@@ -156,9 +155,7 @@ void RockSpecificationsScreen::continueClicked()
 void RockSpecificationsScreen::backClicked()
 {
     reachedBefore = true;
-    if (QWidget* partB = liveScreen(session_, "frmInputFilePreviewB")) {
-        showScreen(partB);
-    }
+    emit backRequested();
     hide();
 }
 

@@ -43,6 +43,10 @@ class RockSpecificationsScreen : public QWidget
     void continueClicked();
     void backClicked();
 
+  signals:
+    // Back: the screen before this one (preview part B) is shown again.
+    void backRequested();
+
   protected:
     void showEvent(QShowEvent* event) override;
 

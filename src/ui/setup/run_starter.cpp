@@ -1,6 +1,5 @@
 // The run on screen and its three outcomes.
 #include "ui/setup/run_starter.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "ui/setup/check_feedback.h"
 #include "ui/shell/session.h"
@@ -14,7 +13,7 @@ namespace vexa {
 
 sim::RunOutcome startRun(Session& session, const RunSettings& settings)
 {
-    auto* view = liveScreenAs<SlopeProfileView>(session, "frmSlopeProfile");
+    auto* view = &session.screens().get<SlopeProfileView>();
     auto results = std::make_shared<RunResults>();
     session.results = results;
     sim::RunOutcome outcome;

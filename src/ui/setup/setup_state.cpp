@@ -1,8 +1,6 @@
 // The project values and field texts the setup screens share.
 #include "ui/setup/setup_state.h"
 
-#include "ui/setup/screen_lifetime.h"
-
 #include "model/slope_rules.h"
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/dimensions_screen.h"
@@ -24,8 +22,7 @@ UnitSystem projectUnitSystem(const Session& session)
 RunSettingTexts runSettingTexts(Session& session)
 {
     RunSettingTexts t;
-    if (auto* rock =
-            qobject_cast<RockSpecificationsScreen*>(liveExistingScreen(session, kRockScreenName))) {
+    if (auto* rock = session.screens().existing<RockSpecificationsScreen>()) {
         t.numberOfRocks = latin1(rock->txtNumberOfRocks->text());
         t.startX = latin1(rock->txtStartX->text());
         t.startY = latin1(rock->txtStartY->text());
@@ -33,8 +30,7 @@ RunSettingTexts runSettingTexts(Session& session)
         t.startingCellNumber = latin1(rock->txtStartingCellNumber->text());
         t.shape = latin1(rock->cboShape->currentText());
     }
-    if (auto* dims =
-            qobject_cast<DimensionsScreen*>(liveExistingScreen(session, kDimensionsScreenName))) {
+    if (auto* dims = session.screens().existing<DimensionsScreen>()) {
         t.diameter = latin1(dims->txtDiameter->text());
         t.length = latin1(dims->txtLength->text());
         t.thickness = latin1(dims->txtThickness->text());

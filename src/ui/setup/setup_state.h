@@ -14,7 +14,4 @@ UnitSystem projectUnitSystem(const Session& session);
 // The texts of both setup screens' fields (either may not exist yet: its defaults).
 RunSettingTexts runSettingTexts(Session& session);
 
-inline constexpr const char* kRockScreenName = "frmRockSimulationSpecifications";
-inline constexpr const char* kDimensionsScreenName = "frmDimensions";
-
 } // namespace vexa

@@ -32,7 +32,6 @@ class Picture : public QWidget
 };
 
 constexpr int kToolBarHeight = 615; // twips
-const char* const kWizardScreen = "frmInputFileSpecifications";
 } // namespace
 
 MainWindow::MainWindow(Session& session) : session_(session)
@@ -294,12 +293,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::newInputFile()
 {
-    if (QWidget* wizard = session_.screen(kWizardScreen)) {
-        wizard->setEnabled(true);
-        wizard->show();
-        wizard->raise();
-        wizard->activateWindow();
-    }
+    session_.startNewInputFile();
 }
 
 void MainWindow::openCommand()

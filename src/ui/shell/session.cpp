@@ -23,9 +23,7 @@ void Session::deleteScreens()
 {
     const bool wasClosing = closingScreens_;
     closingScreens_ = true;
-    for (auto& [name, widget] : screens_)
-        delete widget.data();
-    screens_.clear();
+    screens_.deleteAll();
     closingScreens_ = wasClosing;
 }
 
@@ -91,59 +89,6 @@ void Session::addResetHandler(std::function<void()> handler)
 void Session::addCloseFileHandler(std::function<void()> handler)
 {
     closeFileHandlers_.push_back(std::move(handler));
-}
-
-void Session::registerScreen(const QString& name, std::function<QWidget*()> factory)
-{
-    factories_[name] = std::move(factory);
-}
-
-QWidget* Session::screen(const QString& name)
-{
-    if (QWidget* w = existingScreen(name))
-        return w;
-    auto f = factories_.find(name);
-    if (f == factories_.end())
-        return nullptr;
-    QWidget* w = f->second();
-    // Owned by the main window: it stays above it, with a window manager too.
-    if (w && mainWindow_ && w->isWindow() && !w->parentWidget())
-        w->setParent(mainWindow_, w->windowFlags());
-    screens_[name] = w;
-    return w;
-}
-
-void Session::discardScreen(const QString& name)
-{
-    auto it = screens_.find(name);
-    if (it == screens_.end())
-        return;
-    QPointer<QWidget> widget = it->second;
-    screens_.erase(it);
-    if (!widget)
-        return;
-    const bool wasClosing = closingScreens_;
-    closingScreens_ = true;
-    widget->close();
-    closingScreens_ = wasClosing;
-    widget->deleteLater();
-    updateMainWindowEnabled();
-}
-
-QWidget* Session::forgetScreen(const QString& name)
-{
-    auto it = screens_.find(name);
-    if (it == screens_.end())
-        return nullptr;
-    QWidget* widget = it->second.data();
-    screens_.erase(it);
-    return widget;
-}
-
-QWidget* Session::existingScreen(const QString& name) const
-{
-    auto it = screens_.find(name);
-    return it == screens_.end() ? nullptr : it->second.data();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "io/save_as.h"
 #include "model/slope_project.h"
 #include "ui/platform/platform.h"
+#include "ui/shell/screen_registry.h"
 
 #include <QImage>
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <QWidget>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +80,8 @@ class Session : public QObject
     void updateMainWindowEnabled();
 
     // --- Where screen families plug in ---
+    // The New command: the wizard shows its first screen.
+    void setNewInputFileHandler(std::function<void()> handler) { newInputFile_ = std::move(handler); }
     // An input data file was read into `project`: show preview part A.
     void setInputFileHandler(std::function<void()> handler) { inputFile_ = std::move(handler); }
     // A results file was read into `results` (its page texts given): show the first
@@ -108,19 +110,16 @@ class Session : public QObject
     // closes (preview parts A and B, the setup screens, the final options screen).
     void addCloseFileHandler(std::function<void()> handler);
 
-    // Screens by objectName, created by their factory when first asked for.
-    void registerScreen(const QString& name, std::function<QWidget*()> factory);
-    QWidget* screen(const QString& name);               // creates it when needed
-    QWidget* existingScreen(const QString& name) const; // nullptr when not created
-    // Unloads a screen: closes it and deletes it later, so the next screen(name) makes a
-    // fresh one (the reset's way of closing).
-    void discardScreen(const QString& name);
-    // Drops a screen from the session without touching it: the next screen(name) makes a
-    // fresh one, and the caller owns (and deletes) the one returned; nullptr when none.
-    QWidget* forgetScreen(const QString& name);
-    template <class T> T* screenAs(const QString& name) { return qobject_cast<T*>(screen(name)); }
+    // The screens of the open file, found by type.
+    ScreenRegistry& screens() { return screens_; }
 
     // --- The shared operations ---
+    // The New command (nothing when no wizard is installed).
+    void startNewInputFile()
+    {
+        if (newInputFile_)
+            newInputFile_();
+    }
     // The open command after the dialog: checks, reads and dispatches the file at
     // `path`, reporting errors by the open table. False when it ended on an error.
     bool openPath(const QString& path);
@@ -188,6 +187,7 @@ class Session : public QObject
     friend class SessionSaveAsPlatform;
     Platform& platform_;
     QPointer<QWidget> mainWindow_;
+    std::function<void()> newInputFile_;
     std::function<void()> inputFile_;
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
@@ -195,8 +195,7 @@ class Session : public QObject
     std::function<void()> commitPendingEdit_;
     std::vector<std::function<void()>> resetHandlers_;
     std::vector<std::function<void()>> closeFileHandlers_;
-    std::map<QString, std::function<QWidget*()>> factories_;
-    std::map<QString, QPointer<QWidget>> screens_;
+    ScreenRegistry screens_{*this};
     std::vector<QPointer<QWidget>> fileScreens_;
     QPointer<QWidget> frontScreen_;
     bool mainWindowEnabled_ = true;

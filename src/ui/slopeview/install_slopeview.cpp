@@ -1,6 +1,5 @@
 // The slope view's place in the session.
 #include "ui/slopeview/install_slopeview.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -9,14 +8,13 @@ namespace vexa {
 
 void installSlopeViewScreens(Session& session)
 {
-    session.registerScreen("frmSlopeProfile", [&session] { return new SlopeProfileView(session); });
+    session.screens().add<SlopeProfileView>([&session] { return new SlopeProfileView(session); });
     session.setBitmapHandler([&session](const QImage& image) {
-        liveScreenAs<SlopeProfileView>(session, "frmSlopeProfile")->showImage(image);
+        session.screens().get<SlopeProfileView>().showImage(image);
     });
     // The reset unloads the view; it may be inside one of its own handlers (or the run
     // may hold it), so it goes once control is back in the event loop.
-    session.addResetHandler(
-        [&session] { closeScreenLater(liveExistingScreen(session, "frmSlopeProfile")); });
+    session.addResetHandler([&session] { session.screens().close<SlopeProfileView>(); });
 }
 
 } // namespace vexa

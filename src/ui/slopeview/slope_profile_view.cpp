@@ -1,7 +1,6 @@
 // The slope profile view: layout, the run's drawing, the counter and the keys.
 #include "ui/slopeview/slope_profile_view.h"
 #include "ui/platform/path_names.h"
-#include "ui/setup/screen_lifetime.h"
 
 #include "model/unit_system.h"
 #include "ui/platform/printer_surface.h"
@@ -35,12 +34,6 @@ QFont condensedFont()
 }
 
 } // namespace
-
-std::function<void(Session&)>& SlopeProfileView::viewResultsHandler()
-{
-    static std::function<void(Session&)> handler;
-    return handler;
-}
 
 SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -261,8 +254,7 @@ void SlopeProfileView::keyPressEvent(QKeyEvent* event)
 
 void SlopeProfileView::viewResults()
 {
-    if (auto& handler = viewResultsHandler())
-        handler(session_);
+    emit viewResultsRequested();
     hide();
 }
 

@@ -63,15 +63,16 @@ class SlopeProfileView : public QWidget
     // What the printed page needs of this view.
     PrintedProfileInput printedInput() const;
 
-    // The result pages fill this: "View Results" calls it, then hides the view.
-    static std::function<void(Session&)>& viewResultsHandler();
-
     SlopePlotArea* picSlopeProfile;
     RockCounterBox* picRocks;
     QLineEdit* txtScale;
     QPushButton* cmdResults;
     QPushButton* cmdPrint;
     QPushButton* cmdSave;
+
+  signals:
+    // "View Results": the result pages take over, and the view hides.
+    void viewResultsRequested();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -13,8 +13,6 @@
 namespace vexa {
 
 namespace {
-const char* const kSpecificationsScreen = "frmInputFileSpecifications";
-const char* const kEditorScreen = "frmInputFileEditor";
 
 std::string bytes(const QString& s)
 {
@@ -26,12 +24,12 @@ InputFileWizard::InputFileWizard(Session& session) : session_(session) {}
 
 WizardHeaderScreen& InputFileWizard::specifications()
 {
-    return *session_.screenAs<WizardHeaderScreen>(kSpecificationsScreen);
+    return session_.screens().get<WizardHeaderScreen>();
 }
 
 CellEditorScreen& InputFileWizard::editor()
 {
-    return *session_.screenAs<CellEditorScreen>(kEditorScreen);
+    return session_.screens().get<CellEditorScreen>();
 }
 
 void InputFileWizard::enterSlopeProfileInformation()
@@ -249,8 +247,8 @@ void InputFileWizard::backToSpecifications()
 
 void InputFileWizard::unload()
 {
-    session_.discardScreen(kSpecificationsScreen);
-    session_.discardScreen(kEditorScreen);
+    session_.screens().close<WizardHeaderScreen>();
+    session_.screens().close<CellEditorScreen>();
     header_ = InputFileHeader{};
     table_.clear();
     cellsRemaining_ = 0;

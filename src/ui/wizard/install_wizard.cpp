@@ -11,10 +11,17 @@ InputFileWizard& installWizardScreens(Session& session)
 {
     auto* wizard = new InputFileWizard(session);
     wizard->setParent(&session);
-    session.registerScreen("frmInputFileSpecifications",
-                           [&session, wizard] { return new WizardHeaderScreen(session, *wizard); });
-    session.registerScreen("frmInputFileEditor",
-                           [&session, wizard] { return new CellEditorScreen(session, *wizard); });
+    session.screens().add<WizardHeaderScreen>(
+        [&session, wizard] { return new WizardHeaderScreen(session, *wizard); });
+    session.screens().add<CellEditorScreen>(
+        [&session, wizard] { return new CellEditorScreen(session, *wizard); });
+    session.setNewInputFileHandler([&session] {
+        WizardHeaderScreen& first = session.screens().get<WizardHeaderScreen>();
+        first.setEnabled(true);
+        first.show();
+        first.raise();
+        first.activateWindow();
+    });
     session.addResetHandler([wizard] { wizard->unload(); });
     return *wizard;
 }

@@ -20,7 +20,7 @@ class WizardFixture : public ::testing::Test
     {
         ASSERT_TRUE(dir.isValid());
         wizard = &installWizardScreens(session);
-        session.screen("frmInputFileSpecifications")->show();
+        session.screens().get<WizardHeaderScreen>().show();
     }
     void TearDown() override { session.reset(); }
 

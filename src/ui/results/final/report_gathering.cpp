@@ -4,6 +4,8 @@
 #include "model/run_settings.h"
 #include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
+#include "ui/setup/dimensions_screen.h"
+#include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
 
@@ -52,8 +54,7 @@ ReportTexts gatherReportTexts(Session& session)
     const RunResults* results = session.results.get();
     const UnitTexts& units = unitTexts(results ? results->units : UnitSystem::US);
 
-    if (auto* a = qobject_cast<PreviewHeaderScreen*>(
-            session.existingScreen(QStringLiteral("frmInputFilePreview")))) {
+    if (auto* a = session.screens().existing<PreviewHeaderScreen>()) {
         InputSpecifications& s = t.specifications;
         s.units = bytes(a->cboUnits->currentText());
         s.numberOfCells = bytes(a->txtCellNumberAnswer->text());
@@ -67,8 +68,7 @@ ReportTexts gatherReportTexts(Session& session)
         t.specifications = session.project.specifications;
     }
 
-    if (auto* b = qobject_cast<CellGridScreen*>(
-            session.existingScreen(QStringLiteral("frmInputFilePreviewB")))) {
+    if (auto* b = session.screens().existing<CellGridScreen>()) {
         const int n = b->geometry().rows;
         for (int row = 0; row < n; ++row) {
             CellTexts cell;
@@ -83,8 +83,8 @@ ReportTexts gatherReportTexts(Session& session)
     }
 
     t.settings = runSettingTexts(session);
-    QWidget* rock = session.existingScreen(QString::fromLatin1(kRockScreenName));
-    QWidget* dimensions = session.existingScreen(QString::fromLatin1(kDimensionsScreenName));
+    QWidget* rock = session.screens().existing<RockSpecificationsScreen>();
+    QWidget* dimensions = session.screens().existing<DimensionsScreen>();
     t.velocityUnitLabel = rock ? labelText(rock, "lblXVelocityUnits") : units.velocity;
     t.densityUnitLabel = rock ? labelText(rock, "lblDensityUnits") : units.density;
     t.lengthUnitLabel = dimensions ? labelText(dimensions, "lblDiameterUnits") : units.length;
