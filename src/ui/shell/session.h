@@ -54,7 +54,6 @@ class Session : public QObject
 
     SlopeProject project;
     ShellFlags flags;
-    SaveValues save;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
     // The folder the last print to a file went to; kept for the whole program run.
@@ -134,7 +133,7 @@ class Session : public QObject
     // results and save values, runs the reset handlers.
     void reset();
     // The save-as routine with the given default extension and filter: the path to
-    // write, or nothing (save.saveCancelled is then set; the caller clears it).
+    // write, or nothing when the save was cancelled or failed (its box already shown).
     std::optional<QString> saveAs(const QString& defaultExt, const QString& filter);
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).

@@ -269,10 +269,8 @@ void SlopeProfileView::viewResults()
 void SlopeProfileView::saveImage()
 {
     const std::optional<QString> path = session_.saveAs("bmp", "Bitmap (*.bmp)|*.bmp");
-    if (!path) {
-        session_.save.saveCancelled = false;
+    if (!path)
         return;
-    }
     const FileOutcome outcome = writeBitmapFile(picSlopeProfile->image(), *path);
     if (const auto m = fileErrorMessage(FileErrorTable::Writer, outcome.condition))
         session_.platform().error(m->message, m->helpTopic, m->title);
