@@ -145,6 +145,8 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     caption_ = caption;
     setWindowTitle(caption);
     resultsReady_ = false;
+    // An Esc from before (in image viewing) is no request to end this run.
+    endRequested_ = false;
     setButtonsShown(false);
     picRocks->setVisible(true);
     picRocks->clearCounter();
@@ -218,8 +220,11 @@ bool SlopeProfileView::confirmEnd()
     const bool yes = session_.platform().message({"Escape", "Do you wish to end this simulation?",
                                                   MessageIcon::Question, MessageButtons::YesNo,
                                                   0}) == MessageButton::Yes;
-    if (!yes)
+    if (!yes) {
+        endRequested_ = false;
+        // The Esc no longer spares the close box its question.
         session_.flags.closeByButton = false;
+    }
     return yes;
 }
 
@@ -249,9 +254,10 @@ void SlopeProfileView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Before the results are ready (during a run, and in image viewing) Esc only asks
-    // the run to end; the close box then closes without a question.
+    // Before the results are ready (during a run, and in image viewing) Esc closes
+    // nothing: it asks the run to end, and the close box then closes without a question.
     if (!resultsReady_) {
+        endRequested_ = true;
         session_.flags.closeByButton = true;
         return;
     }
@@ -352,7 +358,7 @@ bool SlopeViewObserver::fileClosed()
 
 bool SlopeViewObserver::endRequested()
 {
-    return session_.flags.closeByButton;
+    return view_ && view_->endRequested();
 }
 
 bool SlopeViewObserver::confirmEnd()
