@@ -41,11 +41,7 @@ ResultPages::ResultPages(Session& session) : QObject(&session), session_(session
     const GraphId none = GraphId::BounceHeight;
     addPage(
         ResultScreen::Data, none, "frmAnalysisPointData", [this] { return createDataPage(); },
-        [this]() -> QWidget* {
-            QWidget* focus = dataPage().cmdNext;
-            nav.DataPageShown = true;
-            return focus;
-        });
+        [this]() -> QWidget* { return dataPage().cmdNext; });
     addPage(
         ResultScreen::Stats, none, "frmStats", [this] { return createStatsPage(); },
         [this]() -> QWidget* { return statsPage().cmdNext; });
