@@ -173,12 +173,12 @@ FileOutcome saveResultsFile(const std::string& path, const RunResults& results,
 SaveAsWrite writeResultsFile(const RunResults& results, std::string& currentPath,
                              const std::string& remarks, SaveAsPlatform& platform)
 {
-    SaveValues values = saveValuesFor(SaveFileKind::Results);
+    const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::Results), currentPath, platform);
     SaveAsWrite result;
-    result.replacedCurrentPath = saveAs(values, currentPath, platform);
-    if (values.saveCancelled)
+    result.replacedCurrentPath = answer.replacedCurrentPath;
+    if (!answer.savePath)
         return result;
-    const FileOutcome outcome = saveResultsFile(values.savePath, results, currentPath, remarks);
+    const FileOutcome outcome = saveResultsFile(*answer.savePath, results, currentPath, remarks);
     reportWriteFailure(outcome, platform);
     result.written = outcome.ok();
     return result;

@@ -58,13 +58,12 @@ std::string proposedSaveName(const std::string& currentPath, const std::string& 
     return currentPath.compare(currentPath.size() - 3, 3, upper) == 0 ? currentPath : std::string{};
 }
 
-bool saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
+SaveAsAnswer saveAs(const SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
 {
     const auto fail = [&](FileCondition condition) {
         if (auto message = fileErrorMessage(FileErrorTable::SaveAs, condition))
             platform.showFileError(*message);
-        values.saveCancelled = true;
-        return false;
+        return SaveAsAnswer{};
     };
     for (;;) {
         SaveDialogRequest request;
@@ -84,15 +83,12 @@ bool saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platfo
         const bool exists = platform.fileExists(answer.path, existsFailure);
         if (existsFailure != FileCondition::None)
             return fail(existsFailure);
-        if (!exists) {
-            values.savePath = answer.path;
-            return false;
-        }
+        if (!exists)
+            return SaveAsAnswer{answer.path, false};
         if (!platform.askReplace(replaceQuestionText(answer.path), kReplaceQuestionTitle))
             continue;
-        values.savePath = answer.path;
         currentPath = answer.path;
-        return true;
+        return SaveAsAnswer{answer.path, true};
     }
 }
 

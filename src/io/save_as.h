@@ -6,18 +6,29 @@
 
 #include "io/file_errors.h"
 
+#include <optional>
 #include <string>
 
 namespace vexa {
 
-// What the caller passes and gets back (the shared save values).
+// What the caller asks the routine for (the shared save values).
 struct SaveValues
 {
-    std::string saveDefaultExt; // in: without the dot, lower case
-    std::string saveFilter;     // in: "description|pattern"
-    std::string proposedName;   // in: the name the dialog proposes; empty: the routine's own
-    std::string savePath;       // out: the path to write
-    bool saveCancelled = false; // out: cancelled or failed; the caller clears it
+    std::string saveDefaultExt; // without the dot, lower case
+    std::string saveFilter;     // "description|pattern"
+    std::string proposedName;   // the name the dialog proposes; empty: the routine's own
+};
+
+// What the routine answers.
+struct SaveAsAnswer
+{
+    // The path to write; nothing when the dialog was cancelled or failed (after its
+    // error box), and then the caller writes nothing and stays where it was.
+    std::optional<std::string> savePath;
+    // Yes to the replace question made the path current, so that the caller can show
+    // the new current path where it is shown (the result pages take it in their
+    // captions). Only with a path.
+    bool replacedCurrentPath = false;
 };
 
 enum class SaveFileKind { InputData, Results, Report, Image };
@@ -66,11 +77,10 @@ inline constexpr const char* kReplaceQuestionTitle = "Warning";
 // default extension in upper case, otherwise the empty name.
 std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt);
 
-// Save as: fills values.savePath, or sets values.saveCancelled (cancelled, or failed
-// after its error box). Yes to the replace question makes the path current and the
-// routine returns true, so that the caller can show the new current path where it is
-// shown (the result pages take it in their captions).
-[[nodiscard]] bool saveAs(SaveValues& values, std::string& currentPath, SaveAsPlatform& platform);
+// Save as: the dialog (again after No to the replace question) and the error table.
+// Yes to the replace question makes the chosen path currentPath.
+[[nodiscard]] SaveAsAnswer saveAs(const SaveValues& values, std::string& currentPath,
+                                  SaveAsPlatform& platform);
 
 // What a writer behind the routine gives back: whether it wrote, and whether the
 // routine made a replaced file the current path (which holds even when the writing

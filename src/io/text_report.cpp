@@ -252,14 +252,14 @@ FileOutcome saveTextReport(const std::string& path, const ReportTexts& texts,
 SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
                             std::string& currentPath, SaveAsPlatform& platform)
 {
-    SaveValues values = saveValuesFor(SaveFileKind::Report);
+    const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::Report), currentPath, platform);
     SaveAsWrite result;
-    result.replacedCurrentPath = saveAs(values, currentPath, platform);
-    if (values.saveCancelled)
+    result.replacedCurrentPath = answer.replacedCurrentPath;
+    if (!answer.savePath)
         return result;
     ReportTexts written = texts;
     written.currentPath = currentPath;
-    const FileOutcome outcome = saveTextReport(values.savePath, written, results);
+    const FileOutcome outcome = saveTextReport(*answer.savePath, written, results);
     reportWriteFailure(outcome, platform);
     result.written = outcome.ok();
     return result;

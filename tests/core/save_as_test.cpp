@@ -28,9 +28,8 @@ TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
     for (const auto& c : cases) {
         ScriptedSave platform;
         platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
-        SaveValues values = saveValuesFor(c.kind);
         std::string current = c.currentPath;
-        EXPECT_FALSE(saveAs(values, current, platform));
+        EXPECT_FALSE(saveAs(saveValuesFor(c.kind), current, platform).replacedCurrentPath);
         ASSERT_EQ(platform.dialogs.size(), 1u);
         EXPECT_EQ(platform.dialogs[0].proposedName, c.proposed) << c.currentPath;
         EXPECT_EQ(platform.dialogs[0].title, "Save File As...");
@@ -53,23 +52,21 @@ TEST(SaveAsTest, PassesEachKindsExtensionAndFilter)
     for (const auto& c : cases) {
         ScriptedSave platform;
         platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
-        SaveValues values = saveValuesFor(c.kind);
         std::string current;
-        EXPECT_FALSE(saveAs(values, current, platform));
+        EXPECT_FALSE(saveAs(saveValuesFor(c.kind), current, platform).replacedCurrentPath);
         EXPECT_EQ(platform.dialogs.at(0).defaultExt, c.ext);
         EXPECT_EQ(platform.dialogs.at(0).filter, c.filter);
     }
 }
 
-TEST(SaveAsTest, CancelSetsSaveCancelledAndChangesNothing)
+TEST(SaveAsTest, CancelGivesNoPathAndChangesNothing)
 {
     ScriptedSave platform;
     platform.dialogAnswers.push_back(SaveDialogAnswer::cancelled());
-    SaveValues values = saveValuesFor(SaveFileKind::Results);
     std::string current = "/data/ROAD.DAT";
-    EXPECT_FALSE(saveAs(values, current, platform));
-    EXPECT_TRUE(values.saveCancelled);
-    EXPECT_TRUE(values.savePath.empty());
+    const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::Results), current, platform);
+    EXPECT_FALSE(answer.replacedCurrentPath);
+    EXPECT_FALSE(answer.savePath);
     EXPECT_EQ(current, "/data/ROAD.DAT");
     EXPECT_TRUE(platform.errors.empty());
 }
@@ -78,11 +75,11 @@ TEST(SaveAsTest, NewFileReturnsItsPathWithoutQuestionAndKeepsCurrentPath)
 {
     ScriptedSave platform;
     platform.dialogAnswers.push_back(SaveDialogAnswer::chosen("/out/new.vxa"));
-    SaveValues values = saveValuesFor(SaveFileKind::Results);
     std::string current = "/data/ROAD.DAT";
-    EXPECT_FALSE(saveAs(values, current, platform));
-    EXPECT_FALSE(values.saveCancelled);
-    EXPECT_EQ(values.savePath, "/out/new.vxa");
+    const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::Results), current, platform);
+    EXPECT_FALSE(answer.replacedCurrentPath);
+    ASSERT_TRUE(answer.savePath);
+    EXPECT_EQ(*answer.savePath, "/out/new.vxa");
     EXPECT_EQ(current, "/data/ROAD.DAT");
     EXPECT_TRUE(platform.questions.empty());
 }
@@ -94,9 +91,9 @@ TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndSaysSo)
     platform.dialogAnswers = {SaveDialogAnswer::chosen("/out/OLD.DAT"),
                               SaveDialogAnswer::chosen("/out/OTHER.DAT")};
     platform.replaceAnswers = {false, true};
-    SaveValues values = saveValuesFor(SaveFileKind::InputData);
     std::string current = "/data/ROAD.DAT";
-    EXPECT_TRUE(saveAs(values, current, platform));
+    const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::InputData), current, platform);
+    EXPECT_TRUE(answer.replacedCurrentPath);
 
     ASSERT_EQ(platform.dialogs.size(), 2u);
     // The second dialog proposes the current path afresh, not the refused name.
@@ -105,8 +102,8 @@ TEST(SaveAsTest, NoReopensTheDialogAndYesMakesThePathCurrentAndSaysSo)
     EXPECT_EQ(platform.questions[0].first,
               "/out/OLD.DAT\nThis file already exists.\nDo you wish to replace it?");
     EXPECT_EQ(platform.questions[0].second, "Warning");
-    EXPECT_FALSE(values.saveCancelled);
-    EXPECT_EQ(values.savePath, "/out/OTHER.DAT");
+    ASSERT_TRUE(answer.savePath);
+    EXPECT_EQ(*answer.savePath, "/out/OTHER.DAT");
     EXPECT_EQ(current, "/out/OTHER.DAT");
 }
 
@@ -135,10 +132,10 @@ TEST(SaveAsTest, ErrorsShowTheRoutinesTableAndCountAsCancellation)
             platform.dialogAnswers.push_back(SaveDialogAnswer::chosen("/out/x.bmp"));
             platform.existsFailure = c.condition;
         }
-        SaveValues values = saveValuesFor(SaveFileKind::Image);
         std::string current = "/data/ROAD.DAT";
-        EXPECT_FALSE(saveAs(values, current, platform));
-        EXPECT_TRUE(values.saveCancelled) << c.message;
+        const SaveAsAnswer answer = saveAs(saveValuesFor(SaveFileKind::Image), current, platform);
+        EXPECT_FALSE(answer.replacedCurrentPath);
+        EXPECT_FALSE(answer.savePath) << c.message;
         EXPECT_EQ(current, "/data/ROAD.DAT");
         ASSERT_EQ(platform.errors.size(), 1u) << c.message;
         EXPECT_STREQ(platform.errors[0].message, c.message);

@@ -315,7 +315,6 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     platform.cancelSave();
     b->cmdSaveChanges->click();
     EXPECT_TRUE(session.project.fileModified);
-    EXPECT_FALSE(session.save.saveCancelled);
     session.project.fileModified = false;
 }
 

@@ -373,7 +373,6 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     last.cmdSaveDoc->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_TRUE(last.isVisible());
-    EXPECT_FALSE(s.session.save.saveCancelled);
     ASSERT_EQ(p.saveDialogs().size(), 2u);
     EXPECT_EQ(p.saveDialogs()[0].filter, "VEXA File (*.vxa)|*.vxa");
     EXPECT_EQ(p.saveDialogs()[1].filter, "Text File (*.doc)|*.doc");

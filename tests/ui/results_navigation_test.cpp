@@ -270,7 +270,6 @@ TEST(ResultsNavigation, NoPointPassed)
           {'B', "nodata2"},
           {'B', "nodata1"},
           {'B', "slope"}});
-    EXPECT_FALSE(s.pages->nav.DataPageShown);
 }
 
 TEST(ResultsNavigation, RemarksEditedOnPointTwoCarryOver)

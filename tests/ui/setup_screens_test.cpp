@@ -200,6 +200,69 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     EXPECT_EQ(session.screens().existing<PreviewHeaderScreen>(), nullptr);
 }
 
+TEST_F(SetupTest, NoToTheEndQuestionLetsTheRunFinishAndTheCloseBoxAskAgain)
+{
+    openToRockScreen(writeSlope("five.dat", 5));
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
+    QCoreApplication::postEvent(v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    // One answer only: a request still standing after No would ask again at rock 6.
+    platform.answerMessage(MessageButton::No);
+    dimensions()->cmdStart->click();
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to end this simulation?");
+    EXPECT_TRUE(v->resultsReady());
+    ASSERT_NE(session.results, nullptr);
+    EXPECT_EQ(session.results->numberOfRocks, 100);
+
+    // The Esc no longer spares the close box its question.
+    platform.answerMessage(MessageButton::No);
+    EXPECT_FALSE(v->close());
+    EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
+    EXPECT_TRUE(v->isVisible());
+}
+
+TEST_F(SetupTest, OnlyTheViewsEscEndsTheRunNotTheClosingFlags)
+{
+    // An Esc in image viewing sets closeByButton and asks the same view to end a run.
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QString bitmap = dir.filePath("before.bmp");
+    ASSERT_TRUE(image.save(bitmap, "BMP"));
+    ASSERT_TRUE(session.openPath(bitmap));
+    SlopeProfileView* v = view();
+    ASSERT_NE(v, nullptr);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &esc);
+    ASSERT_TRUE(session.flags.closeByButton);
+    ASSERT_TRUE(v->close());
+
+    openToRockScreen(writeSlope("five.dat", 5));
+    rockScreen()->cmdContinue->click();
+    dimensions()->txtDiameter->setText("1");
+    ASSERT_EQ(&session.screens().get<SlopeProfileView>(), v);
+    // Every closing flag set while the rocks roll, as the roads that close a file set them.
+    bool flagsSet = false;
+    QMetaObject::invokeMethod(
+        &session,
+        [this, &flagsSet] {
+            session.flags.closeByButton = true;
+            session.flags.closeByEscape = true;
+            session.flags.closeByCloseBox = true;
+            flagsSet = true;
+        },
+        Qt::QueuedConnection);
+    platform.clearCalls();
+    dimensions()->cmdStart->click();
+    EXPECT_TRUE(flagsSet);
+    // No "Do you wish to end this simulation?": the run went to its end.
+    EXPECT_TRUE(platform.messages().empty());
+    EXPECT_TRUE(v->resultsReady());
+    ASSERT_NE(session.results, nullptr);
+    EXPECT_EQ(session.results->numberOfRocks, 100);
+}
+
 TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
 {
     openToRockScreen(writeSlope("five.dat", 5));

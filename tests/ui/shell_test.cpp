@@ -242,7 +242,6 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     EXPECT_EQ(platform.messages()[1].icon, MessageIcon::None);
     EXPECT_EQ(gathered, 1);
     EXPECT_TRUE(session.project.fileModified);
-    EXPECT_FALSE(session.save.saveCancelled);
     // The next close box must ask again.
     EXPECT_FALSE(session.flags.closeByCloseBox);
     EXPECT_EQ(resets, 0);
@@ -323,8 +322,6 @@ TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     session.results = std::make_shared<RunResults>();
     session.flags.backNavigated = true;
-    session.save.savePath = "x";
-    session.save.saveCancelled = true;
     session.project.fileModified = true;
     session.flags.returnedFromResults = true;
     session.reset();
@@ -334,8 +331,6 @@ TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
     EXPECT_FALSE(session.results);
     EXPECT_FALSE(session.flags.backNavigated);
     EXPECT_FALSE(session.project.fileModified);
-    EXPECT_FALSE(session.save.saveCancelled);
-    EXPECT_TRUE(session.save.savePath.empty());
     session.flags.returnedFromResults = false;
     session.reset();
     EXPECT_TRUE(session.project.cellTexts.empty());
@@ -426,8 +421,6 @@ TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)
         platform.clearCalls();
         platform.cancelSave();
         EXPECT_FALSE(session.saveAs(p.ext, "x|*.x"));
-        EXPECT_TRUE(session.save.saveCancelled);
-        session.save.saveCancelled = false;
         ASSERT_EQ(platform.saveDialogs().size(), 1u);
         EXPECT_EQ(platform.saveDialogs()[0].proposedName, p.proposed) << p.current << " " << p.ext;
         EXPECT_EQ(session.project.currentPath, p.current);

@@ -310,7 +310,6 @@ TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
     platform.cancelSave();
     v->cmdSave->click();
     EXPECT_TRUE(platform.messages().empty());
-    EXPECT_FALSE(session.save.saveCancelled);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 
     const QString path = dir.filePath("profile.bmp");

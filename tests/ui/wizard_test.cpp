@@ -506,7 +506,6 @@ TEST_F(WizardTest, CancelledSaveStaysOnTheLastCell)
     EXPECT_EQ(editor().lblCellNumber->text(), "2");
     EXPECT_EQ(editor().cmdNext2->text(), "Finish");
     EXPECT_EQ(shownCell(), kCell2);
-    EXPECT_FALSE(session.save.saveCancelled);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
     // And Finish works from there.

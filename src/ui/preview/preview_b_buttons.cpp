@@ -32,10 +32,8 @@ void CellGridScreen::saveChanges()
         partA->storeIntoProject();
     commitCurrent();
     const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
-    if (!path) {
-        session_.save.saveCancelled = false;
+    if (!path)
         return;
-    }
     const FileOutcome outcome = writeProjectInputFile(pathBytes(*path), session_.project);
     if (!outcome.ok()) {
         session_.showFileError(FileErrorTable::Writer, outcome.condition);

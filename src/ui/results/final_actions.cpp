@@ -43,9 +43,11 @@ void ResultPages::savePdfReport()
             std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
-    if (saveAs(values, session_.project.currentPath, session_.saveAsPlatform()))
+    const SaveAsAnswer answer =
+        saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
+    if (answer.replacedCurrentPath)
         session_.announceReplacedCurrentPath();
-    if (values.saveCancelled)
+    if (!answer.savePath)
         return;
 
     PdfReportContent content;
@@ -61,7 +63,7 @@ void ResultPages::savePdfReport()
         profile.filePath = pathText(inputPath);
         content.profile = profile;
     }
-    reportWriteFailure(writePdfReport(values.savePath, content), session_.saveAsPlatform());
+    reportWriteFailure(writePdfReport(*answer.savePath, content), session_.saveAsPlatform());
 }
 
 } // namespace vexa

@@ -13,7 +13,6 @@ struct ResultNavigation
     bool ShowStatistics = false;
     bool StatisticsAsked = false;
     bool ResultsFromFile = false;
-    bool DataPageShown = false;
 };
 
 // Every page the result sequence can lead to.

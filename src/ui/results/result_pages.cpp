@@ -40,11 +40,7 @@ ResultPages::ResultPages(Session& session) : QObject(&session), session_(session
     const GraphId none = GraphId::BounceHeight;
     addPage(
         ResultScreen::Data, none, [this] { return createDataPage(); },
-        [this]() -> QWidget* {
-            QWidget* focus = dataPage().cmdNext;
-            nav.DataPageShown = true;
-            return focus;
-        });
+        [this]() -> QWidget* { return dataPage().cmdNext; });
     addPage(
         ResultScreen::Stats, none, [this] { return createStatsPage(); },
         [this]() -> QWidget* { return statsPage().cmdNext; });

@@ -130,7 +130,6 @@ void Session::reset()
     project.currentPath = std::move(keptPath);
     project.cellTexts = std::move(keptCells);
     results.reset();
-    save = SaveValues{};
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

@@ -24,15 +24,49 @@ namespace vexa {
 struct RunResults;
 struct ResultsFilePageTexts;
 
-// The yes/no flags the screens share. fileModified and currentPath live in the project.
+// The yes/no flags the screens' own rules share; all start as no. fileModified and
+// currentPath live in the project; what a run and the result pages keep lives with them
+// (the slope view's end request, the result navigation).
 struct ShellFlags
 {
+    // The three closing flags: a close is under way, or its question needs no asking,
+    // so that no close box and no Esc asks "Do you wish to close this file?" (the result
+    // pages' Esc asks regardless) and the main window's close box does not ask "Do you
+    // wish to exit VEXA?" (closingWithoutQuestion). clearCloseFlags() clears the three
+    // when a file's first screen comes up: preview part A made or given a read input
+    // file, the wizard's first screen made, a results file entered.
+    //
+    // Set by Session::confirmClose (Yes through a close box) and by the main window's
+    // exit question (Yes), each cleared again when the save on close calls the close off
+    // (cancelled or failed); set by the run's starter before it closes the file of a
+    // failed run.
     bool closeByCloseBox = false;
+    // Set by Session::confirmClose (Yes through Esc), cleared again when the save on
+    // close calls the close off.
     bool closeByEscape = false;
+    // Set by the result pages' close buttons (the rocks-stopped page's "Close File", the
+    // final options screen's "Close Current File") before they close the file, and by
+    // Esc on the slope view before the results are ready, whose close box then closes
+    // without a question. Cleared by the save on close when it was cancelled or failed,
+    // and by the slope view when the user declines to end the run.
     bool closeByButton = false;
+    // Set by the final options screen while it resets and shows the input preview, and
+    // cleared by it when done; meanwhile it spares the questions as the closing flags do.
     bool goToPreviewUnderway = false;
+    // Set while the program closes preview part B (part B's Back, the close command, a
+    // return from the results rebuilding it); part B's close box then does not ask.
+    // Cleared when a part B is made.
     bool previewBUnloading = false;
+    // Set by the final options screen's return to the input preview, cleared by the
+    // close command. While set, the reset keeps the cell texts, part A's Continue
+    // rebuilds part B, which commits its whole grid again when shown, part B's Continue
+    // keeps the rock specifications' velocities and density, and the rock
+    // specifications' Continue keeps the dimensions' ending cell.
     bool returnedFromResults = false;
+    // Set by the wizard's "Back to prior cell" and profile import and by part B's Back;
+    // cleared by the reset and by a finished wizard. While set, the wizard's Next fills
+    // each cell from what is stored for it, and part A keeps its opening number of cells
+    // when shown.
     bool backNavigated = false;
 
     // While one of these is set, no close box or Esc asks "Do you wish to close this file?".
@@ -54,7 +88,6 @@ class Session : public QObject
 
     SlopeProject project;
     ShellFlags flags;
-    SaveValues save;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
     // The folder the last print to a file went to; kept for the whole program run.
@@ -133,7 +166,7 @@ class Session : public QObject
     // results and save values, runs the reset handlers.
     void reset();
     // The save-as routine with the given default extension and filter: the path to
-    // write, or nothing (save.saveCancelled is then set; the caller clears it).
+    // write, or nothing when the save was cancelled or failed (its box already shown).
     std::optional<QString> saveAs(const QString& defaultExt, const QString& filter);
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).

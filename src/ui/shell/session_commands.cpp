@@ -82,14 +82,15 @@ void Session::announceReplacedCurrentPath()
 
 std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter)
 {
-    save.saveDefaultExt = bytes(defaultExt);
-    save.saveFilter = bytes(filter);
-    save.savePath.clear();
-    if (vexa::saveAs(save, project.currentPath, saveAsPlatform()))
+    SaveValues values;
+    values.saveDefaultExt = bytes(defaultExt);
+    values.saveFilter = bytes(filter);
+    const SaveAsAnswer answer = vexa::saveAs(values, project.currentPath, saveAsPlatform());
+    if (answer.replacedCurrentPath)
         announceReplacedCurrentPath();
-    if (save.saveCancelled)
+    if (!answer.savePath)
         return std::nullopt;
-    return pathText(save.savePath);
+    return pathText(*answer.savePath);
 }
 
 bool Session::openPath(const QString& path)
@@ -164,12 +165,11 @@ bool Session::closeFile()
             gatherHeader_();
         auto path = saveAs(texts::dataExt, texts::dataFilter);
         if (!path) {
-            save.saveCancelled = false;
             project.fileModified = true;
             flags.closeByButton = false;
             return false;
         }
-        const FileOutcome written = writeProjectInputFile(save.savePath, project);
+        const FileOutcome written = writeProjectInputFile(pathBytes(*path), project);
         if (!written.ok()) {
             // Closing now would throw the changes away: keep the file open, as after a
             // cancelled save, so that it can be saved elsewhere.

@@ -138,6 +138,8 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     caption_ = caption;
     setWindowTitle(caption);
     resultsReady_ = false;
+    // An Esc from before (in image viewing) is no request to end this run.
+    endRequested_ = false;
     setButtonsShown(false);
     picRocks->setVisible(true);
     picRocks->clearCounter();
@@ -211,8 +213,11 @@ bool SlopeProfileView::confirmEnd()
     const bool yes = session_.platform().message({"Escape", "Do you wish to end this simulation?",
                                                   MessageIcon::Question, MessageButtons::YesNo,
                                                   0}) == MessageButton::Yes;
-    if (!yes)
+    if (!yes) {
+        endRequested_ = false;
+        // The Esc no longer spares the close box its question.
         session_.flags.closeByButton = false;
+    }
     return yes;
 }
 
@@ -242,9 +247,10 @@ void SlopeProfileView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Before the results are ready (during a run, and in image viewing) Esc only asks
-    // the run to end; the close box then closes without a question.
+    // Before the results are ready (during a run, and in image viewing) Esc closes
+    // nothing: it asks the run to end, and the close box then closes without a question.
     if (!resultsReady_) {
+        endRequested_ = true;
         session_.flags.closeByButton = true;
         return;
     }
@@ -261,10 +267,8 @@ void SlopeProfileView::viewResults()
 void SlopeProfileView::saveImage()
 {
     const std::optional<QString> path = session_.saveAs("bmp", "Bitmap (*.bmp)|*.bmp");
-    if (!path) {
-        session_.save.saveCancelled = false;
+    if (!path)
         return;
-    }
     const FileOutcome outcome = writeBitmapFile(picSlopeProfile->image(), *path);
     if (const auto m = fileErrorMessage(FileErrorTable::Writer, outcome.condition))
         session_.platform().error(m->message, m->helpTopic, m->title);
@@ -346,7 +350,7 @@ bool SlopeViewObserver::fileClosed()
 
 bool SlopeViewObserver::endRequested()
 {
-    return session_.flags.closeByButton;
+    return view_ && view_->endRequested();
 }
 
 bool SlopeViewObserver::confirmEnd()

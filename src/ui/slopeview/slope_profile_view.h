@@ -37,6 +37,10 @@ class SlopeProfileView : public QWidget
     void pathPoint(double x, double y) { picSlopeProfile->plotPoint(x, y); }
     void rockFinished();
     void pendingEventsProcessed();
+    // Esc before the results are ready asks the run to end; the run asks confirmEnd at
+    // its next check. The request is dropped when a run starts and when the user
+    // declines to end the run.
+    bool endRequested() const { return endRequested_; }
     bool confirmEnd();
     void runComplete();
 
@@ -88,6 +92,7 @@ class SlopeProfileView : public QWidget
     QString caption_;
     int numberOfRocks_ = 0;
     bool resultsReady_ = false;
+    bool endRequested_ = false;
     QElapsedTimer sinceRepaint_;
 };
 

@@ -6,6 +6,7 @@
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "ui/platform/latin_text.h"
+#include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 #include "ui/shell/shell_texts.h"
 #include "ui/wizard/wizard_screens.h"
@@ -187,10 +188,9 @@ void InputFileWizard::finish()
     }
     storeNumbers(currentCell_, texts);
 
-    if (!session_.saveAs(texts::dataExt, texts::dataFilter)) {
-        session_.save.saveCancelled = false;
+    const std::optional<QString> path = session_.saveAs(texts::dataExt, texts::dataFilter);
+    if (!path)
         return;
-    }
     std::vector<CellValues> rows;
     for (const WizardCellRow& row : table_) {
         CellValues values = row.numbers;
@@ -200,7 +200,7 @@ void InputFileWizard::finish()
                     NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
         rows.push_back(values);
     }
-    const FileOutcome written = writeWizardInputFile(session_.save.savePath, header_, rows);
+    const FileOutcome written = writeWizardInputFile(pathBytes(*path), header_, rows);
     if (!written.ok()) {
         reportWriteFailure(written, session_.saveAsPlatform());
         return;
