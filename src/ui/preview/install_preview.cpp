@@ -19,11 +19,6 @@ void installPreviewScreens(Session& session)
         partA->fillFromProject();
         showScreen(partA);
     });
-    session.setHeaderGatherer([&session] {
-        if (auto* partA = qobject_cast<PreviewHeaderScreen*>(
-                liveExistingScreen(session, "frmInputFilePreview")))
-            partA->storeIntoProject();
-    });
     session.setPendingEditCommitter([&session] {
         if (auto* partB = liveExistingAs<CellGridScreen>(session, kPreviewBName))
             partB->commitCurrent();
@@ -32,6 +27,7 @@ void installPreviewScreens(Session& session)
         session.flags.previewBUnloading = true;
         for (const char* name : {"frmInputFilePreview", kPreviewBName})
             closeScreenLater(liveExistingScreen(session, name));
+        session.preview = PreviewModel{};
     });
 }
 

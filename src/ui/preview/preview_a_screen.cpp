@@ -8,7 +8,6 @@
 #include "model/slope_rules.h"
 #include "ui/preview/preview_b_screen.h"
 #include "ui/setup/check_feedback.h"
-#include "ui/setup/dimensions_screen.h"
 #include "ui/setup/form_helpers.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
@@ -113,9 +112,10 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
     cboUnits->lineEdit()->installEventFilter(this);
     for (QLineEdit* e : {txtCellNumberAnswer, txtAnalysisPointXAnswer1, txtAnalysisPointXAnswer2,
                          txtAnalysisPointXAnswer3, txtInitialYTopAnswer, txtInitialYBaseAnswer})
-        connect(e, &QLineEdit::textChanged, this, &PreviewHeaderScreen::storeIntoProject);
-    connect(cboUnits, &QComboBox::currentTextChanged, this, &PreviewHeaderScreen::storeIntoProject);
-    connect(txtRemarks, &QPlainTextEdit::textChanged, this, &PreviewHeaderScreen::storeIntoProject);
+        connect(e, &QLineEdit::textChanged, this, &PreviewHeaderScreen::storeFields);
+    connect(cboUnits, &QComboBox::currentTextChanged, this, &PreviewHeaderScreen::storeFields);
+    connect(txtRemarks, &QPlainTextEdit::textChanged, this, &PreviewHeaderScreen::storeFields);
+    session_.preview.header = fields();
 
     session_.flags.clearCloseFlags();
     session_.attachFileScreen(this);
@@ -144,9 +144,15 @@ void PreviewHeaderScreen::fillFromProject()
     session_.project.fileModified = modified;
 }
 
-void PreviewHeaderScreen::storeIntoProject()
+void PreviewHeaderScreen::storeFields()
 {
-    InputSpecifications& s = session_.project.specifications;
+    session_.preview.header = fields();
+    session_.project.specifications = *session_.preview.header;
+}
+
+InputSpecifications PreviewHeaderScreen::fields() const
+{
+    InputSpecifications s;
     s.units = latin1(cboUnits->currentText());
     s.numberOfCells = latin1(txtCellNumberAnswer->text());
     s.analysisPointX1 = latin1(txtAnalysisPointXAnswer1->text());
@@ -155,6 +161,7 @@ void PreviewHeaderScreen::storeIntoProject()
     s.initialYTop = latin1(txtInitialYTopAnswer->text());
     s.initialYBase = latin1(txtInitialYBaseAnswer->text());
     s.remarks = latin1(txtRemarks->toPlainText());
+    return s;
 }
 
 void PreviewHeaderScreen::showEvent(QShowEvent* event)
@@ -169,7 +176,7 @@ void PreviewHeaderScreen::showEvent(QShowEvent* event)
 
 void PreviewHeaderScreen::continueClicked()
 {
-    storeIntoProject();
+    storeFields();
     SlopeProject& project = session_.project;
     if (const CheckOutcome failure =
             checkPreviewSpecifications(project.specifications, openingNumberOfCells_)) {
@@ -184,9 +191,11 @@ void PreviewHeaderScreen::continueClicked()
         return;
     }
     const int n = projectCellCount(session_);
-    if (n > openingNumberOfCells_)
-        liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName)
-            ->txtEndingCellNumber->setText(txtCellNumberAnswer->text());
+    if (n > openingNumberOfCells_) {
+        session_.setup.texts.endingCellNumber = project.specifications.numberOfCells;
+        liveScreen(session_, kDimensionsScreenName);
+        emit session_.setupModelChanged();
+    }
     project.makeCells(n);
     project.cellTexts.resize(static_cast<size_t>(n));
     for (int r = std::max(0, openingNumberOfCells_); r < n; ++r)
@@ -198,6 +207,7 @@ void PreviewHeaderScreen::continueClicked()
         session_.flags.previewBUnloading = true;
         old->close();
         delete old;
+        session_.preview.cells.reset();
     }
     auto* partB = liveScreenAs<CellGridScreen>(session_, kPreviewBName);
     session_.centreHorizontally(partB);

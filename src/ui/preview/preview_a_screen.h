@@ -1,6 +1,8 @@
 // PreviewHeaderScreen: preview part A, the specifications of the opened input file.
 #pragma once
 
+#include "model/slope_project.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,8 +45,8 @@ class PreviewHeaderScreen : public QWidget
 
     // Fills the fields from the project's header texts (after a reader).
     void fillFromProject();
-    // Copies the fields into the project's header texts.
-    Q_INVOKABLE void storeIntoProject();
+    // The fields into the session's model and the project's header texts (on every edit).
+    void storeFields();
     int openingNumberOfCells() const { return openingNumberOfCells_; }
 
     void continueClicked();
@@ -54,6 +56,8 @@ class PreviewHeaderScreen : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    InputSpecifications fields() const;
+
     Session& session_;
     int openingNumberOfCells_ = 0;
 };

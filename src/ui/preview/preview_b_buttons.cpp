@@ -7,8 +7,6 @@
 #include "io/run_checks.h"
 #include "model/display_forms.h"
 #include "ui/setup/check_feedback.h"
-#include "ui/setup/dimensions_screen.h"
-#include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/screen_lifetime.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
@@ -28,8 +26,7 @@ void CellGridScreen::copyGridIntoCellTexts()
 
 void CellGridScreen::saveChanges()
 {
-    if (auto* partA = liveExistingScreen(session_, "frmInputFilePreview"))
-        QMetaObject::invokeMethod(partA, "storeIntoProject");
+    session_.storeHeaderInProject();
     commitCurrent();
     const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
     if (!path) {
@@ -54,6 +51,7 @@ void CellGridScreen::backClicked()
     session_.flags.previewBUnloading = true;
     hide();
     closeScreenLater(this);
+    session_.preview.cells.reset();
 }
 
 void CellGridScreen::continueClicked()
@@ -81,19 +79,16 @@ void CellGridScreen::continueClicked()
 
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
-    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
-    auto* dims = liveScreenAs<DimensionsScreen>(session_, kDimensionsScreenName);
-    if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
-        rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
-        rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
-        rock->txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
+    SetupModel& setup = session_.setup;
+    if (!setup.rockScreenReached && !session_.flags.returnedFromResults) {
+        setup.texts.startX = NumberText(defaultStartXVelocity(system));
+        setup.texts.startY = NumberText(defaultStartYVelocity(system));
+        setup.texts.rockDensity = NumberText(defaultRockDensity(system));
     }
-    rock->lblXVelocityUnits->setText(units.velocity);
-    rock->lblYVelocityUnits->setText(units.velocity);
-    rock->lblDensityUnits->setText(units.density);
-    dims->lblDiameterUnits->setText(units.length);
-    dims->lblLengthUnits->setText(units.length);
-    dims->lblThicknessUnits->setText(units.length);
+    setup.unitLabels = SetupUnitLabels{units.velocity, units.density, units.length};
+    QWidget* rock = liveScreen(session_, kRockScreenName);
+    liveScreen(session_, kDimensionsScreenName);
+    emit session_.setupModelChanged();
     session_.centreHorizontally(rock);
     showScreen(rock);
     hide();
@@ -102,7 +97,7 @@ void CellGridScreen::continueClicked()
 void CellGridScreen::printClicked()
 {
     if (auto& handler = printHandler())
-        handler(session_, *this);
+        handler(session_);
 }
 
 } // namespace vexa

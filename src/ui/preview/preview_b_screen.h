@@ -77,7 +77,7 @@ class CellGridScreen : public QWidget
     void printClicked();
 
     // "Print Input File": the printed reports fill this.
-    static std::function<void(Session&, CellGridScreen&)>& printHandler();
+    static std::function<void(Session&)>& printHandler();
 
   protected:
     void showEvent(QShowEvent* event) override;

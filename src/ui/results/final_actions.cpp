@@ -5,7 +5,7 @@
 #include "io/text_report.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
-#include "ui/results/final/report_gathering.h"
+#include "ui/shell/session_report_texts.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -26,7 +26,7 @@ void ResultPages::saveResults()
 
 void ResultPages::saveReport()
 {
-    const ReportTexts texts = gatherReportTexts(session_);
+    const ReportTexts texts = sessionReportTexts(session_);
     if (writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform())
             .replacedCurrentPath)
         session_.announceReplacedCurrentPath();
@@ -49,7 +49,7 @@ void ResultPages::savePdfReport()
         return;
 
     PdfReportContent content;
-    content.texts = gatherReportTexts(session_);
+    content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
     // The slope view's own picture of the run gives the paths.

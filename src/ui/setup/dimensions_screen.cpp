@@ -5,7 +5,6 @@
 #include "model/run_settings.h"
 #include "ui/setup/check_feedback.h"
 #include "ui/setup/form_helpers.h"
-#include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/run_starter.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
@@ -83,6 +82,10 @@ DimensionsScreen::DimensionsScreen(Session& session)
 
     setLengthEnabled(false);
     setThicknessEnabled(false);
+    fillFromModel();
+    for (QLineEdit* e : {txtDiameter, txtLength, txtThickness, txtEndingCellNumber})
+        connect(e, &QLineEdit::textChanged, this, &DimensionsScreen::storeFields);
+    connect(&session_, &Session::setupModelChanged, this, &DimensionsScreen::fillFromModel);
 
     connect(cmdBack, &QPushButton::clicked, this, &DimensionsScreen::backClicked);
     connect(cmdStart, &QPushButton::clicked, this, &DimensionsScreen::startClicked);
@@ -125,13 +128,37 @@ void DimensionsScreen::setThicknessEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+void DimensionsScreen::storeFields()
+{
+    RunSettingTexts& t = session_.setup.texts;
+    t.diameter = latin1(txtDiameter->text());
+    t.length = latin1(txtLength->text());
+    t.thickness = latin1(txtThickness->text());
+    t.endingCellNumber = latin1(txtEndingCellNumber->text());
+}
+
+void DimensionsScreen::fillFromModel()
+{
+    // A copy: each box put in writes the model back.
+    const RunSettingTexts t = session_.setup.texts;
+    showText(txtDiameter, t.diameter);
+    showText(txtLength, t.length);
+    showText(txtThickness, t.thickness);
+    showText(txtEndingCellNumber, t.endingCellNumber);
+    const QString length =
+        fromLatin1(session_.setup.unitLabels.value_or(SetupUnitLabels{}).length);
+    for (QLabel* label : {lblDiameterUnits, lblLengthUnits, lblThicknessUnits})
+        label->setText(length);
+}
+
 void DimensionsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    fillFromModel();
     setLengthEnabled(false);
     setThicknessEnabled(false);
-    const QString shape =
-        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->cboShape->currentText();
+    // The rock screen's shape box as it stands.
+    const QString shape = fromLatin1(session_.setup.texts.shape);
     if (shape == "Spherical") {
         txtDiameter->setEnabled(true);
         txtThickness->clear();
@@ -150,17 +177,15 @@ void DimensionsScreen::showEvent(QShowEvent* event)
 
 void DimensionsScreen::backClicked()
 {
-    DimensionsBack = true;
-    auto* rock = liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName);
-    showScreen(rock);
+    session_.setup.dimensionsBack = true;
+    showScreen(liveScreen(session_, kRockScreenName));
     hide();
 }
 
 void DimensionsScreen::startClicked()
 {
-    RunSettingTexts texts = runSettingTexts(session_);
-    texts.shape =
-        liveScreenAs<RockSpecificationsScreen>(session_, kRockScreenName)->acceptedShape();
+    RunSettingTexts texts = session_.setup.texts;
+    texts.shape = session_.setup.acceptedShape;
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -178,9 +203,9 @@ void DimensionsScreen::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    RunSettingTexts texts = runSettingTexts(session);
+    RunSettingTexts texts = session.setup.texts;
     // The shape the rock screen accepted on its Continue, not what its box shows now.
-    texts.shape = liveScreenAs<RockSpecificationsScreen>(session, kRockScreenName)->acceptedShape();
+    texts.shape = session.setup.acceptedShape;
     return runSettingsFrom(texts);
 }
 

@@ -34,9 +34,6 @@ class DimensionsScreen : public QWidget
     QPushButton* cmdBack;
     QPushButton* cmdStart;
 
-    // Set by Back, cleared by the next accepted Continue of the rock screen.
-    bool DimensionsBack = false;
-
     void setLengthEnabled(bool enabled);
     void setThicknessEnabled(bool enabled);
     void backClicked();
@@ -49,10 +46,14 @@ class DimensionsScreen : public QWidget
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The fields into the session's set-up model (on every edit), and back.
+    void storeFields();
+    void fillFromModel();
+
     Session& session_;
 };
 
-// The run settings from the fields of both setup screens.
+// The run settings from the set-up model, with the shape the rock screen accepted.
 RunSettings gatherRunSettings(Session& session);
 
 } // namespace vexa

@@ -1,6 +1,8 @@
 // Labelled fields and the Enter-key focus order.
 #include "ui/setup/form_helpers.h"
 
+#include "ui/platform/latin_text.h"
+
 #include <QKeyEvent>
 
 namespace vexa {
@@ -18,6 +20,13 @@ QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QStr
     if (labelOut)
         *labelOut = l;
     return e;
+}
+
+void showText(QLineEdit* box, const std::string& text)
+{
+    const QString shown = latinText(text);
+    if (box->text() != shown)
+        box->setText(shown);
 }
 
 QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name)

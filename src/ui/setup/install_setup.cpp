@@ -18,6 +18,7 @@ void installSetupScreens(Session& session)
     session.addCloseFileHandler([&session] {
         for (const char* name : {kRockScreenName, kDimensionsScreenName})
             closeScreenLater(liveExistingScreen(session, name));
+        session.setup = SetupModel{};
     });
 }
 

@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <string>
-
 namespace vexa {
 
 class Session;
@@ -33,12 +31,6 @@ class RockSpecificationsScreen : public QWidget
     QPushButton* cmdBack;
     QPushButton* cmdContinue;
 
-    // The shape text stored by the last accepted Continue (the run settings' shape).
-    const std::string& acceptedShape() const { return acceptedShape_; }
-    // Set by Back: the project has reached this screen, so the preview's Continue does
-    // not put the defaults back.
-    bool reachedBefore = false;
-
     void revertToDefaults();
     void continueClicked();
     void backClicked();
@@ -47,8 +39,11 @@ class RockSpecificationsScreen : public QWidget
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The fields into the session's set-up model (on every edit), and back.
+    void storeFields();
+    void fillFromModel();
+
     Session& session_;
-    std::string acceptedShape_ = "Spherical";
 };
 
 } // namespace vexa

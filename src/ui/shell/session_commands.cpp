@@ -153,6 +153,12 @@ void Session::commitPendingEdits()
         commitPendingEdit_();
 }
 
+void Session::storeHeaderInProject()
+{
+    if (preview.header)
+        project.specifications = *preview.header;
+}
+
 bool Session::closeFile()
 {
     commitPendingEdits();
@@ -160,8 +166,7 @@ bool Session::closeFile()
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {
         project.fileModified = false;
-        if (gatherHeader_)
-            gatherHeader_();
+        storeHeaderInProject();
         auto path = saveAs(texts::dataExt, texts::dataFilter);
         if (!path) {
             save.saveCancelled = false;
