@@ -14,8 +14,8 @@ namespace vexa {
 void installPrinting(Session&)
 {
     DimensionsScreen::printHandler() = [](Session& session) {
-        printSimulationSpecificationsJob(session,
-                                         simulationSpecificationsTexts(sessionReportTexts(session)));
+        printSimulationSpecificationsJob(
+            session, simulationSpecificationsTexts(sessionReportTexts(session)));
     };
     CellGridScreen::printHandler() = [](Session& session) {
         printInputFileJob(session, inputFileTexts(sessionReportTexts(session)));

@@ -5,9 +5,9 @@
 #include "io/text_report.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
-#include "ui/shell/session_report_texts.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
+#include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
 
 #include <filesystem>
@@ -56,9 +56,7 @@ void ResultPages::savePdfReport()
     if (auto* view = qobject_cast<SlopeProfileView*>(
             session_.existingScreen(QStringLiteral("frmSlopeProfile")));
         view && view->viewWindow().s >= 1) {
-        PrintedProfileInput profile = view->printedInput();
-        profile.paths = view->picSlopeProfile->paths().image();
-        profile.pathScale = view->picSlopeProfile->paths().scale();
+        PrintedProfileInput profile = view->printedInputWithPaths();
         profile.filePath = pathText(inputPath);
         content.profile = profile;
     }

@@ -145,8 +145,7 @@ void DimensionsScreen::fillFromModel()
     showText(txtLength, t.length);
     showText(txtThickness, t.thickness);
     showText(txtEndingCellNumber, t.endingCellNumber);
-    const QString length =
-        fromLatin1(session_.setup.unitLabels.value_or(SetupUnitLabels{}).length);
+    const QString length = fromLatin1(session_.setup.unitLabels.value_or(SetupUnitLabels{}).length);
     for (QLabel* label : {lblDiameterUnits, lblLengthUnits, lblThicknessUnits})
         label->setText(length);
 }

@@ -77,7 +77,8 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
 
     cboShape->setCurrentIndex(0);
     fillFromModel();
-    for (QLineEdit* e : {txtNumberOfRocks, txtStartX, txtStartY, txtRockDensity, txtStartingCellNumber})
+    for (QLineEdit* e :
+         {txtNumberOfRocks, txtStartX, txtStartY, txtRockDensity, txtStartingCellNumber})
         connect(e, &QLineEdit::textChanged, this, &RockSpecificationsScreen::storeFields);
     connect(cboShape, &QComboBox::editTextChanged, this, &RockSpecificationsScreen::storeFields);
     connect(&session_, &Session::setupModelChanged, this, &RockSpecificationsScreen::fillFromModel);

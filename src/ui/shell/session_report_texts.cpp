@@ -31,11 +31,11 @@ ReportTexts sessionReportTexts(Session& session)
     const SlopeProject& project = session.project;
     const RunResults* results = session.results.get();
     const SetupModel& setup = session.setup;
-    ReportTexts t = reportTextsOf(project.currentPath,
-                                  session.preview.header.value_or(project.specifications),
-                                  session.preview.cells.value_or(project.cellTexts), setup.texts,
-                                  results ? shapeText(results->shapeCode) : setup.texts.shape,
-                                  results ? results->units : UnitSystem::US);
+    ReportTexts t =
+        reportTextsOf(project.currentPath, session.preview.header.value_or(project.specifications),
+                      session.preview.cells.value_or(project.cellTexts), setup.texts,
+                      results ? shapeText(results->shapeCode) : setup.texts.shape,
+                      results ? results->units : UnitSystem::US);
     if (setup.unitLabels) {
         t.velocityUnitLabel = setup.unitLabels->velocity;
         t.densityUnitLabel = setup.unitLabels->density;

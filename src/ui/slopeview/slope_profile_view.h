@@ -62,6 +62,8 @@ class SlopeProfileView : public QWidget
     void printImage();
     // What the printed page needs of this view.
     PrintedProfileInput printedInput() const;
+    // The same with the run's paths as drawn, for the PDF report.
+    PrintedProfileInput printedInputWithPaths() const;
 
     // The result pages fill this: "View Results" calls it, then hides the view.
     static std::function<void(Session&)>& viewResultsHandler();
