@@ -8,6 +8,7 @@
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
+#include "ui/support/find_control.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,8 +72,8 @@ TEST_F(PathNamesTest, OpenSaveAsNewAndSaveOverKeepTheChosenName)
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
         EXPECT_EQ(session.project.currentPath, file);
-        EXPECT_EQ(a->lblFilename->text(), "Filename:  " + path);
-        a->cmdContinue->click();
+        EXPECT_EQ(control<QLabel>(a, "lblFilename")->text(), "Filename:  " + path);
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
 

@@ -25,7 +25,7 @@ class PartBRoadsTest : public RunScreensTest
         PreviewHeaderScreen* a = open(path);
         if (!a)
             return nullptr;
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         if (!b)
             return nullptr;

@@ -17,7 +17,7 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
     for (int n : {12, 13}) {
         PreviewHeaderScreen* a = open(writeSlope(QString("s%1.dat").arg(n), n));
         ASSERT_NE(a, nullptr);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->picGrid->height(), 20 * 12 + 5) << n;
@@ -69,9 +69,9 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
         VEXA_CONTROL(field, QLineEdit, a, c.field);
         field->setText(c.text);
         QApplication::setActiveWindow(a);
-        a->cmdContinue->setFocus();
+        control<QPushButton>(a, "cmdContinue")->setFocus();
         platform.answerMessage(MessageButton::Ok);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         ASSERT_FALSE(platform.messages().empty()) << c.field;
         QWidget* focus = QApplication::focusWidget();
         EXPECT_EQ(focus ? focus->objectName() : QString(), c.focus ? c.focus : "cmdContinue")
@@ -88,9 +88,9 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
     }
     // The refusal of a decreased number of cells, with its two blanks after "stage."
     PreviewHeaderScreen* a = open(writeSlope("five.dat", 5));
-    a->txtCellNumberAnswer->setText("3");
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("3");
     platform.answerMessage(MessageButton::Ok);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "VEXA does not allow the number of cells to be decreased at this stage.  You must "
               "create a new input file.");
@@ -101,22 +101,22 @@ TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(session.project.fileModified);
-    EXPECT_EQ(a->lblFilename->text(), "Filename:  " + dir.filePath("three.dat"));
-    QTest::keyClick(a->txtAnalysisPointXAnswer1, Qt::Key_5);
+    EXPECT_EQ(control<QLabel>(a, "lblFilename")->text(), "Filename:  " + dir.filePath("three.dat"));
+    QTest::keyClick(control<QLineEdit>(a, "txtAnalysisPointXAnswer1"), Qt::Key_5);
     EXPECT_TRUE(session.project.fileModified);
     EXPECT_EQ(session.project.specifications.analysisPointX1, "55");
     session.project.fileModified = false;
-    a->cboUnits->showPopup();
+    control<QComboBox>(a, "cboUnits")->showPopup();
     EXPECT_TRUE(session.project.fileModified);
-    a->cboUnits->hidePopup();
+    control<QComboBox>(a, "cboUnits")->hidePopup();
     session.project.fileModified = false;
 }
 
 TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->txtCellNumberAnswer->setText("5");
-    a->cmdContinue->click();
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("5");
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->geometry().rows, 5);
@@ -137,7 +137,7 @@ TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 TEST_F(PreviewTest, EditBoxKeysWrapAround)
 {
     PreviewHeaderScreen* a = open(writeSlope("four.dat", 4));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     struct Step
@@ -180,7 +180,7 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
 TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(2, 1);
     b->txtGridder->setText("1.5");
@@ -209,7 +209,7 @@ TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(5, 0);
     b->txtGridder->setText("1234.5678");
@@ -247,7 +247,7 @@ TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
 TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     partB()->moveToCell(1, 0);
     partB()->txtGridder->setText("2");
     partB()->cmdBack->click();
@@ -256,12 +256,12 @@ TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "2");
     // Lowering after Back is still refused against the file's own 3 cells.
-    a->txtCellNumberAnswer->setText("2");
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("2");
     platform.answerMessage(MessageButton::Ok);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 150);
-    EXPECT_EQ(a->txtCellNumberAnswer->text(), "3");
-    a->cmdContinue->click();
+    EXPECT_EQ(control<QLineEdit>(a, "txtCellNumberAnswer")->text(), "3");
+    control<QPushButton>(a, "cmdContinue")->click();
     ASSERT_NE(partB(), nullptr);
     EXPECT_EQ(partB()->gridText(1, 0), "2");
     session.project.fileModified = false;
@@ -270,7 +270,7 @@ TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(3, 0);
     b->txtGridder->setText(".25");
@@ -294,7 +294,7 @@ TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
 TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     session.project.fileModified = true;
     b->moveToCell(1, 1);

@@ -1,6 +1,7 @@
 // The print buttons of the preview's cell grid and of the dimensions screen, pressed on
 // real screens: the printed page holds what the screens show.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 
 #include "ui/printing/install_printing.h"
 
@@ -47,7 +48,7 @@ TEST_F(PrintingScreensTest, PrintInputFileReadsTheGridThroughTheEditBox)
 {
     PreviewHeaderScreen* a = open(writeSlope("sixty.dat", 60));
     ASSERT_NE(a, nullptr);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     // An edit still in the box: cell 7's normal coefficient.

@@ -1,6 +1,7 @@
 // The two setup screens: refused entries, the dimension fields by shape, and whole runs
 // through the screens with each of their three outcomes.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 
 #include "sim/run_simulation.h"
 
@@ -264,7 +265,7 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
         qobject_cast<PreviewHeaderScreen*>(session.existingScreen("frmInputFilePreview"));
     ASSERT_NE(a, nullptr);
     a->show();
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     ASSERT_NE(partB(), nullptr);
     EXPECT_DOUBLE_EQ(session.project.cells[11].endX, 199);
     partB()->cmdContinue->click();

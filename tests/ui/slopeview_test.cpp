@@ -9,6 +9,7 @@
 
 #include <QBackingStore>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QProcess>
 
 #include <utility>

@@ -7,16 +7,23 @@
 
 namespace vexa {
 
+QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString& label)
+{
+    auto* l = new QLabel(label);
+    // "txtStartX" has the label "lblStartX".
+    l->setObjectName("lbl" + box->objectName().mid(3));
+    box->setFixedWidth(150);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(box, row, 1);
+    return l;
+}
+
 QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
                         QLabel** labelOut)
 {
-    auto* l = new QLabel(label);
-    l->setObjectName(QString("lbl") + (name + 3));
     auto* e = new QLineEdit;
     e->setObjectName(name);
-    e->setFixedWidth(150);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
+    QLabel* l = placeLineField(grid, row, e, label);
     if (labelOut)
         *labelOut = l;
     return e;

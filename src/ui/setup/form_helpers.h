@@ -14,6 +14,8 @@
 
 namespace vexa {
 
+// A labelled box in a grid row: the label (named after the box) in column 0, the box in 1.
+QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString& label);
 QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
                         QLabel** labelOut = nullptr);
 QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name);
