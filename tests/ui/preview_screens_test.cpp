@@ -122,7 +122,7 @@ TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
     EXPECT_EQ(b->geometry().rows, 5);
     EXPECT_EQ(b->gridText(0, 3), "4");
     EXPECT_EQ(b->gridText(1, 3), "");
-    EXPECT_EQ(dimensions()->txtEndingCellNumber->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "5");
     platform.answerMessage(MessageButton::Ok);
     b->cmdContinue->click();
     EXPECT_EQ(platform.lastMessage().text,
@@ -227,21 +227,21 @@ TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
     RockSpecificationsScreen* rock = rockScreen();
-    EXPECT_EQ(rock->txtStartX->text(), "0.3");
-    EXPECT_EQ(rock->txtStartY->text(), "-0.3");
-    EXPECT_EQ(rock->txtRockDensity->text(), "2646");
-    EXPECT_EQ(rock->lblXVelocityUnits->text(), "m/sec");
-    EXPECT_EQ(rock->lblDensityUnits->text(), "kg/m^3");
-    EXPECT_EQ(dimensions()->lblDiameterUnits->text(), "m");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartX")->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartY")->text(), "-0.3");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtRockDensity")->text(), "2646");
+    EXPECT_EQ(control<QLabel>(rock, "lblXVelocityUnits")->text(), "m/sec");
+    EXPECT_EQ(control<QLabel>(rock, "lblDensityUnits")->text(), "kg/m^3");
+    EXPECT_EQ(control<QLabel>(dimensions(), "lblDiameterUnits")->text(), "m");
     EXPECT_FALSE(partB()->isVisible());
     EXPECT_TRUE(platform.messages().empty());
 
     // Back from the rock screen, changed values survive the next Continue.
-    rock->txtStartX->setText("2");
-    rock->cmdBack->click();
+    control<QLineEdit>(rock, "txtStartX")->setText("2");
+    control<QPushButton>(rock, "cmdBack")->click();
     EXPECT_TRUE(partB()->isVisible());
     partB()->cmdContinue->click();
-    EXPECT_EQ(rock->txtStartX->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartX")->text(), "2");
 }
 
 TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)

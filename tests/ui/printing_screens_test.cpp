@@ -77,17 +77,17 @@ TEST_F(PrintingScreensTest, PrintSimulationSpecificationsShowsTheEnteredFields)
 {
     openToRockScreen(writeSlope("five.dat", 5));
     RockSpecificationsScreen* rock = rockScreen();
-    rock->txtNumberOfRocks->setText("250");
-    rock->cboShape->setEditText("Cylindrical");
-    rock->cmdContinue->click();
+    control<QLineEdit>(rock, "txtNumberOfRocks")->setText("250");
+    control<QComboBox>(rock, "cboShape")->setEditText("Cylindrical");
+    control<QPushButton>(rock, "cmdContinue")->click();
     DimensionsScreen* dims = dimensions();
     ASSERT_NE(dims, nullptr);
-    dims->txtDiameter->setText("1.5");
-    dims->txtLength->setText("3");
+    control<QLineEdit>(dims, "txtDiameter")->setText("1.5");
+    control<QLineEdit>(dims, "txtLength")->setText("3");
 
     const QString pdf = dir.filePath("specs.pdf");
     platform.answerPrint(1, pdf);
-    dims->cmdPrint->click();
+    control<QPushButton>(dims, "cmdPrint")->click();
     ASSERT_EQ(platform.printDialogCount(), 1);
     const QString text = pdfText(pdf);
     const QStringList expected{"Total Number of Rocks Simulated: 250",

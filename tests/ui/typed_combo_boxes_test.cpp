@@ -59,15 +59,16 @@ TEST_F(TypedComboTest, TheRockScreenChecksTheShapeAsTyped)
         SCOPED_TRACE(c.typed);
         rock->show();
         platform.clearCalls();
-        typeIntoComboAndLeave(rock->cboShape, c.typed, rock->txtNumberOfRocks);
-        EXPECT_EQ(rock->cboShape->currentText(), c.typed);
+        typeIntoComboAndLeave(control<QComboBox>(rock, "cboShape"), c.typed,
+                              control<QLineEdit>(rock, "txtNumberOfRocks"));
+        EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), c.typed);
         if (c.topic)
             platform.answerMessage(MessageButton::Ok);
-        rock->cmdContinue->click();
+        control<QPushButton>(rock, "cmdContinue")->click();
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u);
             EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
-            EXPECT_EQ(rock->cboShape->currentText(), "Spherical");
+            EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), "Spherical");
             EXPECT_TRUE(rock->isVisible());
         } else {
             EXPECT_TRUE(platform.messages().empty());

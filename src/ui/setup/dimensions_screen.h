@@ -20,6 +20,24 @@ class DimensionsScreen : public QWidget
   public:
     explicit DimensionsScreen(Session& session);
 
+    void backClicked();
+    void startClicked();
+
+    // "Print Simulation Specifications": the printed reports fill this.
+    static std::function<void(Session&)>& printHandler();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The length and thickness boxes with their labels.
+    void setLengthEnabled(bool enabled);
+    void setThicknessEnabled(bool enabled);
+    // The fields into the session's set-up model (on every edit), and back.
+    void storeFields();
+    void fillFromModel();
+
+    Session& session_;
     QLineEdit* txtDiameter;
     QLineEdit* txtLength;
     QLineEdit* txtThickness;
@@ -33,24 +51,6 @@ class DimensionsScreen : public QWidget
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdStart;
-
-    void setLengthEnabled(bool enabled);
-    void setThicknessEnabled(bool enabled);
-    void backClicked();
-    void startClicked();
-
-    // "Print Simulation Specifications": the printed reports fill this.
-    static std::function<void(Session&)>& printHandler();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    // The fields into the session's set-up model (on every edit), and back.
-    void storeFields();
-    void fillFromModel();
-
-    Session& session_;
 };
 
 // The run settings from the set-up model, with the shape the rock screen accepted.

@@ -18,19 +18,6 @@ class RockSpecificationsScreen : public QWidget
   public:
     explicit RockSpecificationsScreen(Session& session);
 
-    QLineEdit* txtNumberOfRocks;
-    QLineEdit* txtStartX;
-    QLineEdit* txtStartY;
-    QLineEdit* txtRockDensity;
-    QLineEdit* txtStartingCellNumber;
-    QComboBox* cboShape;
-    QLabel* lblXVelocityUnits;
-    QLabel* lblYVelocityUnits;
-    QLabel* lblDensityUnits;
-    QPushButton* cmdRevert;
-    QPushButton* cmdBack;
-    QPushButton* cmdContinue;
-
     void revertToDefaults();
     void continueClicked();
     void backClicked();
@@ -44,6 +31,18 @@ class RockSpecificationsScreen : public QWidget
     void fillFromModel();
 
     Session& session_;
+    QLineEdit* txtNumberOfRocks;
+    QLineEdit* txtStartX;
+    QLineEdit* txtStartY;
+    QLineEdit* txtRockDensity;
+    QLineEdit* txtStartingCellNumber;
+    QComboBox* cboShape;
+    QLabel* lblXVelocityUnits;
+    QLabel* lblYVelocityUnits;
+    QLabel* lblDensityUnits;
+    QPushButton* cmdRevert;
+    QPushButton* cmdBack;
+    QPushButton* cmdContinue;
 };
 
 } // namespace vexa
