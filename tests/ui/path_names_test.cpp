@@ -81,17 +81,17 @@ TEST_F(PathNamesTest, OpenSaveAsNewAndSaveOverKeepTheChosenName)
         const std::string fresh = folder() + "/new-" + name;
         platform.clearCalls();
         platform.answerSave(QString::fromUtf8(fresh.c_str()));
-        b->cmdSaveChanges->click();
+        control<QPushButton>(b, "cmdSaveChanges")->click();
         EXPECT_TRUE(platform.messages().empty());
         EXPECT_EQ(bytesOf(fresh).substr(0, 11), "\"U.S.\",2,5,");
 
         // Save over the opened file: the question names it, Yes replaces it.
         b->moveToCell(1, 1);
-        b->txtGridder->setText("3");
+        control<QLineEdit>(b, "txtGridder")->setText("3");
         platform.clearCalls();
         platform.answerSave(path);
         platform.answerMessage(MessageButton::Yes);
-        b->cmdSaveChanges->click();
+        control<QPushButton>(b, "cmdSaveChanges")->click();
         ASSERT_EQ(platform.messages().size(), 1u);
         EXPECT_EQ(platform.messages()[0].text,
                   path + "\nThis file already exists.\nDo you wish to replace it?");

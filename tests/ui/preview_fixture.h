@@ -90,7 +90,7 @@ class RunScreensTest : public ::testing::Test
         ASSERT_NE(a, nullptr);
         control<QPushButton>(a, "cmdContinue")->click();
         ASSERT_NE(partB(), nullptr);
-        partB()->cmdContinue->click();
+        control<QPushButton>(partB(), "cmdContinue")->click();
         ASSERT_NE(rockScreen(), nullptr);
         ASSERT_TRUE(rockScreen()->isVisible());
     }

@@ -20,18 +20,18 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
         control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->picGrid->height(), 20 * 12 + 5) << n;
-        EXPECT_EQ(b->picChild->height(), 20 * n + 1) << n;
-        EXPECT_EQ(b->VScroll1->isVisibleTo(b), n == 13) << n;
-        EXPECT_FALSE(b->HScroll1->isVisibleTo(b));
+        EXPECT_EQ(control<QWidget>(b, "picGrid")->height(), 20 * 12 + 5) << n;
+        EXPECT_EQ(control<GridPicture>(b, "picChild")->height(), 20 * n + 1) << n;
+        EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->isVisibleTo(b), n == 13) << n;
+        EXPECT_FALSE(control<QScrollBar>(b, "HScroll1")->isVisibleTo(b));
         if (n == 13) {
-            EXPECT_EQ(b->VScroll1->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
-            b->VScroll1->setValue(10);
-            EXPECT_EQ(b->picChild->y(), -10);
+            EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
+            control<QScrollBar>(b, "VScroll1")->setValue(10);
+            EXPECT_EQ(control<GridPicture>(b, "picChild")->y(), -10);
         }
         // Column boundaries advance by width / 8.1 rounded at every step.
         const auto& g = b->geometry();
-        EXPECT_EQ(g.gridWidth, b->lblTitles->sizeHint().width() + 5);
+        EXPECT_EQ(g.gridWidth, control<GridHeading>(b, "lblTitles")->sizeHint().width() + 5);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(g.column[i + 1], qRound(g.column[i] + g.gridWidth / 8.1));
         // Loading commits every text but the last, which stays in the edit box.
@@ -39,7 +39,7 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
         EXPECT_EQ(b->currentRow(), n - 1);
         EXPECT_EQ(b->gridText(0, 2), "3");
         EXPECT_EQ(b->gridText(4, 1), "10");
-        EXPECT_EQ(b->txtGridder->text(), QString::number(200 - 10 * n));
+        EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), QString::number(200 - 10 * n));
         ASSERT_TRUE(session.closeFile());
         flushDeletes();
     }
@@ -124,7 +124,7 @@ TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
     EXPECT_EQ(b->gridText(1, 3), "");
     EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "5");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered in each input box.");
     EXPECT_EQ(platform.lastMessage().helpTopic, 225);
@@ -153,14 +153,14 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
     };
     for (const Step& s : steps) {
         b->moveToCell(s.fromColumn, s.fromRow);
-        QTest::keyClick(b->txtGridder, s.key);
+        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), s.key);
         EXPECT_EQ(b->currentColumn(), s.toColumn) << s.fromColumn << "," << s.fromRow;
         EXPECT_EQ(b->currentRow(), s.toRow) << s.fromColumn << "," << s.fromRow;
     }
     // A press on the grid moves the box to the cell under it and counts as a change.
     const auto& g = b->geometry();
     EXPECT_FALSE(session.project.fileModified);
-    QTest::mouseClick(b->picChild, Qt::LeftButton, {},
+    QTest::mouseClick(control<GridPicture>(b, "picChild"), Qt::LeftButton, {},
                       QPoint(g.column[6] + 3, g.rowBoundary(2) + 3));
     EXPECT_EQ(b->currentColumn(), 6);
     EXPECT_EQ(b->currentRow(), 2);
@@ -169,11 +169,11 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
 
     // On the buttons Tab goes round them in their order.
     QApplication::setActiveWindow(b);
-    b->cmdBack->setFocus();
-    QTest::keyClick(b->cmdBack, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), b->cmdContinue);
-    QTest::keyClick(b->cmdContinue, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), b->cmdPrint);
+    control<QPushButton>(b, "cmdBack")->setFocus();
+    QTest::keyClick(control<QPushButton>(b, "cmdBack"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdContinue"));
+    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdPrint"));
     EXPECT_TRUE(platform.messages().empty());
 }
 
@@ -183,9 +183,9 @@ TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
     control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(2, 1);
-    b->txtGridder->setText("1.5");
+    control<QLineEdit>(b, "txtGridder")->setText("1.5");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 120);
     EXPECT_EQ(b->gridText(2, 1), "1.5");
     EXPECT_DOUBLE_EQ(session.project.cells[2].tangentialCoefficient, 1.5);
@@ -194,15 +194,15 @@ TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 
     // A letter in the cell number column.
     b->moveToCell(0, 2);
-    b->txtGridder->setText("x");
+    control<QLineEdit>(b, "txtGridder")->setText("x");
     b->moveToCell(2, 1);
-    b->txtGridder->setText(".8");
+    control<QLineEdit>(b, "txtGridder")->setText(".8");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 185);
     EXPECT_EQ(b->currentColumn(), 0);
     EXPECT_EQ(b->currentRow(), 2);
-    EXPECT_EQ(b->txtGridder->text(), "x");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "x");
     session.project.fileModified = false;
 }
 
@@ -212,13 +212,13 @@ TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
     control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(5, 0);
-    b->txtGridder->setText("1234.5678");
+    control<QLineEdit>(b, "txtGridder")->setText("1234.5678");
     b->moveToCell(6, 0);
     EXPECT_EQ(session.project.cells[1].beginY, 1234.5678f);
     EXPECT_NE(static_cast<double>(session.project.cells[1].beginY), 1234.5678);
     // Beyond single precision's range: an infinity, which the run refuses.
     b->moveToCell(5, 0);
-    b->txtGridder->setText("1e300");
+    control<QLineEdit>(b, "txtGridder")->setText("1e300");
     b->moveToCell(6, 0);
     EXPECT_TRUE(std::isinf(session.project.cells[1].beginY));
 }
@@ -240,7 +240,7 @@ TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
     control<QLineEdit>(rock, "txtStartX")->setText("2");
     control<QPushButton>(rock, "cmdBack")->click();
     EXPECT_TRUE(partB()->isVisible());
-    partB()->cmdContinue->click();
+    control<QPushButton>(partB(), "cmdContinue")->click();
     EXPECT_EQ(control<QLineEdit>(rock, "txtStartX")->text(), "2");
 }
 
@@ -249,8 +249,8 @@ TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     control<QPushButton>(a, "cmdContinue")->click();
     partB()->moveToCell(1, 0);
-    partB()->txtGridder->setText("2");
-    partB()->cmdBack->click();
+    control<QLineEdit>(partB(), "txtGridder")->setText("2");
+    control<QPushButton>(partB(), "cmdBack")->click();
     flushDeletes();
     EXPECT_EQ(partB(), nullptr);
     EXPECT_TRUE(a->isVisible());
@@ -273,22 +273,22 @@ TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
     control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(3, 0);
-    b->txtGridder->setText(".25");
-    b->mnuCut->trigger();
+    control<QLineEdit>(b, "txtGridder")->setText(".25");
+    control<QAction>(b, "mnuCut")->trigger();
     EXPECT_EQ(platform.clipboardText(), ".25");
-    EXPECT_EQ(b->txtGridder->text(), "");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "");
     b->moveToCell(2, 1);
-    b->mnuPaste->trigger();
-    EXPECT_EQ(b->txtGridder->text(), ".25");
-    b->mnuCopy->trigger();
+    control<QAction>(b, "mnuPaste")->trigger();
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), ".25");
+    control<QAction>(b, "mnuCopy")->trigger();
     EXPECT_EQ(platform.clipboardText(), ".25");
     // The keys do the same as the menu, on the whole box.
-    b->txtGridder->setText("7.5");
-    QTest::keyClick(b->txtGridder, Qt::Key_X, Qt::ControlModifier);
+    control<QLineEdit>(b, "txtGridder")->setText("7.5");
+    QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(platform.clipboardText(), "7.5");
-    EXPECT_EQ(b->txtGridder->text(), "");
-    QTest::keyClick(b->txtGridder, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(b->txtGridder->text(), "7.5");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "");
+    QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "7.5");
 }
 
 TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
@@ -298,10 +298,10 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     CellGridScreen* b = partB();
     session.project.fileModified = true;
     b->moveToCell(1, 1);
-    b->txtGridder->setText("3");
+    control<QLineEdit>(b, "txtGridder")->setText("3");
     const QString target = dir.filePath("saved.dat");
     platform.answerSave(target);
-    b->cmdSaveChanges->click();
+    control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_FALSE(session.project.fileModified);
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -313,7 +313,7 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
 
     session.project.fileModified = true;
     platform.cancelSave();
-    b->cmdSaveChanges->click();
+    control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_TRUE(session.project.fileModified);
     EXPECT_FALSE(session.save.saveCancelled);
     session.project.fileModified = false;

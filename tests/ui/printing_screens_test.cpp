@@ -53,12 +53,12 @@ TEST_F(PrintingScreensTest, PrintInputFileReadsTheGridThroughTheEditBox)
     ASSERT_NE(b, nullptr);
     // An edit still in the box: cell 7's normal coefficient.
     b->moveToCell(3, 6);
-    b->txtGridder->setText(".45");
+    control<QLineEdit>(b, "txtGridder")->setText(".45");
 
     const QString pdf = QString(VEXA_BINARY_DIR) + "/printing_pdfs/screens_input_file.pdf";
     QDir().mkpath(QFileInfo(pdf).path());
     platform.answerPrint(1, pdf);
-    b->cmdPrint->click();
+    control<QPushButton>(b, "cmdPrint")->click();
     ASSERT_EQ(platform.printDialogCount(), 1);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(hasLine(text, "Units of Measure: U.S.")) << text.toStdString();

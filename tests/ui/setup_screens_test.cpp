@@ -269,7 +269,7 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     control<QPushButton>(a, "cmdContinue")->click();
     ASSERT_NE(partB(), nullptr);
     EXPECT_DOUBLE_EQ(session.project.cells[11].endX, 199);
-    partB()->cmdContinue->click();
+    control<QPushButton>(partB(), "cmdContinue")->click();
     EXPECT_TRUE(platform.messages().empty());
     EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtStartX")->text(), "2"); // no defaults put back
     control<QPushButton>(rockScreen(), "cmdContinue")->click();
