@@ -282,5 +282,45 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     EXPECT_TRUE(platform.messages().empty());
 }
 
+TEST_F(SetupTest, RevertEmptiesTheDimensionsScreenAndTheCloseForgetsBothScreensTexts)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    control<QComboBox>(rockScreen(), "cboShape")->setEditText("Cylindrical");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    DimensionsScreen* dims = dimensions();
+    ASSERT_NE(dims, nullptr);
+    EXPECT_TRUE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    control<QLineEdit>(dims, "txtDiameter")->setText("1");
+    control<QLineEdit>(dims, "txtLength")->setText("2");
+    control<QLineEdit>(dims, "txtEndingCellNumber")->setText("4");
+    control<QPushButton>(dims, "cmdBack")->click();
+
+    // Revert on the rock screen empties the hidden dimensions screen's boxes at once.
+    control<QPushButton>(rockScreen(), "cmdRevert")->click();
+    EXPECT_EQ(control<QLineEdit>(dims, "txtDiameter")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dims, "txtLength")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dims, "txtEndingCellNumber")->text(), "11");
+    EXPECT_EQ(control<QComboBox>(rockScreen(), "cboShape")->currentText(), "Spherical");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    EXPECT_TRUE(dims->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    control<QLineEdit>(dims, "txtDiameter")->setText("3");
+    EXPECT_EQ(session.setup.texts.diameter, "3");
+
+    // The close command: a file opened next starts from the screens' initial texts.
+    session.project.fileModified = false;
+    ASSERT_TRUE(session.closeFile());
+    flushDeletes();
+    EXPECT_FALSE(session.preview.header || session.preview.cells || session.setup.unitLabels);
+    EXPECT_TRUE(session.setup.texts.diameter.empty());
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtNumberOfRocks")->text(), "100");
+    EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtStartX")->text(), "1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtDiameter")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "11");
+    session.project.fileModified = false;
+}
+
 } // namespace
 } // namespace vexa::test
