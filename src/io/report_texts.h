@@ -20,7 +20,7 @@ struct ReportTexts
 
     // Preview part A's fields (its remarks are the input section's remarks).
     InputSpecifications specifications;
-    // Preview part B's grid, the seven texts of each cell as read through moveToCell.
+    // Preview part B's grid, the seven texts of each cell as committed there.
     std::vector<CellTexts> cells;
 
     // The set-up screens' fields (settings.shape is the shape box text) and unit labels.
