@@ -1,7 +1,7 @@
-// The texts the text report takes from the screens: the preview's header fields
-// and cell grid, the set-up screens' fields and unit labels, the result pages' remarks
-// and column units. The desktop fills it from its screens, the runner from the input
-// file and its options.
+// The texts the text report takes beside the results: the header fields and cell
+// texts, the set-up fields and unit labels, the result pages' remarks and column units.
+// The desktop fills it from its screens' models, the runner from the input file and its
+// options.
 #pragma once
 
 #include "io/run_checks.h"
@@ -20,7 +20,7 @@ struct ReportTexts
 
     // Preview part A's fields (its remarks are the input section's remarks).
     InputSpecifications specifications;
-    // Preview part B's grid, the seven texts of each cell as read through moveToCell.
+    // Preview part B's grid, the seven texts of each cell as committed there.
     std::vector<CellTexts> cells;
 
     // The set-up screens' fields (settings.shape is the shape box text) and unit labels.
@@ -39,9 +39,17 @@ struct ReportTexts
     std::string lengthUnit;
 };
 
+// The texts of a run from the header and cell texts given, the set-up texts and the
+// shape the run was made with: the unit labels and column units those of `units`, the
+// result remarks equal to the input remarks. The desktop starts from these and puts in
+// what its screens hold where it differs (the labels shown, the remarks edited).
+ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,
+                          std::vector<CellTexts> cells, const RunSettingTexts& settings,
+                          std::string runShape, UnitSystem units);
+
 // The texts as a run from an input file leaves them: header and cell texts of
-// the project, the given set-up texts, the unit texts of the project's unit system, and
-// the result remarks equal to the input remarks.
+// the project (its number of cells), the given set-up texts, the unit texts of the
+// project's unit system.
 ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts& settings,
                               const RunSettings& runSettings);
 

@@ -265,27 +265,37 @@ SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
     return result;
 }
 
+ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,
+                          std::vector<CellTexts> cells, const RunSettingTexts& settings,
+                          std::string runShape, UnitSystem units)
+{
+    ReportTexts t;
+    t.currentPath = std::move(currentPath);
+    t.specifications = specifications;
+    t.cells = std::move(cells);
+    t.settings = settings;
+    const UnitTexts& unit = unitTexts(units);
+    t.velocityUnitLabel = unit.velocity;
+    t.densityUnitLabel = unit.density;
+    t.lengthUnitLabel = unit.length;
+    t.runShape = std::move(runShape);
+    t.resultRemarks = specifications.remarks;
+    t.velocityUnit = unit.velocity;
+    t.energyUnit = unit.energy;
+    t.lengthUnit = unit.length;
+    return t;
+}
+
 ReportTexts reportTextsForRun(const SlopeProject& project, const RunSettingTexts& settings,
                               const RunSettings& runSettings)
 {
-    ReportTexts t;
-    t.currentPath = project.currentPath;
-    t.specifications = project.specifications;
-    t.cells = project.cellTexts;
+    std::vector<CellTexts> cells = project.cellTexts;
     const int n = wholeCellCount(project.specifications.numberOfCells);
-    if (static_cast<size_t>(n) < t.cells.size())
-        t.cells.resize(static_cast<size_t>(n));
-    t.settings = settings;
-    const UnitTexts& units = unitTexts(unitSystemFromCode(unitCode(project.specifications.units)));
-    t.velocityUnitLabel = units.velocity;
-    t.densityUnitLabel = units.density;
-    t.lengthUnitLabel = units.length;
-    t.runShape = runSettings.shape;
-    t.resultRemarks = project.specifications.remarks;
-    t.velocityUnit = units.velocity;
-    t.energyUnit = units.energy;
-    t.lengthUnit = units.length;
-    return t;
+    if (static_cast<size_t>(n) < cells.size())
+        cells.resize(static_cast<size_t>(n));
+    return reportTextsOf(project.currentPath, project.specifications, std::move(cells), settings,
+                         runSettings.shape,
+                         unitSystemFromCode(unitCode(project.specifications.units)));
 }
 
 } // namespace vexa

@@ -212,7 +212,7 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
     EXPECT_TRUE(reportText.contains("Diameter:  2 ft"));
     // Nothing was edited: the screens hold what the input file and the settings say.
     const std::string fromInput = textReportBytes(
-        reportTextsForRun(session.project, runSettingTexts(session), gatherRunSettings(session)),
+        reportTextsForRun(session.project, session.setup.texts, gatherRunSettings(session)),
         *session.results);
     EXPECT_EQ(reportText.toStdString(), fromInput);
     EXPECT_TRUE(last.isVisible());

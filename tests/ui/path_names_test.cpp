@@ -8,6 +8,7 @@
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_pages.h"
+#include "ui/support/find_control.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,8 +72,8 @@ TEST_F(PathNamesTest, OpenSaveAsNewAndSaveOverKeepTheChosenName)
         ASSERT_NE(a, nullptr);
         EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
         EXPECT_EQ(session.project.currentPath, file);
-        EXPECT_EQ(a->lblFilename->text(), "Filename:  " + path);
-        a->cmdContinue->click();
+        EXPECT_EQ(control<QLabel>(a, "lblFilename")->text(), "Filename:  " + path);
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
 
@@ -80,17 +81,17 @@ TEST_F(PathNamesTest, OpenSaveAsNewAndSaveOverKeepTheChosenName)
         const std::string fresh = folder() + "/new-" + name;
         platform.clearCalls();
         platform.answerSave(QString::fromUtf8(fresh.c_str()));
-        b->cmdSaveChanges->click();
+        control<QPushButton>(b, "cmdSaveChanges")->click();
         EXPECT_TRUE(platform.messages().empty());
         EXPECT_EQ(bytesOf(fresh).substr(0, 11), "\"U.S.\",2,5,");
 
         // Save over the opened file: the question names it, Yes replaces it.
         b->moveToCell(1, 1);
-        b->txtGridder->setText("3");
+        control<QLineEdit>(b, "txtGridder")->setText("3");
         platform.clearCalls();
         platform.answerSave(path);
         platform.answerMessage(MessageButton::Yes);
-        b->cmdSaveChanges->click();
+        control<QPushButton>(b, "cmdSaveChanges")->click();
         ASSERT_EQ(platform.messages().size(), 1u);
         EXPECT_EQ(platform.messages()[0].text,
                   path + "\nThis file already exists.\nDo you wish to replace it?");

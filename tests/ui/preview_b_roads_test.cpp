@@ -25,7 +25,7 @@ class PartBRoadsTest : public RunScreensTest
         PreviewHeaderScreen* a = open(path);
         if (!a)
             return nullptr;
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         if (!b)
             return nullptr;
@@ -40,11 +40,11 @@ class PartBRoadsTest : public RunScreensTest
         if (!b)
             return nullptr;
         const auto& g = b->geometry();
-        QTest::mouseClick(b->picChild, Qt::LeftButton, {},
+        QTest::mouseClick(control<GridPicture>(b, "picChild"), Qt::LeftButton, {},
                           QPoint((g.column[1] + g.column[2]) / 2, 10));
-        EXPECT_EQ(b->txtGridder->text(), "1.5");
-        b->txtGridder->selectAll();
-        QTest::keyClicks(b->txtGridder, "9.75");
+        EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "1.5");
+        control<QLineEdit>(b, "txtGridder")->selectAll();
+        QTest::keyClicks(control<QLineEdit>(b, "txtGridder"), "9.75");
         EXPECT_EQ(b->currentColumn(), 1);
         EXPECT_EQ(b->currentRow(), 0);
         return b;
@@ -75,7 +75,7 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
              platform.answerMessage(MessageButton::Yes); // close this file?
              platform.answerMessage(MessageButton::Yes); // save?
              platform.answerSave(target);
-             QTest::keyClick(b.txtGridder, Qt::Key_Escape);
+             QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_Escape);
              return target;
          }},
         {"close box, Yes, save",
@@ -91,7 +91,7 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
          [this](CellGridScreen& b) {
              const QString target = dir.filePath("saved.dat");
              platform.answerSave(target);
-             b.cmdSaveChanges->click();
+             control<QPushButton>(b, "cmdSaveChanges")->click();
              return target;
          }},
         {"File > Exit",
@@ -103,13 +103,13 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
          }},
         {"Back",
          [this](CellGridScreen& b) {
-             b.cmdBack->click();
+             control<QPushButton>(b, "cmdBack")->click();
              EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
              return QString();
          }},
         {"Continue",
          [this](CellGridScreen& b) {
-             b.cmdContinue->click();
+             control<QPushButton>(b, "cmdContinue")->click();
              EXPECT_TRUE(rockScreen() && rockScreen()->isVisible());
              EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "9.75");
              EXPECT_DOUBLE_EQ(session.project.cells[1].surfaceRoughness, 9.75);
@@ -144,15 +144,15 @@ TEST_F(PartBRoadsTest, AKeyboardEditIsOfferedForSavingOnClose)
     } edits[] = {
         {"typed",
          [](CellGridScreen& b) {
-             b.txtGridder->selectAll();
-             QTest::keyClicks(b.txtGridder, "9.75");
+             control<QLineEdit>(b, "txtGridder")->selectAll();
+             QTest::keyClicks(control<QLineEdit>(b, "txtGridder"), "9.75");
          }},
         {"pasted",
          [this](CellGridScreen& b) {
              platform.setClipboardText("9.75");
-             b.mnuPaste->trigger();
+             control<QAction>(b, "mnuPaste")->trigger();
          }},
-        {"cut", [](CellGridScreen& b) { b.mnuCut->trigger(); }},
+        {"cut", [](CellGridScreen& b) { control<QAction>(b, "mnuCut")->trigger(); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
@@ -163,7 +163,7 @@ TEST_F(PartBRoadsTest, AKeyboardEditIsOfferedForSavingOnClose)
         e.edit(*b);
         platform.answerMessage(MessageButton::Yes); // close this file?
         platform.answerMessage(MessageButton::No);  // save? (asked only when modified)
-        QTest::keyClick(b->txtGridder, Qt::Key_Escape);
+        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_Escape);
         EXPECT_TRUE(platform.allAnswersUsed());
         platform.clearCalls();
         session.project.fileModified = false;
@@ -177,37 +177,43 @@ TEST_F(PartBRoadsTest, TheGridFollowsItsEditBoxAndTheWheel)
     CellGridScreen* b = showPartB(writeSlope("twenty.dat", 20));
     ASSERT_NE(b, nullptr);
     const auto boxRowIsVisible = [b] {
-        const int top = b->txtGridder->mapTo(b->picGrid, QPoint(0, 0)).y();
-        return top >= 0 && top + b->txtGridder->height() <= b->picGrid->height();
+        const int top = control<QLineEdit>(b, "txtGridder")
+                            ->mapTo(control<QWidget>(b, "picGrid"), QPoint(0, 0))
+                            .y();
+        return top >= 0 && top + control<QLineEdit>(b, "txtGridder")->height() <=
+                               control<QWidget>(b, "picGrid")->height();
     };
     // The load leaves the drawing at the top and the box on the last row.
-    ASSERT_EQ(b->VScroll1->value(), 0);
+    ASSERT_EQ(control<QScrollBar>(b, "VScroll1")->value(), 0);
     b->moveToCell(1, 0);
     ASSERT_TRUE(boxRowIsVisible());
 
     // Down past the 12 visible rows: the grid scrolls one row at a time with the box.
     for (int r = 1; r < 20; ++r) {
-        QTest::keyClick(b->txtGridder, Qt::Key_Down);
+        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_Down);
         ASSERT_EQ(b->currentRow(), r);
         EXPECT_TRUE(boxRowIsVisible()) << "row " << r;
     }
-    EXPECT_EQ(b->VScroll1->value(), b->VScroll1->maximum());
+    EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->value(),
+              control<QScrollBar>(b, "VScroll1")->maximum());
     // Down on the last row wraps to row 0, and the grid goes back up with i
-    QTest::keyClick(b->txtGridder, Qt::Key_Down);
+    QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_Down);
     EXPECT_EQ(b->currentRow(), 0);
-    EXPECT_EQ(b->VScroll1->value(), 0);
+    EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->value(), 0);
     EXPECT_TRUE(boxRowIsVisible());
 
     // The wheel, over the drawing or over the edit box, turns the scroll bar.
-    for (QWidget* target :
-         {static_cast<QWidget*>(b->picChild), static_cast<QWidget*>(b->txtGridder)}) {
-        b->VScroll1->setValue(0);
+    for (QWidget* target : {static_cast<QWidget*>(control<GridPicture>(b, "picChild")),
+                            static_cast<QWidget*>(control<QLineEdit>(b, "txtGridder"))}) {
+        control<QScrollBar>(b, "VScroll1")->setValue(0);
         const QPointF at(5, 5);
         QWheelEvent down(at, target->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &down);
-        EXPECT_GT(b->VScroll1->value(), 0) << target->objectName().toStdString();
-        EXPECT_EQ(b->picChild->y(), -b->VScroll1->value());
+        EXPECT_GT(control<QScrollBar>(b, "VScroll1")->value(), 0)
+            << target->objectName().toStdString();
+        EXPECT_EQ(control<GridPicture>(b, "picChild")->y(),
+                  -control<QScrollBar>(b, "VScroll1")->value());
     }
 }
 
@@ -217,12 +223,12 @@ TEST_F(PartBRoadsTest, TheFocusedButtonShowsItHasTheFocus)
     ASSERT_NE(b, nullptr);
     // The same button drawn without and with the focus, the focus moved by the screen's
     // own key handling (Tab round the buttons).
-    b->cmdBack->setFocus();
-    const QImage unfocused = b->cmdPrint->grab().toImage();
-    QTest::keyClick(b->cmdBack, Qt::Key_Tab);
-    QTest::keyClick(b->cmdContinue, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), b->cmdPrint);
-    const QImage focused = b->cmdPrint->grab().toImage();
+    control<QPushButton>(b, "cmdBack")->setFocus();
+    const QImage unfocused = control<QPushButton>(b, "cmdPrint")->grab().toImage();
+    QTest::keyClick(control<QPushButton>(b, "cmdBack"), Qt::Key_Tab);
+    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdPrint"));
+    const QImage focused = control<QPushButton>(b, "cmdPrint")->grab().toImage();
     EXPECT_NE(focused, unfocused);
 }
 
@@ -231,8 +237,9 @@ TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
     CellGridScreen* b = showPartB(writeSlope("two.dat", 2));
     ASSERT_NE(b, nullptr);
     // Heading and grid start at the same x, so the label's x is the grid's x.
-    ASSERT_EQ(b->lblTitles->mapTo(b, QPoint()).x(), b->picGrid->mapTo(b, QPoint()).x());
-    const QImage heading = b->lblTitles->grab().toImage();
+    ASSERT_EQ(control<GridHeading>(b, "lblTitles")->mapTo(b, QPoint()).x(),
+              control<QWidget>(b, "picGrid")->mapTo(b, QPoint()).x());
+    const QImage heading = control<GridHeading>(b, "lblTitles")->grab().toImage();
     // The longest run of ink down the pixel column x.
     const auto inkRun = [&heading](int x) {
         int longest = 0;
@@ -245,7 +252,7 @@ TEST_F(PartBRoadsTest, TheHeadingBarsLieOnTheColumnLines)
     };
     // A bar runs from above the capitals to below the baseline: longer than any stroke
     // of the letters around it.
-    const QFontMetrics metrics(b->lblTitles->font());
+    const QFontMetrics metrics(control<GridHeading>(b, "lblTitles")->font());
     const int barHeight = metrics.boundingRect(QLatin1Char('|')).height();
     ASSERT_GT(barHeight, metrics.capHeight() + 2);
     for (int c = 1; c <= 7; ++c) {

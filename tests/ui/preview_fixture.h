@@ -11,6 +11,7 @@
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QCoreApplication>
@@ -77,9 +78,9 @@ class RunScreensTest : public ::testing::Test
     {
         PreviewHeaderScreen* a = open(path);
         ASSERT_NE(a, nullptr);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         ASSERT_NE(partB(), nullptr);
-        partB()->cmdContinue->click();
+        control<QPushButton>(partB(), "cmdContinue")->click();
         ASSERT_NE(rockScreen(), nullptr);
         ASSERT_TRUE(rockScreen()->isVisible());
     }

@@ -17,21 +17,21 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
     for (int n : {12, 13}) {
         PreviewHeaderScreen* a = open(writeSlope(QString("s%1.dat").arg(n), n));
         ASSERT_NE(a, nullptr);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         CellGridScreen* b = partB();
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->picGrid->height(), 20 * 12 + 5) << n;
-        EXPECT_EQ(b->picChild->height(), 20 * n + 1) << n;
-        EXPECT_EQ(b->VScroll1->isVisibleTo(b), n == 13) << n;
-        EXPECT_FALSE(b->HScroll1->isVisibleTo(b));
+        EXPECT_EQ(control<QWidget>(b, "picGrid")->height(), 20 * 12 + 5) << n;
+        EXPECT_EQ(control<GridPicture>(b, "picChild")->height(), 20 * n + 1) << n;
+        EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->isVisibleTo(b), n == 13) << n;
+        EXPECT_FALSE(control<QScrollBar>(b, "HScroll1")->isVisibleTo(b));
         if (n == 13) {
-            EXPECT_EQ(b->VScroll1->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
-            b->VScroll1->setValue(10);
-            EXPECT_EQ(b->picChild->y(), -10);
+            EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->maximum(), 20 * 13 + 1 - (20 * 12 + 5));
+            control<QScrollBar>(b, "VScroll1")->setValue(10);
+            EXPECT_EQ(control<GridPicture>(b, "picChild")->y(), -10);
         }
         // Column boundaries advance by width / 8.1 rounded at every step.
         const auto& g = b->geometry();
-        EXPECT_EQ(g.gridWidth, b->lblTitles->sizeHint().width() + 5);
+        EXPECT_EQ(g.gridWidth, control<GridHeading>(b, "lblTitles")->sizeHint().width() + 5);
         for (int i = 0; i < 8; ++i)
             EXPECT_EQ(g.column[i + 1], qRound(g.column[i] + g.gridWidth / 8.1));
         // Loading commits every text but the last, which stays in the edit box.
@@ -39,7 +39,7 @@ TEST_F(PreviewTest, GridShowsTwelveRowsAndAScrollBarOnlyBeyondThem)
         EXPECT_EQ(b->currentRow(), n - 1);
         EXPECT_EQ(b->gridText(0, 2), "3");
         EXPECT_EQ(b->gridText(4, 1), "10");
-        EXPECT_EQ(b->txtGridder->text(), QString::number(200 - 10 * n));
+        EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), QString::number(200 - 10 * n));
         ASSERT_TRUE(session.closeFile());
         flushDeletes();
     }
@@ -69,9 +69,9 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
         VEXA_CONTROL(field, QLineEdit, a, c.field);
         field->setText(c.text);
         QApplication::setActiveWindow(a);
-        a->cmdContinue->setFocus();
+        control<QPushButton>(a, "cmdContinue")->setFocus();
         platform.answerMessage(MessageButton::Ok);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         ASSERT_FALSE(platform.messages().empty()) << c.field;
         QWidget* focus = QApplication::focusWidget();
         EXPECT_EQ(focus ? focus->objectName() : QString(), c.focus ? c.focus : "cmdContinue")
@@ -88,9 +88,9 @@ TEST_F(PreviewTest, PartAChecksInOrderWithTheirTopicsAndFieldResets)
     }
     // The refusal of a decreased number of cells, with its two blanks after "stage."
     PreviewHeaderScreen* a = open(writeSlope("five.dat", 5));
-    a->txtCellNumberAnswer->setText("3");
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("3");
     platform.answerMessage(MessageButton::Ok);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "VEXA does not allow the number of cells to be decreased at this stage.  You must "
               "create a new input file.");
@@ -101,30 +101,30 @@ TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(session.project.fileModified);
-    EXPECT_EQ(a->lblFilename->text(), "Filename:  " + dir.filePath("three.dat"));
-    QTest::keyClick(a->txtAnalysisPointXAnswer1, Qt::Key_5);
+    EXPECT_EQ(control<QLabel>(a, "lblFilename")->text(), "Filename:  " + dir.filePath("three.dat"));
+    QTest::keyClick(control<QLineEdit>(a, "txtAnalysisPointXAnswer1"), Qt::Key_5);
     EXPECT_TRUE(session.project.fileModified);
     EXPECT_EQ(session.project.specifications.analysisPointX1, "55");
     session.project.fileModified = false;
-    a->cboUnits->showPopup();
+    control<QComboBox>(a, "cboUnits")->showPopup();
     EXPECT_TRUE(session.project.fileModified);
-    a->cboUnits->hidePopup();
+    control<QComboBox>(a, "cboUnits")->hidePopup();
     session.project.fileModified = false;
 }
 
 TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->txtCellNumberAnswer->setText("5");
-    a->cmdContinue->click();
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("5");
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->geometry().rows, 5);
     EXPECT_EQ(b->gridText(0, 3), "4");
     EXPECT_EQ(b->gridText(1, 3), "");
-    EXPECT_EQ(dimensions()->txtEndingCellNumber->text(), "5");
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "5");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered in each input box.");
     EXPECT_EQ(platform.lastMessage().helpTopic, 225);
@@ -137,7 +137,7 @@ TEST_F(PreviewTest, RaisingTheCellsAddsEmptyRowsThatContinueRefuses)
 TEST_F(PreviewTest, EditBoxKeysWrapAround)
 {
     PreviewHeaderScreen* a = open(writeSlope("four.dat", 4));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     struct Step
@@ -153,14 +153,14 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
     };
     for (const Step& s : steps) {
         b->moveToCell(s.fromColumn, s.fromRow);
-        QTest::keyClick(b->txtGridder, s.key);
+        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), s.key);
         EXPECT_EQ(b->currentColumn(), s.toColumn) << s.fromColumn << "," << s.fromRow;
         EXPECT_EQ(b->currentRow(), s.toRow) << s.fromColumn << "," << s.fromRow;
     }
     // A press on the grid moves the box to the cell under it and counts as a change.
     const auto& g = b->geometry();
     EXPECT_FALSE(session.project.fileModified);
-    QTest::mouseClick(b->picChild, Qt::LeftButton, {},
+    QTest::mouseClick(control<GridPicture>(b, "picChild"), Qt::LeftButton, {},
                       QPoint(g.column[6] + 3, g.rowBoundary(2) + 3));
     EXPECT_EQ(b->currentColumn(), 6);
     EXPECT_EQ(b->currentRow(), 2);
@@ -169,23 +169,23 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
 
     // On the buttons Tab goes round them in their order.
     QApplication::setActiveWindow(b);
-    b->cmdBack->setFocus();
-    QTest::keyClick(b->cmdBack, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), b->cmdContinue);
-    QTest::keyClick(b->cmdContinue, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), b->cmdPrint);
+    control<QPushButton>(b, "cmdBack")->setFocus();
+    QTest::keyClick(control<QPushButton>(b, "cmdBack"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdContinue"));
+    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdPrint"));
     EXPECT_TRUE(platform.messages().empty());
 }
 
 TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(2, 1);
-    b->txtGridder->setText("1.5");
+    control<QLineEdit>(b, "txtGridder")->setText("1.5");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 120);
     EXPECT_EQ(b->gridText(2, 1), "1.5");
     EXPECT_DOUBLE_EQ(session.project.cells[2].tangentialCoefficient, 1.5);
@@ -194,31 +194,31 @@ TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
 
     // A letter in the cell number column.
     b->moveToCell(0, 2);
-    b->txtGridder->setText("x");
+    control<QLineEdit>(b, "txtGridder")->setText("x");
     b->moveToCell(2, 1);
-    b->txtGridder->setText(".8");
+    control<QLineEdit>(b, "txtGridder")->setText(".8");
     platform.answerMessage(MessageButton::Ok);
-    b->cmdContinue->click();
+    control<QPushButton>(b, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 185);
     EXPECT_EQ(b->currentColumn(), 0);
     EXPECT_EQ(b->currentRow(), 2);
-    EXPECT_EQ(b->txtGridder->text(), "x");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "x");
     session.project.fileModified = false;
 }
 
 TEST_F(PreviewTest, BeginYIsCommittedInSinglePrecision)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(5, 0);
-    b->txtGridder->setText("1234.5678");
+    control<QLineEdit>(b, "txtGridder")->setText("1234.5678");
     b->moveToCell(6, 0);
     EXPECT_EQ(session.project.cells[1].beginY, 1234.5678f);
     EXPECT_NE(static_cast<double>(session.project.cells[1].beginY), 1234.5678);
     // Beyond single precision's range: an infinity, which the run refuses.
     b->moveToCell(5, 0);
-    b->txtGridder->setText("1e300");
+    control<QLineEdit>(b, "txtGridder")->setText("1e300");
     b->moveToCell(6, 0);
     EXPECT_TRUE(std::isinf(session.project.cells[1].beginY));
 }
@@ -227,41 +227,41 @@ TEST_F(PreviewTest, ContinueHandsDefaultsAndUnitsToTheSetupScreens)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
     RockSpecificationsScreen* rock = rockScreen();
-    EXPECT_EQ(rock->txtStartX->text(), "0.3");
-    EXPECT_EQ(rock->txtStartY->text(), "-0.3");
-    EXPECT_EQ(rock->txtRockDensity->text(), "2646");
-    EXPECT_EQ(rock->lblXVelocityUnits->text(), "m/sec");
-    EXPECT_EQ(rock->lblDensityUnits->text(), "kg/m^3");
-    EXPECT_EQ(dimensions()->lblDiameterUnits->text(), "m");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartX")->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartY")->text(), "-0.3");
+    EXPECT_EQ(control<QLineEdit>(rock, "txtRockDensity")->text(), "2646");
+    EXPECT_EQ(control<QLabel>(rock, "lblXVelocityUnits")->text(), "m/sec");
+    EXPECT_EQ(control<QLabel>(rock, "lblDensityUnits")->text(), "kg/m^3");
+    EXPECT_EQ(control<QLabel>(dimensions(), "lblDiameterUnits")->text(), "m");
     EXPECT_FALSE(partB()->isVisible());
     EXPECT_TRUE(platform.messages().empty());
 
     // Back from the rock screen, changed values survive the next Continue.
-    rock->txtStartX->setText("2");
-    rock->cmdBack->click();
+    control<QLineEdit>(rock, "txtStartX")->setText("2");
+    control<QPushButton>(rock, "cmdBack")->click();
     EXPECT_TRUE(partB()->isVisible());
-    partB()->cmdContinue->click();
-    EXPECT_EQ(rock->txtStartX->text(), "2");
+    control<QPushButton>(partB(), "cmdContinue")->click();
+    EXPECT_EQ(control<QLineEdit>(rock, "txtStartX")->text(), "2");
 }
 
 TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 {
     PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     partB()->moveToCell(1, 0);
-    partB()->txtGridder->setText("2");
-    partB()->cmdBack->click();
+    control<QLineEdit>(partB(), "txtGridder")->setText("2");
+    control<QPushButton>(partB(), "cmdBack")->click();
     flushDeletes();
     EXPECT_EQ(partB(), nullptr);
     EXPECT_TRUE(a->isVisible());
     EXPECT_EQ(session.project.cellTexts[0][ColRoughness], "2");
     // Lowering after Back is still refused against the file's own 3 cells.
-    a->txtCellNumberAnswer->setText("2");
+    control<QLineEdit>(a, "txtCellNumberAnswer")->setText("2");
     platform.answerMessage(MessageButton::Ok);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().helpTopic, 150);
-    EXPECT_EQ(a->txtCellNumberAnswer->text(), "3");
-    a->cmdContinue->click();
+    EXPECT_EQ(control<QLineEdit>(a, "txtCellNumberAnswer")->text(), "3");
+    control<QPushButton>(a, "cmdContinue")->click();
     ASSERT_NE(partB(), nullptr);
     EXPECT_EQ(partB()->gridText(1, 0), "2");
     session.project.fileModified = false;
@@ -270,38 +270,38 @@ TEST_F(PreviewTest, BackKeepsEditsAndTheOpeningNumberOfCells)
 TEST_F(PreviewTest, EditMenuGoesThroughTheClipboard)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     b->moveToCell(3, 0);
-    b->txtGridder->setText(".25");
-    b->mnuCut->trigger();
+    control<QLineEdit>(b, "txtGridder")->setText(".25");
+    control<QAction>(b, "mnuCut")->trigger();
     EXPECT_EQ(platform.clipboardText(), ".25");
-    EXPECT_EQ(b->txtGridder->text(), "");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "");
     b->moveToCell(2, 1);
-    b->mnuPaste->trigger();
-    EXPECT_EQ(b->txtGridder->text(), ".25");
-    b->mnuCopy->trigger();
+    control<QAction>(b, "mnuPaste")->trigger();
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), ".25");
+    control<QAction>(b, "mnuCopy")->trigger();
     EXPECT_EQ(platform.clipboardText(), ".25");
     // The keys do the same as the menu, on the whole box.
-    b->txtGridder->setText("7.5");
-    QTest::keyClick(b->txtGridder, Qt::Key_X, Qt::ControlModifier);
+    control<QLineEdit>(b, "txtGridder")->setText("7.5");
+    QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(platform.clipboardText(), "7.5");
-    EXPECT_EQ(b->txtGridder->text(), "");
-    QTest::keyClick(b->txtGridder, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(b->txtGridder->text(), "7.5");
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "");
+    QTest::keyClick(control<QLineEdit>(b, "txtGridder"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(control<QLineEdit>(b, "txtGridder")->text(), "7.5");
 }
 
 TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
 {
     PreviewHeaderScreen* a = open(writeSlope("two.dat", 2));
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     session.project.fileModified = true;
     b->moveToCell(1, 1);
-    b->txtGridder->setText("3");
+    control<QLineEdit>(b, "txtGridder")->setText("3");
     const QString target = dir.filePath("saved.dat");
     platform.answerSave(target);
-    b->cmdSaveChanges->click();
+    control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_FALSE(session.project.fileModified);
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -313,7 +313,7 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
 
     session.project.fileModified = true;
     platform.cancelSave();
-    b->cmdSaveChanges->click();
+    control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_TRUE(session.project.fileModified);
     session.project.fileModified = false;
 }

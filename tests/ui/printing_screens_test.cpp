@@ -1,6 +1,7 @@
 // The print buttons of the preview's cell grid and of the dimensions screen, pressed on
 // real screens: the printed page holds what the screens show.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 
 #include "ui/printing/install_printing.h"
 
@@ -47,17 +48,17 @@ TEST_F(PrintingScreensTest, PrintInputFileReadsTheGridThroughTheEditBox)
 {
     PreviewHeaderScreen* a = open(writeSlope("sixty.dat", 60));
     ASSERT_NE(a, nullptr);
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     CellGridScreen* b = partB();
     ASSERT_NE(b, nullptr);
     // An edit still in the box: cell 7's normal coefficient.
     b->moveToCell(3, 6);
-    b->txtGridder->setText(".45");
+    control<QLineEdit>(b, "txtGridder")->setText(".45");
 
     const QString pdf = QString(VEXA_BINARY_DIR) + "/printing_pdfs/screens_input_file.pdf";
     QDir().mkpath(QFileInfo(pdf).path());
     platform.answerPrint(1, pdf);
-    b->cmdPrint->click();
+    control<QPushButton>(b, "cmdPrint")->click();
     ASSERT_EQ(platform.printDialogCount(), 1);
     const QString text = pdfText(pdf);
     EXPECT_TRUE(hasLine(text, "Units of Measure: U.S.")) << text.toStdString();
@@ -76,17 +77,17 @@ TEST_F(PrintingScreensTest, PrintSimulationSpecificationsShowsTheEnteredFields)
 {
     openToRockScreen(writeSlope("five.dat", 5));
     RockSpecificationsScreen* rock = rockScreen();
-    rock->txtNumberOfRocks->setText("250");
-    rock->cboShape->setEditText("Cylindrical");
-    rock->cmdContinue->click();
+    control<QLineEdit>(rock, "txtNumberOfRocks")->setText("250");
+    control<QComboBox>(rock, "cboShape")->setEditText("Cylindrical");
+    control<QPushButton>(rock, "cmdContinue")->click();
     DimensionsScreen* dims = dimensions();
     ASSERT_NE(dims, nullptr);
-    dims->txtDiameter->setText("1.5");
-    dims->txtLength->setText("3");
+    control<QLineEdit>(dims, "txtDiameter")->setText("1.5");
+    control<QLineEdit>(dims, "txtLength")->setText("3");
 
     const QString pdf = dir.filePath("specs.pdf");
     platform.answerPrint(1, pdf);
-    dims->cmdPrint->click();
+    control<QPushButton>(dims, "cmdPrint")->click();
     ASSERT_EQ(platform.printDialogCount(), 1);
     const QString text = pdfText(pdf);
     const QStringList expected{"Total Number of Rocks Simulated: 250",

@@ -1,6 +1,7 @@
 // The two setup screens: refused entries, the dimension fields by shape, and whole runs
 // through the screens with each of their three outcomes.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 
 #include "sim/run_simulation.h"
 
@@ -24,21 +25,21 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
         const char* after;
     };
     const Case cases[] = {
-        {rock->txtStartingCellNumber, "1.5", 145, "1"},
-        {rock->txtStartingCellNumber, "0", 145, "1"},
-        {rock->txtStartingCellNumber, "", 145, "1"},
-        {rock->txtStartingCellNumber, "6", 145, "1"},
-        {rock->txtStartingCellNumber, "2.0", 0, "2"},
-        {rock->txtNumberOfRocks, "100.5", 195, "100"},
-        {rock->txtNumberOfRocks, "0", 195, "100"},
-        {rock->txtNumberOfRocks, "40000", 195, "100"},
-        {rock->txtNumberOfRocks, "1e2", 0, "1e2"},
-        {rock->txtStartX, "-1", 235, "1"},
-        {rock->txtRockDensity, "0", 215, "165"},
-        {rock->txtStartY, "0", 0, "0"},
-        {rock->txtStartY, "0.0", 140, "0.0"},
-        {rock->txtStartY, "-0", 140, "-0"},
-        {rock->txtStartY, "abc", 140, "abc"},
+        {control<QLineEdit>(rock, "txtStartingCellNumber"), "1.5", 145, "1"},
+        {control<QLineEdit>(rock, "txtStartingCellNumber"), "0", 145, "1"},
+        {control<QLineEdit>(rock, "txtStartingCellNumber"), "", 145, "1"},
+        {control<QLineEdit>(rock, "txtStartingCellNumber"), "6", 145, "1"},
+        {control<QLineEdit>(rock, "txtStartingCellNumber"), "2.0", 0, "2"},
+        {control<QLineEdit>(rock, "txtNumberOfRocks"), "100.5", 195, "100"},
+        {control<QLineEdit>(rock, "txtNumberOfRocks"), "0", 195, "100"},
+        {control<QLineEdit>(rock, "txtNumberOfRocks"), "40000", 195, "100"},
+        {control<QLineEdit>(rock, "txtNumberOfRocks"), "1e2", 0, "1e2"},
+        {control<QLineEdit>(rock, "txtStartX"), "-1", 235, "1"},
+        {control<QLineEdit>(rock, "txtRockDensity"), "0", 215, "165"},
+        {control<QLineEdit>(rock, "txtStartY"), "0", 0, "0"},
+        {control<QLineEdit>(rock, "txtStartY"), "0.0", 140, "0.0"},
+        {control<QLineEdit>(rock, "txtStartY"), "-0", 140, "-0"},
+        {control<QLineEdit>(rock, "txtStartY"), "abc", 140, "abc"},
     };
     for (const Case& c : cases) {
         rock->revertToDefaults();
@@ -47,7 +48,7 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
         if (c.topic)
             platform.answerMessage(MessageButton::Ok);
         platform.clearCalls();
-        rock->cmdContinue->click();
+        control<QPushButton>(rock, "cmdContinue")->click();
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u) << c.text;
             EXPECT_EQ(platform.lastMessage().helpTopic, c.topic) << c.text;
@@ -62,52 +63,52 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
         EXPECT_EQ(c.field->text(), c.after) << c.text;
     }
     rock->show();
-    rock->cboShape->setEditText("spherical");
+    control<QComboBox>(rock, "cboShape")->setEditText("spherical");
     platform.answerMessage(MessageButton::Ok);
-    rock->cmdContinue->click();
+    control<QPushButton>(rock, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.");
-    EXPECT_EQ(rock->cboShape->currentText(), "Spherical");
+    EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), "Spherical");
 }
 
 TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)
 {
     openToRockScreen(writeSlope("five.dat", 5));
     RockSpecificationsScreen* rock = rockScreen();
-    rock->cboShape->setEditText("Cylindrical");
-    rock->cmdContinue->click();
+    control<QComboBox>(rock, "cboShape")->setEditText("Cylindrical");
+    control<QPushButton>(rock, "cmdContinue")->click();
     DimensionsScreen* dims = dimensions();
     ASSERT_TRUE(dims->isVisible());
-    EXPECT_TRUE(dims->txtLength->isEnabled());
-    EXPECT_TRUE(dims->lblLength->isEnabled());
-    EXPECT_FALSE(dims->txtThickness->isEnabled());
-    EXPECT_FALSE(dims->lblThicknessUnits->isEnabled());
-    EXPECT_EQ(dims->txtEndingCellNumber->text(), "5");
+    EXPECT_TRUE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    EXPECT_TRUE(control<QLabel>(dims, "lblLength")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(dims, "txtThickness")->isEnabled());
+    EXPECT_FALSE(control<QLabel>(dims, "lblThicknessUnits")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(dims, "txtEndingCellNumber")->text(), "5");
 
-    dims->txtDiameter->setText("1");
+    control<QLineEdit>(dims, "txtDiameter")->setText("1");
     platform.answerMessage(MessageButton::Ok);
-    dims->cmdStart->click();
+    control<QPushButton>(dims, "cmdStart")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered for Length.");
     EXPECT_EQ(platform.lastMessage().helpTopic, 210);
 
     // Back, a changed ending cell survives the next Continue; a new shape applies.
-    dims->txtEndingCellNumber->setText("3");
-    dims->cmdBack->click();
-    rock->cboShape->setEditText("Discoidal");
-    rock->cmdContinue->click();
-    EXPECT_EQ(dims->txtEndingCellNumber->text(), "3");
-    EXPECT_TRUE(dims->txtThickness->isEnabled());
-    EXPECT_FALSE(dims->txtLength->isEnabled());
-    EXPECT_EQ(dims->txtLength->text(), "");
+    control<QLineEdit>(dims, "txtEndingCellNumber")->setText("3");
+    control<QPushButton>(dims, "cmdBack")->click();
+    control<QComboBox>(rock, "cboShape")->setEditText("Discoidal");
+    control<QPushButton>(rock, "cmdContinue")->click();
+    EXPECT_EQ(control<QLineEdit>(dims, "txtEndingCellNumber")->text(), "3");
+    EXPECT_TRUE(control<QLineEdit>(dims, "txtThickness")->isEnabled());
+    EXPECT_FALSE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(dims, "txtLength")->text(), "");
 
     for (const char* ending : {"6", "0", "", "2.5"}) {
-        dims->txtThickness->setText("0.5");
-        dims->txtEndingCellNumber->setText(ending);
+        control<QLineEdit>(dims, "txtThickness")->setText("0.5");
+        control<QLineEdit>(dims, "txtEndingCellNumber")->setText(ending);
         platform.answerMessage(MessageButton::Ok);
-        dims->cmdStart->click();
+        control<QPushButton>(dims, "cmdStart")->click();
         EXPECT_EQ(platform.lastMessage().helpTopic, 145) << ending;
-        EXPECT_EQ(dims->txtEndingCellNumber->text(), "") << ending;
+        EXPECT_EQ(control<QLineEdit>(dims, "txtEndingCellNumber")->text(), "") << ending;
     }
 }
 
@@ -116,29 +117,30 @@ TEST_F(SetupTest, EnterMovesTheFocusInTheScreensOrder)
     openToRockScreen(writeSlope("five.dat", 5));
     RockSpecificationsScreen* rock = rockScreen();
     QApplication::setActiveWindow(rock);
-    rock->txtStartY->setFocus();
-    QTest::keyClick(rock->txtStartY, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), rock->txtRockDensity);
-    rock->cboShape->setFocus();
-    QTest::keyClick(rock->cboShape->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), rock->cmdContinue);
+    control<QLineEdit>(rock, "txtStartY")->setFocus();
+    QTest::keyClick(control<QLineEdit>(rock, "txtStartY"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(rock, "txtRockDensity"));
+    control<QComboBox>(rock, "cboShape")->setFocus();
+    QTest::keyClick(control<QComboBox>(rock, "cboShape")->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(rock, "cmdContinue"));
 
-    rock->cmdContinue->click();
+    control<QPushButton>(rock, "cmdContinue")->click();
     DimensionsScreen* dims = dimensions();
     QApplication::setActiveWindow(dims);
-    dims->txtDiameter->setFocus();
-    QTest::keyClick(dims->txtDiameter, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dims->txtEndingCellNumber); // Spherical
-    QTest::keyClick(dims->txtEndingCellNumber, Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget(), dims->cmdStart);
+    control<QLineEdit>(dims, "txtDiameter")->setFocus();
+    QTest::keyClick(control<QLineEdit>(dims, "txtDiameter"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(),
+              control<QLineEdit>(dims, "txtEndingCellNumber")); // Spherical
+    QTest::keyClick(control<QLineEdit>(dims, "txtEndingCellNumber"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(dims, "cmdStart"));
 }
 
 TEST_F(SetupTest, AWholeRunCompletesOnTheSlopeView)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
-    dimensions()->cmdStart->click();
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     SlopeProfileView* v = view();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
@@ -167,8 +169,8 @@ TEST_F(SetupTest, AWholeRunCompletesOnTheSlopeView)
 TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     auto pressEsc = [v] {
         QCoreApplication::postEvent(
@@ -182,7 +184,7 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
     });
     platform.answerMessage(MessageButton::No);
     platform.answerMessage(MessageButton::Yes);
-    dimensions()->cmdStart->click();
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     const auto messages = platform.messages();
     ASSERT_EQ(messages.size(), 2u);
     for (const auto& m : messages) {
@@ -203,13 +205,13 @@ TEST_F(SetupTest, EscDuringTheRunAsksAndYesClosesTheFile)
 TEST_F(SetupTest, NoToTheEndQuestionLetsTheRunFinishAndTheCloseBoxAskAgain)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     QCoreApplication::postEvent(v, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     // One answer only: a request still standing after No would ask again at rock 6.
     platform.answerMessage(MessageButton::No);
-    dimensions()->cmdStart->click();
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to end this simulation?");
     EXPECT_TRUE(v->resultsReady());
@@ -239,8 +241,8 @@ TEST_F(SetupTest, OnlyTheViewsEscEndsTheRunNotTheClosingFlags)
     ASSERT_TRUE(v->close());
 
     openToRockScreen(writeSlope("five.dat", 5));
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     ASSERT_EQ(&session.screens().get<SlopeProfileView>(), v);
     // Every closing flag set while the rocks roll, as the roads that close a file set them.
     bool flagsSet = false;
@@ -254,7 +256,7 @@ TEST_F(SetupTest, OnlyTheViewsEscEndsTheRunNotTheClosingFlags)
         },
         Qt::QueuedConnection);
     platform.clearCalls();
-    dimensions()->cmdStart->click();
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     EXPECT_TRUE(flagsSet);
     // No "Do you wish to end this simulation?": the run went to its end.
     EXPECT_TRUE(platform.messages().empty());
@@ -266,13 +268,13 @@ TEST_F(SetupTest, OnlyTheViewsEscEndsTheRunNotTheClosingFlags)
 TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     // The close box, clicked while the rocks roll: seen at the first event processing.
     QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
     platform.answerMessage(MessageButton::Yes);
-    dimensions()->cmdStart->click();
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
     EXPECT_EQ(v->counterRollingText(), "Rock Now Rolling:  4");
@@ -289,10 +291,10 @@ TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
         writeFile("flat.dat", "\"U.S.\",3,5,\"\",\"\",200,210,\"\"\r\n1,.8,.3,0,200,10,190\r\n"
                               "1,.8,.3,10,190,10,180\r\n1,.8,.3,10,180,20,170\r\n");
     openToRockScreen(path);
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     platform.answerMessage(MessageButton::Ok);
-    dimensions()->cmdStart->click();
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_EQ(platform.messages().size(), 1u);
     const MessageRequest m = platform.lastMessage();
     EXPECT_EQ(m.text, "VEXA has performed an illegal function and will close this file.\n"
@@ -309,11 +311,11 @@ TEST_F(SetupTest, AFailingRunShowsTheFailureAndClosesTheFile)
 TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
-    rockScreen()->txtStartX->setText("2");
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
-    dimensions()->txtEndingCellNumber->setText("9");
-    dimensions()->cmdStart->click();
+    control<QLineEdit>(rockScreen(), "txtStartX")->setText("2");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
+    control<QLineEdit>(dimensions(), "txtEndingCellNumber")->setText("9");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_TRUE(view() && view()->resultsReady());
 
     // What the final options screen's "Go To Input File Preview" does.
@@ -326,20 +328,60 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     PreviewHeaderScreen* a = session.screens().existing<PreviewHeaderScreen>();
     ASSERT_NE(a, nullptr);
     a->show();
-    a->cmdContinue->click();
+    control<QPushButton>(a, "cmdContinue")->click();
     ASSERT_NE(partB(), nullptr);
     EXPECT_DOUBLE_EQ(session.project.cells[11].endX, 199);
-    partB()->cmdContinue->click();
+    control<QPushButton>(partB(), "cmdContinue")->click();
     EXPECT_TRUE(platform.messages().empty());
-    EXPECT_EQ(rockScreen()->txtStartX->text(), "2"); // no defaults put back
-    rockScreen()->cmdContinue->click();
-    EXPECT_EQ(dimensions()->txtEndingCellNumber->text(), "9");
-    dimensions()->txtDiameter->setText("1");
-    dimensions()->cmdStart->click();
+    EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtStartX")->text(), "2"); // no defaults put back
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "9");
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(view()->resultsReady());
     EXPECT_EQ(view()->viewWindow().e, 9);
     EXPECT_TRUE(platform.messages().empty());
+}
+
+TEST_F(SetupTest, RevertEmptiesTheDimensionsScreenAndTheCloseForgetsBothScreensTexts)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    control<QComboBox>(rockScreen(), "cboShape")->setEditText("Cylindrical");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    DimensionsScreen* dims = dimensions();
+    ASSERT_NE(dims, nullptr);
+    EXPECT_TRUE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    control<QLineEdit>(dims, "txtDiameter")->setText("1");
+    control<QLineEdit>(dims, "txtLength")->setText("2");
+    control<QLineEdit>(dims, "txtEndingCellNumber")->setText("4");
+    control<QPushButton>(dims, "cmdBack")->click();
+
+    // Revert on the rock screen empties the hidden dimensions screen's boxes at once.
+    control<QPushButton>(rockScreen(), "cmdRevert")->click();
+    EXPECT_EQ(control<QLineEdit>(dims, "txtDiameter")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dims, "txtLength")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dims, "txtEndingCellNumber")->text(), "11");
+    EXPECT_EQ(control<QComboBox>(rockScreen(), "cboShape")->currentText(), "Spherical");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    EXPECT_TRUE(dims->isVisible());
+    EXPECT_FALSE(control<QLineEdit>(dims, "txtLength")->isEnabled());
+    control<QLineEdit>(dims, "txtDiameter")->setText("3");
+    EXPECT_EQ(session.setup.texts.diameter, "3");
+
+    // The close command: a file opened next starts from the screens' initial texts.
+    session.project.fileModified = false;
+    ASSERT_TRUE(session.closeFile());
+    flushDeletes();
+    EXPECT_FALSE(session.preview.header || session.preview.cells || session.setup.unitLabels);
+    EXPECT_TRUE(session.setup.texts.diameter.empty());
+    openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtNumberOfRocks")->text(), "100");
+    EXPECT_EQ(control<QLineEdit>(rockScreen(), "txtStartX")->text(), "1");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtDiameter")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(dimensions(), "txtEndingCellNumber")->text(), "11");
+    session.project.fileModified = false;
 }
 
 } // namespace

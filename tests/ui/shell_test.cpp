@@ -228,8 +228,9 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     session.project.fileModified = true;
     session.project.specifications.remarks = "Edited";
-    int gathered = 0;
-    session.setHeaderGatherer([&] { ++gathered; });
+    // Preview part A's fields as shown reach the project before it is written.
+    session.preview.header = session.project.specifications;
+    session.project.specifications.remarks.clear();
 
     platform.answerMessage(MessageButton::Yes); // close this file?
     platform.answerMessage(MessageButton::Yes); // save?
@@ -240,7 +241,7 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     EXPECT_EQ(texts[1], "File May Have Changed. Do You Wish to Save?");
     EXPECT_EQ(platform.messages()[1].title, "Save Changes");
     EXPECT_EQ(platform.messages()[1].icon, MessageIcon::None);
-    EXPECT_EQ(gathered, 1);
+    EXPECT_EQ(session.project.specifications.remarks, "Edited");
     EXPECT_TRUE(session.project.fileModified);
     // The next close box must ask again.
     EXPECT_FALSE(session.flags.closeByCloseBox);

@@ -1,6 +1,7 @@
 // The slope profile view: the window of cells, the profile's messages, the saved
 // bitmap, an opened bitmap, the printed page and the Esc and close rules.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 
 #include "ui/slopeview/plot_area.h"
 #include "ui/slopeview/profile_drawing.h"
@@ -9,6 +10,7 @@
 
 #include <QBackingStore>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QProcess>
 
 #include <utility>
@@ -279,10 +281,11 @@ class PaintRecorder : public QObject
 TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("0.5");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("0.5");
     PaintRecorder seen(&session.screens().get<SlopeProfileView>());
-    dimensions()->cmdStart->click(); // the whole run; no event is processed after it
+    control<QPushButton>(dimensions(), "cmdStart")
+        ->click(); // the whole run; no event is processed after it
     SlopeProfileView* v = view();
     ASSERT_TRUE(v && v->resultsReady());
     ASSERT_FALSE(seen.counterTexts.empty());
@@ -300,9 +303,9 @@ TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
 TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/quarry_face_bench.dat");
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("0.5");
-    dimensions()->cmdStart->click();
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("0.5");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     SlopeProfileView* v = view();
     ASSERT_TRUE(v && v->resultsReady());
 
@@ -391,9 +394,9 @@ TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
 TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
 {
     openToRockScreen(writeSlope("five.dat", 5));
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
-    dimensions()->cmdStart->click();
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     SlopeProfileView* v = view();
     ASSERT_TRUE(v->resultsReady());
     platform.answerMessage(MessageButton::No);
@@ -414,9 +417,9 @@ TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
 TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
-    rockScreen()->cmdContinue->click();
-    dimensions()->txtDiameter->setText("1");
-    dimensions()->cmdStart->click();
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
+    control<QPushButton>(dimensions(), "cmdStart")->click();
     SlopeProfileView* v = view();
     ASSERT_TRUE(v->resultsReady());
     const QString pdf = dir.filePath("profile.pdf");

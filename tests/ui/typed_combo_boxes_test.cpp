@@ -1,6 +1,7 @@
 // The editable combo boxes of preview part A and the rock specifications screen hand
 // their checks exactly what was typed, in its own case.
 #include "preview_fixture.h"
+#include "ui/support/find_control.h"
 #include "ui/support/wizard_driver.h"
 
 #include <QTest>
@@ -25,11 +26,12 @@ TEST_F(TypedComboTest, PartAChecksTheUnitsAsTyped)
         PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
         ASSERT_NE(a, nullptr);
         platform.clearCalls();
-        typeIntoComboAndLeave(a->cboUnits, c.typed, a->txtCellNumberAnswer);
-        EXPECT_EQ(a->cboUnits->currentText(), c.typed);
+        typeIntoComboAndLeave(control<QComboBox>(a, "cboUnits"), c.typed,
+                              control<QLineEdit>(a, "txtCellNumberAnswer"));
+        EXPECT_EQ(control<QComboBox>(a, "cboUnits")->currentText(), c.typed);
         if (c.topic)
             platform.answerMessage(MessageButton::Ok);
-        a->cmdContinue->click();
+        control<QPushButton>(a, "cmdContinue")->click();
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u);
             EXPECT_EQ(platform.lastMessage().text,
@@ -57,15 +59,16 @@ TEST_F(TypedComboTest, TheRockScreenChecksTheShapeAsTyped)
         SCOPED_TRACE(c.typed);
         rock->show();
         platform.clearCalls();
-        typeIntoComboAndLeave(rock->cboShape, c.typed, rock->txtNumberOfRocks);
-        EXPECT_EQ(rock->cboShape->currentText(), c.typed);
+        typeIntoComboAndLeave(control<QComboBox>(rock, "cboShape"), c.typed,
+                              control<QLineEdit>(rock, "txtNumberOfRocks"));
+        EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), c.typed);
         if (c.topic)
             platform.answerMessage(MessageButton::Ok);
-        rock->cmdContinue->click();
+        control<QPushButton>(rock, "cmdContinue")->click();
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u);
             EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
-            EXPECT_EQ(rock->cboShape->currentText(), "Spherical");
+            EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), "Spherical");
             EXPECT_TRUE(rock->isVisible());
         } else {
             EXPECT_TRUE(platform.messages().empty());

@@ -1,6 +1,7 @@
 // "Import Profile..." on the wizard's first screen, driven through the real screens with
 // the file dialogs and messages answered by the scripted platform.
 #include "ui/shell/session.h"
+#include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 #include "ui/support/wizard_driver.h"
 #include "ui/support/wizard_fixture.h"
@@ -55,14 +56,18 @@ class WizardImportTest : public WizardFixture
     // The example's header, all but the number of cells.
     void fillRoadCutHeader()
     {
-        typeInto(specs().txtAnalysisPointXAnswer1, "150");
-        typeInto(specs().txtInitialYTopAnswer, "190");
-        typeInto(specs().txtInitialYBaseAnswer, "150");
-        specs().txtRemarks->setPlainText("Highway road cut above a talus slope and a 10 ft catch "
-                                         "ditch, station 112+40; analysis point at the ditch "
-                                         "bottom");
+        typeInto(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1"), "150");
+        typeInto(control<QLineEdit>(specs(), "txtInitialYTopAnswer"), "190");
+        typeInto(control<QLineEdit>(specs(), "txtInitialYBaseAnswer"), "150");
+        control<QPlainTextEdit>(specs(), "txtRemarks")
+            ->setPlainText("Highway road cut above a talus slope and a 10 ft catch "
+                           "ditch, station 112+40; analysis point at the ditch "
+                           "bottom");
     }
-    void clickImport() { QTest::mouseClick(specs().cmdImportProfile, Qt::LeftButton); }
+    void clickImport()
+    {
+        QTest::mouseClick(control<QPushButton>(specs(), "cmdImportProfile"), Qt::LeftButton);
+    }
     Cell shownCell()
     {
         Cell c;
@@ -93,7 +98,7 @@ TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
     EXPECT_EQ(platform.openDialogs()[0].filter,
               "Profile (*.csv *.dxf)|*.csv *.dxf|All Files (*.*)|*.*");
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
-    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "11");
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "11");
     ASSERT_TRUE(editor().isVisible());
     EXPECT_FALSE(specs().isVisible());
 
@@ -133,7 +138,7 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
     EXPECT_TRUE(platform.messages()[0].text.contains("line 3: repeats the point (0, 210)"))
         << platform.messages()[0].text.toStdString();
     EXPECT_EQ(platform.messages()[0].helpTopic, 260);
-    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "2");
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "210", "160", "140"}));
 
     EXPECT_TRUE(platform.messages()[0].text.startsWith("Notes on the imported profile:\n"));
@@ -164,7 +169,7 @@ TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
 TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
 {
     fillRoadCutHeader();
-    typeInto(specs().txtCellNumberAnswer, "4");
+    typeInto(control<QLineEdit>(specs(), "txtCellNumberAnswer"), "4");
     const QString path = writeProfile("0,210\n40,190\n30,150\n");
     platform.answerOpen(path);
     platform.cancelOpen();
@@ -176,7 +181,7 @@ TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
                                  "increasing X\nNothing was imported.");
     EXPECT_EQ(shown.icon, MessageIcon::Exclamation);
     EXPECT_EQ(shown.helpTopic, 260);
-    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "4");
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "4");
     EXPECT_TRUE(specs().isVisible());
     EXPECT_TRUE(wizard->cellTable().empty());
 
@@ -196,10 +201,10 @@ TEST_F(WizardImportTest, MissingSpecificationsAreAskedForAndTheImportWaits)
     clickImport();
     EXPECT_EQ(platform.lastMessage().helpTopic, 100);
     EXPECT_TRUE(specs().isVisible());
-    EXPECT_EQ(specs().txtCellNumberAnswer->text(), "11");
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "11");
 
     fillRoadCutHeader();
-    QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
     ASSERT_TRUE(editor().isVisible());
     EXPECT_EQ(shownCell(), exampleCells().front());
 }

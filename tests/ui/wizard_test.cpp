@@ -43,19 +43,19 @@ class WizardTest : public WizardFixture
   protected:
     void fillSpecs(const Specs& s)
     {
-        specs().cboUnits->setEditText(s.units);
-        typeInto(specs().txtCellNumberAnswer, s.cells);
-        typeInto(specs().txtAnalysisPointXAnswer1, s.ap1);
-        typeInto(specs().txtAnalysisPointXAnswer2, s.ap2);
-        typeInto(specs().txtAnalysisPointXAnswer3, s.ap3);
-        typeInto(specs().txtInitialYTopAnswer, s.yTop);
-        typeInto(specs().txtInitialYBaseAnswer, s.yBase);
-        specs().txtRemarks->setPlainText(s.remarks);
+        control<QComboBox>(specs(), "cboUnits")->setEditText(s.units);
+        typeInto(control<QLineEdit>(specs(), "txtCellNumberAnswer"), s.cells);
+        typeInto(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1"), s.ap1);
+        typeInto(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer2"), s.ap2);
+        typeInto(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer3"), s.ap3);
+        typeInto(control<QLineEdit>(specs(), "txtInitialYTopAnswer"), s.yTop);
+        typeInto(control<QLineEdit>(specs(), "txtInitialYBaseAnswer"), s.yBase);
+        control<QPlainTextEdit>(specs(), "txtRemarks")->setPlainText(s.remarks);
     }
     void enterSpecs(const Specs& s)
     {
         fillSpecs(s);
-        QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
     }
     void fillCell(const Cell& c)
     {
@@ -192,10 +192,10 @@ TEST_F(WizardTest, ReducingNFromFiveToThreeOnCellFourMovesToCellThree)
     QTest::mouseClick(editor().cmdEditInputFileSpecifications, Qt::LeftButton);
     EXPECT_TRUE(specs().isVisible());
     EXPECT_FALSE(editor().isVisible());
-    EXPECT_EQ(specs().txtAnalysisPointXAnswer1->text(), "25");
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1")->text(), "25");
 
-    typeInto(specs().txtCellNumberAnswer, "3");
-    QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+    typeInto(control<QLineEdit>(specs(), "txtCellNumberAnswer"), "3");
+    QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
     EXPECT_TRUE(editor().isVisible());
     EXPECT_EQ(editor().lblCellNumber->text(), "3");
     EXPECT_EQ(editor().cmdNext2->text(), "Finish");
@@ -212,7 +212,7 @@ TEST_F(WizardTest, GoingToTheSpecificationsAndBackReturnsToTheSameCell)
     fillCell(kCell1);
     clickNext();
     QTest::mouseClick(editor().cmdEditInputFileSpecifications, Qt::LeftButton);
-    QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
     EXPECT_EQ(editor().lblCellNumber->text(), "2");
     EXPECT_EQ(editor().cmdNext2->text(), "Next");
     EXPECT_EQ(wizard->cellsRemaining(), 2);
@@ -352,7 +352,7 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
             EXPECT_TRUE(findControl<QLineEdit>(&specs(), c.emptied)->text().isEmpty());
         }
         if (QString(c.name) == "units") {
-            EXPECT_EQ(specs().cboUnits->currentText(), "U.S.");
+            EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
         }
     }
 }
@@ -370,15 +370,16 @@ TEST_F(WizardTest, UnitsAreCheckedAsTypedWhateverTheListsSpelling)
         platform.clearCalls();
         specs().show();
         fillSpecs(Specs{});
-        typeIntoComboAndLeave(specs().cboUnits, c.typed, specs().txtCellNumberAnswer);
-        EXPECT_EQ(specs().cboUnits->currentText(), c.typed);
+        typeIntoComboAndLeave(control<QComboBox>(specs(), "cboUnits"), c.typed,
+                              control<QLineEdit>(specs(), "txtCellNumberAnswer"));
+        EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), c.typed);
         if (c.topic)
             platform.answerMessage(MessageButton::Ok);
-        QTest::mouseClick(specs().cmdNext, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u);
             EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
-            EXPECT_EQ(specs().cboUnits->currentText(), "U.S.");
+            EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
         } else {
             EXPECT_TRUE(platform.messages().empty());
             ASSERT_NE(session.screens().existing<CellEditorScreen>(), nullptr);
@@ -546,9 +547,9 @@ TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
     EXPECT_FALSE(session.flags.backNavigated);
 
     session.screens().get<WizardHeaderScreen>().show();
-    EXPECT_TRUE(specs().txtCellNumberAnswer->text().isEmpty());
-    EXPECT_TRUE(specs().txtAnalysisPointXAnswer1->text().isEmpty());
-    EXPECT_TRUE(specs().txtRemarks->toPlainText().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1")->text().isEmpty());
+    EXPECT_TRUE(control<QPlainTextEdit>(specs(), "txtRemarks")->toPlainText().isEmpty());
     enterSpecs({});
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "", "", ""}));
@@ -586,7 +587,7 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
 
 TEST_F(WizardTest, EnterMovesThroughTheFieldsInOrder)
 {
-    specs().txtCellNumberAnswer->setFocus();
+    control<QLineEdit>(specs(), "txtCellNumberAnswer")->setFocus();
     const char* order[] = {"txtAnalysisPointXAnswer1",
                            "txtAnalysisPointXAnswer2",
                            "txtAnalysisPointXAnswer3",
@@ -594,14 +595,14 @@ TEST_F(WizardTest, EnterMovesThroughTheFieldsInOrder)
                            "txtInitialYBaseAnswer",
                            "txtRemarks",
                            "cmdNext"};
-    QWidget* current = specs().txtCellNumberAnswer;
+    QWidget* current = control<QLineEdit>(specs(), "txtCellNumberAnswer");
     for (const char* next : order) {
         QTest::keyClick(current, Qt::Key_Return);
         current = specs().focusWidget();
         ASSERT_TRUE(current);
         EXPECT_EQ(current->objectName(), next);
     }
-    EXPECT_TRUE(specs().txtRemarks->toPlainText().isEmpty());
+    EXPECT_TRUE(control<QPlainTextEdit>(specs(), "txtRemarks")->toPlainText().isEmpty());
 }
 
 } // namespace

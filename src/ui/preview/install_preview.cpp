@@ -24,10 +24,6 @@ void installPreviewScreens(Session& session)
         partA.fillFromProject();
         showScreen(&partA);
     });
-    session.setHeaderGatherer([&session] {
-        if (auto* partA = session.screens().existing<PreviewHeaderScreen>())
-            partA->storeIntoProject();
-    });
     session.setPendingEditCommitter([&session] {
         if (auto* partB = session.screens().existing<CellGridScreen>())
             partB->commitCurrent();
@@ -36,6 +32,7 @@ void installPreviewScreens(Session& session)
         session.flags.previewBUnloading = true;
         session.screens().close<PreviewHeaderScreen>();
         session.screens().close<CellGridScreen>();
+        session.preview = PreviewModel{};
     });
 }
 

@@ -1,10 +1,9 @@
 // PreviewHeaderScreen: preview part A, the specifications of the opened input file.
 #pragma once
 
-#include <QComboBox>
+#include "ui/shell/header_form.h"
+
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -12,39 +11,16 @@ namespace vexa {
 
 class Session;
 
-// The units list; opening it counts as a change of the file.
-class UnitsComboBox : public QComboBox
-{
-    Q_OBJECT
-  public:
-    using QComboBox::QComboBox;
-    void showPopup() override;
-
-  signals:
-    void popupOpened();
-};
-
 class PreviewHeaderScreen : public QWidget
 {
     Q_OBJECT
   public:
     explicit PreviewHeaderScreen(Session& session);
 
-    QLabel* lblFilename;
-    UnitsComboBox* cboUnits;
-    QLineEdit* txtCellNumberAnswer;
-    QLineEdit* txtAnalysisPointXAnswer1;
-    QLineEdit* txtAnalysisPointXAnswer2;
-    QLineEdit* txtAnalysisPointXAnswer3;
-    QLineEdit* txtInitialYTopAnswer;
-    QLineEdit* txtInitialYBaseAnswer;
-    QPlainTextEdit* txtRemarks;
-    QPushButton* cmdContinue;
-
     // Fills the fields from the project's header texts (after a reader).
     void fillFromProject();
-    // Copies the fields into the project's header texts.
-    Q_INVOKABLE void storeIntoProject();
+    // The fields into the session's model and the project's header texts (on every edit).
+    void storeFields();
     int openingNumberOfCells() const { return openingNumberOfCells_; }
 
     void continueClicked();
@@ -55,6 +31,9 @@ class PreviewHeaderScreen : public QWidget
 
   private:
     Session& session_;
+    QLabel* lblFilename;
+    HeaderForm* form_;
+    QPushButton* cmdContinue;
     int openingNumberOfCells_ = 0;
 };
 

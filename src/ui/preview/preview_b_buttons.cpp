@@ -28,8 +28,7 @@ void CellGridScreen::copyGridIntoCellTexts()
 
 void CellGridScreen::saveChanges()
 {
-    if (auto* partA = session_.screens().existing<PreviewHeaderScreen>())
-        partA->storeIntoProject();
+    session_.storeHeaderInProject();
     commitCurrent();
     const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
     if (!path)
@@ -50,6 +49,7 @@ void CellGridScreen::backClicked()
     session_.flags.previewBUnloading = true;
     hide();
     session_.screens().closeLater(this);
+    session_.preview.cells.reset();
 }
 
 void CellGridScreen::continueClicked()
@@ -77,19 +77,16 @@ void CellGridScreen::continueClicked()
 
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
-    auto* rock = &session_.screens().get<RockSpecificationsScreen>();
-    auto* dims = &session_.screens().get<DimensionsScreen>();
-    if (!rock->reachedBefore && !session_.flags.returnedFromResults) {
-        rock->txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
-        rock->txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
-        rock->txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
+    SetupModel& setup = session_.setup;
+    if (!setup.rockScreenReached && !session_.flags.returnedFromResults) {
+        setup.texts.startX = NumberText(defaultStartXVelocity(system));
+        setup.texts.startY = NumberText(defaultStartYVelocity(system));
+        setup.texts.rockDensity = NumberText(defaultRockDensity(system));
     }
-    rock->lblXVelocityUnits->setText(units.velocity);
-    rock->lblYVelocityUnits->setText(units.velocity);
-    rock->lblDensityUnits->setText(units.density);
-    dims->lblDiameterUnits->setText(units.length);
-    dims->lblLengthUnits->setText(units.length);
-    dims->lblThicknessUnits->setText(units.length);
+    setup.unitLabels = SetupUnitLabels{units.velocity, units.density, units.length};
+    QWidget* rock = &session_.screens().get<RockSpecificationsScreen>();
+    session_.screens().get<DimensionsScreen>();
+    emit session_.setupModelChanged();
     session_.centreHorizontally(rock);
     showScreen(rock);
     hide();

@@ -226,6 +226,7 @@ void CellGridScreen::buildGrid()
             p.drawLine(0, geometry_.rowBoundary(r), geometry_.column[8], geometry_.rowBoundary(r));
     }
     txtGridder->setFont(font());
+    session_.preview.cells = std::vector<CellTexts>(static_cast<size_t>(std::max(0, n)));
     if (n <= 0)
         return;
     moveToCell(0, 0);
@@ -266,6 +267,9 @@ void CellGridScreen::commitCurrent()
     }
     picChild->update();
     if (column_ >= 1) {
+        if (session_.preview.cells && static_cast<size_t>(row_) < session_.preview.cells->size())
+            (*session_.preview.cells)[static_cast<size_t>(row_)][static_cast<size_t>(column_ - 1)] =
+                latin1(text);
         SlopeProject& project = session_.project;
         const size_t index = static_cast<size_t>(row_) + 1;
         if (index < project.cells.size())

@@ -45,20 +45,6 @@ class CellGridScreen : public QWidget
   public:
     explicit CellGridScreen(Session& session);
 
-    GridHeading* lblTitles;
-    QWidget* picGrid;
-    GridPicture* picChild;
-    QLineEdit* txtGridder;
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
-    QPushButton* cmdPrint;
-    QPushButton* cmdSaveChanges;
-    QPushButton* cmdBack;
-    QPushButton* cmdContinue;
-    QAction* mnuCut;
-    QAction* mnuCopy;
-    QAction* mnuPaste;
-
     const GridGeometry& geometry() const { return geometry_; }
     int currentColumn() const { return column_; }
     int currentRow() const { return row_; }
@@ -92,6 +78,19 @@ class CellGridScreen : public QWidget
     void mousePressed(QPoint position);
 
     Session& session_;
+    GridHeading* lblTitles;
+    QWidget* picGrid;
+    GridPicture* picChild;
+    QLineEdit* txtGridder;
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSaveChanges;
+    QPushButton* cmdBack;
+    QPushButton* cmdContinue;
+    QAction* mnuCut;
+    QAction* mnuCopy;
+    QAction* mnuPaste;
     GridGeometry geometry_;
     std::vector<std::array<QString, 8>> texts_;
     int column_ = 0;

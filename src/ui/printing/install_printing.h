@@ -3,18 +3,10 @@
 // Specifications". The result pages call print_jobs.h themselves.
 #pragma once
 
-#include "ui/printing/page_texts.h"
-
 namespace vexa {
 
 class Session;
-class CellGridScreen;
 
 void installPrinting(Session& session);
-
-// The texts the two screens show, as their pages print them.
-SimulationSpecificationsTexts simulationSpecificationsTexts(Session& session);
-// The cells are read from preview part B's grid through moveToCell while printing.
-InputFileTexts inputFileTexts(Session& session, CellGridScreen& grid);
 
 } // namespace vexa

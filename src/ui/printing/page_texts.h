@@ -1,5 +1,5 @@
-// The texts each printed page reads from its screen, gathered by the screen when its
-// print button is pressed: the pages print what the screen shows, never recompute it.
+// The texts each printed page shows, gathered when its print button is pressed: the
+// pages print what the screens show (their controls or their models), never recompute it.
 #pragma once
 
 #include <QString>
@@ -104,8 +104,8 @@ struct InputFileTexts
     QString remarks;
     int cellCount = 0; // cells 1 .. cellCount are printed
     // The seven texts of cell c's grid row (surface roughness, tangential, normal, begin X,
-    // begin Y, end X, end Y), read by moving the preview's edit box onto each of its
-    // cells (moveToCell), which commits the cell it leaves. Called once per cell, in order.
+    // begin Y, end X, end Y), as preview part B's grid holds them. Called once per cell,
+    // in order.
     std::function<QStringList(int cell)> cellRow;
 };
 

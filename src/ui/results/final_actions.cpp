@@ -5,9 +5,9 @@
 #include "io/text_report.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
-#include "ui/results/final/report_gathering.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
+#include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
 
 #include <filesystem>
@@ -26,7 +26,7 @@ void ResultPages::saveResults()
 
 void ResultPages::saveReport()
 {
-    const ReportTexts texts = gatherReportTexts(session_);
+    const ReportTexts texts = sessionReportTexts(session_);
     if (writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform())
             .replacedCurrentPath)
         session_.announceReplacedCurrentPath();
@@ -51,15 +51,13 @@ void ResultPages::savePdfReport()
         return;
 
     PdfReportContent content;
-    content.texts = gatherReportTexts(session_);
+    content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {
-        PrintedProfileInput profile = view->printedInput();
-        profile.paths = view->picSlopeProfile->paths().image();
-        profile.pathScale = view->picSlopeProfile->paths().scale();
+        PrintedProfileInput profile = view->printedInputWithPaths();
         profile.filePath = pathText(inputPath);
         content.profile = profile;
     }

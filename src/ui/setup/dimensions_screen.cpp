@@ -76,6 +76,10 @@ DimensionsScreen::DimensionsScreen(Session& session)
 
     setLengthEnabled(false);
     setThicknessEnabled(false);
+    fillFromModel();
+    for (QLineEdit* e : {txtDiameter, txtLength, txtThickness, txtEndingCellNumber})
+        connect(e, &QLineEdit::textChanged, this, &DimensionsScreen::storeFields);
+    connect(&session_, &Session::setupModelChanged, this, &DimensionsScreen::fillFromModel);
 
     connect(cmdBack, &QPushButton::clicked, this, &DimensionsScreen::backClicked);
     connect(cmdStart, &QPushButton::clicked, this, &DimensionsScreen::startClicked);
@@ -115,13 +119,36 @@ void DimensionsScreen::setThicknessEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
+void DimensionsScreen::storeFields()
+{
+    RunSettingTexts& t = session_.setup.texts;
+    t.diameter = latin1(txtDiameter->text());
+    t.length = latin1(txtLength->text());
+    t.thickness = latin1(txtThickness->text());
+    t.endingCellNumber = latin1(txtEndingCellNumber->text());
+}
+
+void DimensionsScreen::fillFromModel()
+{
+    // A copy: each box put in writes the model back.
+    const RunSettingTexts t = session_.setup.texts;
+    showText(txtDiameter, t.diameter);
+    showText(txtLength, t.length);
+    showText(txtThickness, t.thickness);
+    showText(txtEndingCellNumber, t.endingCellNumber);
+    const QString length = fromLatin1(session_.setup.unitLabels.value_or(SetupUnitLabels{}).length);
+    for (QLabel* label : {lblDiameterUnits, lblLengthUnits, lblThicknessUnits})
+        label->setText(length);
+}
+
 void DimensionsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    fillFromModel();
     setLengthEnabled(false);
     setThicknessEnabled(false);
-    const QString shape =
-        session_.screens().get<RockSpecificationsScreen>().cboShape->currentText();
+    // The rock screen's shape box as it stands.
+    const QString shape = fromLatin1(session_.setup.texts.shape);
     if (shape == "Spherical") {
         txtDiameter->setEnabled(true);
         txtThickness->clear();
@@ -140,16 +167,15 @@ void DimensionsScreen::showEvent(QShowEvent* event)
 
 void DimensionsScreen::backClicked()
 {
-    DimensionsBack = true;
-    auto* rock = &session_.screens().get<RockSpecificationsScreen>();
-    showScreen(rock);
+    session_.setup.dimensionsBack = true;
+    showScreen(&session_.screens().get<RockSpecificationsScreen>());
     hide();
 }
 
 void DimensionsScreen::startClicked()
 {
-    RunSettingTexts texts = runSettingTexts(session_);
-    texts.shape = session_.screens().get<RockSpecificationsScreen>().acceptedShape();
+    RunSettingTexts texts = session_.setup.texts;
+    texts.shape = session_.setup.acceptedShape;
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -167,9 +193,9 @@ void DimensionsScreen::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    RunSettingTexts texts = runSettingTexts(session);
+    RunSettingTexts texts = session.setup.texts;
     // The shape the rock screen accepted on its Continue, not what its box shows now.
-    texts.shape = session.screens().get<RockSpecificationsScreen>().acceptedShape();
+    texts.shape = session.setup.acceptedShape;
     return runSettingsFrom(texts);
 }
 

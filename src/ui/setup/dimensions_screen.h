@@ -20,6 +20,25 @@ class DimensionsScreen : public QWidget
   public:
     explicit DimensionsScreen(Session& session);
 
+    void backClicked();
+    void startClicked();
+
+  signals:
+    // "Print Simulation Specifications" (the printing family prints them).
+    void printRequested();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // The length and thickness boxes with their labels.
+    void setLengthEnabled(bool enabled);
+    void setThicknessEnabled(bool enabled);
+    // The fields into the session's set-up model (on every edit), and back.
+    void storeFields();
+    void fillFromModel();
+
+    Session& session_;
     QLineEdit* txtDiameter;
     QLineEdit* txtLength;
     QLineEdit* txtThickness;
@@ -33,27 +52,9 @@ class DimensionsScreen : public QWidget
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdStart;
-
-    // Set by Back, cleared by the next accepted Continue of the rock screen.
-    bool DimensionsBack = false;
-
-    void setLengthEnabled(bool enabled);
-    void setThicknessEnabled(bool enabled);
-    void backClicked();
-    void startClicked();
-
-  signals:
-    // "Print Simulation Specifications" (the printing family prints them).
-    void printRequested();
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-
-  private:
-    Session& session_;
 };
 
-// The run settings from the fields of both setup screens.
+// The run settings from the set-up model, with the shape the rock screen accepted.
 RunSettings gatherRunSettings(Session& session);
 
 } // namespace vexa

@@ -1,23 +1,39 @@
 // Labelled fields and the Enter-key focus order.
 #include "ui/setup/form_helpers.h"
 
+#include "ui/platform/latin_text.h"
+
 #include <QKeyEvent>
 
 namespace vexa {
 
+QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString& label)
+{
+    auto* l = new QLabel(label);
+    // "txtStartX" has the label "lblStartX".
+    l->setObjectName("lbl" + box->objectName().mid(3));
+    box->setFixedWidth(150);
+    grid->addWidget(l, row, 0);
+    grid->addWidget(box, row, 1);
+    return l;
+}
+
 QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
                         QLabel** labelOut)
 {
-    auto* l = new QLabel(label);
-    l->setObjectName(QString("lbl") + (name + 3));
     auto* e = new QLineEdit;
     e->setObjectName(name);
-    e->setFixedWidth(150);
-    grid->addWidget(l, row, 0);
-    grid->addWidget(e, row, 1);
+    QLabel* l = placeLineField(grid, row, e, label);
     if (labelOut)
         *labelOut = l;
     return e;
+}
+
+void showText(QLineEdit* box, const std::string& text)
+{
+    const QString shown = latinText(text);
+    if (box->text() != shown)
+        box->setText(shown);
 }
 
 QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name)

@@ -10,12 +10,17 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 namespace vexa {
 
+// A labelled box in a grid row: the label (named after the box) in column 0, the box in 1.
+QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString& label);
 QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
                         QLabel** labelOut = nullptr);
 QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name);
+// Puts a model's text into its box; a box that shows it already keeps its cursor.
+void showText(QLineEdit* box, const std::string& text);
 
 // Enter (character 13) on a watched widget moves the focus to the widget next() names;
 // nothing when it names none.

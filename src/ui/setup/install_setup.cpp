@@ -16,6 +16,7 @@ void installSetupScreens(Session& session)
     session.addCloseFileHandler([&session] {
         session.screens().close<RockSpecificationsScreen>();
         session.screens().close<DimensionsScreen>();
+        session.setup = SetupModel{};
     });
 }
 

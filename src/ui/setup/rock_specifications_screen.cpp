@@ -75,9 +75,13 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     layout->addWidget(frame);
     layout->addLayout(buttons);
 
-    txtNumberOfRocks->setText("100");
-    txtStartingCellNumber->setText("1");
     cboShape->setCurrentIndex(0);
+    fillFromModel();
+    for (QLineEdit* e :
+         {txtNumberOfRocks, txtStartX, txtStartY, txtRockDensity, txtStartingCellNumber})
+        connect(e, &QLineEdit::textChanged, this, &RockSpecificationsScreen::storeFields);
+    connect(cboShape, &QComboBox::editTextChanged, this, &RockSpecificationsScreen::storeFields);
+    connect(&session_, &Session::setupModelChanged, this, &RockSpecificationsScreen::fillFromModel);
 
     connect(cmdRevert, &QPushButton::clicked, this, &RockSpecificationsScreen::revertToDefaults);
     connect(cmdContinue, &QPushButton::clicked, this, &RockSpecificationsScreen::continueClicked);
@@ -99,33 +103,63 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     adjustSize();
 }
 
+void RockSpecificationsScreen::storeFields()
+{
+    RunSettingTexts& t = session_.setup.texts;
+    t.numberOfRocks = latin1(txtNumberOfRocks->text());
+    t.startX = latin1(txtStartX->text());
+    t.startY = latin1(txtStartY->text());
+    t.rockDensity = latin1(txtRockDensity->text());
+    t.startingCellNumber = latin1(txtStartingCellNumber->text());
+    t.shape = latin1(cboShape->currentText());
+}
+
+void RockSpecificationsScreen::fillFromModel()
+{
+    // A copy: each box put in writes the model back.
+    const RunSettingTexts t = session_.setup.texts;
+    showText(txtNumberOfRocks, t.numberOfRocks);
+    showText(txtStartX, t.startX);
+    showText(txtStartY, t.startY);
+    showText(txtRockDensity, t.rockDensity);
+    showText(txtStartingCellNumber, t.startingCellNumber);
+    if (cboShape->currentText() != fromLatin1(t.shape))
+        cboShape->setEditText(fromLatin1(t.shape));
+    const SetupUnitLabels labels = session_.setup.unitLabels.value_or(SetupUnitLabels{});
+    lblXVelocityUnits->setText(fromLatin1(labels.velocity));
+    lblYVelocityUnits->setText(fromLatin1(labels.velocity));
+    lblDensityUnits->setText(fromLatin1(labels.density));
+}
+
 void RockSpecificationsScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    fillFromModel();
     cmdContinue->setFocus();
 }
 
 void RockSpecificationsScreen::revertToDefaults()
 {
     const UnitSystem system = projectUnitSystem(session_);
-    txtNumberOfRocks->setText("100");
-    txtStartingCellNumber->setText("1");
-    cboShape->setEditText("Spherical");
-    txtStartX->setText(fromLatin1(NumberText(defaultStartXVelocity(system))));
-    txtStartY->setText(fromLatin1(NumberText(defaultStartYVelocity(system))));
-    txtRockDensity->setText(fromLatin1(NumberText(defaultRockDensity(system))));
-    auto* dims = &session_.screens().get<DimensionsScreen>();
-    dims->txtDiameter->clear();
-    dims->txtLength->clear();
-    dims->txtThickness->clear();
-    dims->setLengthEnabled(false);
-    dims->setThicknessEnabled(false);
-    dims->txtEndingCellNumber->setText(QString::number(projectCellCount(session_)));
+    RunSettingTexts& t = session_.setup.texts;
+    t.numberOfRocks = "100";
+    t.startingCellNumber = "1";
+    t.shape = "Spherical";
+    t.startX = NumberText(defaultStartXVelocity(system));
+    t.startY = NumberText(defaultStartYVelocity(system));
+    t.rockDensity = NumberText(defaultRockDensity(system));
+    // The dimensions go with the shape; the ending cell back to the end of the slope.
+    t.diameter.clear();
+    t.length.clear();
+    t.thickness.clear();
+    t.endingCellNumber = std::to_string(projectCellCount(session_));
+    session_.screens().get<DimensionsScreen>();
+    emit session_.setupModelChanged();
 }
 
 void RockSpecificationsScreen::continueClicked()
 {
-    const RunSettingTexts texts = runSettingTexts(session_);
+    const RunSettingTexts texts = session_.setup.texts;
     const int cells = projectCellCount(session_);
     if (const CheckOutcome failure =
             checkRockSpecifications(texts, cells, projectUnitSystem(session_))) {
@@ -138,23 +172,22 @@ void RockSpecificationsScreen::continueClicked()
                           {CheckField::Shape, cboShape}});
         return;
     }
-    acceptedShape_ = texts.shape;
-    auto* dims = &session_.screens().get<DimensionsScreen>();
-    if (texts.shape == "Discoidal")
-        dims->setThicknessEnabled(true);
-    if (texts.shape == "Cylindrical")
-        dims->setLengthEnabled(true);
+    SetupModel& setup = session_.setup;
+    setup.acceptedShape = texts.shape;
     txtStartingCellNumber->setText(fromLatin1(wholePartText(texts.startingCellNumber)));
-    if (!dims->DimensionsBack && !session_.flags.returnedFromResults)
-        dims->txtEndingCellNumber->setText(QString::number(cells));
-    dims->DimensionsBack = false;
+    if (!setup.dimensionsBack && !session_.flags.returnedFromResults)
+        setup.texts.endingCellNumber = std::to_string(cells);
+    setup.dimensionsBack = false;
+    QWidget* dims = &session_.screens().get<DimensionsScreen>();
+    emit session_.setupModelChanged();
+    // The dimensions screen enables the boxes of the shape as it is shown.
     showScreen(dims);
     hide();
 }
 
 void RockSpecificationsScreen::backClicked()
 {
-    reachedBefore = true;
+    session_.setup.rockScreenReached = true;
     emit backRequested();
     hide();
 }

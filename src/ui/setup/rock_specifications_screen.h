@@ -8,8 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <string>
-
 namespace vexa {
 
 class Session;
@@ -19,25 +17,6 @@ class RockSpecificationsScreen : public QWidget
     Q_OBJECT
   public:
     explicit RockSpecificationsScreen(Session& session);
-
-    QLineEdit* txtNumberOfRocks;
-    QLineEdit* txtStartX;
-    QLineEdit* txtStartY;
-    QLineEdit* txtRockDensity;
-    QLineEdit* txtStartingCellNumber;
-    QComboBox* cboShape;
-    QLabel* lblXVelocityUnits;
-    QLabel* lblYVelocityUnits;
-    QLabel* lblDensityUnits;
-    QPushButton* cmdRevert;
-    QPushButton* cmdBack;
-    QPushButton* cmdContinue;
-
-    // The shape text stored by the last accepted Continue (the run settings' shape).
-    const std::string& acceptedShape() const { return acceptedShape_; }
-    // Set by Back: the project has reached this screen, so the preview's Continue does
-    // not put the defaults back.
-    bool reachedBefore = false;
 
     void revertToDefaults();
     void continueClicked();
@@ -51,8 +30,23 @@ class RockSpecificationsScreen : public QWidget
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The fields into the session's set-up model (on every edit), and back.
+    void storeFields();
+    void fillFromModel();
+
     Session& session_;
-    std::string acceptedShape_ = "Spherical";
+    QLineEdit* txtNumberOfRocks;
+    QLineEdit* txtStartX;
+    QLineEdit* txtStartY;
+    QLineEdit* txtRockDensity;
+    QLineEdit* txtStartingCellNumber;
+    QComboBox* cboShape;
+    QLabel* lblXVelocityUnits;
+    QLabel* lblYVelocityUnits;
+    QLabel* lblDensityUnits;
+    QPushButton* cmdRevert;
+    QPushButton* cmdBack;
+    QPushButton* cmdContinue;
 };
 
 } // namespace vexa

@@ -1,4 +1,4 @@
-// What the setup screens read of the open project and of each other.
+// What the setup screens read of the open project, and their names.
 #pragma once
 
 #include "io/run_checks.h"
@@ -11,7 +11,5 @@ class Session;
 // Preview part A's number of cells, as a whole number.
 int projectCellCount(const Session& session);
 UnitSystem projectUnitSystem(const Session& session);
-// The texts of both setup screens' fields (either may not exist yet: its defaults).
-RunSettingTexts runSettingTexts(Session& session);
 
 } // namespace vexa

@@ -7,6 +7,7 @@
 #include "model/slope_project.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/screen_registry.h"
+#include "ui/shell/screen_models.h"
 
 #include <QImage>
 #include <QObject>
@@ -87,6 +88,9 @@ class Session : public QObject
     Platform& platform() { return platform_; }
 
     SlopeProject project;
+    // The models of the preview and set-up screens (ui/shell/screen_models.h).
+    PreviewModel preview;
+    SetupModel setup;
     ShellFlags flags;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
@@ -128,8 +132,6 @@ class Session : public QObject
     {
         bitmap_ = std::move(handler);
     }
-    // Before the save on close: copy preview part A's fields into project.specifications.
-    void setHeaderGatherer(std::function<void()> handler) { gatherHeader_ = std::move(handler); }
     // Commits the value still in an edit box of the open file's screens (preview part
     // B's grid box) into the project.
     void setPendingEditCommitter(std::function<void()> handler)
@@ -159,6 +161,9 @@ class Session : public QObject
     // Every road that writes the project or leaves its screens calls this first, so
     // that a value typed and not yet moved away from is kept.
     void commitPendingEdits();
+    // Preview part A's fields, while it is open, become project.specifications (before
+    // the project is written).
+    void storeHeaderInProject();
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
@@ -210,6 +215,9 @@ class Session : public QObject
     void currentPathReplaced(const QString& path);
     // The same moment, with the two captions ready made.
     void resultPagesRetitled(const QString& dataPageCaption, const QString& statisticsPageCaption);
+    // A screen changed the set-up model for the other set-up screen: the set-up screens
+    // that exist fill themselves from it again.
+    void setupModelChanged();
     // closeFile() finished: the main window is back in its start state.
     void fileClosed();
 
@@ -224,7 +232,6 @@ class Session : public QObject
     std::function<void()> inputFile_;
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
-    std::function<void()> gatherHeader_;
     std::function<void()> commitPendingEdit_;
     std::vector<std::function<void()>> resetHandlers_;
     std::vector<std::function<void()>> closeFileHandlers_;

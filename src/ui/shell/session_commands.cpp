@@ -154,6 +154,12 @@ void Session::commitPendingEdits()
         commitPendingEdit_();
 }
 
+void Session::storeHeaderInProject()
+{
+    if (preview.header)
+        project.specifications = *preview.header;
+}
+
 bool Session::closeFile()
 {
     commitPendingEdits();
@@ -161,8 +167,7 @@ bool Session::closeFile()
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {
         project.fileModified = false;
-        if (gatherHeader_)
-            gatherHeader_();
+        storeHeaderInProject();
         auto path = saveAs(texts::dataExt, texts::dataFilter);
         if (!path) {
             project.fileModified = true;

@@ -305,6 +305,14 @@ PrintedProfileInput SlopeProfileView::printedInput() const
     return input;
 }
 
+PrintedProfileInput SlopeProfileView::printedInputWithPaths() const
+{
+    PrintedProfileInput input = printedInput();
+    input.paths = picSlopeProfile->paths().image();
+    input.pathScale = picSlopeProfile->paths().scale();
+    return input;
+}
+
 // --- SlopeViewObserver ---
 
 SlopeViewObserver::SlopeViewObserver(Session& session, SlopeProfileView* view)

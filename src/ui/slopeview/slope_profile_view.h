@@ -66,6 +66,8 @@ class SlopeProfileView : public QWidget
     void printImage();
     // What the printed page needs of this view.
     PrintedProfileInput printedInput() const;
+    // The same with the run's paths as drawn, for the PDF report.
+    PrintedProfileInput printedInputWithPaths() const;
 
     SlopePlotArea* picSlopeProfile;
     RockCounterBox* picRocks;

@@ -36,36 +36,13 @@ CellEditorScreen& InputFileWizard::editor()
 void InputFileWizard::enterSlopeProfileInformation()
 {
     WizardHeaderScreen& s = specifications();
-    InputSpecifications spec;
-    spec.units = bytes(s.cboUnits->currentText());
-    spec.numberOfCells = bytes(s.txtCellNumberAnswer->text());
-    spec.analysisPointX1 = bytes(s.txtAnalysisPointXAnswer1->text());
-    spec.analysisPointX2 = bytes(s.txtAnalysisPointXAnswer2->text());
-    spec.analysisPointX3 = bytes(s.txtAnalysisPointXAnswer3->text());
-    spec.initialYTop = bytes(s.txtInitialYTopAnswer->text());
-    spec.initialYBase = bytes(s.txtInitialYBaseAnswer->text());
-    spec.remarks = bytes(s.txtRemarks->toPlainText());
+    const InputSpecifications spec = s.form().fields();
 
     if (const CheckOutcome failure = checkWizardSpecifications(spec)) {
         auto widgetOf = [&s](CheckField field) -> QWidget* {
-            switch (field) {
-            case CheckField::Units:
-                return s.cboUnits;
-            case CheckField::NumberOfCells:
-                return s.txtCellNumberAnswer;
-            case CheckField::AnalysisPointX1:
-                return s.txtAnalysisPointXAnswer1;
-            case CheckField::AnalysisPointX2:
-                return s.txtAnalysisPointXAnswer2;
-            case CheckField::AnalysisPointX3:
-                return s.txtAnalysisPointXAnswer3;
-            case CheckField::InitialYTop:
-                return s.txtInitialYTopAnswer;
-            case CheckField::InitialYBase:
-                return s.txtInitialYBaseAnswer;
-            default:
-                return nullptr;
-            }
+            const CheckFields& fields = s.form().checkFields();
+            const auto it = fields.find(field);
+            return it == fields.end() ? nullptr : it->second;
         };
         auto applyReset = [&] {
             if (!failure->resetText)
@@ -123,7 +100,7 @@ void InputFileWizard::editorActivated()
     CellEditorScreen& e = editor();
     // By the number, not the text: "1.0" passes the checks as one cell too, and a text
     // test would leave that one cell with neither Next nor Finish working.
-    if (NumericValue(bytes(specifications().txtCellNumberAnswer->text())) == 1)
+    if (NumericValue(bytes(specifications().form().cellNumberBox()->text())) == 1)
         setFinish(true);
     e.raise();
     e.activateWindow();

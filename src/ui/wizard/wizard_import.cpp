@@ -72,7 +72,7 @@ void InputFileWizard::importProfile()
     e.cmdNext2->setText("Next");
     fillBoxes(1);
 
-    specifications().txtCellNumberAnswer->setText(
+    specifications().form().cellNumberBox()->setText(
         fromLatin1(NumberText(static_cast<double>(imported.cells.size()))));
     enterSlopeProfileInformation();
 }

@@ -33,52 +33,7 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
     setObjectName("frmInputFileSpecifications");
     setWindowTitle("Input File Specifications");
 
-    fraSpecifications = new QGroupBox("Specifications", this);
-    fraSpecifications->setObjectName("fraSpecifications");
-    cboUnits = new QComboBox(fraSpecifications);
-    cboUnits->setObjectName("cboUnits");
-    cboUnits->setEditable(true);
-    cboUnits->setInsertPolicy(QComboBox::NoInsert);
-    takeTypedTextOnly(cboUnits);
-    cboUnits->addItems({"U.S.", "Metric"});
-    txtCellNumberAnswer = lineEdit(fraSpecifications, "txtCellNumberAnswer", 3);
-    txtAnalysisPointXAnswer1 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer1");
-    txtAnalysisPointXAnswer2 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer2");
-    txtAnalysisPointXAnswer3 = lineEdit(fraSpecifications, "txtAnalysisPointXAnswer3");
-    txtInitialYTopAnswer = lineEdit(fraSpecifications, "txtInitialYTopAnswer");
-    txtInitialYBaseAnswer = lineEdit(fraSpecifications, "txtInitialYBaseAnswer");
-
-    auto* form = new QFormLayout(fraSpecifications);
-    form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setHorizontalSpacing(18);
-    form->setVerticalSpacing(8);
-    form->setContentsMargins(14, 14, 14, 12);
-    form->addRow("Units of Measure", cboUnits);
-    form->addRow("Total Number of Cells", txtCellNumberAnswer);
-    form->addRow("Analysis Point X-Coordinate 1", txtAnalysisPointXAnswer1);
-    form->addRow("Analysis Point X-Coordinate 2 (optional)", txtAnalysisPointXAnswer2);
-    form->addRow("Analysis Point X-Coordinate 3 (optional)", txtAnalysisPointXAnswer3);
-    form->addRow("Initial Y-Top Starting Zone Coordinate", txtInitialYTopAnswer);
-    form->addRow("Initial Y-Base Starting Zone Coordinate", txtInitialYBaseAnswer);
-    for (QWidget* field :
-         {static_cast<QWidget*>(cboUnits), static_cast<QWidget*>(txtCellNumberAnswer),
-          static_cast<QWidget*>(txtAnalysisPointXAnswer1),
-          static_cast<QWidget*>(txtAnalysisPointXAnswer2),
-          static_cast<QWidget*>(txtAnalysisPointXAnswer3),
-          static_cast<QWidget*>(txtInitialYTopAnswer),
-          static_cast<QWidget*>(txtInitialYBaseAnswer)})
-        field->setFixedWidth(110);
-
-    fraRemarks = new QGroupBox("Remarks", this);
-    fraRemarks->setObjectName("fraRemarks");
-    txtRemarks = new QPlainTextEdit(fraRemarks);
-    txtRemarks->setObjectName("txtRemarks");
-    txtRemarks->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtRemarks->setTabChangesFocus(true);
-    txtRemarks->setFixedHeight(64);
-    auto* remarksLayout = new QVBoxLayout(fraRemarks);
-    remarksLayout->setContentsMargins(14, 12, 14, 12);
-    remarksLayout->addWidget(txtRemarks);
+    form_ = new HeaderForm(HeaderForm::Style::Wizard, this);
 
     cmdNext = new QPushButton("Enter Slope Profile Information", this);
     cmdNext->setObjectName("cmdNext");
@@ -91,8 +46,7 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 16);
     layout->setSpacing(12);
-    layout->addWidget(fraSpecifications);
-    layout->addWidget(fraRemarks);
+    layout->addWidget(form_);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdImportProfile);
     buttons->addWidget(cmdNext);
@@ -100,9 +54,10 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
     cmdNext->setMinimumWidth(260);
     setFixedSize(sizeHint());
 
-    new EnterMovesFocus({cboUnits, txtCellNumberAnswer, txtAnalysisPointXAnswer1,
-                         txtAnalysisPointXAnswer2, txtAnalysisPointXAnswer3, txtInitialYTopAnswer,
-                         txtInitialYBaseAnswer, txtRemarks, cmdNext});
+    const QList<QWidget*> boxes = form_->boxes();
+    std::vector<QWidget*> order(boxes.begin(), boxes.end());
+    order.push_back(cmdNext);
+    new EnterMovesFocus(order);
     connect(cmdNext, &QPushButton::clicked, &wizard,
             &InputFileWizard::enterSlopeProfileInformation);
     connect(cmdImportProfile, &QPushButton::clicked, &wizard, &InputFileWizard::importProfile);
@@ -115,18 +70,13 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
 
 void WizardHeaderScreen::emptyBoxes()
 {
-    cboUnits->setCurrentIndex(0);
-    cboUnits->setEditText("U.S.");
-    for (QLineEdit* box : {txtCellNumberAnswer, txtAnalysisPointXAnswer1, txtAnalysisPointXAnswer2,
-                           txtAnalysisPointXAnswer3, txtInitialYTopAnswer, txtInitialYBaseAnswer})
-        box->clear();
-    txtRemarks->clear();
+    form_->clear();
 }
 
 void WizardHeaderScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    txtCellNumberAnswer->setFocus();
+    form_->cellNumberBox()->setFocus();
 }
 
 CellEditorScreen::CellEditorScreen(Session& session, InputFileWizard& wizard)

@@ -2,6 +2,8 @@
 // between them are InputFileWizard's.
 #pragma once
 
+#include "ui/shell/header_form.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,23 +25,18 @@ class WizardHeaderScreen : public QWidget
   public:
     WizardHeaderScreen(Session& session, InputFileWizard& wizard);
 
-    QGroupBox* fraSpecifications;
-    QComboBox* cboUnits;
-    QLineEdit* txtCellNumberAnswer;
-    QLineEdit* txtAnalysisPointXAnswer1;
-    QLineEdit* txtAnalysisPointXAnswer2;
-    QLineEdit* txtAnalysisPointXAnswer3;
-    QLineEdit* txtInitialYTopAnswer;
-    QLineEdit* txtInitialYBaseAnswer;
-    QGroupBox* fraRemarks;
-    QPlainTextEdit* txtRemarks;
-    QPushButton* cmdImportProfile;
-    QPushButton* cmdNext;
+    // The header fields (shared with preview part A).
+    HeaderForm& form() { return *form_; }
 
     void emptyBoxes();
 
   protected:
     void showEvent(QShowEvent* event) override;
+
+  private:
+    HeaderForm* form_;
+    QPushButton* cmdImportProfile;
+    QPushButton* cmdNext;
 };
 
 class CellEditorScreen : public QWidget

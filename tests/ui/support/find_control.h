@@ -23,6 +23,16 @@ template <class T> T* findControl(QObject* root, const QString& name)
     return found;
 }
 
+// The control of that name as a T: what a test pokes on a screen whose controls are its own.
+template <class T> T* control(QObject* root, const char* name)
+{
+    return findControl<T>(root, QString::fromLatin1(name));
+}
+template <class T> T* control(QObject& root, const char* name)
+{
+    return control<T>(&root, name);
+}
+
 } // namespace vexa::test
 
 // Looks a control up and ends the test when it is missing.

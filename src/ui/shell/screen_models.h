@@ -1,0 +1,51 @@
+// What the screens of the open file hold, kept in the session: each screen updates its
+// model as it is edited and fills itself from it, so that no screen reads another's
+// controls, and the report and the printed pages are built from the models.
+#pragma once
+
+#include "io/run_checks.h"
+#include "model/slope_project.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa {
+
+// The unit labels the set-up screens show beside their fields.
+struct SetupUnitLabels
+{
+    std::string velocity; // both starting velocities
+    std::string density;
+    std::string length; // diameter, length and thickness
+};
+
+// The two set-up screens. Their close with the file returns it to the start; a return
+// from the results keeps it.
+struct SetupModel
+{
+    // Both screens' fields as typed (shape: the shape box's text).
+    RunSettingTexts texts;
+    // The shape stored by the rock screen's last accepted Continue: the run's shape.
+    std::string acceptedShape = "Spherical";
+    // Put in by preview part B's Continue; none before.
+    std::optional<SetupUnitLabels> unitLabels;
+    // Set by the rock screen's Back: preview part B's Continue no longer puts the default
+    // velocities and density in.
+    bool rockScreenReached = false;
+    // Set by the dimensions screen's Back, cleared by the rock screen's next accepted
+    // Continue: that Continue leaves the ending cell as it is.
+    bool dimensionsBack = false;
+};
+
+// The preview parts of an opened input file, present while their screen is open.
+struct PreviewModel
+{
+    // Part A's header fields as shown (perhaps ahead of project.specifications after a
+    // return from the results, which empties the project but keeps part A).
+    std::optional<InputSpecifications> header;
+    // Part B's grid: the seven texts of each cell as committed from its edit box.
+    std::optional<std::vector<CellTexts>> cells;
+};
+
+} // namespace vexa

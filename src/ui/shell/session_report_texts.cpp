@@ -1,0 +1,48 @@
+// The text report's inputs, from the models of the screens that show them.
+#include "ui/shell/session_report_texts.h"
+
+#include "model/run_settings.h"
+#include "ui/shell/session.h"
+
+namespace vexa {
+
+namespace {
+
+std::string shapeText(int shapeCode)
+{
+    switch (shapeCode) {
+    case ShapeDiscoidal:
+        return std::string(kShapeDiscoidal);
+    case ShapeCylindrical:
+        return std::string(kShapeCylindrical);
+    case ShapeSpherical:
+        return std::string(kShapeSpherical);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ReportTexts sessionReportTexts(Session& session)
+{
+    // A value typed into preview part B's edit box and not yet moved away from counts.
+    session.commitPendingEdits();
+    const SlopeProject& project = session.project;
+    const RunResults* results = session.results.get();
+    const SetupModel& setup = session.setup;
+    ReportTexts t =
+        reportTextsOf(project.currentPath, session.preview.header.value_or(project.specifications),
+                      session.preview.cells.value_or(project.cellTexts), setup.texts,
+                      results ? shapeText(results->shapeCode) : setup.texts.shape,
+                      results ? results->units : UnitSystem::US);
+    if (setup.unitLabels) {
+        t.velocityUnitLabel = setup.unitLabels->velocity;
+        t.densityUnitLabel = setup.unitLabels->density;
+        t.lengthUnitLabel = setup.unitLabels->length;
+    }
+    t.resultRemarks = results ? results->remarks : project.specifications.remarks;
+    return t;
+}
+
+} // namespace vexa
