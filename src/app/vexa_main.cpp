@@ -2,7 +2,7 @@
 #include "ui/platform/design_fonts.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/screen_families.h"
+#include "ui/screen_families.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>

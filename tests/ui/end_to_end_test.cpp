@@ -18,7 +18,7 @@
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/setup_state.h"
-#include "ui/shell/screen_families.h"
+#include "ui/screen_families.h"
 #include "ui/slopeview/slope_profile_view.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"

@@ -3,7 +3,7 @@
 // differ from the project.
 #include "model/run_results.h"
 #include "model/run_settings.h"
-#include "ui/shell/header_form.h"
+#include "ui/forms/header_form.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"
 #include "ui/support/find_control.h"

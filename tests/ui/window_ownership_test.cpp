@@ -6,7 +6,7 @@
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/main_window.h"
-#include "ui/shell/screen_families.h"
+#include "ui/screen_families.h"
 #include "ui/shell/session.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"

@@ -1,7 +1,7 @@
 // PreviewHeaderScreen: preview part A, the specifications of the opened input file.
 #pragma once
 
-#include "ui/shell/header_form.h"
+#include "ui/forms/header_form.h"
 
 #include <QLabel>
 #include <QPushButton>

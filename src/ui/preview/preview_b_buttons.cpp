@@ -7,7 +7,7 @@
 #include "io/input_file_writer.h"
 #include "io/run_checks.h"
 #include "model/display_forms.h"
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/setup_state.h"

@@ -2,7 +2,7 @@
 #include "ui/preview/preview_b_screen.h"
 
 #include "model/number_rules.h"
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
 

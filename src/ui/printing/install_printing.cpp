@@ -3,8 +3,8 @@
 #include "ui/printing/install_printing.h"
 
 #include "ui/preview/preview_b_screen.h"
+#include "ui/printing/input_page_texts.h"
 #include "ui/printing/print_jobs.h"
-#include "ui/report/report_page_texts.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"

@@ -5,6 +5,7 @@
 #include "analysis/distributions.h"
 #include "io/safe_write.h"
 #include "ui/platform/path_names.h"
+#include "ui/printing/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/report/report_page_texts.h"
 #include "ui/report/report_surface.h"

@@ -2,8 +2,8 @@
 #include "ui/setup/dimensions_screen.h"
 
 #include "model/run_settings.h"
-#include "ui/setup/check_feedback.h"
-#include "ui/setup/form_helpers.h"
+#include "ui/forms/check_feedback.h"
+#include "ui/forms/form_helpers.h"
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/run_starter.h"
 #include "ui/setup/setup_state.h"

@@ -1,7 +1,7 @@
 // The run on screen and its three outcomes.
 #include "ui/setup/run_starter.h"
 
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 

@@ -6,7 +6,7 @@
 #include "model/display_forms.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/platform.h"
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 #include "ui/shell/session.h"
 #include "ui/wizard/wizard_screens.h"
 

@@ -2,9 +2,9 @@
 #include "ui/wizard/wizard_screens.h"
 
 #include "ui/platform/platform.h"
-#include "ui/shell/enter_moves_focus.h"
+#include "ui/forms/enter_moves_focus.h"
 #include "ui/shell/session.h"
-#include "ui/shell/typed_combo_box.h"
+#include "ui/forms/typed_combo_box.h"
 #include "ui/wizard/input_file_wizard.h"
 
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // between them are InputFileWizard's.
 #pragma once
 
-#include "ui/shell/header_form.h"
+#include "ui/forms/header_form.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "model/slope_project.h"
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 
 #include <QComboBox>
 #include <QList>

@@ -1,5 +1,5 @@
 // The families of screens, installed in the order of the work flow.
-#include "ui/shell/screen_families.h"
+#include "ui/screen_families.h"
 
 #include "ui/preview/install_preview.h"
 #include "ui/printing/install_printing.h"

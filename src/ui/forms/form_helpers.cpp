@@ -1,5 +1,5 @@
 // Labelled fields and the Enter-key focus order.
-#include "ui/setup/form_helpers.h"
+#include "ui/forms/form_helpers.h"
 
 #include "ui/platform/latin_text.h"
 

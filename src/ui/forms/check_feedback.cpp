@@ -1,5 +1,5 @@
 // Showing a failed check on a screen.
-#include "ui/setup/check_feedback.h"
+#include "ui/forms/check_feedback.h"
 
 #include "ui/platform/platform.h"
 

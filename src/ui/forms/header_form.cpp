@@ -1,8 +1,8 @@
 // The header fields, their map to InputSpecifications and the two screens' arrangements.
-#include "ui/shell/header_form.h"
+#include "ui/forms/header_form.h"
 
-#include "ui/setup/form_helpers.h"
-#include "ui/shell/typed_combo_box.h"
+#include "ui/forms/form_helpers.h"
+#include "ui/forms/typed_combo_box.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,5 +1,5 @@
 // Enter-key focus order.
-#include "ui/shell/enter_moves_focus.h"
+#include "ui/forms/enter_moves_focus.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
