@@ -1,8 +1,8 @@
 // The desktop program: one main window over one session.
 #include "ui/platform/design_fonts.h"
 #include "ui/platform/qt_platform.h"
-#include "ui/shell/main_window.h"
 #include "ui/screen_families.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/session.h"
 
 #include <QApplication>

@@ -4,10 +4,10 @@
 
 #include "io/run_checks.h"
 #include "model/slope_rules.h"
-#include "ui/preview/preview_b_screen.h"
 #include "ui/forms/check_feedback.h"
-#include "ui/setup/dimensions_screen.h"
 #include "ui/forms/form_helpers.h"
+#include "ui/preview/preview_b_screen.h"
+#include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
 

@@ -4,11 +4,11 @@
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
-#include "ui/setup/dimensions_screen.h"
 #include "ui/forms/form_helpers.h"
+#include "ui/forms/typed_combo_box.h"
+#include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/session.h"
-#include "ui/forms/typed_combo_box.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

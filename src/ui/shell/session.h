@@ -6,8 +6,8 @@
 #include "io/save_as.h"
 #include "model/slope_project.h"
 #include "ui/platform/platform.h"
-#include "ui/shell/screen_registry.h"
 #include "ui/shell/screen_models.h"
+#include "ui/shell/screen_registry.h"
 
 #include <QImage>
 #include <QObject>
@@ -118,7 +118,10 @@ class Session : public QObject
 
     // --- Where screen families plug in ---
     // The New command: the wizard shows its first screen.
-    void setNewInputFileHandler(std::function<void()> handler) { newInputFile_ = std::move(handler); }
+    void setNewInputFileHandler(std::function<void()> handler)
+    {
+        newInputFile_ = std::move(handler);
+    }
     // An input data file was read into `project`: show preview part A.
     void setInputFileHandler(std::function<void()> handler) { inputFile_ = std::move(handler); }
     // A results file was read into `results` (its page texts given): show the first
@@ -168,7 +171,7 @@ class Session : public QObject
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
     // Empties project (keeping currentPath, and cellTexts when returnedFromResults),
-    // results and save values, runs the reset handlers.
+    // results and the back flag, runs the reset handlers.
     void reset();
     // The save-as routine with the given default extension and filter: the path to
     // write, or nothing when the save was cancelled or failed (its box already shown).

@@ -4,9 +4,9 @@
 
 #include "import/profile_import.h"
 #include "model/display_forms.h"
+#include "ui/forms/check_feedback.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/platform.h"
-#include "ui/forms/check_feedback.h"
 #include "ui/shell/session.h"
 #include "ui/wizard/wizard_screens.h"
 

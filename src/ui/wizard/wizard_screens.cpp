@@ -1,10 +1,10 @@
 // Controls and layout of the wizard's two screens.
 #include "ui/wizard/wizard_screens.h"
 
-#include "ui/platform/platform.h"
 #include "ui/forms/enter_moves_focus.h"
-#include "ui/shell/session.h"
 #include "ui/forms/typed_combo_box.h"
+#include "ui/platform/platform.h"
+#include "ui/shell/session.h"
 #include "ui/wizard/input_file_wizard.h"
 
 #include <QFormLayout>
