@@ -174,6 +174,8 @@ type_into "Open Existing File" "$input"
 keys "Open Existing File" Return
 
 step="preview part A"
+w=$(window "VEXA Input File Preview - Part A")
+import -window "$w" "$out_dir/preview-part-a.png" 2>/dev/null || true
 # A key typed in the remarks (and taken back) marks the file changed, for the save
 # question on close below; Enter goes from the remarks to Continue and on.
 keys "VEXA Input File Preview - Part A" shift+Tab x BackSpace Return Return
