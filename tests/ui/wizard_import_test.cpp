@@ -25,8 +25,6 @@ const QString kPoints = VEXA_TEST_DATA_DIR "/import/road_cut_points.csv";
 const QString kMaterials = VEXA_TEST_DATA_DIR "/import/road_cut_materials.csv";
 const QString kExample = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
 
-using Cell = std::array<QString, 7>;
-
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -67,14 +65,6 @@ class WizardImportTest : public WizardFixture
     void clickImport()
     {
         QTest::mouseClick(control<QPushButton>(specs(), "cmdImportProfile"), Qt::LeftButton);
-    }
-    Cell shownCell()
-    {
-        Cell c;
-        const auto boxes = editor().boxes();
-        for (size_t i = 0; i < boxes.size(); ++i)
-            c[i] = boxes[i]->text();
-        return c;
     }
     QString writeProfile(const QByteArray& bytes)
     {

@@ -33,7 +33,6 @@ struct Specs
     QString remarks = "Test slope";
 };
 
-using Cell = std::array<QString, 7>;
 // The worked example's two cells.
 const Cell kCell1{".5", ".9", ".8", "0", "120", "50", "90"};
 const Cell kCell2{".3", ".85", ".75", "50", "90", "120", "10"};
@@ -62,14 +61,6 @@ class WizardTest : public WizardFixture
         const auto boxes = editor().boxes();
         for (size_t i = 0; i < boxes.size(); ++i)
             typeInto(boxes[i], c[i]);
-    }
-    Cell shownCell()
-    {
-        Cell c;
-        const auto boxes = editor().boxes();
-        for (size_t i = 0; i < boxes.size(); ++i)
-            c[i] = boxes[i]->text();
-        return c;
     }
     void clickNext() { QTest::mouseClick(editor().cmdNext2, Qt::LeftButton); }
     void clickBack() { QTest::mouseClick(editor().cmdBack, Qt::LeftButton); }

@@ -8,10 +8,16 @@
 #include "ui/wizard/install_wizard.h"
 #include "ui/wizard/wizard_screens.h"
 
+#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace vexa::test {
+
+// The seven boxes of the cell editor, roughness ... End Y.
+using Cell = std::array<QString, 7>;
 
 class WizardFixture : public ::testing::Test
 {
@@ -26,6 +32,15 @@ class WizardFixture : public ::testing::Test
 
     WizardHeaderScreen& specs() { return wizard->specifications(); }
     CellEditorScreen& editor() { return wizard->editor(); }
+    // What the cell editor shows now.
+    Cell shownCell()
+    {
+        Cell c;
+        const auto boxes = editor().boxes();
+        for (size_t i = 0; i < boxes.size(); ++i)
+            c[i] = boxes[i]->text();
+        return c;
+    }
 
     QTemporaryDir dir;
     ScriptedPlatform platform;
