@@ -174,8 +174,7 @@ void DimensionsScreen::backClicked()
 
 void DimensionsScreen::startClicked()
 {
-    RunSettingTexts texts = session_.setup.texts;
-    texts.shape = session_.setup.acceptedShape;
+    const RunSettingTexts texts = session_.setup.runTexts();
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
         showCheckFailure(session_.platform(), *failure,
                          {{CheckField::Diameter, txtDiameter},
@@ -193,10 +192,7 @@ void DimensionsScreen::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    RunSettingTexts texts = session.setup.texts;
-    // The shape the rock screen accepted on its Continue, not what its box shows now.
-    texts.shape = session.setup.acceptedShape;
-    return runSettingsFrom(texts);
+    return runSettingsFrom(session.setup.runTexts());
 }
 
 } // namespace vexa

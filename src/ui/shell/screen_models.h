@@ -36,6 +36,15 @@ struct SetupModel
     // Set by the dimensions screen's Back, cleared by the rock screen's next accepted
     // Continue: that Continue leaves the ending cell as it is.
     bool dimensionsBack = false;
+
+    // The texts a run is made from: the fields, with the shape the rock screen accepted
+    // on its Continue rather than what its box shows now.
+    RunSettingTexts runTexts() const
+    {
+        RunSettingTexts t = texts;
+        t.shape = acceptedShape;
+        return t;
+    }
 };
 
 // The preview parts of an opened input file, present while their screen is open.
