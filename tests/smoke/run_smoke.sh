@@ -189,9 +189,13 @@ in_front "VEXA Input File Preview - Part B"
 step="preview part B"
 keys "VEXA Input File Preview - Part B" Tab Tab space # past Back to Continue
 step="rock specifications"
+w=$(window "Rock Simulation Specifications")
+import -window "$w" "$out_dir/rock-specifications.png" 2>/dev/null || true
 keys "Rock Simulation Specifications" space # 100 rocks, the screen's defaults
 step="dimensions"
 type_into "Simulation Dimensions" "1"
+w=$(window "Simulation Dimensions")
+import -window "$w" "$out_dir/dimensions.png" 2>/dev/null || true
 keys "Simulation Dimensions" Return Return space # diameter, ending cell, Begin
 
 step="run of 100 rocks"
