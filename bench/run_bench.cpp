@@ -3,6 +3,7 @@
 #include "io/open_dispatch.h"
 #include "model/unit_system.h"
 #include "sim/project_cells.h"
+#include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
 
 #include <benchmark/benchmark.h>
@@ -59,7 +60,8 @@ SlopeProject example(const char* file)
     return p;
 }
 
-void runSlope(benchmark::State& state, const SlopeProject& project)
+// threads 0: the program's generator; else the 64-bit one on that many threads.
+void runSlope(benchmark::State& state, const SlopeProject& project, int threads = 0)
 {
     const RunSettings settings = defaultsFor(project, static_cast<int>(state.range(0)));
     sim::RunObserver none;
@@ -70,7 +72,10 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
     for (auto _ : state) {
         // A fresh generator each time: every iteration is the first run of a process.
         sim::Lcg24Random random;
-        const sim::RunSummary sum = sim::runSimulation(project, settings, none, random, results);
+        const sim::RunSummary sum =
+            threads == 0 ? sim::runSimulation(project, settings, none, random, results)
+                         : sim::runSimulationOnStreams(project, settings, none,
+                                                       {{327680, 0, 0}, threads}, results);
         if (sum.outcome != sim::RunOutcome::Completed) {
             state.SkipWithError(sum.failureDetail.c_str());
             break;
@@ -84,6 +89,8 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
     state.counters["rocks/s"] = Counter(static_cast<double>(rocks), Counter::kIsRate);
     state.counters["evals/s"] = Counter(static_cast<double>(evaluations), Counter::kIsRate);
     if (rocks > 0) {
+        state.counters["us/rock"] = Counter(static_cast<double>(rocks) * 1e-6,
+                                            Counter::kIsRate | Counter::kInvert);
         state.counters["evals/rock"] = static_cast<double>(evaluations) / rocks;
         state.counters["impacts/rock"] = static_cast<double>(impacts) / rocks;
     }
@@ -92,6 +99,13 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
 void BM_RoadCutInCode(benchmark::State& state)
 {
     runSlope(state, roadCut());
+}
+
+// The 64-bit generator, each rock on its own stream, on range(1) threads: the speed-up
+// over one thread, and the cost of the streams against the program's generator.
+void BM_RoadCutOnStreams(benchmark::State& state)
+{
+    runSlope(state, roadCut(), static_cast<int>(state.range(1)));
 }
 
 template <const char* File> void BM_Example(benchmark::State& state)
@@ -108,6 +122,10 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 } // namespace
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutOnStreams)
+    ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kRoadCut)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kQuarry)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kMountain)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
