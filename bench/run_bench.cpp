@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -49,6 +50,34 @@ SlopeProject roadCut()
         c.endX = x[i + 1];
         c.endY = y[i + 1];
     }
+    return p;
+}
+
+// A long surveyed slope of `cells` short cells, U.S.: 1,500 ft falling 900 ft, steep at
+// the top and flattening towards the toe, with a wave in the gradient every 150 ft.
+SlopeProject surveyedSlope(int cells)
+{
+    SlopeProject p;
+    p.specifications = {"U.S.", std::to_string(cells), "1400", "", "", "905", "895",
+                        "bench surveyed slope"};
+    p.currentPath = "SURVEYED.DAT";
+    p.makeCells(cells);
+    const auto heightAt = [](double x) {
+        return 900 * (1 - x / 1500) * (1 - x / 1500) + 8 * std::sin(x / 150 * 6.283185307179586);
+    };
+    for (int i = 1; i <= cells; ++i) {
+        SlopeCell& c = p.cells[static_cast<size_t>(i)];
+        c.beginX = 1500.0 * (i - 1) / cells;
+        c.endX = 1500.0 * i / cells;
+        c.beginY = static_cast<float>(heightAt(c.beginX));
+        c.endY = heightAt(c.endX);
+        c.surfaceRoughness = 0.5;
+        c.tangentialCoefficient = 0.85;
+        c.normalCoefficient = 0.3;
+    }
+    // Each cell begins where the one before ends, in the file's single precision.
+    for (int i = 2; i <= cells; ++i)
+        p.cells[static_cast<size_t>(i - 1)].endY = p.cells[static_cast<size_t>(i)].beginY;
     return p;
 }
 
@@ -108,6 +137,12 @@ void BM_RoadCutOnStreams(benchmark::State& state)
     runSlope(state, roadCut(), static_cast<int>(state.range(1)));
 }
 
+// range(1) cells: the cost of each change of cell.
+void BM_SurveyedSlope(benchmark::State& state)
+{
+    runSlope(state, surveyedSlope(static_cast<int>(state.range(1))));
+}
+
 template <const char* File> void BM_Example(benchmark::State& state)
 {
     static const SlopeProject project = example(File);
@@ -122,6 +157,9 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 } // namespace
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyedSlope)
+    ->ArgsProduct({{1000}, {100, 300, 999}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutOnStreams)
     ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})
     ->UseRealTime()
