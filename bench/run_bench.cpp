@@ -2,6 +2,7 @@
 // code, with 1,000 and 32,767 rocks.
 #include "io/open_dispatch.h"
 #include "model/unit_system.h"
+#include "sim/impact.h"
 #include "sim/project_cells.h"
 #include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,6 +145,65 @@ void BM_SurveyedSlope(benchmark::State& state)
     runSlope(state, surveyedSlope(static_cast<int>(state.range(1))));
 }
 
+// The floor of the road cut: what its rocks cannot do without. As many impact responses
+// as the run has (each fed by the one before through a half-second fall, on the cells'
+// angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
+// surface and the test, with no envelope, points or checks), in microseconds a rock.
+void BM_RoadCutFloor(benchmark::State& state)
+{
+    const SlopeProject project = roadCut();
+    const int rocks = static_cast<int>(state.range(0));
+    const RunSettings settings = defaultsFor(project, rocks);
+    sim::RunObserver none;
+    RunResults results;
+    sim::Lcg24Random runRandom;
+    const sim::RunSummary run = sim::runSimulation(project, settings, none, runRandom, results);
+    if (run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(run.failureDetail.c_str());
+        return;
+    }
+    const sim::RockBody body = sim::computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const sim::MotionConstants& k = sim::kUSMotion;
+    std::vector<double> theta;
+    for (int i = 1; i <= project.cellCount(); ++i) {
+        const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+        theta.push_back(std::atan((c.beginY - c.endY) / (c.endX - c.beginX)));
+    }
+    const double roughnessAngle = std::atan(0.5 / body.radius);
+    for (auto _ : state) {
+        sim::Lcg24Random random;
+        sim::ImpactInput in;
+        in.normalCoefficient = 0.15;
+        in.tangentialCoefficient = 0.85;
+        for (std::uint64_t i = 0; i < run.impacts; ++i) {
+            if (!(in.vx > 0.5)) {
+                in.vx = 5;
+                in.vy = -10;
+                in.angularVelocity = 5;
+            }
+            in.theta = theta[i % theta.size()];
+            in.phi = roughnessAngle * static_cast<double>(random.draw());
+            const sim::ImpactResult out = sim::rebound(in, body, k);
+            in.vx = out.vx;
+            in.vy = out.vy - 0.5 * k.gravity;
+            in.angularVelocity = out.angularVelocity;
+        }
+        benchmark::DoNotOptimize(in);
+        double t = 0;
+        double hits = 0;
+        for (std::uint64_t i = 0; i < run.evaluations; ++i) {
+            t = t < 3 ? t + 0.1 : 0.1;
+            const double y = 150 + t * in.vy - t * t * k.halfGravity;
+            const double x = 10 + t * in.vx;
+            hits += y > 140 - 0.7 * (x - 10) ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["us/rock"] =
+        benchmark::Counter(static_cast<double>(rocks) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                                   benchmark::Counter::kInvert);
+}
+
 template <const char* File> void BM_Example(benchmark::State& state)
 {
     static const SlopeProject project = example(File);
@@ -157,6 +218,7 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 } // namespace
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutFloor)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurveyedSlope)
     ->ArgsProduct({{1000}, {100, 300, 999}})
     ->Unit(benchmark::kMillisecond);
