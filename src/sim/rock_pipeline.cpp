@@ -69,18 +69,30 @@ RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPat
         held[2 * k + 1].swap(setUp.tally[k].rockVelocity);
     }
     if (threads > 1) {
-        for (const auto& worker : workers_)
-            threads_.emplace_back([this, w = worker.get()] { work(*w); });
+        try {
+            for (const auto& worker : workers_)
+                threads_.emplace_back([this, w = worker.get()] { work(*w); });
+        } catch (...) {
+            // No destructor runs for a half-made pipeline: stop the threads started.
+            stop();
+            throw;
+        }
     }
 }
 
 RockPipeline::~RockPipeline()
+{
+    stop();
+}
+
+void RockPipeline::stop()
 {
     stopping_.store(true);
     released_.store(INT_MAX);
     released_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
+    threads_.clear();
 }
 
 void RockPipeline::runBatch(RockWorker& worker, int batch)

@@ -85,6 +85,7 @@ class RockPipeline
         std::atomic<bool> ready{false};
     };
     void work(RockWorker& worker);
+    void stop();
     void runBatch(RockWorker& worker, int batch);
     Batch& batchOf(int batch) { return batches_[static_cast<size_t>(batch % window_)]; }
 
