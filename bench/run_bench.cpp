@@ -120,8 +120,9 @@ void runSlope(benchmark::State& state, const SlopeProject& project, int threads 
     state.counters["rocks/s"] = Counter(static_cast<double>(rocks), Counter::kIsRate);
     state.counters["evals/s"] = Counter(static_cast<double>(evaluations), Counter::kIsRate);
     if (rocks > 0) {
-        state.counters["us/rock"] = Counter(static_cast<double>(rocks) * 1e-6,
-                                            Counter::kIsRate | Counter::kInvert);
+        // Shown in seconds with a prefix: 4.1us.
+        state.counters["time/rock"] =
+            Counter(static_cast<double>(rocks), Counter::kIsRate | Counter::kInvert);
         state.counters["evals/rock"] = static_cast<double>(evaluations) / rocks;
         state.counters["impacts/rock"] = static_cast<double>(impacts) / rocks;
     }
@@ -148,7 +149,7 @@ void BM_SurveyedSlope(benchmark::State& state)
 // The floor of the road cut: what its rocks cannot do without. As many impact responses
 // as the run has (each fed by the one before through a half-second fall, on the cells'
 // angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
-// surface and the test, with no envelope, points or checks), in microseconds a rock.
+// surface and the test, with no envelope, points or checks): the time a rock.
 void BM_RoadCutFloor(benchmark::State& state)
 {
     const SlopeProject project = roadCut();
@@ -199,9 +200,8 @@ void BM_RoadCutFloor(benchmark::State& state)
         }
         benchmark::DoNotOptimize(hits);
     }
-    state.counters["us/rock"] =
-        benchmark::Counter(static_cast<double>(rocks) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                                   benchmark::Counter::kInvert);
+    state.counters["time/rock"] = benchmark::Counter(
+        rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <const char* File> void BM_Example(benchmark::State& state)
