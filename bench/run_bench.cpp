@@ -60,8 +60,8 @@ SlopeProject roadCut()
 SlopeProject surveyedSlope(int cells)
 {
     SlopeProject p;
-    p.specifications = {"U.S.", std::to_string(cells), "1400", "", "", "905", "895",
-                        "bench surveyed slope"};
+    p.specifications = {"U.S.", std::to_string(cells), "1400", "", "", "905",
+                        "895",  "bench surveyed slope"};
     p.currentPath = "SURVEYED.DAT";
     p.makeCells(cells);
     const auto heightAt = [](double x) {
@@ -219,9 +219,7 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutFloor)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SurveyedSlope)
-    ->ArgsProduct({{1000}, {100, 300, 999}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyedSlope)->ArgsProduct({{1000}, {100, 300, 999}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutOnStreams)
     ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})
     ->UseRealTime()

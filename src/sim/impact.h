@@ -42,7 +42,7 @@ struct ImpactResult
 // so that the motion's hot loop keeps its values in registers and drops the fields it
 // does not read.
 [[gnu::always_inline]] inline ImpactResult rebound(const ImpactInput& in, const RockBody& body,
-                                                  const MotionConstants& k)
+                                                   const MotionConstants& k)
 {
     ImpactResult out;
     out.alpha = std::fabs(std::atan(checkedDiv(in.vy, in.vx, "impact: vx 0")));

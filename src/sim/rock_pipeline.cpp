@@ -14,9 +14,8 @@ namespace vexa::sim {
 
 RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
                        std::uint64_t runStreamSeed)
-    : run_(run), tables_(setUp),
-      recorder_(tables_, run.motion.constants, run.motion.body.mass,
-                run.motion.body.momentOfInertia),
+    : run_(run), tables_(setUp), recorder_(tables_, run.motion.constants, run.motion.body.mass,
+                                           run.motion.body.momentOfInertia),
       motion_(run.motion, recorder_, random_, paths_, drawsPath), runStreamSeed_(runStreamSeed)
 {
 }
