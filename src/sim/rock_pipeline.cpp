@@ -1,6 +1,6 @@
 // Worker threads claim batches of rocks in order, run each into its place in a ring and
 // wait when they are a window ahead of the batch the calling thread is adding to the
-// tallies.
+// tallies; the calling thread runs batches too while the one it needs is not done.
 #include "sim/rock_pipeline.h"
 
 #include "sim/checked_math.h"
@@ -49,7 +49,7 @@ void RockWorker::runRock(int rock, RockSlot& slot)
 
 RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
                            std::uint64_t runStreamSeed, int threads)
-    : rocks_(run.numberOfRocks), window_(threads > 1 ? 4 * threads : 1)
+    : rocks_(run.numberOfRocks), window_(threads > 1 ? 16 * threads : 1)
 {
     if (threads < 1)
         fail("threads below 1");
@@ -69,8 +69,9 @@ RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPat
     }
     if (threads > 1) {
         try {
-            for (const auto& worker : workers_)
-                threads_.emplace_back([this, w = worker.get()] { work(*w); });
+            // The first worker is the calling thread's, for the batches it takes itself.
+            for (size_t i = 1; i < workers_.size(); ++i)
+                threads_.emplace_back([this, w = workers_[i].get()] { work(*w); });
         } catch (...) {
             // No destructor runs for a half-made pipeline: stop the threads started.
             stop();
@@ -124,14 +125,37 @@ void RockPipeline::work(RockWorker& worker)
     }
 }
 
+bool RockPipeline::runABatchHere()
+{
+    int batch = nextBatch_.load(std::memory_order_relaxed);
+    // Only a batch whose place is free: the calling thread must never wait for itself.
+    if (batch * kBatchRocks >= rocks_ ||
+        batch - window_ >= released_.load(std::memory_order_relaxed))
+        return false;
+    if (nextBatch_.compare_exchange_strong(batch, batch + 1, std::memory_order_relaxed)) {
+        runBatch(*workers_.front(), batch);
+        batchOf(batch).ready.store(true, std::memory_order_relaxed);
+    }
+    return true;
+}
+
 const RockSlot& RockPipeline::take(int rock)
 {
     const int batch = (rock - 1) / kBatchRocks;
     RockSlot& slot = batchOf(batch).rocks[static_cast<size_t>((rock - 1) % kBatchRocks)];
-    if (threads_.empty())
+    if (threads_.empty()) {
         workers_.front()->runRock(rock, slot);
-    else if ((rock - 1) % kBatchRocks == 0)
-        batchOf(batch).ready.wait(false, std::memory_order_acquire);
+    } else if ((rock - 1) % kBatchRocks == 0) {
+        // Rather than sleep until a worker has the batch done (and wait to be woken on a
+        // busy machine), run one of the batches still to do.
+        std::atomic<bool>& ready = batchOf(batch).ready;
+        while (!ready.load(std::memory_order_acquire)) {
+            if (!runABatchHere()) {
+                ready.wait(false, std::memory_order_acquire);
+                break;
+            }
+        }
+    }
     return slot;
 }
 

@@ -59,8 +59,9 @@ class RockWorker
 class RockPipeline
 {
   public:
-    // `setUp` holds the run's tables as set up, before the first rock; it is the same
-    // again when the constructor returns.
+    // `threads` counts the calling thread: threads - 1 workers are started. `setUp` holds
+    // the run's tables as set up, before the first rock; it is the same again when the
+    // constructor returns.
     RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
                  std::uint64_t runStreamSeed, int threads);
     // Stops the workers (each finishes the rock it is on) and joins them.
@@ -85,6 +86,9 @@ class RockPipeline
         std::atomic<bool> ready{false};
     };
     void work(RockWorker& worker);
+    // On the calling thread: runs the next batch still to do, if its place is free; false
+    // when there is none.
+    bool runABatchHere();
     void stop();
     void runBatch(RockWorker& worker, int batch);
     Batch& batchOf(int batch) { return batches_[static_cast<size_t>(batch % window_)]; }

@@ -11,7 +11,7 @@ namespace vexa::sim {
 struct StreamRun
 {
     StreamKey key;
-    int threads = 1; // the rocks' worker threads; 1 runs every rock on the calling thread
+    int threads = 1; // the threads that run rocks, the calling one among them
 };
 
 // As runSimulation, with these differences: rock r draws from the stream of
