@@ -169,8 +169,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         const std::string& arg = args[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             if (haveInput) {
-                error = "more than one input file: '" + arg + "'";
-                return std::nullopt;
+                // --merge DIR...; otherwise refused as a second input file.
+                options.mergeFolders.push_back(arg);
+                continue;
             }
             options.input = arg;
             haveInput = true;
@@ -182,14 +183,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (name == "help" || name == "quiet" || name == "merge") {
+        if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
+            name == "summary-only") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"    ? options.help
-             : name == "quiet" ? options.quiet
-                               : options.merge) = true;
+            (name == "help"     ? options.help
+             : name == "quiet"  ? options.quiet
+             : name == "resume" ? options.resume
+             : name == "merge"  ? options.merge
+                                : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -233,6 +237,12 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "--jobs needs a whole number from 1 to 1024, not '" + value + "'";
                 return std::nullopt;
             }
+        } else if (name == "shard") {
+            if (!parseShard(value, options, error))
+                return std::nullopt;
+        } else if (name == "replicates") {
+            if (!parseReplicates(value, options.replicates, error))
+                return std::nullopt;
         } else if (name == "pdf") {
             options.pdfPath = value;
         } else if (name == "seed") {
@@ -245,6 +255,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    if (!checkStudyPartOptions(options, haveInput, error))
+        return std::nullopt;
+    if (options.merge && !options.mergeFolders.empty())
+        return options;
     if (!options.studyPath.empty()) {
         if (haveInput) {
             error = "a study names its input files in its rows, not '" + options.input + "'";

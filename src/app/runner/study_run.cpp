@@ -345,7 +345,7 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
 
     const std::string summaryPath = (fs::path(options.outFolder) / "summary.csv").string();
     const FileOutcome written =
-        writeFileAtomically(summaryPath, csvTableBytes(studySummaryTable(study.summaryRows())));
+        writeFileAtomically(summaryPath, csvTableBytes(studySummaryTable(study.summaryRows(), plan.columns)));
     if (!written.ok())
         return fileError(err, FileErrorTable::Writer, written, summaryPath);
     if (!options.quiet) {
