@@ -20,6 +20,7 @@
 #include "model/slope_rules.h"
 #include "sim/project_cells.h"
 #include "sim/random_source.h"
+#include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
 
 #include <cmath>
@@ -303,8 +304,12 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (!options.pdfPath.empty())
         run.pdf = environment.pdfReports->makeRun(project, observer);
     PdfReportRun* pdf = run.pdf.get();
+    sim::RunObserver& runObserver = pdf ? pdf->observer() : observer;
     const sim::RunSummary summary =
-        sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);
+        options.generator == RandomGenerator::Xoshiro
+            ? sim::runSimulationOnStreams(project, settings, runObserver,
+                                          {options.stream, options.threads}, results)
+            : sim::runSimulation(project, settings, runObserver, random, results);
     observer.finish();
     const bool interrupted =
         environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);

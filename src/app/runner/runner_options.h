@@ -2,12 +2,18 @@
 // the set-up screens' fields, as texts that the screens' checks then read.
 #pragma once
 
+#include "sim/stream_random.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vexa::runner {
+
+// The generator of a run: the program's (2^24 states, one sequence for the whole run) or
+// the 64-bit one (xoshiro256**, one stream per rock hashed from a StreamKey).
+enum class RandomGenerator { Program, Xoshiro };
 
 struct RunnerOptions
 {
@@ -46,6 +52,11 @@ struct RunnerOptions
     std::string pdfPath;        // empty: no PDF report
     bool pdfPerVariant = false; // a study's --pdf, without a value: one PDF per variant
     std::uint32_t seed = 327680;
+    // With the 64-bit generator the run's stream is `stream` (a single run: --seed,
+    // variant 0, replicate 0) and its rocks may run on `threads` threads.
+    RandomGenerator generator = RandomGenerator::Program;
+    sim::StreamKey stream;
+    int threads = 1;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
