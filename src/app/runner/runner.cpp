@@ -8,6 +8,7 @@
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
+#include "app/runner/study_merge.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
 #include "io/file_errors.h"
@@ -246,6 +247,8 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                "desktop toolkit\n";
         return ExitRefused;
     }
+    if (options.merge && !options.mergeFolders.empty())
+        return runStudyMerge(options, out, err);
     if (!options.studyPath.empty()) {
         if (pdfAsked)
             environment.pdfReports->prepare();

@@ -3,6 +3,7 @@
 
 #include "analysis/runout.h"
 #include "app/runner/catchment_columns.h"
+#include "app/runner/study_replicates.h"
 #include "analysis/statistics.h"
 
 #include <algorithm>
@@ -140,7 +141,7 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
 }
 
 DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
-                            const std::vector<std::string>& studyColumns)
+                            const std::vector<std::string>& studyColumns, bool replicated)
 {
     std::optional<UnitSystem> common;
     bool mixed = false;
@@ -185,6 +186,8 @@ DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
     table.columns.emplace_back("Rocks Left Slope");
     table.columns.emplace_back("Results File");
     table.columns.emplace_back("Report");
+    if (replicated)
+        table.columns = replicatedColumns(table.columns);
     for (const StudySummaryRow& row : rows) {
         std::vector<DataCell> cells = row.cells;
         cells.resize(table.columns.size());
