@@ -162,6 +162,40 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 } // namespace
 
+namespace {
+
+std::atomic<int> deferredSyncs{0};
+
+bool syncEachWrite()
+{
+    return deferredSyncs.load(std::memory_order_relaxed) == 0;
+}
+
+} // namespace
+
+DeferredSync::DeferredSync()
+{
+    deferredSyncs.fetch_add(1);
+}
+
+DeferredSync::~DeferredSync()
+{
+    if (active_)
+        deferredSyncs.fetch_sub(1);
+}
+
+FileOutcome DeferredSync::finish(const std::string& folder)
+{
+    if (active_) {
+        deferredSyncs.fetch_sub(1);
+        active_ = false;
+    }
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() < 0 || ::syncfs(dir.get()) != 0)
+        return FileOutcome::fromErrno(errno);
+    return {};
+}
+
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
 {
     PreparedWrite prepared;
@@ -200,7 +234,7 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     int error = writeAll(file.get(), bytes);
     if (error == 0 && replaces)
         ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0 && ::fsync(file.get()) != 0)
+    if (error == 0 && syncEachWrite() && ::fsync(file.get()) != 0)
         error = errno;
     if (const int closeError = file.close(); error == 0)
         error = closeError;
@@ -259,6 +293,8 @@ FileOutcome PreparedWrite::commit()
     temporaryPath_.clear();
 
     // Make the rename itself durable; the new file is in place whatever this gives.
+    if (!syncEachWrite())
+        return outcome_;
     Descriptor folder(::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());

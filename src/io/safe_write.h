@@ -43,6 +43,23 @@ class PreparedWrite
 
   private:
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+
+// A batch of writes made durable together: while one is alive, the writes above skip
+// their own flushes to the disk (the rename still replaces each file whole), and
+// finish() flushes the file system that holds folder once. A study of many small files
+// spends most of its writing time in those flushes otherwise.
+class DeferredSync
+{
+  public:
+    DeferredSync();
+    ~DeferredSync(); // without finish(), the writes stay as the system flushes them
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+    FileOutcome finish(const std::string& folder);
+
+  private:
+    bool active_ = true;
+};
     void discard();
 
     FileOutcome outcome_;
@@ -51,6 +68,23 @@ class PreparedWrite
 };
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+
+// A batch of writes made durable together: while one is alive, the writes above skip
+// their own flushes to the disk (the rename still replaces each file whole), and
+// finish() flushes the file system that holds folder once. A study of many small files
+// spends most of its writing time in those flushes otherwise.
+class DeferredSync
+{
+  public:
+    DeferredSync();
+    ~DeferredSync(); // without finish(), the writes stay as the system flushes them
+    DeferredSync(const DeferredSync&) = delete;
+    DeferredSync& operator=(const DeferredSync&) = delete;
+    FileOutcome finish(const std::string& folder);
+
+  private:
+    bool active_ = true;
+};
 
 // Reads the whole file.
 FileOutcome readWholeFile(const std::string& path, std::string& bytes);

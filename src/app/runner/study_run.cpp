@@ -474,8 +474,11 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
             todo.push_back(i);
     }
 
+    DeferredSync deferred; // the variants' files reach the disk together, below
     Study study(plan, options, err, environment, std::move(todo), partWriter);
     const int status = study.run();
+    if (const FileOutcome synced = deferred.finish(options.outFolder); !synced.ok())
+        return fileError(err, FileErrorTable::Writer, synced, options.outFolder);
     if (study.interrupted()) {
         err << "vexa-run: the study was ended; the variants written so far are in "
             << options.outFolder << " and in " << partPath
