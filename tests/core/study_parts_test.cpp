@@ -240,7 +240,7 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
         const char* message;
     } cases[] = {
         {{"b"}, "variant 2 of 8 is missing"},
-        {{"a", "b"}, "variant 1 is there twice"},
+        {{"a", "b"}, " is there twice: in "},
         {{"b", "c"}, "is a part of another study file or program version"},
         {{"b", "torn"}, "its last row was cut short"},
     };
