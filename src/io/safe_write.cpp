@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <utility>
 
 namespace vexa {
@@ -164,36 +167,86 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 namespace {
 
-std::atomic<int> deferredSyncs{0};
-
-bool syncEachWrite()
+// The files written while a DeferredSync is alive, to flush at its end.
+struct DeferredFiles
 {
-    return deferredSyncs.load(std::memory_order_relaxed) == 0;
+    std::mutex mutex;
+    bool active = false;
+    std::vector<std::string> paths;
+};
+
+DeferredFiles& deferredFiles()
+{
+    static DeferredFiles files;
+    return files;
+}
+
+// false (and the path kept for later) while a DeferredSync is alive.
+bool syncNow(const std::string& path)
+{
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    if (!files.active)
+        return true;
+    files.paths.push_back(path);
+    return false;
+}
+
+// A file prepared but never put in place (its write failed) is not there to flush.
+int syncPath(const std::string& path, int flags)
+{
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
+    if (fd.get() < 0)
+        return errno == ENOENT ? 0 : errno;
+    return ::fsync(fd.get()) != 0 ? errno : 0;
 }
 
 } // namespace
 
 DeferredSync::DeferredSync()
 {
-    deferredSyncs.fetch_add(1);
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    files.active = true;
+    files.paths.clear();
 }
 
 DeferredSync::~DeferredSync()
 {
-    if (active_)
-        deferredSyncs.fetch_sub(1);
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    files.active = false;
+    files.paths.clear();
 }
 
-FileOutcome DeferredSync::finish(const std::string& folder)
+void DeferredSync::add(const std::string& path)
 {
-    if (active_) {
-        deferredSyncs.fetch_sub(1);
-        active_ = false;
+    syncNow(path);
+}
+
+FileOutcome DeferredSync::finish()
+{
+    std::vector<std::string> paths;
+    {
+        DeferredFiles& files = deferredFiles();
+        std::lock_guard lock(files.mutex);
+        files.active = false;
+        paths.swap(files.paths);
     }
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() < 0 || ::syncfs(dir.get()) != 0)
-        return FileOutcome::fromErrno(errno);
-    return {};
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    int error = 0;
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        if (const int e = syncPath(path, 0); e != 0 && error == 0)
+            error = e;
+        folders.push_back(folderOf(path));
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const std::string& folder : folders)
+        syncPath(folder, O_DIRECTORY); // best effort, as after each rename
+    return error == 0 ? FileOutcome{} : FileOutcome::fromErrno(error);
 }
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
@@ -234,7 +287,7 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     int error = writeAll(file.get(), bytes);
     if (error == 0 && replaces)
         ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0 && syncEachWrite() && ::fsync(file.get()) != 0)
+    if (error == 0 && syncNow(target) && ::fsync(file.get()) != 0)
         error = errno;
     if (const int closeError = file.close(); error == 0)
         error = closeError;
@@ -293,7 +346,7 @@ FileOutcome PreparedWrite::commit()
     temporaryPath_.clear();
 
     // Make the rename itself durable; the new file is in place whatever this gives.
-    if (!syncEachWrite())
+    if (!syncNow(target_))
         return outcome_;
     Descriptor folder(::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)

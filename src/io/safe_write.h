@@ -44,10 +44,11 @@ class PreparedWrite
   private:
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 
-// A batch of writes made durable together: while one is alive, the writes above skip
-// their own flushes to the disk (the rename still replaces each file whole), and
-// finish() flushes the file system that holds folder once. A study of many small files
-// spends most of its writing time in those flushes otherwise.
+// A batch of writes made durable together: while one is alive (one at a time), the
+// writes above skip their own flushes to the disk, so the workers that write never wait
+// for the disk (the rename still replaces each file whole), and finish() flushes every
+// file written meanwhile and their folders at the end. Only those files: flushing their
+// whole file system would wait for everything else written to it.
 class DeferredSync
 {
   public:
@@ -55,10 +56,10 @@ class DeferredSync
     ~DeferredSync(); // without finish(), the writes stay as the system flushes them
     DeferredSync(const DeferredSync&) = delete;
     DeferredSync& operator=(const DeferredSync&) = delete;
-    FileOutcome finish(const std::string& folder);
-
-  private:
-    bool active_ = true;
+    // A file written otherwise (appended to) that finish() flushes too.
+    void add(const std::string& path);
+    // The first failure, or done.
+    FileOutcome finish();
 };
     void discard();
 
@@ -69,10 +70,11 @@ class DeferredSync
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 
-// A batch of writes made durable together: while one is alive, the writes above skip
-// their own flushes to the disk (the rename still replaces each file whole), and
-// finish() flushes the file system that holds folder once. A study of many small files
-// spends most of its writing time in those flushes otherwise.
+// A batch of writes made durable together: while one is alive (one at a time), the
+// writes above skip their own flushes to the disk, so the workers that write never wait
+// for the disk (the rename still replaces each file whole), and finish() flushes every
+// file written meanwhile and their folders at the end. Only those files: flushing their
+// whole file system would wait for everything else written to it.
 class DeferredSync
 {
   public:
@@ -80,10 +82,10 @@ class DeferredSync
     ~DeferredSync(); // without finish(), the writes stay as the system flushes them
     DeferredSync(const DeferredSync&) = delete;
     DeferredSync& operator=(const DeferredSync&) = delete;
-    FileOutcome finish(const std::string& folder);
-
-  private:
-    bool active_ = true;
+    // A file written otherwise (appended to) that finish() flushes too.
+    void add(const std::string& path);
+    // The first failure, or done.
+    FileOutcome finish();
 };
 
 // Reads the whole file.

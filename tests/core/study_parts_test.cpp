@@ -126,7 +126,7 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     for (size_t r = 1; r < design.size(); ++r) {
         const std::vector<std::string>& f = design[r].fields;
         EXPECT_EQ(f[columnOf(dh, "Group")], r <= 4 ? "1" : "2");
-        EXPECT_EQ(f[columnOf(dh, "Rows")], r <= 4 ? "ditch-slope=flat" : "ditch-slope=4");
+        EXPECT_EQ(f[columnOf(dh, "Group Settings")], r <= 4 ? "ditch-slope=flat" : "ditch-slope=4");
         // Retained = 1 - passing / released, from the summary's mean.
         const double mean = std::stod(summary[r].fields[passing]);
         EXPECT_NEAR(std::stod(f[retained]), 1 - mean / 200, 1e-12);

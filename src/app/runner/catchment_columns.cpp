@@ -2,6 +2,7 @@
 #include "app/runner/catchment_columns.h"
 
 #include "app/runner/runner_road.h"
+#include "app/runner/study_numbers.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "model/display_forms.h"
@@ -67,22 +68,13 @@ std::string trimmed(const std::string& text)
 // A plain decimal number, the whole text (blanks around it aside).
 std::optional<double> numberOf(const std::string& text)
 {
-    const std::string t = trimmed(text);
-    double value = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return plainNumber(trimmed(text));
 }
 
 std::optional<int> wholeNumberOf(const std::string& text)
 {
-    const std::string t = trimmed(text);
     int value = 0;
-    const auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || ec != std::errc() || ptr != t.data() + t.size())
-        return std::nullopt;
-    return value;
+    return plainWholeNumber(trimmed(text), value) ? std::optional<int>(value) : std::nullopt;
 }
 
 // The row's texts of the shape columns, and where a refusal points.

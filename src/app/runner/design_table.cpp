@@ -1,23 +1,13 @@
 // Building design.csv from the summary's rows.
 #include "app/runner/design_table.h"
 
+#include "app/runner/study_numbers.h"
+
 #include <algorithm>
-#include <charconv>
-#include <map>
 
 namespace vexa::runner {
 
 namespace {
-
-std::optional<double> numberIn(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 int columnIndex(const DataTable& table, const std::string& name)
 {
@@ -82,19 +72,19 @@ std::vector<DesignGroup> designGroups(const DataTable& summary)
             return c >= 0 && static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)].text
                                                                  : std::string();
         };
-        const std::optional<double> w = numberIn(text(width));
+        const std::optional<double> w = plainNumber(text(width));
         const std::string k = text(point);
-        const std::optional<double> released = numberIn(text(rocks));
+        const std::optional<double> released = plainNumber(text(rocks));
         if (text(outcome) != "done" || !w || (k != "1" && k != "2" && k != "3") || !released ||
             *released <= 0)
             continue;
         const std::string passing = "A.P. " + k + " Rocks Passing";
-        const std::optional<double> mean = numberIn(text(columnIndex(summary, passing)));
+        const std::optional<double> mean = plainNumber(text(columnIndex(summary, passing)));
         if (!mean)
             continue;
-        const std::optional<double> low = numberIn(text(columnIndex(summary, bandLowName(passing))));
+        const std::optional<double> low = plainNumber(text(columnIndex(summary, bandLowName(passing))));
         const std::optional<double> high =
-            numberIn(text(columnIndex(summary, bandHighName(passing))));
+            plainNumber(text(columnIndex(summary, bandHighName(passing))));
         RetainedPoint p;
         p.width = *w;
         p.retained = 1 - *mean / *released;
@@ -153,7 +143,7 @@ DataTable designTable(const std::vector<DesignGroup>& groups)
 {
     DataTable table;
     table.name = "design";
-    table.columns = {"Group", "Rows", "ditch-width", "Retained", "Retained [5%]", "Retained [95%]"};
+    table.columns = {"Group", "Group Settings", "ditch-width", "Retained", "Retained [5%]", "Retained [95%]"};
     for (double share : kRetainedTargets) {
         const std::string name = "Width for " + std::to_string(static_cast<int>(share * 100 + 0.5)) +
                                  "% Retained";

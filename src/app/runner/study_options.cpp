@@ -2,28 +2,17 @@
 // and the merge of the parts, --merge DIR... --out DIR.
 #include "app/runner/runner_options.h"
 
-#include <charconv>
+#include "app/runner/study_numbers.h"
 
 namespace vexa::runner {
-
-namespace {
-
-bool wholeNumber(std::string_view text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
-} // namespace
 
 bool parseShard(const std::string& text, RunnerOptions& options, std::string& error)
 {
     const size_t slash = text.find('/');
     int k = 0;
     int n = 0;
-    if (slash == std::string::npos || !wholeNumber(std::string_view(text).substr(0, slash), k) ||
-        !wholeNumber(std::string_view(text).substr(slash + 1), n) || n < 1 || k < 1 || k > n) {
+    if (slash == std::string::npos || !plainWholeNumber(std::string_view(text).substr(0, slash), k) ||
+        !plainWholeNumber(std::string_view(text).substr(slash + 1), n) || n < 1 || k < 1 || k > n) {
         error = "--shard needs K/N, shard K of N with 1 <= K <= N, not '" + text + "'";
         return false;
     }
@@ -34,7 +23,7 @@ bool parseShard(const std::string& text, RunnerOptions& options, std::string& er
 
 bool parseReplicates(const std::string& text, int& replicates, std::string& error)
 {
-    if (!wholeNumber(text, replicates) || replicates < 1 || replicates > 100000) {
+    if (!plainWholeNumber(text, replicates) || replicates < 1 || replicates > 100000) {
         error = "--replicates needs a whole number from 1 to 100000, not '" + text + "'";
         return false;
     }

@@ -2,9 +2,9 @@
 #include "app/runner/study_replicates.h"
 
 #include "app/runner/design_table.h"
+#include "app/runner/study_numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace vexa::runner {
@@ -17,16 +17,6 @@ size_t unitsIndex(const std::vector<std::string>& studyColumns)
     return 4 + 10 + 1 + summaryStudyColumns(studyColumns).size();
 }
 constexpr size_t kFileColumns = 2;
-
-std::optional<double> numberIn(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 } // namespace
 
@@ -72,7 +62,7 @@ StudySummaryRow combineReplicates(const std::vector<StudySummaryRow>& replicates
     for (size_t c = units + 1; c + kFileColumns < first.cells.size(); ++c) {
         std::vector<double> values;
         for (const StudySummaryRow& r : replicates) {
-            if (const std::optional<double> v = numberIn(r.cells[c].text))
+            if (const std::optional<double> v = plainNumber(r.cells[c].text))
                 values.push_back(*v);
         }
         if (values.size() != replicates.size()) {

@@ -475,9 +475,10 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
 
     DeferredSync deferred; // the variants' files reach the disk together, below
+    deferred.add(partPath);
     Study study(plan, options, err, environment, std::move(todo), partWriter);
     const int status = study.run();
-    if (const FileOutcome synced = deferred.finish(options.outFolder); !synced.ok())
+    if (const FileOutcome synced = deferred.finish(); !synced.ok())
         return fileError(err, FileErrorTable::Writer, synced, options.outFolder);
     if (study.interrupted()) {
         err << "vexa-run: the study was ended; the variants written so far are in "

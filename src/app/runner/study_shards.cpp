@@ -1,11 +1,12 @@
 // Writing and reading a study's part, summary-K-of-N.csv.
 #include "app/runner/study_shards.h"
 
+#include "app/runner/study_numbers.h"
+
 #include "io/csv_text.h"
 #include "io/safe_write.h"
 
 #include <cerrno>
-#include <charconv>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,26 +38,19 @@ bool afterKey(const std::string& field, const char* key, std::string& value)
     return true;
 }
 
-bool wholeNumber(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 bool readIdentity(const CsvRecord& record, StudyPart& part)
 {
     const std::vector<std::string>& f = record.fields;
     std::string variants, shard, replicates;
     if (f.size() < 6 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
         !afterKey(f[2], "version", part.identity.version) || !afterKey(f[3], "variants", variants) ||
-        !wholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
+        !plainWholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
         !afterKey(f[5], "replicates", replicates) ||
-        !wholeNumber(replicates, part.identity.replicates))
+        !plainWholeNumber(replicates, part.identity.replicates))
         return false;
     const size_t slash = shard.find('/');
-    if (slash == std::string::npos || !wholeNumber(shard.substr(0, slash), part.shard) ||
-        !wholeNumber(shard.substr(slash + 1), part.shards))
+    if (slash == std::string::npos || !plainWholeNumber(shard.substr(0, slash), part.shard) ||
+        !plainWholeNumber(shard.substr(slash + 1), part.shards))
         return false;
     part.identity.columns.assign(f.begin() + 6, f.end());
     return true;
@@ -121,7 +115,7 @@ bool readStudyPart(const std::string& path, bool dropTornEnd, StudyPart& part, s
     for (size_t r = 1; r < records.size(); ++r) {
         const std::vector<std::string>& f = records[r].fields;
         int number = 0;
-        if (f.size() < 2 || !wholeNumber(f[0], number) || number < 1 ||
+        if (f.size() < 2 || !plainWholeNumber(f[0], number) || number < 1 ||
             number > part.identity.variants) {
             error = path + ": line " + std::to_string(records[r].line) +
                     ": not a row of the study's summary";
