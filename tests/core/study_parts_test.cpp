@@ -181,9 +181,14 @@ TEST_F(StudyPartsTest, ARowThatCannotShapeItsSlopeIsNamedByLineAndColumn)
          "line 2, column 5 (ditch-slope): needs H:V of the rising floor (6 for 6H:1V) or flat"},
         {"input,diameter,cell12-normal\nroad.dat,2,.5\n",
          "line 2, column 3 (cell12-normal): the slope has 11 cells, not 12"},
-        {"input,diameter,cell2-normal\nroad.dat,2,1.5\n", "Please make sure"},
-        // The original point 1 (150) lies beyond a 2 ft ditch's slope: the file's checks say so.
-        {"input,diameter,toe-cell,ditch-width\nroad.dat,2,7,2\n", "line 2, column 1 (input)"},
+        // The written slope goes through the checks of any input file.
+        {"input,diameter,cell2-normal\nroad.dat,2,1.5\n",
+         "line 2, column 1 (input): Error: Please make sure the Tangential and Normal "
+         "Coefficients are between 0 and 1."},
+        // The file's point 1 (150) lies beyond a 2 ft ditch.
+        {"input,diameter,toe-cell,ditch-width\nroad.dat,2,7,2\n",
+         "line 2, column 1 (input): Error: Analysis Point X-Coordinate 1 is not within the "
+         "range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.study);
@@ -194,6 +199,34 @@ TEST_F(StudyPartsTest, ARowThatCannotShapeItsSlopeIsNamedByLineAndColumn)
     write("bad.csv", "input,diameter,tag\nroad.dat,2,x\n");
     EXPECT_EQ(run({"--study", path("bad.csv"), "--out", path("bad"), "--quiet"}), 2);
     EXPECT_NE(err_.str().find("column 3 (tag): unknown column"), std::string::npos) << err_.str();
+}
+
+TEST_F(StudyPartsTest, TheOptionsOfAStudysPartsAreRefusedWhereTheyDoNotBelong)
+{
+    write("s.csv", "input,diameter,replicates\nroad.dat,2,0\n");
+    const struct
+    {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--study", "S", "--out", "O", "--shard", "0/3"}, "--shard needs K/N, shard K of N"},
+        {{"--study", "S", "--out", "O", "--shard", "4/3"}, "--shard needs K/N"},
+        {{"--study", "S", "--out", "O", "--shard", "2"}, "--shard needs K/N"},
+        {{"--study", "S", "--out", "O", "--replicates", "0"}, "--replicates needs a whole number"},
+        {{"road.dat", "--diameter", "2", "--shard", "1/2"}, "are for a study (--study FILE)"},
+        {{"--merge", "a", "b"}, "--merge DIR... needs --out DIR"},
+        {{"--merge", "a", "--out", "O", "--shard", "1/2"}, "takes the summaries of finished parts"},
+        {{"--study", "S", "--out", "O", "--summary-only", "--pdf"}, "so no --pdf"},
+        {{"--study", "S", "--out", "O"}, "line 2, column 3 (replicates): the replicates need"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::vector<std::string> args = c.args;
+        for (std::string& a : args)
+            a = a == "S" ? path("s.csv") : a == "O" ? path("out") : a;
+        EXPECT_EQ(run(args), 2);
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    }
 }
 
 TEST_F(StudyPartsTest, ThreeShardsMergeIntoTheSummaryOfTheWholeStudy)

@@ -44,6 +44,11 @@ bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& 
         }
         return true;
     }
+    if (options.merge && !options.mergeFolders.empty() && !options.importProfile &&
+        options.outFolder.empty()) {
+        error = "--merge DIR... needs --out DIR, the folder of the merged summary";
+        return false;
+    }
     if (!options.mergeFolders.empty()) {
         error = "more than one input file: '" + options.mergeFolders.front() + "'";
         return false;
