@@ -2,12 +2,16 @@
 // code, with 1,000 and 32,767 rocks.
 #include "io/open_dispatch.h"
 #include "model/unit_system.h"
+#include "sim/impact.h"
 #include "sim/project_cells.h"
+#include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,34 @@ SlopeProject roadCut()
     return p;
 }
 
+// A long surveyed slope of `cells` short cells, U.S.: 1,500 ft falling 900 ft, steep at
+// the top and flattening towards the toe, with a wave in the gradient every 150 ft.
+SlopeProject surveyedSlope(int cells)
+{
+    SlopeProject p;
+    p.specifications = {"U.S.", std::to_string(cells), "1400", "", "", "905",
+                        "895",  "bench surveyed slope"};
+    p.currentPath = "SURVEYED.DAT";
+    p.makeCells(cells);
+    const auto heightAt = [](double x) {
+        return 900 * (1 - x / 1500) * (1 - x / 1500) + 8 * std::sin(x / 150 * 6.283185307179586);
+    };
+    for (int i = 1; i <= cells; ++i) {
+        SlopeCell& c = p.cells[static_cast<size_t>(i)];
+        c.beginX = 1500.0 * (i - 1) / cells;
+        c.endX = 1500.0 * i / cells;
+        c.beginY = static_cast<float>(heightAt(c.beginX));
+        c.endY = heightAt(c.endX);
+        c.surfaceRoughness = 0.5;
+        c.tangentialCoefficient = 0.85;
+        c.normalCoefficient = 0.3;
+    }
+    // Each cell begins where the one before ends, in the file's single precision.
+    for (int i = 2; i <= cells; ++i)
+        p.cells[static_cast<size_t>(i - 1)].endY = p.cells[static_cast<size_t>(i)].beginY;
+    return p;
+}
+
 SlopeProject example(const char* file)
 {
     SlopeProject p;
@@ -59,7 +91,8 @@ SlopeProject example(const char* file)
     return p;
 }
 
-void runSlope(benchmark::State& state, const SlopeProject& project)
+// threads 0: the program's generator; else the 64-bit one on that many threads.
+void runSlope(benchmark::State& state, const SlopeProject& project, int threads = 0)
 {
     const RunSettings settings = defaultsFor(project, static_cast<int>(state.range(0)));
     sim::RunObserver none;
@@ -70,7 +103,10 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
     for (auto _ : state) {
         // A fresh generator each time: every iteration is the first run of a process.
         sim::Lcg24Random random;
-        const sim::RunSummary sum = sim::runSimulation(project, settings, none, random, results);
+        const sim::RunSummary sum =
+            threads == 0 ? sim::runSimulation(project, settings, none, random, results)
+                         : sim::runSimulationOnStreams(project, settings, none,
+                                                       {{327680, 0, 0}, threads}, results);
         if (sum.outcome != sim::RunOutcome::Completed) {
             state.SkipWithError(sum.failureDetail.c_str());
             break;
@@ -84,6 +120,9 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
     state.counters["rocks/s"] = Counter(static_cast<double>(rocks), Counter::kIsRate);
     state.counters["evals/s"] = Counter(static_cast<double>(evaluations), Counter::kIsRate);
     if (rocks > 0) {
+        // Shown in seconds with a prefix: 4.1us.
+        state.counters["time/rock"] =
+            Counter(static_cast<double>(rocks), Counter::kIsRate | Counter::kInvert);
         state.counters["evals/rock"] = static_cast<double>(evaluations) / rocks;
         state.counters["impacts/rock"] = static_cast<double>(impacts) / rocks;
     }
@@ -92,6 +131,77 @@ void runSlope(benchmark::State& state, const SlopeProject& project)
 void BM_RoadCutInCode(benchmark::State& state)
 {
     runSlope(state, roadCut());
+}
+
+// The 64-bit generator, each rock on its own stream, on range(1) threads: the speed-up
+// over one thread, and the cost of the streams against the program's generator.
+void BM_RoadCutOnStreams(benchmark::State& state)
+{
+    runSlope(state, roadCut(), static_cast<int>(state.range(1)));
+}
+
+// range(1) cells: the cost of each change of cell.
+void BM_SurveyedSlope(benchmark::State& state)
+{
+    runSlope(state, surveyedSlope(static_cast<int>(state.range(1))));
+}
+
+// The floor of the road cut: what its rocks cannot do without. As many impact responses
+// as the run has (each fed by the one before through a half-second fall, on the cells'
+// angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
+// surface and the test, with no envelope, points or checks): the time a rock.
+void BM_RoadCutFloor(benchmark::State& state)
+{
+    const SlopeProject project = roadCut();
+    const int rocks = static_cast<int>(state.range(0));
+    const RunSettings settings = defaultsFor(project, rocks);
+    sim::RunObserver none;
+    RunResults results;
+    sim::Lcg24Random runRandom;
+    const sim::RunSummary run = sim::runSimulation(project, settings, none, runRandom, results);
+    if (run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(run.failureDetail.c_str());
+        return;
+    }
+    const sim::RockBody body = sim::computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const sim::MotionConstants& k = sim::kUSMotion;
+    std::vector<double> theta;
+    for (int i = 1; i <= project.cellCount(); ++i) {
+        const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+        theta.push_back(std::atan((c.beginY - c.endY) / (c.endX - c.beginX)));
+    }
+    const double roughnessAngle = std::atan(0.5 / body.radius);
+    for (auto _ : state) {
+        sim::Lcg24Random random;
+        sim::ImpactInput in;
+        in.normalCoefficient = 0.15;
+        in.tangentialCoefficient = 0.85;
+        for (std::uint64_t i = 0; i < run.impacts; ++i) {
+            if (!(in.vx > 0.5)) {
+                in.vx = 5;
+                in.vy = -10;
+                in.angularVelocity = 5;
+            }
+            in.theta = theta[i % theta.size()];
+            in.phi = roughnessAngle * static_cast<double>(random.draw());
+            const sim::ImpactResult out = sim::rebound(in, body, k);
+            in.vx = out.vx;
+            in.vy = out.vy - 0.5 * k.gravity;
+            in.angularVelocity = out.angularVelocity;
+        }
+        benchmark::DoNotOptimize(in);
+        double t = 0;
+        double hits = 0;
+        for (std::uint64_t i = 0; i < run.evaluations; ++i) {
+            t = t < 3 ? t + 0.1 : 0.1;
+            const double y = 150 + t * in.vy - t * t * k.halfGravity;
+            const double x = 10 + t * in.vx;
+            hits += y > 140 - 0.7 * (x - 10) ? 0 : 1;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["time/rock"] = benchmark::Counter(
+        rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 template <const char* File> void BM_Example(benchmark::State& state)
@@ -108,6 +218,12 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 } // namespace
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutFloor)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SurveyedSlope)->ArgsProduct({{1000}, {100, 300, 999}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutOnStreams)
+    ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kRoadCut)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kQuarry)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Example, kMountain)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);

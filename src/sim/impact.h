@@ -41,7 +41,8 @@ struct ImpactResult
 // order; throws RunFailure on a division by zero or a root of a negative value. Inline,
 // so that the motion's hot loop keeps its values in registers and drops the fields it
 // does not read.
-inline ImpactResult rebound(const ImpactInput& in, const RockBody& body, const MotionConstants& k)
+[[gnu::always_inline]] inline ImpactResult rebound(const ImpactInput& in, const RockBody& body,
+                                                   const MotionConstants& k)
 {
     ImpactResult out;
     out.alpha = std::fabs(std::atan(checkedDiv(in.vy, in.vx, "impact: vx 0")));

@@ -16,6 +16,16 @@ RockMotion::RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSourc
     : setup_(setup), recorder_(recorder), random_(random), observer_(observer),
       drawsPath_(drawsPath), lcg_(dynamic_cast<Lcg24Random*>(&random))
 {
+    slopes_.resize(setup.cells.size());
+    for (size_t i = 0; i < setup.cells.size(); ++i) {
+        const CellLine& c = setup.cells[i];
+        // A cell without width is refused when a rock enters it. The width is tested as
+        // the division does: two infinite X give not 0 but NaN.
+        if (c.endX - c.beginX != 0) {
+            slopes_[i].gradient = (c.beginY - c.endY) / (c.endX - c.beginX);
+            slopes_[i].angle = std::atan(slopes_[i].gradient);
+        }
+    }
 }
 
 void RockMotion::resetRunState()
@@ -30,9 +40,10 @@ void RockMotion::setCell(int c)
     if (c < 0 || c > setup_.lastCell + 1)
         fail("cell index outside the table");
     line_ = &setup_.cells[static_cast<size_t>(c)];
-    gradient_ = checkedDiv(line_->beginY - line_->endY, line_->endX - line_->beginX,
-                           "cell gradient: endX equals beginX");
-    theta_ = std::atan(gradient_);
+    if (line_->endX - line_->beginX == 0)
+        fail("cell gradient: endX equals beginX");
+    gradient_ = slopes_[static_cast<size_t>(c)].gradient;
+    theta_ = slopes_[static_cast<size_t>(c)].angle;
 }
 
 void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)

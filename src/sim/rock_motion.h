@@ -42,6 +42,7 @@ struct MotionSetup
 class RockMotion
 {
   public:
+    // `setup` must not change while the motion lives.
     RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
                RunObserver& observer, bool drawsPath);
 
@@ -71,6 +72,14 @@ class RockMotion
     AfterCellEnd endOfCell(double t);
 
     const MotionSetup& setup_;
+    // Each cell's gradient (beginY - endY) / (endX - beginX) and its arctangent, worked
+    // out once for the run rather than at every change of cell.
+    struct CellSlope
+    {
+        double gradient = 0;
+        double angle = 0;
+    };
+    std::vector<CellSlope> slopes_;
     Recorder& recorder_;
     RandomSource& random_;
     RunObserver& observer_;

@@ -1,9 +1,12 @@
-// Worker threads claim rocks in order, run each into a slot of a ring and wait when they
-// are a window ahead of the rock the calling thread is adding to the tallies.
+// Worker threads claim batches of rocks in order, run each into its place in a ring and
+// wait when they are a window ahead of the batch the calling thread is adding to the
+// tallies.
 #include "sim/rock_pipeline.h"
 
 #include "sim/checked_math.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <new>
 
@@ -11,9 +14,8 @@ namespace vexa::sim {
 
 RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
                        std::uint64_t runStreamSeed)
-    : run_(run), tables_(setUp),
-      recorder_(tables_, run.motion.constants, run.motion.body.mass,
-                run.motion.body.momentOfInertia),
+    : run_(run), tables_(setUp), recorder_(tables_, run.motion.constants, run.motion.body.mass,
+                                           run.motion.body.momentOfInertia),
       motion_(run.motion, recorder_, random_, paths_, drawsPath), runStreamSeed_(runStreamSeed)
 {
 }
@@ -45,66 +47,101 @@ void RockWorker::runRock(int rock, RockSlot& slot)
     slot.impacts = motion_.impacts() - impacts;
 }
 
-RockPipeline::RockPipeline(const RunSetup& run, const RunResults& setUp, bool drawsPath,
+RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
                            std::uint64_t runStreamSeed, int threads)
-    : rocks_(run.numberOfRocks), window_(threads > 1 ? 64 * threads : 1)
+    : rocks_(run.numberOfRocks), window_(threads > 1 ? 4 * threads : 1)
 {
     if (threads < 1)
         fail("threads below 1");
-    slots_ = std::make_unique<RockSlot[]>(static_cast<size_t>(window_));
+    batches_ = std::make_unique<Batch[]>(static_cast<size_t>(window_));
+    // The per-rock entries, the largest tables by far, are filled by the calling thread
+    // only: each worker's copy goes without them.
+    std::array<std::vector<RockEntry>, 2 * (kAnalysisPointCount + 1)> held;
+    for (size_t k = 0; k < setUp.tally.size(); ++k) {
+        held[2 * k].swap(setUp.tally[k].rockBounce);
+        held[2 * k + 1].swap(setUp.tally[k].rockVelocity);
+    }
     for (int i = 0; i < threads; ++i)
         workers_.push_back(std::make_unique<RockWorker>(run, setUp, drawsPath, runStreamSeed));
+    for (size_t k = 0; k < setUp.tally.size(); ++k) {
+        held[2 * k].swap(setUp.tally[k].rockBounce);
+        held[2 * k + 1].swap(setUp.tally[k].rockVelocity);
+    }
     if (threads > 1) {
-        for (const auto& worker : workers_)
-            threads_.emplace_back([this, w = worker.get()] { work(*w); });
+        try {
+            for (const auto& worker : workers_)
+                threads_.emplace_back([this, w = worker.get()] { work(*w); });
+        } catch (...) {
+            // No destructor runs for a half-made pipeline: stop the threads started.
+            stop();
+            throw;
+        }
     }
 }
 
 RockPipeline::~RockPipeline()
+{
+    stop();
+}
+
+void RockPipeline::stop()
 {
     stopping_.store(true);
     released_.store(INT_MAX);
     released_.notify_all();
     for (std::thread& thread : threads_)
         thread.join();
+    threads_.clear();
+}
+
+void RockPipeline::runBatch(RockWorker& worker, int batch)
+{
+    Batch& b = batchOf(batch);
+    const int first = batch * kBatchRocks + 1;
+    const int last = std::min(first + kBatchRocks - 1, rocks_);
+    for (int rock = first; rock <= last && !stopping_.load(std::memory_order_relaxed); ++rock)
+        worker.runRock(rock, b.rocks[static_cast<size_t>(rock - first)]);
 }
 
 void RockPipeline::work(RockWorker& worker)
 {
     for (;;) {
-        const int rock = nextRock_.fetch_add(1, std::memory_order_relaxed);
-        if (rock > rocks_)
+        const int batch = nextBatch_.fetch_add(1, std::memory_order_relaxed);
+        if (batch * kBatchRocks >= rocks_)
             return;
-        // The slot of this rock is free once the rock a window before it is released.
+        // The batch's place in the ring is free once the batch a window before it is merged.
         int released = released_.load(std::memory_order_acquire);
-        while (rock - window_ > released) {
+        while (batch - window_ >= released) {
             released_.wait(released, std::memory_order_acquire);
             released = released_.load(std::memory_order_acquire);
         }
         if (stopping_.load(std::memory_order_relaxed))
             return;
-        RockSlot& slot = slotOf(rock);
-        worker.runRock(rock, slot);
-        slot.ready.store(true, std::memory_order_release);
-        slot.ready.notify_all();
+        runBatch(worker, batch);
+        Batch& b = batchOf(batch);
+        b.ready.store(true, std::memory_order_release);
+        b.ready.notify_all();
     }
 }
 
 const RockSlot& RockPipeline::take(int rock)
 {
-    RockSlot& slot = slotOf(rock);
-    if (threads_.empty()) {
+    const int batch = (rock - 1) / kBatchRocks;
+    RockSlot& slot = batchOf(batch).rocks[static_cast<size_t>((rock - 1) % kBatchRocks)];
+    if (threads_.empty())
         workers_.front()->runRock(rock, slot);
-        return slot;
-    }
-    slot.ready.wait(false, std::memory_order_acquire);
+    else if ((rock - 1) % kBatchRocks == 0)
+        batchOf(batch).ready.wait(false, std::memory_order_acquire);
     return slot;
 }
 
 void RockPipeline::release(int rock)
 {
-    slotOf(rock).ready.store(false, std::memory_order_relaxed);
-    released_.store(rock, std::memory_order_release);
+    if (threads_.empty() || (rock % kBatchRocks != 0 && rock != rocks_))
+        return;
+    const int batch = (rock - 1) / kBatchRocks;
+    batchOf(batch).ready.store(false, std::memory_order_relaxed);
+    released_.store(batch + 1, std::memory_order_release);
     released_.notify_all();
 }
 
@@ -115,7 +152,8 @@ void RockPipeline::mergeEnvelopes(RunResults& results) const
         for (size_t b = 0; b < results.slopeMaxBounce.size(); ++b) {
             const double mb = own.slopeMaxBounce[b];
             const double mv = own.slopeMaxVelocity[b];
-            results.slopeMaxBounce[b] = mb > results.slopeMaxBounce[b] ? mb : results.slopeMaxBounce[b];
+            results.slopeMaxBounce[b] =
+                mb > results.slopeMaxBounce[b] ? mb : results.slopeMaxBounce[b];
             results.slopeMaxVelocity[b] =
                 mv > results.slopeMaxVelocity[b] ? mv : results.slopeMaxVelocity[b];
         }

@@ -25,7 +25,6 @@ struct RockSlot
     std::uint64_t evaluations = 0;
     std::uint64_t impacts = 0;
     const char* failure = nullptr;
-    std::atomic<bool> ready{false};
 };
 
 // What one thread needs to run rocks on its own: a recorder over its own copy of the
@@ -60,8 +59,9 @@ class RockWorker
 class RockPipeline
 {
   public:
-    // `setUp` holds the run's tables as set up, before the first rock.
-    RockPipeline(const RunSetup& run, const RunResults& setUp, bool drawsPath,
+    // `setUp` holds the run's tables as set up, before the first rock; it is the same
+    // again when the constructor returns.
+    RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
                  std::uint64_t runStreamSeed, int threads);
     // Stops the workers (each finishes the rock it is on) and joins them.
     ~RockPipeline();
@@ -76,15 +76,25 @@ class RockPipeline
     void mergeEnvelopes(RunResults& results) const;
 
   private:
+    // Workers claim rocks a batch at a time, so that the threads meet once a batch, not
+    // once a rock (a rock takes a few microseconds, a wake-up about as long).
+    static constexpr int kBatchRocks = 32;
+    struct Batch
+    {
+        std::vector<RockSlot> rocks = std::vector<RockSlot>(kBatchRocks);
+        std::atomic<bool> ready{false};
+    };
     void work(RockWorker& worker);
-    RockSlot& slotOf(int rock) { return slots_[static_cast<size_t>(rock % window_)]; }
+    void stop();
+    void runBatch(RockWorker& worker, int batch);
+    Batch& batchOf(int batch) { return batches_[static_cast<size_t>(batch % window_)]; }
 
     int rocks_;
-    int window_; // the rocks in flight at most: a worker waits rather than run further ahead
+    int window_; // the batches in flight at most: a worker waits rather than run further ahead
     std::vector<std::unique_ptr<RockWorker>> workers_;
-    std::unique_ptr<RockSlot[]> slots_;
-    std::atomic<int> nextRock_{1};
-    std::atomic<int> released_{0};
+    std::unique_ptr<Batch[]> batches_;
+    std::atomic<int> nextBatch_{0};
+    std::atomic<int> released_{0}; // batches 0 .. released_ - 1 are merged
     std::atomic<bool> stopping_{false};
     std::vector<std::thread> threads_;
 };

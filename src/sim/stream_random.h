@@ -90,10 +90,7 @@ class StreamRandom final : public RandomSource
     {
         generator_ = Xoshiro256StarStar::fromSeed(rockStreamSeed(runStreamSeed, rock));
     }
-    float next() override
-    {
-        return static_cast<float>(generator_.next() >> 40) / 16777216.0f;
-    }
+    float next() override { return static_cast<float>(generator_.next() >> 40) / 16777216.0f; }
 
   private:
     Xoshiro256StarStar generator_;

@@ -38,7 +38,8 @@ TEST(RunnerGenerator, OptionsSelectTheGeneratorItsSeedAndThreads)
         std::vector<std::string> args;
         const char* error;
     } refused[] = {
-        {{"a.dat", "--generator", "mt19937"}, "--generator needs program or xoshiro, not 'mt19937'"},
+        {{"a.dat", "--generator", "mt19937"},
+         "--generator needs program or xoshiro, not 'mt19937'"},
         {{"a.dat", "--threads", "4"},
          "--threads needs --generator xoshiro: the program's generator is one sequence for the "
          "whole run"},

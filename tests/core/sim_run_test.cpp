@@ -255,7 +255,6 @@ TEST(Run, GeneratorBehindAnotherSourceGivesTheSameRun)
     EXPECT_EQ(direct.state(), wrapped.inner.state());
 }
 
-
 TEST(Setup, StartingPositionsAndGroundOfThePoints)
 {
     // Cell 1 steep (gradient 1), cell 2 gentle.

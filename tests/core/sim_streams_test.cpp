@@ -115,10 +115,9 @@ TEST(Streams, EndAndCloseAreAnsweredInRockOrderOnAnyNumberOfThreads)
         ended.observer.answerYes = true;
         runOnStreams(p, s, {{5, 0, 0}, threads}, ended);
         EXPECT_EQ(ended.summary.outcome, RunOutcome::EndedByUser) << threads;
-        const std::vector<std::string> expected = {"start",    "rock 1/400", "finished",
-                                                   "rock 2/400", "finished", "rock 3/400",
-                                                   "finished", "rock 4/400", "finished",
-                                                   "events",   "confirm"};
+        const std::vector<std::string> expected = {
+            "start",    "rock 1/400", "finished", "rock 2/400", "finished", "rock 3/400",
+            "finished", "rock 4/400", "finished", "events",     "confirm"};
         EXPECT_EQ(ended.observer.log, expected) << threads;
         EXPECT_TRUE(ended.results.cellEnd.empty()) << threads;
 
@@ -126,8 +125,7 @@ TEST(Streams, EndAndCloseAreAnsweredInRockOrderOnAnyNumberOfThreads)
         closed.observer.closeAtRock = 7;
         runOnStreams(p, s, {{5, 0, 0}, threads}, closed);
         EXPECT_EQ(closed.summary.outcome, RunOutcome::FileClosed) << threads;
-        EXPECT_EQ(std::count(closed.observer.log.begin(), closed.observer.log.end(), "finished"),
-                  9)
+        EXPECT_EQ(std::count(closed.observer.log.begin(), closed.observer.log.end(), "finished"), 9)
             << threads;
     }
 }
