@@ -287,8 +287,16 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     int error = writeAll(file.get(), bytes);
     if (error == 0 && replaces)
         ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0 && syncNow(target) && ::fsync(file.get()) != 0)
-        error = errno;
+    if (error == 0) {
+        if (syncNow(target)) {
+            if (::fsync(file.get()) != 0)
+                error = errno;
+        } else {
+            // Start the writing to the disk without waiting, so that the flush at the
+            // end finds little left to do.
+            ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+    }
     if (const int closeError = file.close(); error == 0)
         error = closeError;
     if (error != 0) {

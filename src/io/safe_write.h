@@ -45,10 +45,10 @@ class PreparedWrite
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 
 // A batch of writes made durable together: while one is alive (one at a time), the
-// writes above skip their own flushes to the disk, so the workers that write never wait
-// for the disk (the rename still replaces each file whole), and finish() flushes every
-// file written meanwhile and their folders at the end. Only those files: flushing their
-// whole file system would wait for everything else written to it.
+// writes above start their data on its way to the disk but do not wait for it, so the
+// workers that write never wait (the rename still replaces each file whole), and
+// finish() flushes every file written meanwhile and their folders at the end. Only those
+// files: flushing their whole file system would wait for everything else written to it.
 class DeferredSync
 {
   public:
@@ -71,10 +71,10 @@ class DeferredSync
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 
 // A batch of writes made durable together: while one is alive (one at a time), the
-// writes above skip their own flushes to the disk, so the workers that write never wait
-// for the disk (the rename still replaces each file whole), and finish() flushes every
-// file written meanwhile and their folders at the end. Only those files: flushing their
-// whole file system would wait for everything else written to it.
+// writes above start their data on its way to the disk but do not wait for it, so the
+// workers that write never wait (the rename still replaces each file whole), and
+// finish() flushes every file written meanwhile and their folders at the end. Only those
+// files: flushing their whole file system would wait for everything else written to it.
 class DeferredSync
 {
   public:
