@@ -9,7 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
+#include <vector>
 #include <utility>
 
 namespace vexa {
@@ -162,6 +165,90 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 } // namespace
 
+namespace {
+
+// The files written while a DeferredSync is alive, to flush at its end.
+struct DeferredFiles
+{
+    std::mutex mutex;
+    bool active = false;
+    std::vector<std::string> paths;
+};
+
+DeferredFiles& deferredFiles()
+{
+    static DeferredFiles files;
+    return files;
+}
+
+// false (and the path kept for later) while a DeferredSync is alive.
+bool syncNow(const std::string& path)
+{
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    if (!files.active)
+        return true;
+    files.paths.push_back(path);
+    return false;
+}
+
+// A file prepared but never put in place (its write failed) is not there to flush.
+int syncPath(const std::string& path, int flags)
+{
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags));
+    if (fd.get() < 0)
+        return errno == ENOENT ? 0 : errno;
+    return ::fsync(fd.get()) != 0 ? errno : 0;
+}
+
+} // namespace
+
+DeferredSync::DeferredSync()
+{
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    files.active = true;
+    files.paths.clear();
+}
+
+DeferredSync::~DeferredSync()
+{
+    DeferredFiles& files = deferredFiles();
+    std::lock_guard lock(files.mutex);
+    files.active = false;
+    files.paths.clear();
+}
+
+void DeferredSync::add(const std::string& path)
+{
+    syncNow(path);
+}
+
+FileOutcome DeferredSync::finish()
+{
+    std::vector<std::string> paths;
+    {
+        DeferredFiles& files = deferredFiles();
+        std::lock_guard lock(files.mutex);
+        files.active = false;
+        paths.swap(files.paths);
+    }
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    int error = 0;
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        if (const int e = syncPath(path, 0); e != 0 && error == 0)
+            error = e;
+        folders.push_back(folderOf(path));
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const std::string& folder : folders)
+        syncPath(folder, O_DIRECTORY); // best effort, as after each rename
+    return error == 0 ? FileOutcome{} : FileOutcome::fromErrno(error);
+}
+
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
 {
     PreparedWrite prepared;
@@ -200,8 +287,16 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     int error = writeAll(file.get(), bytes);
     if (error == 0 && replaces)
         ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0 && ::fsync(file.get()) != 0)
-        error = errno;
+    if (error == 0) {
+        if (syncNow(target)) {
+            if (::fsync(file.get()) != 0)
+                error = errno;
+        } else {
+            // Start the writing to the disk without waiting, so that the flush at the
+            // end finds little left to do.
+            ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        }
+    }
     if (const int closeError = file.close(); error == 0)
         error = closeError;
     if (error != 0) {
@@ -259,6 +354,8 @@ FileOutcome PreparedWrite::commit()
     temporaryPath_.clear();
 
     // Make the rename itself durable; the new file is in place whatever this gives.
+    if (!syncNow(target_))
+        return outcome_;
     Descriptor folder(::open(folderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());

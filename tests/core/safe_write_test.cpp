@@ -189,3 +189,27 @@ TEST(SafeWrite, PreparedWritesReplaceNothingUntilCommitted)
     EXPECT_EQ(failureReason(refused.commit()), "a FIFO, not a regular file");
     EXPECT_EQ(leftoverTemporaries(dir), 0);
 }
+
+// Inside a deferred sync the files are still replaced whole; a write that was prepared
+// and never put in place, or a folder that went away, does not fail the flush at the end.
+TEST(SafeWrite, DeferredSyncFlushesWhatWasPutInPlace)
+{
+    TempDir dir;
+    const std::string kept = dir.file("kept.vxa");
+    {
+        DeferredSync deferred;
+        ASSERT_TRUE(writeFileAtomically(kept, "old").ok());
+        ASSERT_TRUE(writeFileAtomically(kept, "results\r\n").ok());
+        {
+            PreparedWrite dropped = prepareFileWrite(dir.file("dropped.doc"), "report");
+            ASSERT_TRUE(dropped.ok());
+        }
+        std::filesystem::create_directory(dir.file("gone"));
+        ASSERT_TRUE(writeFileAtomically(dir.file("gone/x.csv"), "x").ok());
+        std::filesystem::remove_all(dir.file("gone"));
+        deferred.add(dir.file("never-written.csv"));
+        EXPECT_TRUE(deferred.finish().ok());
+    }
+    EXPECT_EQ(getBytes(kept), "results\r\n");
+    EXPECT_EQ(dir.listing(), "kept.vxa;");
+}

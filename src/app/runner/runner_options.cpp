@@ -193,6 +193,19 @@ const char* runnerUsage()
            "  --out DIR          write summary.csv and each variant's files into DIR\n"
            "  --jobs N           variants run at the same time (one per core)\n"
            "  --pdf              also write each variant's PDF report\n"
+           "  --summary-only     write no variant's files, only the summary\n"
+           "  --replicates N     run each variant N times, each on its own xoshiro256**\n"
+           "                     stream (the row's seed, variant, replicate); the summary\n"
+           "                     gives each value's mean and 5-95% band (a replicates\n"
+           "                     column sets a row's own)\n"
+           "  --shard K/N        run the rows K, K+N, ... into DIR/summary-K-of-N.csv\n"
+           "  --resume           skip the rows already in the shard's summary\n"
+           "  vexa-run --merge DIR... --out DIR\n"
+           "                     join the shards' summaries into summary.csv and design.csv\n"
+           "  Catchment columns: toe-cell, ditch-width, ditch-slope (H:V or flat),\n"
+           "  ditch-roughness, ditch-tangential, ditch-normal, road-width, point-at-shoulder\n"
+           "  (1-3); cellK-roughness, cellK-tangential, cellK-normal; tag.NAME is carried\n"
+           "  into the summary. A shaped slope is written as DIR/variant-NN.dat.\n"
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
@@ -209,8 +222,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         const std::string& arg = args[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             if (haveInput) {
-                error = "more than one input file: '" + arg + "'";
-                return std::nullopt;
+                // --merge DIR...; otherwise refused as a second input file.
+                options.mergeFolders.push_back(arg);
+                continue;
             }
             options.input = arg;
             haveInput = true;
@@ -222,14 +236,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (name == "help" || name == "quiet" || name == "merge") {
+        if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
+            name == "summary-only") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"    ? options.help
-             : name == "quiet" ? options.quiet
-                               : options.merge) = true;
+            (name == "help"     ? options.help
+             : name == "quiet"  ? options.quiet
+             : name == "resume" ? options.resume
+             : name == "merge"  ? options.merge
+                                : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -273,6 +290,12 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "--jobs needs a whole number from 1 to 1024, not '" + value + "'";
                 return std::nullopt;
             }
+        } else if (name == "shard") {
+            if (!parseShard(value, options, error))
+                return std::nullopt;
+        } else if (name == "replicates") {
+            if (!parseReplicates(value, options.replicates, error))
+                return std::nullopt;
         } else if (name == "pdf") {
             options.pdfPath = value;
         } else if (name == "seed") {
@@ -301,6 +324,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 "for the whole run";
         return std::nullopt;
     }
+    if (!checkStudyPartOptions(options, haveInput, error))
+        return std::nullopt;
+    if (options.merge && !options.mergeFolders.empty())
+        return options;
     if (!options.studyPath.empty()) {
         if (options.generator != RandomGenerator::Program || options.threads != 1) {
             error = "--generator and --threads are for one run; a study's rows use the "

@@ -41,6 +41,9 @@ struct RunnerOptions
     std::optional<std::string> normal;
     std::optional<std::string> remarks;
     std::optional<std::string> writeInput;
+    // A study's reshaped slope: the input data file's bytes, read in place of the file
+    // that input names (which gives the run its path).
+    std::optional<std::string> inputBytes;
     bool merge = false;
     std::string resultsPath;    // empty: no results file
     std::string reportPath;     // empty: no report
@@ -61,6 +64,14 @@ struct RunnerOptions
     int jobs = 0;
     bool quiet = false;
     bool help = false;
+    // A study's parts (study_shards.h): --shard K/N (0/0: the whole study), --resume,
+    // --summary-only, --replicates N (0: as the rows say), and --merge DIR... --out DIR.
+    int shardIndex = 0;
+    int shardCount = 0;
+    bool resume = false;
+    bool summaryOnly = false;
+    int replicates = 0;
+    std::vector<std::string> mergeFolders;
 };
 
 // Parses the arguments after the program name. Options take "--name VALUE" or
@@ -75,6 +86,12 @@ std::optional<std::string> RunnerOptions::*settingOption(const std::string& name
 
 // A --seed value: a whole number from 0 to 16777215.
 bool parseSeed(const std::string& text, std::uint32_t& seed);
+
+// --shard K/N and --replicates N; false with error set on a bad value.
+bool parseShard(const std::string& text, RunnerOptions& options, std::string& error);
+bool parseReplicates(const std::string& text, int& replicates, std::string& error);
+// The options of a study's parts and the merge, once every option was read.
+bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& error);
 
 // The --help text.
 const char* runnerUsage();
