@@ -152,8 +152,10 @@ TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
     platform.answerMessage(MessageButton::Ok);
     clickImport();
     const QString text = platform.messages().at(0).text;
-    EXPECT_EQ(text.count("repeats the point"), 20);
-    EXPECT_TRUE(text.endsWith("\n... and 5 more")) << text.right(40).toStdString();
+    // The import lists the first few of a kind and counts the rest.
+    EXPECT_EQ(text.count("repeats the point"), 5);
+    EXPECT_TRUE(text.endsWith(": 20 more like these: repeated points dropped"))
+        << text.right(40).toStdString();
 }
 
 TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)

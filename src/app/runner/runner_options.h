@@ -35,7 +35,14 @@ struct RunnerOptions
     std::optional<std::string> normal;
     std::optional<std::string> remarks;
     std::optional<std::string> writeInput;
+    std::optional<std::string> columns;
+    std::optional<std::string> gap;
+    std::optional<std::string> arcSag;
+    std::optional<std::string> shiftX;
+    std::optional<std::string> simplify;
     bool merge = false;
+    bool reverse = false;
+    bool monotone = false;
     std::string resultsPath;    // empty: no results file
     std::string reportPath;     // empty: no report
     std::string csvFolder;      // empty: no CSV tables
