@@ -141,6 +141,33 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
 }
 
+// A dense section drawn rising to the right: the import offers the mirror and fewer
+// cells, and each accepted choice is in the cells shown.
+TEST_F(WizardImportTest, ARisingDenseSectionIsOfferedTheMirrorAndSimplifying)
+{
+    fillRoadCutHeader();
+    QByteArray csv;
+    for (int i = 0; i <= 60; ++i) // 0,36 up to 120,156 on one straight line, but for a wiggle
+        csv += QByteArray::number(2 * i) + "," + QByteArray::number(36 + 2 * i + (i % 2) * 0.01) +
+               "\n";
+    platform.answerOpen(writeProfile(csv));
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Yes); // mirror
+    platform.answerMessage(MessageButton::Yes); // simplify
+    platform.answerMessage(MessageButton::Ok);  // the notes
+    clickImport();
+
+    ASSERT_EQ(platform.messages().size(), 3u) << platform.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(platform.messages()[0].text.startsWith("The section rises towards increasing X"));
+    EXPECT_EQ(platform.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.messages()[1].text.startsWith("The profile has 60 cells."));
+    EXPECT_TRUE(platform.messages()[2].text.contains("simplified within 0.1: 60 cells before, 1 "
+                                                     "after"))
+        << platform.messages()[2].text.toStdString();
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "1");
+    EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "156", "120", "36"}));
+}
+
 TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
 {
     fillRoadCutHeader();
