@@ -411,11 +411,9 @@ class DrawingReader
     {
         const double toRadians = kPi / 180;
         const double start = e.arc[3] * toRadians;
-        double sweep = (e.arc[4] - e.arc[3]) * toRadians;
-        while (sweep <= 0)
+        double sweep = std::fmod((e.arc[4] - e.arc[3]) * toRadians, 2 * kPi);
+        if (sweep <= 0)
             sweep += 2 * kPi;
-        while (sweep > 2 * kPi)
-            sweep -= 2 * kPi;
         const double r = e.arc[2];
         const std::uint32_t layer = piece().layer;
         addVertex({e.arc[0] + r * std::cos(start), e.arc[1] + r * std::sin(start),

@@ -17,8 +17,10 @@ namespace vexa {
 
 namespace {
 
-// More segments than this for one arc would only come from a vast radius.
+// More segments than this for one arc would only come from a vast radius; more points
+// than this from all arcs, from a sag far finer than any survey.
 constexpr int kMostArcSegments = 10000;
+constexpr std::size_t kMostArcPoints = 1u << 20;
 
 char lower(char c)
 {
@@ -86,6 +88,9 @@ class SectionBuilder
         return points;
     }
 
+    // Whether an arc was left a chord because all arcs together made too many points.
+    bool tooManyArcPoints() const { return tooManyArcPoints_; }
+
   private:
     // The points inside the arc from a to b, none of its segments standing off the arc
     // by more than the sag.
@@ -106,9 +111,18 @@ class SectionBuilder
         const double toMiddle = std::hypot(mx - tx, my - ty);
         const double cx = tx + radius * (mx - tx) / toMiddle;
         const double cy = ty + radius * (my - ty) / toMiddle;
+        // An arc that stands off its chord by no more than the sag is its chord.
+        if (std::fabs(sagitta) <= arcSag_)
+            return;
         const double segmentAngle = 2 * std::acos(std::max(-1.0, 1 - arcSag_ / radius));
-        int segments = static_cast<int>(std::ceil(angle / segmentAngle - 1e-9));
-        segments = std::clamp(segments, 1, kMostArcSegments);
+        const double needed = std::ceil(angle / segmentAngle - 1e-9);
+        const int segments = needed < kMostArcSegments ? std::max(1, static_cast<int>(needed))
+                                                       : kMostArcSegments;
+        if (arcPoints_ + segments > kMostArcPoints) {
+            tooManyArcPoints_ = true;
+            return;
+        }
+        arcPoints_ += segments;
         const double start = std::atan2(a.y - cy, a.x - cx);
         const double step = (a.bulge > 0 ? angle : -angle) / segments;
         const ProfilePoint from = points.back();
@@ -129,6 +143,8 @@ class SectionBuilder
     const std::string& file_;
     double arcSag_;
     double scale_;
+    std::size_t arcPoints_ = 0;
+    bool tooManyArcPoints_ = false;
 };
 
 struct End
@@ -185,7 +201,11 @@ class EndIndex
     }
 
   private:
-    long long cell(double v) const { return static_cast<long long>(std::floor(v / size_)); }
+    long long cell(double v) const
+    {
+        // Coordinates far beyond any grid share the outermost squares.
+        return static_cast<long long>(std::clamp(std::floor(v / size_), -4e18, 4e18));
+    }
     static std::uint64_t key(long long i, long long j)
     {
         return (static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(j);
@@ -322,6 +342,12 @@ DxfSection readDxfProfile(LineReader& lines, const std::string& fileName,
     }
     // The drawing's vertices are now in the pieces' points.
     drawing.vertices = {};
+    if (builder.tooManyArcPoints()) {
+        reading.error = fileName + ": its arcs would make more than " +
+                        std::to_string(kMostArcPoints) +
+                        " points within the sag asked; a larger --arc-sag makes fewer";
+        return section;
+    }
 
     std::vector<Run> runs = runsOf(pieces, options.gap / scale);
     if (runs.empty()) {

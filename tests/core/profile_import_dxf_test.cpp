@@ -169,6 +169,18 @@ TEST(DxfProfile, ArcSegmentsStandOffTheArcByAtMostTheSag)
     }
 }
 
+TEST(DxfProfile, ArcsOfWildNumbersStayOnTheirCircleOrTheirChord)
+{
+    // Angles far beyond a turn, and a bulge so small its arc is its chord.
+    const ProfileReading turned = read("0\nSECTION\n2\nENTITIES\n0\nARC\n8\n0\n10\n0\n20\n0\n"
+                                       "40\n5\n50\n1e300\n51\n-1e300\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(turned.ok()) << turned.error;
+    for (const ProfilePoint& p : turned.points)
+        EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-9);
+    const ProfileReading flat = read(lwpolyline("90\n2\n10\n0\n20\n10\n42\n1e-300\n10\n10\n20\n0\n"));
+    EXPECT_EQ(xy(flat), (Points{{0, 10}, {10, 0}}));
+}
+
 TEST(DxfProfile, FilesThatLieAboutThemselvesAreRefused)
 {
     std::string twelve;
