@@ -22,8 +22,8 @@ struct BigDrawing
     explicit BigDrawing(long vertices)
     {
         std::ofstream out(path, std::ios::binary);
-        out << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n5\n2F\n8\nGROUND\n90\n" << vertices
-            << "\n70\n0\n";
+        out << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n5\n2F\n8\nGROUND\n90\n"
+            << vertices << "\n70\n0\n";
         for (long i = 0; i < vertices; ++i)
             out << " 10\n" << i << "\n 20\n" << 3000000 - i << "\n";
         out << "0\nENDSEC\n0\nEOF\n";
@@ -63,8 +63,8 @@ void BM_SimplifyNoisySurvey(benchmark::State& state)
     std::uniform_real_distribution<double> noise(-0.05, 0.05);
     vexa::ProfileReading survey;
     for (long i = 0; i < state.range(0); ++i)
-        survey.points.push_back({i * 0.01, 1000 - i * 0.005 + noise(random), 0, 0,
-                                 static_cast<std::uint32_t>(i + 1)});
+        survey.points.push_back(
+            {i * 0.01, 1000 - i * 0.005 + noise(random), 0, 0, static_cast<std::uint32_t>(i + 1)});
     vexa::CleaningOptions options;
     options.simplify = 0.25;
     for (auto _ : state) {

@@ -42,8 +42,7 @@ std::string headerList(const std::vector<std::string>& header)
 
 // One chosen column's position, from its number or its name in the header row.
 bool columnAt(const std::string& column, const std::vector<std::string>* header,
-              const std::string& fileName, size_t headerLine, size_t& position,
-              std::string& error)
+              const std::string& fileName, size_t headerLine, size_t& position, std::string& error)
 {
     if (isPosition(column, position))
         return true;
@@ -58,9 +57,9 @@ bool columnAt(const std::string& column, const std::vector<std::string>* header,
             return true;
         }
     }
-    error = atLine(fileName, headerLine,
-                   "no column named '" + column + "' (the header names: " + headerList(*header) +
-                       ")");
+    error =
+        atLine(fileName, headerLine,
+               "no column named '" + column + "' (the header names: " + headerList(*header) + ")");
     return false;
 }
 
@@ -145,11 +144,10 @@ ProfileReading readCsvProfile(std::string_view bytes, const std::string& fileNam
         // The header row: named columns need one; otherwise it is a first line whose
         // first coordinate is not a number.
         size_t ignoredPosition = 0;
-        const bool named = columns.given && !pointExport &&
-                           (!isPosition(columns.x, ignoredPosition) ||
-                            !isPosition(columns.y, ignoredPosition) ||
-                            (!columns.material.empty() &&
-                             !isPosition(columns.material, ignoredPosition)));
+        const bool named =
+            columns.given && !pointExport &&
+            (!isPosition(columns.x, ignoredPosition) || !isPosition(columns.y, ignoredPosition) ||
+             (!columns.material.empty() && !isPosition(columns.material, ignoredPosition)));
         const std::vector<std::string>& top = lines[0].fields;
         bool header = named;
         if (!named) {
@@ -170,8 +168,8 @@ ProfileReading readCsvProfile(std::string_view bytes, const std::string& fileNam
         const size_t line = lines[i].number;
         const std::vector<std::string>& fields = lines[i].fields;
         if (fields.size() < at.fewest || fields.size() > at.most) {
-            reading.error =
-                atLine(fileName, line, fieldCountProblem(expectedFields(columns, at), fields.size()));
+            reading.error = atLine(fileName, line,
+                                   fieldCountProblem(expectedFields(columns, at), fields.size()));
             return reading;
         }
         double x = 0, y = 0;
@@ -197,8 +195,8 @@ ProfileReading readCsvProfile(std::string_view bytes, const std::string& fileNam
             {x, y, reading.nameIndex(material), 0, static_cast<std::uint32_t>(line)});
     }
     if (reading.points.empty())
-        reading.error = fileName + ": holds no points (expected lines of " +
-                        expectedFields(columns, at) + ")";
+        reading.error =
+            fileName + ": holds no points (expected lines of " + expectedFields(columns, at) + ")";
     return reading;
 }
 

@@ -102,10 +102,10 @@ struct OpenEntity
 {
     std::string kind;
     DxfPiece piece;
-    bool reading = false;      // one of the pieces kept
-    long long declared = -1;   // an LWPOLYLINE's group 90
-    bool inPolyline = false;   // between a POLYLINE and its SEQEND
-    DxfVertex vertex;          // a VERTEX, or a LINE's and an ARC's numbers
+    bool reading = false;    // one of the pieces kept
+    long long declared = -1; // an LWPOLYLINE's group 90
+    bool inPolyline = false; // between a POLYLINE and its SEQEND
+    DxfVertex vertex;        // a VERTEX, or a LINE's and an ARC's numbers
     int vertexFlags = 0;
     double arc[5] = {0, 0, 0, 0, 0}; // ARC: centre x, y, radius, start and end angle
     double lineEnd[2] = {0, 0};      // LINE: the end point
@@ -152,8 +152,8 @@ class DrawingReader
     {
         std::string where = "the file ends at line " + std::to_string(groups_.lineNumber);
         if (!entity_.kind.empty() && section_ == "ENTITIES")
-            where += " inside " + entity_.kind + " (line " + std::to_string(entity_.piece.line) +
-                     ")";
+            where +=
+                " inside " + entity_.kind + " (line " + std::to_string(entity_.piece.line) + ")";
         if (!section_.empty())
             where += " in the " + section_ + " section (line " + std::to_string(sectionLine_) +
                      "), without its ENDSEC and EOF";
@@ -240,8 +240,8 @@ class DrawingReader
             addLwVertexIfOpen();
             const std::size_t held = drawing_.pieces.back().vertexCount;
             if (e.declared >= 0 && static_cast<std::size_t>(e.declared) != held)
-                return refuse(file_ + ", " + drawing_.nameOf(drawing_.pieces.back()) +
-                              " of line " + std::to_string(e.piece.line) + ": declares " +
+                return refuse(file_ + ", " + drawing_.nameOf(drawing_.pieces.back()) + " of line " +
+                              std::to_string(e.piece.line) + ": declares " +
                               std::to_string(e.declared) + " vertices (group 90) but holds " +
                               std::to_string(held) + "; the file is damaged");
         }
@@ -272,8 +272,8 @@ class DrawingReader
             return;
         }
         using Kind = DxfPiece::Kind;
-        const bool kept = kind == "LWPOLYLINE" || kind == "POLYLINE" || kind == "LINE" ||
-                          kind == "ARC";
+        const bool kept =
+            kind == "LWPOLYLINE" || kind == "POLYLINE" || kind == "LINE" || kind == "ARC";
         if (!kept)
             return;
         e.reading = true;
@@ -328,11 +328,11 @@ class DrawingReader
             piece().handle = value;
             return true;
         }
-        long long whole70 = 0;
         if (code == 70) {
-            if (!whole(value, whole70))
+            long long flags = 0;
+            if (!whole(value, flags))
                 return false;
-            (isVertex ? e.vertexFlags : piece().flags) = static_cast<int>(whole70);
+            (isVertex ? e.vertexFlags : piece().flags) = static_cast<int>(flags);
             return true;
         }
         if (e.kind == "LWPOLYLINE") {
@@ -373,11 +373,10 @@ class DrawingReader
             else if (code == 21)
                 e.lineEnd[1] = v;
         } else if (e.kind == "ARC") {
-            const int slot = code == 10 ? 0 : code == 20 ? 1 : code == 40 ? 2 : code == 50 ? 3
-                             : code == 51                ? 4
-                                                         : -1;
-            if (slot >= 0)
-                e.arc[slot] = v;
+            static constexpr long long kArcCodes[] = {10, 20, 40, 50, 51};
+            for (int slot = 0; slot < 5; ++slot)
+                if (code == kArcCodes[slot])
+                    e.arc[slot] = v;
         }
         return true;
     }
@@ -465,8 +464,7 @@ std::string DxfDrawing::nameOf(const DxfPiece& piece) const
 
 std::uint32_t DxfDrawing::layerIndex(const std::string& name)
 {
-    const auto [at, added] =
-        layerIndices_.emplace(name, static_cast<std::uint32_t>(layers.size()));
+    const auto [at, added] = layerIndices_.emplace(name, static_cast<std::uint32_t>(layers.size()));
     if (added)
         layers.push_back(name);
     return at->second;

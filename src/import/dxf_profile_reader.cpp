@@ -45,10 +45,12 @@ std::string leftOutReason(const DxfDrawing& drawing, const DxfPiece& p,
                           const DxfSectionOptions& options)
 {
     if (!options.layers.empty() &&
-        std::none_of(options.layers.begin(), options.layers.end(),
-                     [&](const std::string& l) { return layerMatches(l, drawing.layers[p.layer]); }))
+        std::none_of(options.layers.begin(), options.layers.end(), [&](const std::string& l) {
+            return layerMatches(l, drawing.layers[p.layer]);
+        }))
         return "not on a chosen layer";
-    const bool polyline = p.kind == DxfPiece::Kind::LwPolyline || p.kind == DxfPiece::Kind::Polyline;
+    const bool polyline =
+        p.kind == DxfPiece::Kind::LwPolyline || p.kind == DxfPiece::Kind::Polyline;
     // Flag 1 closes a polyline; 16 and 64 make a mesh rather than a line.
     if (polyline && (p.flags & 1))
         return "is closed; a slope profile is an open line";
@@ -116,8 +118,8 @@ class SectionBuilder
             return;
         const double segmentAngle = 2 * std::acos(std::max(-1.0, 1 - arcSag_ / radius));
         const double needed = std::ceil(angle / segmentAngle - 1e-9);
-        const int segments = needed < kMostArcSegments ? std::max(1, static_cast<int>(needed))
-                                                       : kMostArcSegments;
+        const int segments =
+            needed < kMostArcSegments ? std::max(1, static_cast<int>(needed)) : kMostArcSegments;
         if (arcPoints_ + segments > kMostArcPoints) {
             tooManyArcPoints_ = true;
             return;
@@ -208,7 +210,8 @@ class EndIndex
     }
     static std::uint64_t key(long long i, long long j)
     {
-        return (static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^ static_cast<std::uint64_t>(j);
+        return (static_cast<std::uint64_t>(i) * 0x9E3779B97F4A7C15ull) ^
+               static_cast<std::uint64_t>(j);
     }
     void add(const End& e)
     {
@@ -358,8 +361,8 @@ DxfSection readDxfProfile(LineReader& lines, const std::string& fileName,
                 if (reasons[k] != "not on a chosen layer")
                     reading.error = fileName + ", " + reading.sources[k + 1] + ": " + reasons[k];
         } else {
-            reading.error = fileName + ": holds no open LWPOLYLINE, POLYLINE, LINE or ARC" +
-                            onLayers;
+            reading.error =
+                fileName + ": holds no open LWPOLYLINE, POLYLINE, LINE or ARC" + onLayers;
         }
         return section;
     }
@@ -390,10 +393,10 @@ DxfSection readDxfProfile(LineReader& lines, const std::string& fileName,
             const double apart = std::hypot(points.front().x - joint.x, points.front().y - joint.y);
             if (apart > 0)
                 reading.notes.addOfKind(
-                    "gaps closed",
-                    fileName + ": the gap of " + shortNumber(apart * scale) + " between " +
-                        reading.whereOf(joint) + " and " + reading.whereOf(points.front()) +
-                        " at " + pointText(joint.x * scale, joint.y * scale) + " is closed");
+                    "gaps closed", fileName + ": the gap of " + shortNumber(apart * scale) +
+                                       " between " + reading.whereOf(joint) + " and " +
+                                       reading.whereOf(points.front()) + " at " +
+                                       pointText(joint.x * scale, joint.y * scale) + " is closed");
             // The joint begins the new piece's first cell.
             joint.material = points.front().material;
             joint.source = points.front().source;

@@ -52,18 +52,17 @@ ProfileReading cleanProfile(ProfileReading read, const std::string& fileName,
                     points.clear();
                     return cleaned;
                 }
-                cleaned.notes.addOfKind("points stepping back in X dropped",
-                                        refusalAt(fileName, cleaned.whereOf(p),
-                                                  stepBack + "; the point " + pointText(p) +
-                                                      " is dropped"));
+                cleaned.notes.addOfKind(
+                    "points stepping back in X dropped",
+                    refusalAt(fileName, cleaned.whereOf(p),
+                              stepBack + "; the point " + pointText(p) + " is dropped"));
                 continue;
             }
             if (p.x == before.x && p.y == before.y) {
-                cleaned.notes.addOfKind(
-                    "repeated points dropped",
-                    refusalAt(fileName, cleaned.whereOf(p),
-                              "repeats the point " + pointText(p) + " of " +
-                                  cleaned.whereOf(before) + "; dropped"));
+                cleaned.notes.addOfKind("repeated points dropped",
+                                        refusalAt(fileName, cleaned.whereOf(p),
+                                                  "repeats the point " + pointText(p) + " of " +
+                                                      cleaned.whereOf(before) + "; dropped"));
                 continue;
             }
         }

@@ -81,9 +81,9 @@ void noteMaterials(const ProfileReading& reading, const std::vector<int>& found,
             ++end;
         }
         if (!reading.sources[source].empty())
-            notes.addOfKind("pieces and their materials",
-                            file + ", " + reading.sources[source] + ": " + cellRange(k + 1, end) +
-                                " on " + listOf(took));
+            notes.addOfKind("pieces and their materials", file + ", " + reading.sources[source] +
+                                                              ": " + cellRange(k + 1, end) +
+                                                              " on " + listOf(took));
         k = end;
     }
     std::vector<std::string> missing;
@@ -91,8 +91,7 @@ void noteMaterials(const ProfileReading& reading, const std::vector<int>& found,
         if (found[m] < 0)
             missing.push_back(reading.names[m]);
     if (!missing.empty())
-        notes.add(file + ": " +
-                  (reading.sources.size() > 1 ? "layers" : "descriptions") +
+        notes.add(file + ": " + (reading.sources.size() > 1 ? "layers" : "descriptions") +
                   " not in the material table (their cells take the values of cells without a "
                   "material): " +
                   listOf(missing));

@@ -29,8 +29,7 @@ void placeProfile(ProfileReading& reading, const std::string& fileName,
     double shift = 0;
     if (options.shiftX) {
         shift = *options.shiftX;
-        reading.notes.add(fileName + ": every X shifted by " + NumberText(shift) +
-                          " (--shift-x)");
+        reading.notes.add(fileName + ": every X shifted by " + NumberText(shift) + " (--shift-x)");
     } else if (first.x < 0) {
         shift = -first.x;
         reading.notes.add(fileName + ": the section starts at X = " + NumberText(first.x) + " (" +

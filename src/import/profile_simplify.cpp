@@ -62,7 +62,8 @@ void simplifyProfile(ProfileReading& reading, const std::string& fileName, doubl
         if (!keep[k])
             continue;
         for (size_t j = last + 1; j < k; ++j)
-            if (const double d = distanceToSegment(points[j], points[last], points[k]); d > largest) {
+            if (const double d = distanceToSegment(points[j], points[last], points[k]);
+                d > largest) {
                 largest = d;
                 worst = points[j];
             }

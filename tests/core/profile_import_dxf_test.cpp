@@ -102,11 +102,14 @@ TEST(DxfProfile, JoinsThePiecesOnTheChosenLayersAndSaysWhichAreLeftOut)
     EXPECT_EQ(xy(all), (Points{{0, 9}, {1, 8}, {2, 7}, {3, 1}}));
     const std::vector<std::string> notes = notesOf(all);
     EXPECT_THAT(notes, ::testing::Contains("s.dxf: 2 of 4 drawn pieces joined end to end into the "
-                                         "section"));
-    EXPECT_THAT(notes, ::testing::Contains(HasSubstr(
-                           "(layer \"GROUND\", handle 32): left out: has fewer than two vertices")));
-    EXPECT_THAT(notes, ::testing::Contains(HasSubstr(
-                           "(layer \"TREES\", handle 33): left out: does not meet the ends of the section")));
+                                           "section"));
+    EXPECT_THAT(notes,
+                ::testing::Contains(HasSubstr(
+                    "(layer \"GROUND\", handle 32): left out: has fewer than two vertices")));
+    EXPECT_THAT(
+        notes,
+        ::testing::Contains(HasSubstr(
+            "(layer \"TREES\", handle 33): left out: does not meet the ends of the section")));
 
     EXPECT_EQ(xy(read(bytes, {"gr*"})), (Points{{1, 8}, {2, 7}, {3, 1}}));
     EXPECT_EQ(xy(read(bytes, {"TREES", "nothing"})), (Points{{50, 9}, {60, 9}}));
@@ -121,8 +124,9 @@ TEST(DxfProfile, RefusesWhatIsNoOpenLine)
 {
     EXPECT_EQ(read(drawing({}, DL_Codes::AC1015)).error,
               "s.dxf: holds no open LWPOLYLINE, POLYLINE, LINE or ARC");
-    EXPECT_EQ(read(drawing({{"0", kRoadCut, 1}}, DL_Codes::AC1015)).error,
-              "s.dxf, LWPOLYLINE (layer \"0\", handle 30): is closed; a slope profile is an open line");
+    EXPECT_EQ(
+        read(drawing({{"0", kRoadCut, 1}}, DL_Codes::AC1015)).error,
+        "s.dxf, LWPOLYLINE (layer \"0\", handle 30): is closed; a slope profile is an open line");
 }
 
 // An LWPOLYLINE written by hand around the given groups.
@@ -152,8 +156,8 @@ TEST(DxfProfile, ArcSegmentsStandOffTheArcByAtMostTheSag)
             EXPECT_GE(p.y, 10 - 1e-9);
             if (k > 0) {
                 const ProfilePoint& q = r.points[k - 1];
-                largestSag = std::max(
-                    largestSag, 5 - std::hypot((p.x + q.x) / 2 - 5, (p.y + q.y) / 2 - 10));
+                largestSag =
+                    std::max(largestSag, 5 - std::hypot((p.x + q.x) / 2 - 5, (p.y + q.y) / 2 - 10));
             }
         }
         EXPECT_LE(largestSag, sag);
@@ -177,7 +181,8 @@ TEST(DxfProfile, ArcsOfWildNumbersStayOnTheirCircleOrTheirChord)
     ASSERT_TRUE(turned.ok()) << turned.error;
     for (const ProfilePoint& p : turned.points)
         EXPECT_NEAR(std::hypot(p.x, p.y), 5, 1e-9);
-    const ProfileReading flat = read(lwpolyline("90\n2\n10\n0\n20\n10\n42\n1e-300\n10\n10\n20\n0\n"));
+    const ProfileReading flat =
+        read(lwpolyline("90\n2\n10\n0\n20\n10\n42\n1e-300\n10\n10\n20\n0\n"));
     EXPECT_EQ(xy(flat), (Points{{0, 10}, {10, 0}}));
 }
 
@@ -217,8 +222,9 @@ TEST(DxfProfile, FilesThatLieAboutThemselvesAreRefused)
          "s.dxf, line 7: EOF inside the ENTITIES section of line 1, which has no ENDSEC"},
         {"0\nSECTION\n0\nENTITIES\n", "s.dxf, line 4: a SECTION needs its name (group 2) next"},
         {"0\nLINE\n0\nEOF\n", "s.dxf, line 2: expected SECTION or EOF, found 'LINE'"},
-        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", "s.dxf, line 7: the file ends after a group "
-                                                  "code, without its value; the file is cut short"},
+        {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n",
+         "s.dxf, line 7: the file ends after a group "
+         "code, without its value; the file is cut short"},
         {"", "s.dxf: the file ends at line 0 without EOF; the file is cut short"},
         {std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "rest",
          "s.dxf: is a binary DXF file; save the drawing as ASCII DXF"},

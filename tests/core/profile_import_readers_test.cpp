@@ -135,7 +135,8 @@ TEST(ProfileCleaning, CollinearCellsOfOneMaterialMergeOnlyWhenAsked)
     EXPECT_EQ(xy(merged),
               (std::vector<std::pair<double, double>>{{0, 30}, {20, 10}, {30, 0}, {40, 0}}));
     ASSERT_EQ(notesOf(merged).size(), 1u);
-    EXPECT_THAT(notesOf(merged)[0], HasSubstr("p.csv, line 2: the point (10, 20) lies on a straight"));
+    EXPECT_THAT(notesOf(merged)[0],
+                HasSubstr("p.csv, line 2: the point (10, 20) lies on a straight"));
 
     // Straight but turning back (a vertical up then down) is no single cell.
     EXPECT_EQ(cleanProfile(points({{0, 0}, {0, 5}, {0, 3}}), "p.csv", merging()).points.size(), 3u);

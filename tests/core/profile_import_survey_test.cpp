@@ -59,7 +59,8 @@ TEST(SurveyImport, ColumnsByPositionOrHeaderName)
               "Elevation, Code)");
     EXPECT_EQ(imported("1,0,50\n", "Station,3").error,
               "s.csv, line 1: no column named 'Station' (the header names: 1, 0, 50)");
-    EXPECT_EQ(imported(csv, "2,5").error, "s.csv, line 2: expected at least 5 fields, found 4 fields");
+    EXPECT_EQ(imported(csv, "2,5").error,
+              "s.csv, line 2: expected at least 5 fields, found 4 fields");
     EXPECT_EQ(imported(csv, "2,4").error, "s.csv, line 2: Y is not a number: 'rock'");
     CsvColumns columns;
     std::string error;
@@ -133,7 +134,8 @@ std::string noisySurvey(double noise)
             ++k;
         const auto [x0, y0] = kDitch[k - 1];
         const auto [x1, y1] = kDitch[k];
-        const double y = y0 + (y1 - y0) * (x - x0) / (x1 - x0) + (i == 0 || i == 399 ? 0 : offset(random));
+        const double y =
+            y0 + (y1 - y0) * (x - x0) / (x1 - x0) + (i == 0 || i == 399 ? 0 : offset(random));
         csv += std::to_string(x) + "," + std::to_string(y) + "\n";
     }
     return csv;

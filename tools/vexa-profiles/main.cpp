@@ -70,7 +70,7 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return 0;
         }
-        static const char* const kNames[] = {"--dem",       "--lines",     "--spacing", "--simplify",
+        static const char* const kNames[] = {"--dem",       "--lines",    "--spacing", "--simplify",
                                              "--materials", "--diameter", "--out"};
         bool known = false;
         for (const char* name : kNames)
@@ -142,8 +142,8 @@ int main(int argc, char** argv)
             profile = writeProfile(cut, line.id, options["out"], settings);
             const PlanPoint foot = cut.points.back().at;
             if (lastFoot)
-                along += std::hypot(foot.x - lastFoot->x, foot.y - lastFoot->y) *
-                         settings.lengthScale;
+                along +=
+                    std::hypot(foot.x - lastFoot->x, foot.y - lastFoot->y) * settings.lengthScale;
             lastFoot = foot;
             profile.chainage = line.chainage ? *line.chainage : along;
         }
@@ -155,8 +155,9 @@ int main(int argc, char** argv)
                       << "; no file written for it\n";
         } else {
             std::cout << "line " << line.id << ": " << profile.points << " points, "
-                      << profile.cells << " cells" << (cut.reversed ? ", drawn uphill: reversed" : "")
-                      << ", chainage " << profile.chainage << " -> " << profile.file << "\n";
+                      << profile.cells << " cells"
+                      << (cut.reversed ? ", drawn uphill: reversed" : "") << ", chainage "
+                      << profile.chainage << " -> " << profile.file << "\n";
         }
         written.push_back(std::move(profile));
     }

@@ -19,7 +19,7 @@ struct PlanPoint
 struct CutPoint
 {
     PlanPoint at;
-    double chainage = 0;  // the distance along the line from the profile's top
+    double chainage = 0; // the distance along the line from the profile's top
     double elevation = 0;
 };
 

@@ -12,10 +12,10 @@ namespace vexa::profiles {
 
 struct OutputSettings
 {
-    std::string units;          // "U.S." or "Metric"
-    double lengthScale = 1;     // output length units per terrain unit
+    std::string units;      // "U.S." or "Metric"
+    double lengthScale = 1; // output length units per terrain unit
     std::optional<double> simplify;
-    std::string materialsPath;  // its default row gives every cell's values
+    std::string materialsPath; // its default row gives every cell's values
     std::string demName;
 };
 

@@ -134,8 +134,8 @@ const char* importOptionClash(const RunnerOptions& o)
 {
     const bool importOnly = o.materials || o.layer || o.units || o.startZone || o.points ||
                             o.roughness || o.tangential || o.normal || o.remarks || o.writeInput ||
-                            o.merge || o.columns || o.gap || o.arcSag || o.shiftX ||
-                            o.simplify || o.reverse || o.monotone;
+                            o.merge || o.columns || o.gap || o.arcSag || o.shiftX || o.simplify ||
+                            o.reverse || o.monotone;
     if (!o.importProfile)
         return importOnly ? "the profile import options need --import PROFILE" : nullptr;
     if ((o.layer || o.gap || o.arcSag) && !isDxfPath(*o.importProfile))

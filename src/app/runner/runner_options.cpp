@@ -209,9 +209,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"      ? options.help
-             : name == "quiet"   ? options.quiet
-             : name == "reverse" ? options.reverse
+            (name == "help"       ? options.help
+             : name == "quiet"    ? options.quiet
+             : name == "reverse"  ? options.reverse
              : name == "monotone" ? options.monotone
                                   : options.merge) = true;
             continue;
