@@ -191,8 +191,9 @@ ProfileReading readCsvProfile(std::string_view bytes, const std::string& fileNam
             return reading;
         }
         const std::string material = at.material < fields.size() ? fields[at.material] : "";
-        reading.points.push_back(
-            {x, y, reading.nameIndex(material), 0, static_cast<std::uint32_t>(line)});
+        reading.points.push_back({x, y, reading.nameIndex(material), 0,
+                                  static_cast<std::uint32_t>(line),
+                                  static_cast<std::uint32_t>(line)});
     }
     if (reading.points.empty())
         reading.error =

@@ -83,7 +83,8 @@ class SectionBuilder
             const std::uint32_t layer = v.layer;
             const std::uint32_t material = reading.nameIndex(drawing_.layers[layer]);
             const auto index = static_cast<std::uint32_t>(k + 1);
-            points.push_back({v.x == 0 ? 0.0 : v.x, v.y == 0 ? 0.0 : v.y, material, source, index});
+            points.push_back(
+                {v.x == 0 ? 0.0 : v.x, v.y == 0 ? 0.0 : v.y, material, source, index, index});
             if (v.bulge != 0 && k + 1 < p.vertexCount)
                 addArc(v, drawing_.vertices[p.firstVertex + k + 1], points, reading);
         }
@@ -131,7 +132,7 @@ class SectionBuilder
         for (int s = 1; s < segments; ++s)
             points.push_back({cx + radius * std::cos(start + s * step),
                               cy + radius * std::sin(start + s * step), from.material, from.source,
-                              from.index});
+                              from.index, from.materialAt});
         const double sag = radius * (1 - std::cos(angle / segments / 2));
         reading.notes.addOfKind("arcs made into segments",
                                 refusalAt(file_, reading.whereOf(from),
@@ -401,6 +402,7 @@ DxfSection readDxfProfile(LineReader& lines, const std::string& fileName,
             joint.material = points.front().material;
             joint.source = points.front().source;
             joint.index = points.front().index;
+            joint.materialAt = points.front().materialAt;
             reading.points.insert(reading.points.end(), points.begin() + 1, points.end());
         } else {
             reading.points = std::move(points);

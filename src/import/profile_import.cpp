@@ -116,10 +116,11 @@ ProfileImport cellsOf(ProfileReading cleaned, const ProfileImportRequest& reques
             if (material) {
                 surface = material->values;
             } else if (cleaned.namesMustBeInTable) {
-                result.error = file + ", " + cleaned.whereOf(begin) + ": material '" + name +
-                               "' is not in " +
+                result.error = file + ", " + cleaned.whereMaterialOf(begin) + ": material '" +
+                               name + "' is not in " +
                                (table ? "the material table " + table->fileName
                                       : std::string("a material table (none was given)"));
+                result.cells.clear();
                 return result;
             }
         }

@@ -11,6 +11,13 @@ std::string ProfileReading::whereOf(const ProfilePoint& p) const
     return source + ", vertex " + std::to_string(p.index);
 }
 
+std::string ProfileReading::whereMaterialOf(const ProfilePoint& p) const
+{
+    ProfilePoint named = p;
+    named.index = p.materialAt;
+    return whereOf(named);
+}
+
 std::uint32_t ProfileReading::nameIndex(const std::string& name)
 {
     const auto [at, added] = nameIndices.emplace(name, static_cast<std::uint32_t>(names.size()));

@@ -24,6 +24,9 @@ struct ProfilePoint
     // drawn entity) and the line or vertex number in it.
     std::uint32_t source = 0;
     std::uint32_t index = 0;
+    // The line or vertex of the same source that named the material: a mirrored
+    // profile's cells keep their materials, and a refusal names where each was given.
+    std::uint32_t materialAt = 0;
 };
 
 // What a reader or a cleaning step gives: the points, the notes of what it changed
@@ -47,6 +50,8 @@ struct ProfileReading
 
     // "line 5", "LWPOLYLINE (layer "GROUND", handle 2F), vertex 3"
     std::string whereOf(const ProfilePoint& p) const;
+    // Where the point's material was named.
+    std::string whereMaterialOf(const ProfilePoint& p) const;
     const std::string& materialOf(const ProfilePoint& p) const { return names[p.material]; }
     // The index of a material name, added when new; "" is 0.
     std::uint32_t nameIndex(const std::string& name);

@@ -219,6 +219,17 @@ TEST(ProfileImportCases, RefusalsNameTheValueAndThePoint)
               kDxf + "offsets.dxf, LWPOLYLINE (layer \"ROCK\", handle 33), vertex 1: X is -10 "
                      "after the shift of 10; a section lies at X = 0 or right of it (--shift-x "
                      "moves it)");
+
+    // Mirrored, the unknown material is the last cell's: a refusal still gives no cells.
+    ProfileImportRequest mirrored;
+    mirrored.profilePath = "p.csv";
+    mirrored.placement.reverse = true;
+    mirrored.wholeImport = {std::string("1"), std::string(".8"), std::string(".3")};
+    const MaterialTable table = readMaterialTable("rock,.5,.9,.3\n", "m.csv").table;
+    const ProfileImport refused =
+        importProfileBytes("0,50\n10,40,gravel\n20,30\n", mirrored, &table);
+    EXPECT_EQ(refused.error, "p.csv, line 2: material 'gravel' is not in the material table m.csv");
+    EXPECT_TRUE(refused.cells.empty());
 }
 
 } // namespace
