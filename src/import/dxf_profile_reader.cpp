@@ -329,6 +329,9 @@ DxfSection readDxfProfile(LineReader& lines, const std::string& fileName,
                           (metric ? "metres" : "feet") +
                           (options.units.empty() ? " (" + system + " units, from the drawing)"
                                                  : " for " + system + " units"));
+    } else {
+        reading.notes.add(fileName + ": the drawing states no length unit ($INSUNITS); its " +
+                          "coordinates are taken as " + (metric ? "metres" : "feet"));
     }
 
     SectionBuilder builder(drawing, fileName, options.arcSag / scale, scale);

@@ -85,7 +85,10 @@ TEST(DxfProfile, ReadsTheVerticesOfLwpolylineAndPolylineInOrder)
         EXPECT_EQ(xy(r), kRoadCut);
         EXPECT_THAT(r.whereOf(r.points[2]), HasSubstr("POLYLINE (layer \"GROUND\""));
         EXPECT_THAT(r.whereOf(r.points[2]), HasSubstr("vertex 3"));
-        EXPECT_TRUE(r.notes.empty());
+        // dxflib writes no $INSUNITS: the coordinates are taken as they are, and said so.
+        EXPECT_EQ(notesOf(r), std::vector<std::string>{"s.dxf: the drawing states no length "
+                                                       "unit ($INSUNITS); its coordinates are "
+                                                       "taken as feet"});
     }
 }
 
@@ -165,11 +168,11 @@ TEST(DxfProfile, ArcSegmentsStandOffTheArcByAtMostTheSag)
         EXPECT_GT(largestSag, sag / 4);
         EXPECT_EQ(r.points.front().x, 0);
         EXPECT_EQ(r.points.back().x, 10);
-        ASSERT_EQ(notesOf(r).size(), 1u);
-        EXPECT_THAT(notesOf(r)[0],
-                    HasSubstr("s.dxf, LWPOLYLINE (layer \"GROUND\", handle 2F), vertex 1: the arc "
-                              "that starts here becomes " +
-                              std::to_string(r.points.size() - 1) + " segments"));
+        EXPECT_THAT(notesOf(r),
+                    ::testing::Contains(HasSubstr(
+                        "s.dxf, LWPOLYLINE (layer \"GROUND\", handle 2F), vertex 1: the arc "
+                        "that starts here becomes " +
+                        std::to_string(r.points.size() - 1) + " segments")));
     }
 }
 

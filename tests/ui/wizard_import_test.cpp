@@ -168,6 +168,33 @@ TEST_F(WizardImportTest, ARisingDenseSectionIsOfferedTheMirrorAndSimplifying)
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "156", "120", "36"}));
 }
 
+// A drawing in metres: converted to the units chosen on the screen, or choosing them.
+TEST_F(WizardImportTest, ADrawingsUnitsAreConvertedToTheChosenOnes)
+{
+    fillRoadCutHeader();
+    control<QComboBox>(specs(), "cboUnits")->setEditText("U.S.");
+    platform.answerOpen(VEXA_TEST_DATA_DIR "/import/dxf/metres.dxf");
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
+    EXPECT_EQ(shownCell()[4], "98.4251968503937"); // 30 m
+}
+
+TEST_F(WizardImportTest, ADrawingsUnitsChooseThemWhenNoneAreChosen)
+{
+    fillRoadCutHeader();
+    control<QComboBox>(specs(), "cboUnits")->setEditText("");
+    platform.answerOpen(VEXA_TEST_DATA_DIR "/import/dxf/metres.dxf");
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "Metric");
+    EXPECT_EQ(shownCell()[4], "30");
+}
+
 TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
 {
     fillRoadCutHeader();

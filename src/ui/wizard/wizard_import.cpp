@@ -78,6 +78,10 @@ void InputFileWizard::importProfile()
     ProfileImportRequest request;
     request.profilePath = pathBytes(*profile);
     request.materialsPath = table ? pathBytes(*table) : std::string();
+    // A drawing that states its units is converted to the units chosen on this screen.
+    const std::string units = specifications().form().unitsBox()->currentText().toStdString();
+    if (units == "U.S." || units == "Metric")
+        request.dxf.units = units;
     ProfileImport imported = vexa::importProfile(request);
     if (imported.ok())
         imported = offerChoices(platform, request, std::move(imported));
@@ -116,6 +120,8 @@ void InputFileWizard::importProfile()
     e.cmdNext2->setText("Next");
     fillBoxes(1);
 
+    if (!imported.unitSystem.empty())
+        specifications().form().unitsBox()->setCurrentText(fromLatin1(imported.unitSystem));
     specifications().form().cellNumberBox()->setText(
         fromLatin1(NumberText(static_cast<double>(imported.cells.size()))));
     enterSlopeProfileInformation();
