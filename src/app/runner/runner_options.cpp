@@ -125,7 +125,7 @@ const char* runnerUsage()
            "  --start-cell K     Starting Cell Number (1)\n"
            "  --end-cell K       Ending Cell Number (the number of cells)\n"
            "\n"
-           "Profile import (a CSV of X,Y[,material] points or a DXF polyline in place of\n"
+           "Profile import (a CSV of X,Y[,material] points or a DXF section in place of\n"
            "INPUT.dat, checked as the wizard checks typed cells):\n"
            "  --import PROFILE   the profile: .dxf is read as DXF, anything else as CSV\n"
            "  --materials TABLE  CSV of material,surface roughness,tangential coefficient,\n"
