@@ -140,7 +140,7 @@ const char* runnerUsage()
            "  --gap G            DXF: ends at most G apart are joined (0.01 length unit)\n"
            "  --arc-sag S        DXF: arcs become segments standing off them by at most S\n"
            "                     (0.1 length unit); the drawing's $INSUNITS is honoured\n"
-           "  --columns SPEC     CSV: X,Y[,MATERIAL] by position from 1 or header name, or a\n"
+           "  --columns LIST     CSV: X,Y[,MATERIAL] by position from 1 or header name, or a\n"
            "                     point export PNEZD or PENZD (X the distance along the points,\n"
            "                     Y the elevation, the description a material when the table\n"
            "                     has it)\n"
