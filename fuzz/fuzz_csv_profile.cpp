@@ -1,5 +1,5 @@
 // Any bytes as a CSV profile and as a material table: the first byte splits the input
-// into the two files and picks merging.
+// into the two files and picks the cleaning and placing steps.
 #include "fuzz_profile_import.h"
 #include "import/material_table.h"
 
@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::require(table.ok() != table.table.materials.empty() || !table.ok());
     ProfileImportRequest request;
     request.profilePath = "p.csv";
-    request.merge = (data[0] & 1) != 0;
+    request.cleaning.merge = (data[0] & 1) != 0;
+    request.cleaning.monotone = (data[0] & 2) != 0;
+    request.placement.reverse = (data[0] & 4) != 0;
+    if (data[0] & 8)
+        request.cleaning.simplify = 0.5;
     fuzzing::checkImport(
         importProfileBytes(profileBytes, request, table.ok() ? &table.table : nullptr));
     return 0;

@@ -1,4 +1,4 @@
-// Any bytes as a DXF drawing, through the group scan and dxflib, and on into the cells.
+// Any bytes as a DXF drawing, through the import's group reader and the joining, and on into the cells.
 #include "fuzz_profile_import.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include "import/profile_cleaning.h"
 
 #include "import/csv_fields.h"
+#include "import/profile_simplify.h"
 #include "model/display_forms.h"
 
 #include <cmath>
@@ -29,62 +30,84 @@ bool continuesStraight(const ProfilePoint& a, const ProfilePoint& b, const Profi
 
 } // namespace
 
-ProfileReading cleanProfile(const ProfileReading& read, const std::string& fileName, bool merge)
+ProfileReading cleanProfile(ProfileReading read, const std::string& fileName,
+                            const CleaningOptions& options)
 {
-    ProfileReading cleaned;
-    cleaned.notes = read.notes;
-    if (!read.ok()) {
-        cleaned.error = read.error;
+    ProfileReading cleaned = std::move(read);
+    if (!cleaned.ok())
         return cleaned;
-    }
-    for (const ProfilePoint& p : read.points) {
-        if (!cleaned.points.empty()) {
-            const ProfilePoint& before = cleaned.points.back();
+    // The points are cleaned in place: kept ones move to the front.
+    std::vector<ProfilePoint>& points = cleaned.points;
+    size_t kept = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const ProfilePoint p = points[i];
+        if (kept > 0) {
+            const ProfilePoint& before = points[kept - 1];
             if (p.x < before.x) {
-                cleaned.error = refusalAt(fileName, p.where,
-                                          "X decreases from " + NumberText(before.x) + " to " +
-                                              NumberText(p.x) + "; a profile runs in increasing X");
-                return cleaned;
+                const std::string stepBack =
+                    "X decreases from " + NumberText(before.x) + " to " + NumberText(p.x);
+                if (!options.monotone) {
+                    cleaned.error = refusalAt(fileName, cleaned.whereOf(p),
+                                              stepBack + "; a profile runs in increasing X");
+                    points.clear();
+                    return cleaned;
+                }
+                cleaned.notes.addOfKind(
+                    "points stepping back in X dropped",
+                    refusalAt(fileName, cleaned.whereOf(p),
+                              stepBack + "; the point " + pointText(p) + " is dropped"));
+                continue;
             }
             if (p.x == before.x && p.y == before.y) {
-                cleaned.notes.push_back(refusalAt(fileName, p.where,
+                cleaned.notes.addOfKind("repeated points dropped",
+                                        refusalAt(fileName, cleaned.whereOf(p),
                                                   "repeats the point " + pointText(p) + " of " +
-                                                      before.where + "; dropped"));
+                                                      cleaned.whereOf(before) + "; dropped"));
                 continue;
             }
         }
-        if (merge && cleaned.points.size() >= 2) {
-            const ProfilePoint& a = cleaned.points[cleaned.points.size() - 2];
-            const ProfilePoint& b = cleaned.points.back();
-            if (sameName(a.material, b.material) && continuesStraight(a, b, p)) {
-                cleaned.notes.push_back(refusalAt(
-                    fileName, b.where,
-                    "the point " + pointText(b) +
-                        " lies on a straight line with its neighbours of the same material; "
-                        "its two cells merged into one"));
-                cleaned.points.pop_back();
+        if (options.merge && kept >= 2) {
+            const ProfilePoint& a = points[kept - 2];
+            const ProfilePoint& b = points[kept - 1];
+            if (sameName(cleaned.materialOf(a), cleaned.materialOf(b)) &&
+                continuesStraight(a, b, p)) {
+                cleaned.notes.addOfKind(
+                    "straight cells merged",
+                    refusalAt(fileName, cleaned.whereOf(b),
+                              "the point " + pointText(b) +
+                                  " lies on a straight line with its neighbours of the same "
+                                  "material; its two cells merged into one"));
+                --kept;
             }
         }
-        if (!cleaned.points.empty() && p.x == cleaned.points.back().x)
-            cleaned.notes.push_back(refusalAt(
-                fileName, p.where,
-                "the cell from " + pointText(cleaned.points.back()) + " to " + pointText(p) +
-                    " is vertical; the simulation cannot follow a rock over a cell of no "
-                    "width, so give the face a small horizontal width"));
-        cleaned.points.push_back(p);
+        if (kept > 0 && p.x == points[kept - 1].x)
+            cleaned.notes.addOfKind(
+                "vertical cells kept",
+                refusalAt(fileName, cleaned.whereOf(p),
+                          "the cell from " + pointText(points[kept - 1]) + " to " + pointText(p) +
+                              " is vertical; the simulation cannot follow a rock over a cell of "
+                              "no width, so give the face a small horizontal width"));
+        points[kept++] = p;
     }
-    if (cleaned.points.size() < 2) {
+    points.resize(kept);
+    points.shrink_to_fit();
+    if (points.size() < 2) {
         cleaned.error = fileName + ": a profile needs at least two different points, found " +
-                        std::to_string(cleaned.points.size());
-        cleaned.points.clear();
+                        std::to_string(points.size());
+        points.clear();
         return cleaned;
     }
-    const size_t cells = cleaned.points.size() - 1;
+    if (options.simplify)
+        simplifyProfile(cleaned, fileName, *options.simplify);
+    const size_t cells = points.size() - 1;
     if (cells > static_cast<size_t>(kMaxImportedCells)) {
         cleaned.error = fileName + ": the profile makes " + std::to_string(cells) +
                         " cells; an input file holds at most " + std::to_string(kMaxImportedCells) +
-                        (merge ? "" : "; merging straight runs of one material makes fewer");
-        cleaned.points.clear();
+                        (options.merge || options.simplify
+                             ? "; a larger --simplify tolerance makes fewer"
+                             : "; merging straight runs of one material (--merge) or "
+                               "simplifying the line (--simplify) makes fewer");
+        points.clear();
     }
     return cleaned;
 }

@@ -1,22 +1,21 @@
-// The import's road: read, clean, give every cell its texts.
+// The import's road: read, place, clean, give every cell its texts.
 #include "import/profile_import.h"
 
-#include "import/csv_profile_reader.h"
-#include "import/dxf_profile_reader.h"
-#include "import/profile_cleaning.h"
+#include "import/csv_fields.h"
 #include "io/file_errors.h"
+#include "io/line_reader.h"
 #include "io/safe_write.h"
 #include "model/display_forms.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vexa {
 
 namespace {
 
-// The whole file, refused when it is not a plain file or larger than limit (before it
-// is read).
-std::string readLimited(const std::string& path, std::size_t limit, std::string& bytes)
+// The refusal of a path that is not a plain file or is larger than limit, or empty.
+std::string checkLimited(const std::string& path, std::size_t limit)
 {
     std::error_code error;
     // A device or a pipe could be read for ever.
@@ -26,15 +25,136 @@ std::string readLimited(const std::string& path, std::size_t limit, std::string&
     if (!error && size > limit)
         return path + ": " + std::to_string(size) + " bytes, more than the " +
                std::to_string(limit) + " any profile import reads";
+    return {};
+}
+
+std::string openRefusal(const std::string& path, const FileOutcome& outcome)
+{
+    const auto message = fileErrorMessage(FileErrorTable::Open, outcome.condition);
+    return path + ": " + (message ? message->message : std::string("cannot be read"));
+}
+
+// The whole file, refused when it is not a plain file or larger than limit (before it
+// is read).
+std::string readLimited(const std::string& path, std::size_t limit, std::string& bytes)
+{
+    if (std::string refusal = checkLimited(path, limit); !refusal.empty())
+        return refusal;
     const FileOutcome outcome = readWholeFile(path, bytes);
-    if (!outcome.ok()) {
-        const auto message = fileErrorMessage(FileErrorTable::Open, outcome.condition);
-        return path + ": " + (message ? message->message : std::string("cannot be read"));
-    }
+    if (!outcome.ok())
+        return openRefusal(path, outcome);
     if (bytes.size() > limit)
         return path + ": more than the " + std::to_string(limit) +
                " bytes any profile import reads";
     return {};
+}
+
+std::string listOf(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::string cellRange(size_t first, size_t last)
+{
+    return first == last ? "cell " + std::to_string(first)
+                         : "cells " + std::to_string(first) + "-" + std::to_string(last);
+}
+
+// Which material the cells of each drawn piece took, and the names the table lacks.
+void noteMaterials(const ProfileReading& reading, const std::vector<int>& found,
+                   const std::string& file, ProfileNotes& notes)
+{
+    const auto& points = reading.points;
+    for (size_t k = 0; k + 1 < points.size();) {
+        const std::uint32_t source = points[k].source;
+        size_t end = k;
+        std::vector<std::string> took;
+        while (end + 1 < points.size() && points[end].source == source) {
+            const std::uint32_t m = points[end].material;
+            const std::string name =
+                found[m] > 0 ? reading.names[m] : "the values of cells without a material";
+            if (std::find(took.begin(), took.end(), name) == took.end())
+                took.push_back(name);
+            ++end;
+        }
+        if (!reading.sources[source].empty())
+            notes.addOfKind("pieces and their materials", file + ", " + reading.sources[source] +
+                                                              ": " + cellRange(k + 1, end) +
+                                                              " on " + listOf(took));
+        k = end;
+    }
+    std::vector<std::string> missing;
+    for (size_t m = 1; m < reading.names.size(); ++m)
+        if (found[m] < 0)
+            missing.push_back(reading.names[m]);
+    if (!missing.empty())
+        notes.add(file + ": " + (reading.sources.size() > 1 ? "layers" : "descriptions") +
+                  " not in the material table (their cells take the values of cells without a "
+                  "material): " +
+                  listOf(missing));
+}
+
+ProfileImport cellsOf(ProfileReading cleaned, const ProfileImportRequest& request,
+                      const MaterialTable* table)
+{
+    ProfileImport result;
+    const std::string& file = request.profilePath;
+    const SurfaceTexts unnamed = valuesForUnnamedCells(request.wholeImport, table);
+    // For each name: 1 in the table, -1 not, 0 not used by a cell.
+    std::vector<int> found(cleaned.names.size(), 0);
+    for (size_t k = 0; k + 1 < cleaned.points.size(); ++k) {
+        const ProfilePoint& begin = cleaned.points[k];
+        const ProfilePoint& end = cleaned.points[k + 1];
+        SurfaceTexts surface = unnamed;
+        const std::string& name = cleaned.materialOf(begin);
+        if (!name.empty()) {
+            const Material* material = table ? table->find(name) : nullptr;
+            found[begin.material] = material ? 1 : -1;
+            if (material) {
+                surface = material->values;
+            } else if (cleaned.namesMustBeInTable) {
+                result.error = file + ", " + cleaned.whereMaterialOf(begin) + ": material '" +
+                               name + "' is not in " +
+                               (table ? "the material table " + table->fileName
+                                      : std::string("a material table (none was given)"));
+                result.cells.clear();
+                return result;
+            }
+        }
+        result.cells.push_back({surface.roughness, surface.tangential, surface.normal,
+                                FileNumberText(begin.x), FileNumberText(begin.y),
+                                FileNumberText(end.x), FileNumberText(end.y)});
+    }
+    if (table && !cleaned.namesMustBeInTable)
+        noteMaterials(cleaned, found, file, cleaned.notes);
+    result.notes = cleaned.notes.lines(file);
+    return result;
+}
+
+ProfileImport importReading(ProfileReading read, const ProfileImportRequest& request,
+                            const MaterialTable* table)
+{
+    const std::string& file = request.profilePath;
+    placeProfile(read, file, request.placement);
+    ProfileReading cleaned = cleanProfile(std::move(read), file, request.cleaning);
+    if (!cleaned.ok()) {
+        ProfileImport refused;
+        refused.notes = cleaned.notes.lines(file);
+        refused.error = std::move(cleaned.error);
+        return refused;
+    }
+    return cellsOf(std::move(cleaned), request, table);
+}
+
+ProfileImport importDxf(DxfSection section, const ProfileImportRequest& request,
+                        const MaterialTable* table)
+{
+    ProfileImport imported = importReading(std::move(section.reading), request, table);
+    imported.unitSystem = section.unitSystem;
+    return imported;
 }
 
 } // namespace
@@ -49,38 +169,10 @@ bool isDxfPath(const std::string& path)
 ProfileImport importProfileBytes(std::string_view profileBytes, const ProfileImportRequest& request,
                                  const MaterialTable* table)
 {
-    ProfileImport result;
     const std::string& file = request.profilePath;
-    const ProfileReading read = isDxfPath(file) ? readDxfProfile(profileBytes, file, request.layer)
-                                                : readCsvProfile(profileBytes, file);
-    const ProfileReading cleaned = cleanProfile(read, file, request.merge);
-    result.notes = cleaned.notes;
-    if (!cleaned.ok()) {
-        result.error = cleaned.error;
-        return result;
-    }
-    const SurfaceTexts unnamed = valuesForUnnamedCells(request.wholeImport, table);
-    for (size_t k = 0; k + 1 < cleaned.points.size(); ++k) {
-        const ProfilePoint& begin = cleaned.points[k];
-        const ProfilePoint& end = cleaned.points[k + 1];
-        SurfaceTexts surface = unnamed;
-        if (!begin.material.empty()) {
-            const Material* material = table ? table->find(begin.material) : nullptr;
-            if (!material) {
-                result.error = file + ", " + begin.where + ": material '" + begin.material +
-                               "' is not in " +
-                               (table ? "the material table " + table->fileName
-                                      : std::string("a material table (none was given)"));
-                result.cells.clear();
-                return result;
-            }
-            surface = material->values;
-        }
-        result.cells.push_back({surface.roughness, surface.tangential, surface.normal,
-                                FileNumberText(begin.x), FileNumberText(begin.y),
-                                FileNumberText(end.x), FileNumberText(end.y)});
-    }
-    return result;
+    if (isDxfPath(file))
+        return importDxf(readDxfProfile(profileBytes, file, request.dxf), request, table);
+    return importReading(readCsvProfile(profileBytes, file, request.columns), request, table);
 }
 
 ProfileImport importProfile(const ProfileImportRequest& request)
@@ -101,14 +193,29 @@ ProfileImport importProfile(const ProfileImportRequest& request)
         }
         table = std::move(reading.table);
     }
+    const MaterialTable* tableGiven = request.materialsPath.empty() ? nullptr : &table;
+    const std::string& path = request.profilePath;
+    if (isDxfPath(path)) {
+        // A drawing is read line by line from the file: the import holds its pieces'
+        // points, never the file.
+        if (std::string refusal = checkLimited(path, kMaxProfileDxfBytes); !refusal.empty()) {
+            result.error = std::move(refusal);
+            return result;
+        }
+        LineReader lines;
+        if (const FileOutcome opened = lines.open(path); !opened.ok()) {
+            result.error = openRefusal(path, opened);
+            return result;
+        }
+        lines.setBudget(kMaxProfileDxfBytes);
+        return importDxf(readDxfProfile(lines, path, request.dxf), request, tableGiven);
+    }
     std::string bytes;
-    const std::size_t limit =
-        isDxfPath(request.profilePath) ? kMaxProfileDxfBytes : kMaxProfileCsvBytes;
-    if (std::string refusal = readLimited(request.profilePath, limit, bytes); !refusal.empty()) {
+    if (std::string refusal = readLimited(path, kMaxProfileCsvBytes, bytes); !refusal.empty()) {
         result.error = std::move(refusal);
         return result;
     }
-    return importProfileBytes(bytes, request, request.materialsPath.empty() ? nullptr : &table);
+    return importProfileBytes(bytes, request, tableGiven);
 }
 
 } // namespace vexa

@@ -1,9 +1,13 @@
 // A whole profile import: the profile file (CSV or DXF) and the optional material
-// table read, the profile cleaned, and every cell's seven texts made as the user
-// could have typed them. Nothing is written here; the caller's checks decide.
+// table read, the profile placed and cleaned, and every cell's seven texts made as the
+// user could have typed them. Nothing is written here; the caller's checks decide.
 #pragma once
 
+#include "import/csv_profile_reader.h"
+#include "import/dxf_profile_reader.h"
 #include "import/material_table.h"
+#include "import/profile_cleaning.h"
+#include "import/profile_placement.h"
 #include "model/slope_project.h"
 
 #include <cstddef>
@@ -12,8 +16,9 @@
 
 namespace vexa {
 
-// The largest files an import reads: 999 cells make a CSV of a few tens of kilobytes,
-// while a CAD drawing may hold much else besides its section.
+// The largest files an import reads: 999 cells make a CSV of a few tens of kilobytes
+// (a survey export of many points more), while a CAD drawing may hold much else
+// besides its section.
 inline constexpr std::size_t kMaxProfileCsvBytes = 1u << 20;
 inline constexpr std::size_t kMaxProfileDxfBytes = 64u << 20;
 inline constexpr std::size_t kMaxMaterialTableBytes = 1u << 20;
@@ -22,8 +27,10 @@ struct ProfileImportRequest
 {
     std::string profilePath;   // a .dxf file is read as DXF, any other as CSV
     std::string materialsPath; // empty: no material table
-    std::string layer;         // DXF: empty for the first polyline
-    bool merge = false;
+    CsvColumns columns;        // CSV: which fields hold the profile
+    DxfSectionOptions dxf;     // DXF: layers, gap, arc sag; and the chosen unit system
+    PlacementOptions placement;
+    CleaningOptions cleaning;
     WholeImportValues wholeImport;
 };
 
@@ -33,6 +40,8 @@ struct ProfileImport
     // end Y; coordinates and table values in the input file's number form.
     std::vector<CellTexts> cells;
     std::vector<std::string> notes;
+    // "U.S." or "Metric" when the file decided it (a DXF drawing's units); else empty.
+    std::string unitSystem;
     std::string error; // empty: imported
     bool ok() const { return error.empty(); }
 };

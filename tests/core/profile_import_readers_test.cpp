@@ -31,9 +31,9 @@ TEST(CsvProfile, ReadsHeaderSeparatorsQuotesAndMaterials)
                                             "p.csv");
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(xy(r), (std::vector<std::pair<double, double>>{{0, 210}, {40, 190.5}, {100, -3.25}}));
-    EXPECT_EQ(r.points[0].material, "cut face");
-    EXPECT_EQ(r.points[1].material, "");
-    EXPECT_EQ(r.points[2].where, "line 5");
+    EXPECT_EQ(r.materialOf(r.points[0]), "cut face");
+    EXPECT_EQ(r.materialOf(r.points[1]), "");
+    EXPECT_EQ(r.whereOf(r.points[2]), "line 5");
 }
 
 TEST(CsvProfile, AByteOrderMarkDoesNotHideTheFirstPoint)
@@ -80,33 +80,45 @@ ProfileReading points(std::vector<std::pair<double, double>> list,
     ProfileReading r;
     for (size_t i = 0; i < list.size(); ++i)
         r.points.push_back({list[i].first, list[i].second,
-                            i < materials.size() ? materials[i] : std::string(),
-                            "line " + std::to_string(i + 1)});
+                            r.nameIndex(i < materials.size() ? materials[i] : std::string()), 0,
+                            static_cast<std::uint32_t>(i + 1)});
     return r;
+}
+
+std::vector<std::string> notesOf(const ProfileReading& r)
+{
+    return r.notes.lines("p.csv");
+}
+
+CleaningOptions merging()
+{
+    CleaningOptions options;
+    options.merge = true;
+    return options;
 }
 
 TEST(ProfileCleaning, DecreasingXIsRefusedWithItsLine)
 {
-    const ProfileReading r = cleanProfile(points({{0, 10}, {5, 8}, {4, 6}}), "p.csv", false);
+    const ProfileReading r = cleanProfile(points({{0, 10}, {5, 8}, {4, 6}}), "p.csv", {});
     EXPECT_EQ(r.error, "p.csv, line 3: X decreases from 5 to 4; a profile runs in increasing X");
     // A vertical step (same X) is a cell of its own, not a decrease, but the run cannot
     // follow a rock over it, so the user is told.
-    const ProfileReading step = cleanProfile(points({{0, 10}, {5, 8}, {5, 2}}), "p.csv", false);
+    const ProfileReading step = cleanProfile(points({{0, 10}, {5, 8}, {5, 2}}), "p.csv", {});
     EXPECT_EQ(step.points.size(), 3u);
-    ASSERT_EQ(step.notes.size(), 1u);
-    EXPECT_THAT(step.notes[0],
+    ASSERT_EQ(notesOf(step).size(), 1u);
+    EXPECT_THAT(notesOf(step)[0],
                 HasSubstr("p.csv, line 3: the cell from (5, 8) to (5, 2) is vertical"));
 }
 
 TEST(ProfileCleaning, RepeatedPointsAreDroppedAndReported)
 {
     const ProfileReading r =
-        cleanProfile(points({{0, 10}, {0, 10}, {5, 8}, {5, 8}, {5, 8}, {9, 1}}), "p.csv", false);
+        cleanProfile(points({{0, 10}, {0, 10}, {5, 8}, {5, 8}, {5, 8}, {9, 1}}), "p.csv", {});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(xy(r), (std::vector<std::pair<double, double>>{{0, 10}, {5, 8}, {9, 1}}));
-    ASSERT_EQ(r.notes.size(), 3u);
-    EXPECT_EQ(r.notes[0], "p.csv, line 2: repeats the point (0, 10) of line 1; dropped");
-    EXPECT_THAT(r.notes[2], HasSubstr("line 5: repeats the point (5, 8) of line 3"));
+    ASSERT_EQ(notesOf(r).size(), 3u);
+    EXPECT_EQ(notesOf(r)[0], "p.csv, line 2: repeats the point (0, 10) of line 1; dropped");
+    EXPECT_THAT(notesOf(r)[2], HasSubstr("line 5: repeats the point (5, 8) of line 3"));
 }
 
 TEST(ProfileCleaning, CollinearCellsOfOneMaterialMergeOnlyWhenAsked)
@@ -114,33 +126,35 @@ TEST(ProfileCleaning, CollinearCellsOfOneMaterialMergeOnlyWhenAsked)
     // 0-10-20 on one line (rock), 20-30 on it too but soil, then a bend.
     const auto profile = points({{0, 30}, {10, 20}, {20, 10}, {30, 0}, {40, 0}},
                                 {"rock", "Rock", "soil", "soil", ""});
-    const ProfileReading kept = cleanProfile(profile, "p.csv", false);
+    const ProfileReading kept = cleanProfile(profile, "p.csv", {});
     EXPECT_EQ(kept.points.size(), 5u);
     EXPECT_TRUE(kept.notes.empty());
 
-    const ProfileReading merged = cleanProfile(profile, "p.csv", true);
+    const ProfileReading merged = cleanProfile(profile, "p.csv", merging());
     ASSERT_TRUE(merged.ok());
     EXPECT_EQ(xy(merged),
               (std::vector<std::pair<double, double>>{{0, 30}, {20, 10}, {30, 0}, {40, 0}}));
-    ASSERT_EQ(merged.notes.size(), 1u);
-    EXPECT_THAT(merged.notes[0], HasSubstr("p.csv, line 2: the point (10, 20) lies on a straight"));
+    ASSERT_EQ(notesOf(merged).size(), 1u);
+    EXPECT_THAT(notesOf(merged)[0],
+                HasSubstr("p.csv, line 2: the point (10, 20) lies on a straight"));
 
     // Straight but turning back (a vertical up then down) is no single cell.
-    EXPECT_EQ(cleanProfile(points({{0, 0}, {0, 5}, {0, 3}}), "p.csv", true).points.size(), 3u);
+    EXPECT_EQ(cleanProfile(points({{0, 0}, {0, 5}, {0, 3}}), "p.csv", merging()).points.size(), 3u);
 }
 
 TEST(ProfileCleaning, CellCountLimitAndTooFewPoints)
 {
     ProfileReading many;
     for (int i = 0; i <= kMaxImportedCells + 1; ++i)
-        many.points.push_back({double(i), double(i % 2), "", "line " + std::to_string(i + 1)});
-    EXPECT_EQ(cleanProfile(many, "p.csv", false).error,
+        many.points.push_back({double(i), double(i % 2), 0, 0, static_cast<std::uint32_t>(i + 1)});
+    EXPECT_EQ(cleanProfile(many, "p.csv", {}).error,
               "p.csv: the profile makes 1000 cells; an input file holds at most 999; merging "
-              "straight runs of one material makes fewer");
+              "straight runs of one material (--merge) or simplifying the line (--simplify) makes "
+              "fewer");
     many.points.pop_back();
-    EXPECT_EQ(cleanProfile(many, "p.csv", false).points.size(), 1000u);
+    EXPECT_EQ(cleanProfile(many, "p.csv", {}).points.size(), 1000u);
 
-    EXPECT_EQ(cleanProfile(points({{3, 3}, {3, 3}}), "p.csv", false).error,
+    EXPECT_EQ(cleanProfile(points({{3, 3}, {3, 3}}), "p.csv", {}).error,
               "p.csv: a profile needs at least two different points, found 1");
 }
 

@@ -213,7 +213,7 @@ TEST_F(RunnerImportTest, RefusalsNameTheirPlaceAndWriteNothing)
          {},
          ExitRefused,
          "Please make sure a positive number is entered in each input box.\n  (help topic 225; "
-         "imported cell 1)"},
+         "imported cell 1, from (0, 210) to (40, 190), roughness ''"},
         {"0,210\n140,190\n",
          {"--roughness", "1", "--tangential", "1.5", "--normal", ".3"},
          ExitRefused,
@@ -271,7 +271,15 @@ TEST_F(RunnerImportTest, CleaningIsReportedAndOptionsThatDoNotGoTogetherAreRefus
         {{"--import", profile, "--results", profile}, "names a file of the import"},
         {{kExample, "--import", profile}, "give an input file or --import, not both"},
         {{"--import", profile, "--layer", "GROUND", "--write-input", dir_.file("x.dat")},
-         "--layer chooses a polyline of a DXF profile"},
+         "--layer, --gap and --arc-sag are for a DXF profile"},
+        {{"--import", roadCutDxf(), "--columns", "2,3", "--write-input", dir_.file("x.dat")},
+         "--columns chooses the fields of a CSV profile"},
+        {{"--import", profile, "--simplify", "0", "--write-input", dir_.file("x.dat")},
+         "--simplify needs a length greater than 0, not '0'"},
+        {{"--import", profile, "--shift-x", "ten", "--write-input", dir_.file("x.dat")},
+         "--shift-x needs a number, not 'ten'"},
+        {{"--import", profile, "--columns", "x", "--write-input", dir_.file("x.dat")},
+         "--columns takes X,Y[,MATERIAL]"},
         {{"--import", profile, "--points", "1,2,3,4", "--write-input", dir_.file("x.dat")},
          "--points takes at most three X coordinates"},
         {{"--import", profile, "--start-zone", "190", "--write-input", dir_.file("x.dat")},
@@ -283,6 +291,56 @@ TEST_F(RunnerImportTest, CleaningIsReportedAndOptionsThatDoNotGoTogetherAreRefus
         EXPECT_THAT(err_.str(), HasSubstr(c.message));
     }
     EXPECT_FALSE(fs::exists(dir_.file("x.dat")));
+}
+
+// The import options of drawn and surveyed sections reach the written file.
+TEST_F(RunnerImportTest, SectionOptionsShapeTheWrittenFile)
+{
+    const std::string dxf = VEXA_TEST_DATA_DIR "/import/dxf/";
+    const std::string materials = dxf + "materials.csv";
+    const std::string pnezd = dir_.file("survey.csv");
+    vexa::testing::putBytes(pnezd, "101,5000,2000,60,TOP\n102,5006,2008,40,ROCK\n"
+                                   "103,5009,2012,20,\n");
+    const std::string backwards = dir_.file("backwards.csv");
+    vexa::testing::putBytes(backwards, "0,60\n10,40\n9,41\n25,20\n40,18\n");
+    const struct
+    {
+        std::vector<std::string> args;
+        std::vector<std::string> written; // lines of the written file, in order
+    } cases[] = {
+        {{"--import", dxf + "five_pieces.dxf", "--materials", materials},
+         {"\"U.S.\",8,", ".5,.9,.35,0,80,8,70", "2,.75,.3,30,35,42,28", "3,.65,.25,80,20,95,21"}},
+        {{"--import", dxf + "five_pieces.dxf", "--materials", materials, "--layer", "ROCK,nothing"},
+         {"\"U.S.\",3,"}},
+        {{"--import", dxf + "five_pieces.dxf", "--materials", materials, "--gap", "0"},
+         {"\"U.S.\",5,"}},
+        {{"--import", dxf + "metres.dxf", "--materials", materials}, {"\"Metric\",2,"}},
+        {{"--import", dxf + "right_to_left.dxf", "--materials", materials, "--reverse"},
+         {".5,.9,.35,0,60,15,30"}},
+        {{"--import", dxf + "offsets.dxf", "--materials", materials, "--shift-x", "25"},
+         {".5,.9,.35,5,50,20,35"}},
+        {{"--import", pnezd, "--materials", materials, "--columns", "PNEZD"},
+         {"1,.8,.3,0,60,10,40", ".5,.9,.35,10,40,15,20"}},
+        {{"--import", backwards, "--materials", materials, "--monotone", "--simplify", "3"},
+         {"\"U.S.\",2,", "1,.8,.3,0,60,25,20", "1,.8,.3,25,20,40,18"}},
+    };
+    const std::string written = dir_.file("w.dat");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args.back());
+        std::vector<std::string> args = c.args;
+        for (const char* a : {"--start-zone", "60,50", "--points", "15", "--write-input"})
+            args.push_back(a);
+        args.push_back(written);
+        if (c.args[1].find("five_pieces") != std::string::npos)
+            args[args.size() - 5] = "80,70";
+        ASSERT_EQ(run(args, false), ExitDone) << err_.str();
+        const std::string file = bytesOf(written);
+        size_t at = 0;
+        for (const std::string& line : c.written) {
+            at = file.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << " in\n" << file;
+        }
+    }
 }
 
 } // namespace

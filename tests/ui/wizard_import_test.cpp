@@ -141,6 +141,60 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
 }
 
+// A dense section drawn rising to the right: the import offers the mirror and fewer
+// cells, and each accepted choice is in the cells shown.
+TEST_F(WizardImportTest, ARisingDenseSectionIsOfferedTheMirrorAndSimplifying)
+{
+    fillRoadCutHeader();
+    QByteArray csv;
+    for (int i = 0; i <= 60; ++i) // 0,36 up to 120,156 on one straight line, but for a wiggle
+        csv += QByteArray::number(2 * i) + "," + QByteArray::number(36 + 2 * i + (i % 2) * 0.01) +
+               "\n";
+    platform.answerOpen(writeProfile(csv));
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Yes); // mirror
+    platform.answerMessage(MessageButton::Yes); // simplify
+    platform.answerMessage(MessageButton::Ok);  // the notes
+    clickImport();
+
+    ASSERT_EQ(platform.messages().size(), 3u) << platform.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(platform.messages()[0].text.startsWith("The section rises towards increasing X"));
+    EXPECT_EQ(platform.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.messages()[1].text.startsWith("The profile has 60 cells."));
+    EXPECT_TRUE(platform.messages()[2].text.contains("simplified within 0.1: 60 cells before, 1 "
+                                                     "after"))
+        << platform.messages()[2].text.toStdString();
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "1");
+    EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "156", "120", "36"}));
+}
+
+// A drawing in metres: converted to the units chosen on the screen, or choosing them.
+TEST_F(WizardImportTest, ADrawingsUnitsAreConvertedToTheChosenOnes)
+{
+    fillRoadCutHeader();
+    control<QComboBox>(specs(), "cboUnits")->setEditText("U.S.");
+    platform.answerOpen(VEXA_TEST_DATA_DIR "/import/dxf/metres.dxf");
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
+    EXPECT_EQ(shownCell()[4], "98.4251968503937"); // 30 m
+}
+
+TEST_F(WizardImportTest, ADrawingsUnitsChooseThemWhenNoneAreChosen)
+{
+    fillRoadCutHeader();
+    control<QComboBox>(specs(), "cboUnits")->setEditText("");
+    platform.answerOpen(VEXA_TEST_DATA_DIR "/import/dxf/metres.dxf");
+    platform.cancelOpen();
+    platform.answerMessage(MessageButton::Ok);
+    clickImport();
+    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "Metric");
+    EXPECT_EQ(shownCell()[4], "30");
+}
+
 TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
 {
     fillRoadCutHeader();
@@ -152,8 +206,10 @@ TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
     platform.answerMessage(MessageButton::Ok);
     clickImport();
     const QString text = platform.messages().at(0).text;
-    EXPECT_EQ(text.count("repeats the point"), 20);
-    EXPECT_TRUE(text.endsWith("\n... and 5 more")) << text.right(40).toStdString();
+    // The import lists the first few of a kind and counts the rest.
+    EXPECT_EQ(text.count("repeats the point"), 5);
+    EXPECT_TRUE(text.endsWith(": 20 more like these: repeated points dropped"))
+        << text.right(40).toStdString();
 }
 
 TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)

@@ -3,6 +3,7 @@
 
 #include "app/runner/runner.h"
 #include "app/runner/same_file.h"
+#include "import/csv_fields.h"
 #include "import/imported_input_file.h"
 #include "import/profile_import.h"
 #include "io/input_file_reader.h"
@@ -33,11 +34,64 @@ int refusedOption(std::ostream& err, const std::string& reason)
     return ExitRefused;
 }
 
-// The specifications screen's texts from the options.
-bool specificationsFrom(const RunnerOptions& o, size_t cells, InputSpecifications& specs,
-                        std::ostream& err)
+// A length option: a finite number, greater than 0 unless zero is allowed.
+bool lengthOption(const std::optional<std::string>& text, const char* option, bool zeroAllowed,
+                  std::optional<double>& value, std::ostream& err)
 {
-    specs.units = o.units.value_or("U.S.");
+    if (!text)
+        return true;
+    double number = 0;
+    if (strictNumber(*text, number) != NumberField::Number || number < 0 ||
+        (number == 0 && !zeroAllowed)) {
+        refusedOption(err, std::string(option) + " needs a length " +
+                               (zeroAllowed ? "of 0 or more" : "greater than 0") + ", not '" +
+                               *text + "'");
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+// The import's request from the options; false when an option was refused.
+bool requestFrom(const RunnerOptions& o, ProfileImportRequest& request, std::ostream& err)
+{
+    request.profilePath = *o.importProfile;
+    request.materialsPath = o.materials.value_or("");
+    if (o.layer)
+        request.dxf.layers = commaParts(*o.layer);
+    request.dxf.units = o.units.value_or("");
+    std::optional<double> gap, arcSag, shift;
+    if (!lengthOption(o.gap, "--gap", true, gap, err) ||
+        !lengthOption(o.arcSag, "--arc-sag", false, arcSag, err) ||
+        !lengthOption(o.simplify, "--simplify", false, request.cleaning.simplify, err))
+        return false;
+    request.dxf.gap = gap.value_or(request.dxf.gap);
+    request.dxf.arcSag = arcSag.value_or(request.dxf.arcSag);
+    if (o.shiftX) {
+        double number = 0;
+        if (strictNumber(*o.shiftX, number) != NumberField::Number) {
+            refusedOption(err, "--shift-x needs a number, not '" + *o.shiftX + "'");
+            return false;
+        }
+        request.placement.shiftX = number;
+    }
+    std::string error;
+    if (o.columns && !parseCsvColumns(*o.columns, request.columns, error)) {
+        refusedOption(err, error);
+        return false;
+    }
+    request.placement.reverse = o.reverse;
+    request.cleaning.merge = o.merge;
+    request.cleaning.monotone = o.monotone;
+    request.wholeImport = {o.roughness, o.tangential, o.normal};
+    return true;
+}
+
+// The specifications screen's texts from the options.
+bool specificationsFrom(const RunnerOptions& o, size_t cells, const std::string& units,
+                        InputSpecifications& specs, std::ostream& err)
+{
+    specs.units = o.units.value_or(units.empty() ? "U.S." : units);
     specs.numberOfCells = NumberText(static_cast<double>(cells));
     if (o.points) {
         const std::vector<std::string> points = commaParts(*o.points);
@@ -63,17 +117,31 @@ bool specificationsFrom(const RunnerOptions& o, size_t cells, InputSpecification
     return true;
 }
 
+// "imported cell 3, from (0, 210) to (40, -5), roughness 1", the values a check refused
+// among them.
+std::string importedCellText(const std::vector<CellTexts>& cells, int cell)
+{
+    const CellTexts& c = cells[static_cast<size_t>(cell - 1)];
+    return "imported cell " + std::to_string(cell) + ", from (" + c[ColBeginX] + ", " +
+           c[ColBeginY] + ") to (" + c[ColEndX] + ", " + c[ColEndY] + "), roughness '" +
+           c[ColRoughness] + "', tangential '" + c[ColTangential] + "', normal '" + c[ColNormal] +
+           "'";
+}
+
 } // namespace
 
 const char* importOptionClash(const RunnerOptions& o)
 {
     const bool importOnly = o.materials || o.layer || o.units || o.startZone || o.points ||
                             o.roughness || o.tangential || o.normal || o.remarks || o.writeInput ||
-                            o.merge;
+                            o.merge || o.columns || o.gap || o.arcSag || o.shiftX || o.simplify ||
+                            o.reverse || o.monotone;
     if (!o.importProfile)
         return importOnly ? "the profile import options need --import PROFILE" : nullptr;
-    if (o.layer && !isDxfPath(*o.importProfile))
-        return "--layer chooses a polyline of a DXF profile (a .dxf file)";
+    if ((o.layer || o.gap || o.arcSag) && !isDxfPath(*o.importProfile))
+        return "--layer, --gap and --arc-sag are for a DXF profile (a .dxf file)";
+    if (o.columns && isDxfPath(*o.importProfile))
+        return "--columns chooses the fields of a CSV profile, not of a DXF drawing";
     const bool runs = o.rocks || o.vx || o.vy || o.density || o.shape || o.diameter || o.length ||
                       o.thickness || o.startCell || o.endCell || !o.resultsPath.empty() ||
                       !o.reportPath.empty();
@@ -93,11 +161,8 @@ int importSlope(const RunnerOptions& o, SlopeProject& project, ImportedInputFile
                 std::ostream& err)
 {
     ProfileImportRequest request;
-    request.profilePath = *o.importProfile;
-    request.materialsPath = o.materials.value_or("");
-    request.layer = o.layer.value_or("");
-    request.merge = o.merge;
-    request.wholeImport = {o.roughness, o.tangential, o.normal};
+    if (!requestFrom(o, request, err))
+        return ExitRefused;
     const ProfileImport imported = importProfile(request);
     for (const std::string& note : imported.notes)
         err << "vexa-run: note: " << note << "\n";
@@ -107,12 +172,12 @@ int importSlope(const RunnerOptions& o, SlopeProject& project, ImportedInputFile
     }
 
     InputSpecifications specs;
-    if (!specificationsFrom(o, imported.cells.size(), specs, err))
+    if (!specificationsFrom(o, imported.cells.size(), imported.unitSystem, specs, err))
         return ExitRefused;
     if (auto refusal = checkImportedSlope(specs, imported.cells, file)) {
         err << "vexa-run: Error: " << refusal->message << "\n  (help topic " << refusal->helpTopic
             << "; "
-            << (refusal->cell > 0 ? "imported cell " + std::to_string(refusal->cell)
+            << (refusal->cell > 0 ? importedCellText(imported.cells, refusal->cell)
                                   : std::string("options --units, --points, --start-zone"))
             << ")\n  nothing was written\n";
         return ExitRefused;

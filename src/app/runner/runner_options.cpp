@@ -41,6 +41,11 @@ constexpr TextOption kImportOptions[] = {
     {"normal", &RunnerOptions::normal},
     {"remarks", &RunnerOptions::remarks},
     {"write-input", &RunnerOptions::writeInput},
+    {"columns", &RunnerOptions::columns},
+    {"gap", &RunnerOptions::gap},
+    {"arc-sag", &RunnerOptions::arcSag},
+    {"shift-x", &RunnerOptions::shiftX},
+    {"simplify", &RunnerOptions::simplify},
 };
 
 std::optional<std::string> RunnerOptions::*importOption(const std::string& name)
@@ -150,7 +155,7 @@ const char* runnerUsage()
            "  --start-cell K     Starting Cell Number (1)\n"
            "  --end-cell K       Ending Cell Number (the number of cells)\n"
            "\n"
-           "Profile import (a CSV of X,Y[,material] points or a DXF polyline in place of\n"
+           "Profile import (a CSV of X,Y[,material] points or a DXF section in place of\n"
            "INPUT.dat, checked as the wizard checks typed cells):\n"
            "  --import PROFILE   the profile: .dxf is read as DXF, anything else as CSV\n"
            "  --materials TABLE  CSV of material,surface roughness,tangential coefficient,\n"
@@ -158,9 +163,25 @@ const char* runnerUsage()
            "  --roughness R, --tangential T, --normal N\n"
            "                     values of the cells without a material (else the table's\n"
            "                     row named default)\n"
-           "  --layer NAME       DXF: the first polyline on this layer (else the first)\n"
+           "  --layer NAMES      DXF: the pieces on these layers (names or patterns with * and\n"
+           "                     ?, comma separated; else every layer). Every LWPOLYLINE,\n"
+           "                     POLYLINE, LINE and ARC is joined end to end into one\n"
+           "                     section, each cell on the material its layer names\n"
+           "  --gap G            DXF: ends at most G apart are joined (0.01 length unit)\n"
+           "  --arc-sag S        DXF: arcs become segments standing off them by at most S\n"
+           "                     (0.1 length unit); the drawing's $INSUNITS is honoured\n"
+           "  --columns LIST     CSV: X,Y[,MATERIAL] by position from 1 or header name, or a\n"
+           "                     point export PNEZD or PENZD (X the distance along the points,\n"
+           "                     Y the elevation, the description a material when the table\n"
+           "                     has it)\n"
+           "  --reverse          mirror a section that falls towards decreasing X\n"
+           "  --shift-x DX       add DX to every X (else a section starting left of 0 is\n"
+           "                     shifted to start at 0)\n"
+           "  --monotone         drop the points whose X steps back, rather than refuse\n"
            "  --merge            merge straight runs of cells of the same material\n"
-           "  --units U          Units of Measure: U.S. or Metric (U.S.)\n"
+           "  --simplify TOL     Douglas-Peucker: drop points while the line moves by at most\n"
+           "                     TOL (length unit)\n"
+           "  --units U          Units of Measure: U.S. or Metric (U.S., or a DXF drawing's)\n"
            "  --start-zone TOP,BASE   Initial Y-Top and Y-Base Starting Zone Coordinates\n"
            "  --points X1[,X2,X3]     Analysis Point X-Coordinates\n"
            "  --remarks TEXT     Remarks\n"
@@ -237,16 +258,18 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             name.resize(eq);
         }
         if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
-            name == "summary-only") {
+            name == "summary-only" || name == "reverse" || name == "monotone") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"     ? options.help
-             : name == "quiet"  ? options.quiet
-             : name == "resume" ? options.resume
-             : name == "merge"  ? options.merge
-                                : options.summaryOnly) = true;
+            (name == "help"       ? options.help
+             : name == "quiet"    ? options.quiet
+             : name == "resume"   ? options.resume
+             : name == "merge"    ? options.merge
+             : name == "reverse"  ? options.reverse
+             : name == "monotone" ? options.monotone
+                                  : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.

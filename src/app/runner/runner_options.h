@@ -44,7 +44,14 @@ struct RunnerOptions
     // A study's reshaped slope: the input data file's bytes, read in place of the file
     // that input names (which gives the run its path).
     std::optional<std::string> inputBytes;
+    std::optional<std::string> columns;
+    std::optional<std::string> gap;
+    std::optional<std::string> arcSag;
+    std::optional<std::string> shiftX;
+    std::optional<std::string> simplify;
     bool merge = false;
+    bool reverse = false;
+    bool monotone = false;
     std::string resultsPath;    // empty: no results file
     std::string reportPath;     // empty: no report
     std::string csvFolder;      // empty: no CSV tables

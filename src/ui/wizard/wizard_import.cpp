@@ -4,6 +4,7 @@
 
 #include "import/profile_import.h"
 #include "model/display_forms.h"
+#include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/platform.h"
@@ -18,6 +19,47 @@ namespace {
 constexpr int kImportHelpTopic = 260;
 
 const char* const kImportTitle = "Import Profile";
+
+// A profile of more cells than this is likely a survey whose noise would act as
+// roughness: simplifying it is offered.
+constexpr size_t kOfferSimplifyAbove = 50;
+// The tolerance offered, in the profile's length unit.
+constexpr double kOfferedTolerance = 0.1;
+
+bool asked(Platform& platform, const std::string& question)
+{
+    return platform.message({kImportTitle, fromLatin1(question), MessageIcon::Question,
+                             MessageButtons::YesNo, kImportHelpTopic}) == MessageButton::Yes;
+}
+
+// The choices the import offers once it has seen the profile: a mirror for a section
+// that rises towards increasing X, and fewer cells for a dense one. Each accepted
+// choice imports the profile again with it.
+ProfileImport offerChoices(Platform& platform, ProfileImportRequest& request,
+                           ProfileImport imported)
+{
+    const auto rises = [](const ProfileImport& i) {
+        return NumericValue(i.cells.back()[ColEndY]) > NumericValue(i.cells.front()[ColBeginY]);
+    };
+    if (rises(imported) &&
+        asked(platform, "The section rises towards increasing X, but rocks fall towards "
+                        "increasing X.\nMirror it, as a section drawn right to left?")) {
+        request.placement.reverse = true;
+        imported = vexa::importProfile(request);
+        if (!imported.ok())
+            return imported;
+    }
+    if (imported.cells.size() > kOfferSimplifyAbove &&
+        asked(platform, "The profile has " + std::to_string(imported.cells.size()) +
+                            " cells.\nSimplify it, keeping the line within " +
+                            NumberText(kOfferedTolerance) +
+                            " of every point? Survey noise acts as roughness the slope does "
+                            "not have.")) {
+        request.cleaning.simplify = kOfferedTolerance;
+        imported = vexa::importProfile(request);
+    }
+    return imported;
+}
 
 } // namespace
 
@@ -36,7 +78,13 @@ void InputFileWizard::importProfile()
     ProfileImportRequest request;
     request.profilePath = pathBytes(*profile);
     request.materialsPath = table ? pathBytes(*table) : std::string();
-    const ProfileImport imported = vexa::importProfile(request);
+    // A drawing that states its units is converted to the units chosen on this screen.
+    const std::string units = specifications().form().unitsBox()->currentText().toStdString();
+    if (units == "U.S." || units == "Metric")
+        request.dxf.units = units;
+    ProfileImport imported = vexa::importProfile(request);
+    if (imported.ok())
+        imported = offerChoices(platform, request, std::move(imported));
     if (!imported.ok()) {
         platform.error(pathText(imported.error + "\nNothing was imported."), kImportHelpTopic,
                        kImportTitle);
@@ -72,6 +120,8 @@ void InputFileWizard::importProfile()
     e.cmdNext2->setText("Next");
     fillBoxes(1);
 
+    if (!imported.unitSystem.empty())
+        specifications().form().unitsBox()->setCurrentText(fromLatin1(imported.unitSystem));
     specifications().form().cellNumberBox()->setText(
         fromLatin1(NumberText(static_cast<double>(imported.cells.size()))));
     enterSlopeProfileInformation();
