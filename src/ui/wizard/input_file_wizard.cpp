@@ -47,12 +47,8 @@ void InputFileWizard::enterSlopeProfileInformation()
         auto applyReset = [&] {
             if (!failure->resetText)
                 return;
-            const QString text = latinText(*failure->resetText);
-            QWidget* w = widgetOf(failure->resetField);
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setText(text);
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
-                combo->setEditText(text);
+            if (QWidget* w = widgetOf(failure->resetField))
+                setFieldText(w, latinText(*failure->resetText));
         };
         // The number of cells is emptied before its message, the other fields after.
         const bool before = failure->resetField == CheckField::NumberOfCells;
@@ -64,7 +60,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         if (!before)
             applyReset();
         if (QWidget* w = widgetOf(failure->focus))
-            w->setFocus();
+            focusRefusedField(w);
         return;
     }
 
@@ -189,7 +185,7 @@ void InputFileWizard::refuse(const WizardRefusal& refusal)
 {
     session_.platform().error(latinText(refusal.message), refusal.helpTopic);
     if (refusal.focus != WizardField::None)
-        editor().boxes()[static_cast<size_t>(refusal.focus)]->setFocus();
+        focusRefusedField(editor().boxes()[static_cast<size_t>(refusal.focus)]);
 }
 
 void InputFileWizard::backToPriorCell()
