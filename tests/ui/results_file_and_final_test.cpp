@@ -345,17 +345,16 @@ TEST(ResultPages, MainWindowDisabledWhileAPageIsShown)
     ScriptedPlatform p;
     ResultSession s(p);
     QWidget main;
-    auto* menu = new QWidget(&main);
     s.session.setMainWindow(&main);
     main.show();
     s.viewResults(makeResults(20, -1, -1));
-    EXPECT_FALSE(s.session.mainWindowEnabled() || menu->isEnabled());
+    EXPECT_FALSE(s.session.mainWindowEnabled());
     p.answerMessage(MessageButton::No);
     s.pages->dataPage().cmdNext->click();
-    EXPECT_FALSE(s.session.mainWindowEnabled() || menu->isEnabled());
+    EXPECT_FALSE(s.session.mainWindowEnabled());
     s.session.flags.closeByButton = true;
     s.session.closeFile();
-    EXPECT_TRUE(s.session.mainWindowEnabled() && menu->isEnabled());
+    EXPECT_TRUE(s.session.mainWindowEnabled());
     // The main window itself stays enabled: the pages it owns must stay usable.
     EXPECT_TRUE(main.isEnabled());
 }

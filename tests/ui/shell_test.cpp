@@ -608,17 +608,27 @@ TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
     QWidget screen;
     session.attachFileScreen(&screen);
     screen.show();
-    // The menus and the toolbar take no input; the window itself stays enabled, so that
-    // the screens it owns stay usable.
+    // The File menu, its keys and the New and Open buttons take no input; the window
+    // itself stays enabled, so that the screens it owns stay usable, and so does help.
     EXPECT_FALSE(session.mainWindowEnabled());
-    EXPECT_FALSE(window->menuBar()->isEnabled());
-    EXPECT_FALSE(window->picToolBar->isEnabled());
-    EXPECT_FALSE(window->mnuFileOpen->isEnabled());
+    EXPECT_FALSE(window->mnuFile->menuAction()->isEnabled());
+    for (QAction* action : {window->mnuFileNewInputFile, window->mnuFileOpen, window->mnuFileExit})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(window->imgNewFile->isEnabled());
+    EXPECT_FALSE(window->imgOpen->isEnabled());
     EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->mnuHelp->menuAction()->isEnabled());
+    EXPECT_TRUE(window->imgHelp->isEnabled());
+    platform.clearCalls();
+    window->mnuHelpVEXAHelpTopics->trigger();
+    ASSERT_EQ(platform.calls().size(), 1u);
+    EXPECT_EQ(platform.calls()[0].kind, CallKind::HelpContents);
     screen.hide();
     EXPECT_TRUE(session.mainWindowEnabled());
+    EXPECT_TRUE(window->mnuFile->menuAction()->isEnabled());
     EXPECT_TRUE(window->mnuFileOpen->isEnabled());
-    EXPECT_TRUE(window->picToolBar->isEnabled());
+    EXPECT_TRUE(window->imgOpen->isEnabled());
 
     // Its close box asks; No keeps it.
     screen.show();

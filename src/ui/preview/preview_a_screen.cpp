@@ -9,6 +9,7 @@
 #include "ui/preview/preview_b_screen.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 
 #include <QKeyEvent>
@@ -62,7 +63,7 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
     session_.preview.header = form_->fields();
 
     session_.flags.clearCloseFlags();
-    session_.attachFileScreen(this);
+    session_.attachFileScreen(this, {.helpTopic = screenHelp::previewPartA});
     resize(560, sizeHint().height());
 }
 

@@ -16,6 +16,14 @@ FileScreenFilter::FileScreenFilter(Session& session, QWidget* window,
         esc->setContext(Qt::WindowShortcut);
         connect(esc, &QShortcut::activated, this, &FileScreenFilter::escapePressed);
     }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (options_.helpTopic != 0)
+            session_.platform().showHelpTopic(options_.helpTopic);
+        else
+            session_.platform().showHelpContents();
+    });
 }
 
 bool FileScreenFilter::skip() const

@@ -109,8 +109,10 @@ class Session : public QObject
     QWidget* askingWindow() const;
     // Deletes every screen made so far (before the main window that owns them goes).
     void deleteScreens();
-    // "Disabled" takes the input from the window's contents, its menus and its actions;
-    // the window itself stays enabled, since Qt would disable the screens it owns too.
+    // "Disabled" takes the input from the main window's own File menu, toolbar and
+    // contents (mainWindowEnabledChanged): the window itself stays enabled, since Qt would
+    // disable the screens it owns too, and so do the menus and keys of those screens and
+    // the main window's Help menu.
     void setMainWindowEnabled(bool enabled);
     bool mainWindowEnabled() const { return mainWindowEnabled_; }
     // Enabled exactly when no attached file screen is visible.
@@ -193,7 +195,8 @@ class Session : public QObject
     bool confirmClose(CloseTrigger trigger, bool extraSkip = false, bool flagsSpareQuestion = true);
 
     // Makes a file screen follow the shared rules: the main window is disabled while it
-    // is active; Esc and its close box ask the close question (unless options say no).
+    // is active; Esc and its close box ask the close question (unless options say no);
+    // F1 shows its help topic.
     struct FileScreenOptions
     {
         bool handleEscape = true;
@@ -203,6 +206,8 @@ class Session : public QObject
         // Extra reason not to ask (e.g. preview part B's previewBUnloading).
         std::function<bool()> skipQuestion;
         bool centreHorizontally = true;
+        // The topic F1 shows (ui/shell/screen_help_topics.h); 0: the help's contents.
+        int helpTopic = 0;
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
@@ -223,6 +228,8 @@ class Session : public QObject
     void setupModelChanged();
     // closeFile() finished: the main window is back in its start state.
     void fileClosed();
+    // The main window is to take input again, or no longer (setMainWindowEnabled).
+    void mainWindowEnabledChanged(bool enabled);
 
   private:
     friend class FileScreenFilter;

@@ -5,6 +5,7 @@
 #include "model/unit_system.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/slope_image_output.h"
@@ -80,6 +81,7 @@ SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
     Session::FileScreenOptions options;
     options.handleEscape = false; // Esc means "end the run" while the rocks roll
     options.centreHorizontally = false;
+    options.helpTopic = screenHelp::slopeView;
     session_.attachFileScreen(this, options);
 
     layoutControls();
