@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -272,6 +274,39 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
 
 // A missing folder, or a name that is a device node or a FIFO (which the save must not
 // turn into a regular file): the save error, and the file stays open with its changes.
+// The save question comes only when a text differs from the file as read or last saved:
+// a key typed and taken back (fileModified set, the texts as read) asks nothing.
+TEST_F(ShellTest, TheSaveQuestionComesOnlyForTextsThatDiffer)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(SlopeProject&)> edit;
+        bool asks;
+    } cases[] = {
+        {"taken back", [](SlopeProject&) {}, false},
+        {"remarks", [](SlopeProject& p) { p.specifications.remarks = "Edited"; }, true},
+        {"a cell", [](SlopeProject& p) { p.cellTexts[1][ColEndY] = "11"; }, true},
+        {"edited and saved", [this](SlopeProject& p) {
+             p.cellTexts[1][ColEndY] = "11";
+             session.markInputSaved();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.clearCalls();
+        session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+        session.project.fileModified = true;
+        c.edit(session.project);
+        if (c.asks)
+            platform.answerMessage(MessageButton::No);
+        EXPECT_TRUE(session.closeFile());
+        EXPECT_EQ(platform.messageTexts().size(), c.asks ? 1 : 0);
+        EXPECT_TRUE(platform.allAnswersUsed());
+    }
+}
+
 TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
 {
     const struct
@@ -294,6 +329,7 @@ TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
             ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
         }
         session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+        session.project.specifications.remarks = "Edited";
         session.project.fileModified = true;
         platform.answerMessage(MessageButton::Yes);
         platform.answerSave(QString::fromStdString(target));
@@ -580,6 +616,7 @@ TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
 
     // Yes offers the save of a changed file; cancelling it keeps the program running.
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.specifications.remarks = "Edited";
     session.project.fileModified = true;
     platform.answerMessage(MessageButton::Yes);
     platform.answerMessage(MessageButton::Yes);

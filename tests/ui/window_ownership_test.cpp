@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -195,6 +196,10 @@ TEST_F(WindowOwnership, ACancelledSaveOnCloseLeavesTheResultPageInFront)
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
     QWidget* page = resultPages(session)->shownPage();
+    // The remarks edited on part A before the run.
+    auto* remarks = main.findChild<QPlainTextEdit*>("txtRemarks");
+    ASSERT_NE(remarks, nullptr);
+    remarks->setPlainText("Edited remarks");
     session.project.fileModified = true;
     p.answerMessage(MessageButton::Yes); // Do you wish to close this file?
     p.answerMessage(MessageButton::Yes); // File May Have Changed. Do You Wish to Save?

@@ -2,6 +2,7 @@
 #include "ui/shell/file_screen_filter.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace vexa {
@@ -56,6 +57,9 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         // control always shows it, not only after the toolkit's own Tab handling. Showing
         // a window clears the mark, so it is set again each time.
         window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        // Enter on a focused button presses it, as Space does, on every screen.
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            button->setAutoDefault(true);
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
         session_.screenShownOrActivated(window_);

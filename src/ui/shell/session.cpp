@@ -129,6 +129,10 @@ void Session::reset()
     project.currentPath = std::move(keptPath);
     project.cellTexts = std::move(keptCells);
     results.reset();
+    // A return from the results keeps the input on the screens, and with it what it is
+    // compared with on close.
+    if (!flags.returnedFromResults)
+        savedInput_.reset();
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

@@ -169,6 +169,13 @@ class Session : public QObject
     // Preview part A's fields, while it is open, become project.specifications (before
     // the project is written).
     void storeHeaderInProject();
+    // What the screens hold of the input file is what was read or last saved: the
+    // close command asks to save only when it differs again (a click or a key typed and
+    // taken back changes nothing).
+    void markInputSaved();
+    // Whether the input file was edited (fileModified) and its texts on the screens now
+    // differ from those read or last saved.
+    bool inputChanged() const;
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
@@ -252,6 +259,16 @@ class Session : public QObject
     // Set while reset() and closeFile() close screens: no close box asks then.
     bool closingScreens_ = false;
     std::unique_ptr<SaveAsPlatform> saveAsPlatform_;
+    // The input file's header and cell texts as the screens hold them.
+    struct InputTexts
+    {
+        InputSpecifications specifications;
+        std::vector<CellTexts> cells;
+        bool operator==(const InputTexts&) const = default;
+    };
+    InputTexts inputTexts() const;
+    // Those texts as read or last saved; none while no input file is open.
+    std::optional<InputTexts> savedInput_;
 };
 
 } // namespace vexa

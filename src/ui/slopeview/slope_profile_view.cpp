@@ -69,6 +69,12 @@ SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
         b->setVisible(false);
         // Enter on a focused button presses it, as Space does.
         b->setAutoDefault(true);
+        // The style's faint focus tint is lost on the teal: a thick light frame shows it.
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #efefef; color: black; border: 2px solid #404040;"
+            " border-radius: 3px; padding: 5px 12px; }"
+            "QPushButton:focus { border: 4px solid #ffd200; padding: 3px 10px; }"
+            "QPushButton:pressed { background: #c8c8c8; }"));
         return b;
     };
     cmdResults = makeButton("cmdResults", "View Results");
