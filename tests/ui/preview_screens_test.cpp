@@ -343,6 +343,9 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     platform.answerSave(target);
     control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_FALSE(session.project.fileModified);
+    // The dialog proposed the opened file itself, lower-case extension and all.
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName, dir.filePath("two.dat"));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -355,6 +358,11 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     platform.cancelSave();
     control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_TRUE(session.project.fileModified);
+    // What was saved is what closing compares with: no question for it.
+    EXPECT_FALSE(session.inputChanged());
+    control<QLineEdit>(b, "txtGridder")->setText("4");
+    session.commitPendingEdits();
+    EXPECT_TRUE(session.inputChanged());
     session.project.fileModified = false;
 }
 

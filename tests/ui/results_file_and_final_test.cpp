@@ -375,8 +375,11 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     ASSERT_EQ(p.saveDialogs().size(), 2u);
     EXPECT_EQ(p.saveDialogs()[0].filter, "VEXA File (*.vxa)|*.vxa");
     EXPECT_EQ(p.saveDialogs()[1].filter, "Text File (*.doc)|*.doc");
-    // The results file proposes no name while the current path is an input file.
-    EXPECT_EQ(p.saveDialogs()[0].proposedName, "");
+    // The input file's name with each file's extension, in its folder.
+    const QString input = QString::fromStdString(s.session.project.currentPath);
+    ASSERT_TRUE(input.endsWith(".dat", Qt::CaseInsensitive)) << input.toStdString();
+    EXPECT_EQ(p.saveDialogs()[0].proposedName, input.chopped(3) + "vxa");
+    EXPECT_EQ(p.saveDialogs()[1].proposedName, input.chopped(3) + "doc");
 }
 
 TEST(ResultPages, PrintButtonPrintsThePageShown)

@@ -440,18 +440,17 @@ TEST_F(ShellTest, AFamilyIsToldWhenAnotherFamilysScreenIsMade)
     EXPECT_EQ(wired, (std::vector<QWidget*>{&first, &fresh}));
 }
 
-TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)
+TEST_F(ShellTest, SaveAsProposesTheCurrentNameAndAsksBeforeReplacing)
 {
-    // Proposal rule: the current path only when its last three characters are the
-    // extension in upper case.
+    // Proposal rule: the current path with the extension wanted, in its folder.
     const struct
     {
         const char* current;
         const char* ext;
         const char* proposed;
     } proposals[] = {{"/d/A.DAT", "dat", "/d/A.DAT"},
-                     {"/d/a.dat", "dat", ""},
-                     {"/d/A.DAT", "vxa", ""},
+                     {"/d/a.dat", "dat", "/d/a.dat"},
+                     {"/d/A.DAT", "vxa", "/d/A.vxa"},
                      {"", "dat", ""}};
     for (const auto& p : proposals) {
         session.project.currentPath = p.current;

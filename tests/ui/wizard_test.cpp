@@ -85,7 +85,11 @@ TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)
     fillCell({".5", ".9", ".8", "0", "90", "50", "10"});
     const QString path = dir.filePath("ONE.DAT");
     platform.answerSave(path);
+    // A new file is offered no name, not that of the file last open.
+    session.project.currentPath = dir.filePath("EARLIER.DAT").toStdString();
     clickNext();
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName, "");
 
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     ASSERT_EQ(platform.saveDialogs().size(), 1u);

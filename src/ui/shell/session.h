@@ -174,7 +174,8 @@ class Session : public QObject
     // taken back changes nothing).
     void markInputSaved();
     // Whether the input file was edited (fileModified) and its texts on the screens now
-    // differ from those read or last saved.
+    // differ from those read or last saved (an edit box's text counts once committed:
+    // commitPendingEdits).
     bool inputChanged() const;
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
@@ -184,7 +185,10 @@ class Session : public QObject
     void reset();
     // The save-as routine with the given default extension and filter: the path to
     // write, or nothing when the save was cancelled or failed (its box already shown).
-    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter);
+    // The dialog proposes `proposedName` when given, else the routine's own name from
+    // the current path.
+    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter,
+                                  const std::optional<QString>& proposedName = std::nullopt);
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).
     SaveAsPlatform& saveAsPlatform();

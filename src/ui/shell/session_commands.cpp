@@ -81,11 +81,14 @@ void Session::announceReplacedCurrentPath()
                              pathText(analysis::statisticsPageCaption(1, path)));
 }
 
-std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter)
+std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter,
+                                       const std::optional<QString>& proposedName)
 {
     SaveValues values;
     values.saveDefaultExt = bytes(defaultExt);
     values.saveFilter = bytes(filter);
+    if (proposedName)
+        values.proposedName = pathBytes(*proposedName);
     const SaveAsAnswer answer = vexa::saveAs(values, project.currentPath, saveAsPlatform());
     if (answer.replacedCurrentPath)
         announceReplacedCurrentPath();

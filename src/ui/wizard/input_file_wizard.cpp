@@ -161,7 +161,13 @@ void InputFileWizard::finish()
     }
     storeNumbers(currentCell_, texts);
 
-    const std::optional<QString> path = session_.saveAs(texts::dataExt, texts::dataFilter);
+    // A new file has no name of its own yet; an imported one takes its profile's.
+    const QString proposed =
+        importedProfile_.isEmpty()
+            ? QString()
+            : pathText(proposedSaveName(pathBytes(importedProfile_), texts::dataExt));
+    const std::optional<QString> path =
+        session_.saveAs(texts::dataExt, texts::dataFilter, proposed);
     if (!path)
         return;
     std::vector<CellValues> rows;
@@ -220,6 +226,7 @@ void InputFileWizard::backToSpecifications()
 
 void InputFileWizard::unload()
 {
+    importedProfile_.clear();
     session_.screens().close<WizardHeaderScreen>();
     session_.screens().close<CellEditorScreen>();
     header_ = InputFileHeader{};
@@ -273,6 +280,7 @@ void InputFileWizard::setFinish(bool finish)
 
 void InputFileWizard::returnToStart()
 {
+    importedProfile_.clear();
     CellEditorScreen& e = editor();
     table_.clear();
     for (QLineEdit* box : e.boxes())
