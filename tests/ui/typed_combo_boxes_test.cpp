@@ -137,5 +137,21 @@ TEST_F(TypedComboTest, ARefusedShapeIsNeverRunAsAnother)
     EXPECT_TRUE(platform.allAnswersUsed());
 }
 
+// On a real display the keys go to the units box itself, which hands them to its line
+// edit: Enter moves on from either.
+TEST_F(TypedComboTest, EnterInPartAsUnitsBoxMovesOn)
+{
+    PreviewHeaderScreen* a = open(writeSlope("three.dat", 3));
+    ASSERT_NE(a, nullptr);
+    QApplication::setActiveWindow(a);
+    auto* units = control<QComboBox>(a, "cboUnits");
+    for (QWidget* target : {static_cast<QWidget*>(units), static_cast<QWidget*>(units->lineEdit())}) {
+        units->setFocus();
+        QTest::keyClick(target, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(a, "txtCellNumberAnswer"))
+            << target->metaObject()->className();
+    }
+}
+
 } // namespace
 } // namespace vexa::test

@@ -52,11 +52,13 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
         const int i = order.indexOf(from);
         return i >= 0 && i + 1 < order.size() ? order[i + 1] : nullptr;
     });
-    for (QWidget* w : order.mid(1, 7))
+    // The units box takes the keys for its line edit on a real display (the box has the
+    // focus), and the line edit has them when sent to it: both are watched.
+    for (QWidget* w : order.mid(0, 8))
         enter->watch(w);
     enter->watch(units->lineEdit());
     // Any key typed into a box is a change of the file (watched after the Enter order).
-    for (QWidget* w : order.mid(1, 7))
+    for (QWidget* w : order.mid(0, 8))
         w->installEventFilter(this);
     units->lineEdit()->installEventFilter(this);
     connect(form_, &HeaderForm::edited, this, &PreviewHeaderScreen::storeFields);

@@ -48,8 +48,9 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableView(parent)
     setModel(texts_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    // Reached with Tab or a click, so that its rows page and scroll with the keys.
-    setFocusPolicy(Qt::StrongFocus);
+    // A click gives it the keys, so that its arrows scroll it too; Tab keeps to the
+    // page's buttons, the first of which has the focus when the page is shown.
+    setFocusPolicy(Qt::ClickFocus);
     if (parent)
         parent->installEventFilter(this);
     setTextElideMode(Qt::ElideNone);
