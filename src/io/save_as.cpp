@@ -60,11 +60,12 @@ std::string proposedSaveName(const std::string& currentPath, const std::string& 
     const std::string stem = hasExtension ? currentPath.substr(0, dot) : currentPath;
     if (hasExtension) {
         const std::string ext = currentPath.substr(dot + 1);
-        const bool same = ext.size() == defaultExt.size() &&
-                          std::equal(ext.begin(), ext.end(), defaultExt.begin(), [](char a, char b) {
-                              return std::tolower(static_cast<unsigned char>(a)) ==
-                                     std::tolower(static_cast<unsigned char>(b));
-                          });
+        const bool same =
+            ext.size() == defaultExt.size() &&
+            std::equal(ext.begin(), ext.end(), defaultExt.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            });
         if (same)
             return currentPath;
     }

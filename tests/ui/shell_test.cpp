@@ -287,7 +287,8 @@ TEST_F(ShellTest, TheSaveQuestionComesOnlyForTextsThatDiffer)
         {"taken back", [](SlopeProject&) {}, false},
         {"remarks", [](SlopeProject& p) { p.specifications.remarks = "Edited"; }, true},
         {"a cell", [](SlopeProject& p) { p.cellTexts[1][ColEndY] = "11"; }, true},
-        {"edited and saved", [this](SlopeProject& p) {
+        {"edited and saved",
+         [this](SlopeProject& p) {
              p.cellTexts[1][ColEndY] = "11";
              session.markInputSaved();
          },

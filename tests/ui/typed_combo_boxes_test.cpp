@@ -145,7 +145,8 @@ TEST_F(TypedComboTest, EnterInPartAsUnitsBoxMovesOn)
     ASSERT_NE(a, nullptr);
     QApplication::setActiveWindow(a);
     auto* units = control<QComboBox>(a, "cboUnits");
-    for (QWidget* target : {static_cast<QWidget*>(units), static_cast<QWidget*>(units->lineEdit())}) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(units), static_cast<QWidget*>(units->lineEdit())}) {
         units->setFocus();
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(a, "txtCellNumberAnswer"))

@@ -10,7 +10,6 @@
 #include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
 
-
 namespace vexa {
 
 void ResultPages::saveResults()

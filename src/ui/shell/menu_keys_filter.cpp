@@ -18,10 +18,9 @@ bool MenuKeysFilter::eventFilter(QObject* watched, QEvent* event)
     const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     if (mods != Qt::AltModifier || key->text().isEmpty() || !key->text().at(0).isPrint())
         return false;
-    const bool textBox = qobject_cast<QLineEdit*>(watched) ||
-                         qobject_cast<QPlainTextEdit*>(watched) ||
-                         qobject_cast<QTextEdit*>(watched) ||
-                         qobject_cast<QAbstractSpinBox*>(watched);
+    const bool textBox =
+        qobject_cast<QLineEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched) ||
+        qobject_cast<QTextEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched);
     // A menu key that matched a menu never gets here: it was taken as a shortcut.
     return textBox;
 }

@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-
 namespace vexa {
 
 Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform)
