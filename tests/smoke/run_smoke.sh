@@ -318,6 +318,7 @@ keys "Rock Simulation Specifications" Return # to Continue
 step="rock specifications"
 keys "Rock Simulation Specifications" space # 100 rocks, the screen's defaults
 step="dimensions"
+help_on "Simulation Dimensions" help-dimensions
 type_into "Simulation Dimensions" "1"
 w=$(window "Simulation Dimensions")
 import -window "$w" "$out_dir/dimensions.png" 2>/dev/null || true
@@ -327,6 +328,7 @@ step="run of 100 rocks"
 view="$input  -  Spherical Rock:  1-ft dia., 86-lb"
 data="Analysis Point 1 Data  -  $input"
 w=$(window "$view")
+help_on "$view" help-slope-view # while the rocks roll
 # View Results has the focus and takes the key only once the last rock has stopped.
 for _ in $(seq 120); do
   import -window "$w" "$out_dir/slope-view.png" 2>/dev/null || true
@@ -356,6 +358,7 @@ for page in "A.P. 1 Bounce Height Distribution" "A.P. 1 Velocity Distribution" \
   if [ "$page" = "A.P. 1 Velocity Distribution" ]; then
     sleep 0.5
     import -window "$w" "$out_dir/velocity-distribution.png" 2>/dev/null || true
+    help_on "$page  -  $input" help-graphs
   fi
   keys "$page  -  $input" space
 done
@@ -395,7 +398,12 @@ in_front "Final Options"
 [ "$(cat "$work/kept.vxa")" = $'keep\r' ] || fail "the refused replace changed the file"
 
 step="final options: save the results file"
+help_on "Final Options" help-final-options
 keys "Final Options" space # Save Results to Output File kept the focus
+# The dialog proposes the input's name as a results file, in its folder.
+w=$(window "Save File As...")
+sleep 0.3
+import -window "$w" "$out_dir/save-results-dialog.png" 2>/dev/null || true
 type_into "Save File As..." "$results"
 keys "Save File As..." Return
 for _ in $(seq 50); do
