@@ -151,6 +151,9 @@ TEST_F(TypedComboTest, EnterInPartAsUnitsBoxMovesOn)
         QTest::keyClick(target, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), control<QLineEdit>(a, "txtCellNumberAnswer"))
             << target->metaObject()->className();
+        // A menu's key types nothing into it either way.
+        QTest::keyClick(target, Qt::Key_F, Qt::AltModifier);
+        EXPECT_EQ(units->currentText(), "U.S.") << target->metaObject()->className();
     }
 }
 
