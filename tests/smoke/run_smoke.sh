@@ -239,6 +239,11 @@ xdotool mousemove --window "$w" 50 10 click 1
 sleep 0.5
 xdotool key --delay 60 Down Return
 help_then_escape "VEXA Input File Preview - Part A" help-contents
+# The menu left without a choice hands the keyboard back to the screen.
+xdotool mousemove --window "$w" 50 10 click 1
+sleep 0.5
+xdotool key Escape
+in_front "VEXA Input File Preview - Part A"
 step="units typed METRIC on part A"
 # From Continue back to the units; Enter goes box by box to Continue and presses it.
 keys "VEXA Input File Preview - Part A" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
