@@ -384,6 +384,13 @@ changed=$(compare -metric AE "$out_dir/rocks-stopped-top.png" "$out_dir/rocks-st
 [ "${changed%% *}" != 0 ] || fail "Page Down did not scroll the table"
 back=$(compare -metric AE "$out_dir/rocks-stopped-top.png" "$out_dir/rocks-stopped-back.png" null: 2>&1 || true)
 [ "${back%% *}" = 0 ] || fail "Ctrl+Home did not bring the table's top back ($back pixels differ)"
+# Tab past the buttons to the table: Down scrolls it by a row; Tab goes on to Print.
+keys "$stopped" Tab Tab Tab Down
+sleep 0.3
+import -window "$w" "$out_dir/rocks-stopped-row.png"
+changed=$(compare -metric AE "$out_dir/rocks-stopped-back.png" "$out_dir/rocks-stopped-row.png" null: 2>&1 || true)
+[ "${changed%% *}" != 0 ] || fail "Down on the table did not scroll it"
+keys "$stopped" ctrl+Home Tab
 step="rocks-stopped table"
 keys "$stopped" Tab Tab space # from Print past Back to Next
 

@@ -48,9 +48,9 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableView(parent)
     setModel(texts_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    // A click gives it the keys, so that its arrows scroll it too; Tab keeps to the
-    // page's buttons, the first of which has the focus when the page is shown.
-    setFocusPolicy(Qt::ClickFocus);
+    // Tab or a click gives it the keys, so that its arrows scroll it too (its page puts
+    // it after its buttons, the first of which has the focus when the page is shown).
+    setFocusPolicy(Qt::StrongFocus);
     if (parent)
         parent->installEventFilter(this);
     setTextElideMode(Qt::ElideNone);
