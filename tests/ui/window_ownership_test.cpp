@@ -294,6 +294,42 @@ TEST_F(WindowOwnership, PartBsEditMenuAndKeysWorkWhileTheMainWindowIsOff)
     EXPECT_EQ(box->text(), "0.7");
 }
 
+// Enter presses the focused button on the screens that never had it: the wizard's
+// other buttons and the result pages.
+TEST_F(WindowOwnership, EnterPressesTheFocusedButton)
+{
+    main.newInputFile();
+    QWidget* specs = shown("frmInputFileSpecifications");
+    QPushButton* import = button(specs, "cmdImportProfile");
+    ASSERT_NE(import, nullptr);
+    QApplication::setActiveWindow(specs);
+    import->setFocus();
+    p.cancelOpen();
+    QTest::keyClick(import, Qt::Key_Return);
+    EXPECT_EQ(p.openDialogs().size(), 1u);
+    session.reset();
+
+    runToResults();
+    ASSERT_FALSE(HasFatalFailure());
+    ResultPages& pages = *resultPages(session);
+    QWidget* data = pages.shownPage();
+    QPushButton* next = button(data, "cmdNext");
+    QApplication::setActiveWindow(data);
+    next->setFocus();
+    p.answerMessage(MessageButton::No); // no statistics
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_TRUE(p.allAnswersUsed());
+    EXPECT_NE(pages.shownPage(), data);
+    // Space as ever.
+    QWidget* graph = pages.shownPage();
+    QPushButton* nextGraph = button(graph, "cmdNextGraph");
+    ASSERT_NE(nextGraph, nullptr);
+    QApplication::setActiveWindow(graph);
+    nextGraph->setFocus();
+    QTest::keyClick(nextGraph, Qt::Key_Space);
+    EXPECT_NE(pages.shownPage(), graph);
+}
+
 // F1 on each screen of the road shows that screen's help topic.
 TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
 {
