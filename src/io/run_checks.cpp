@@ -42,9 +42,11 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
         return failure("Please make sure a response is entered in each input box (Remarks and "
                        "Analysis Points 2 and 3 are optional).",
                        100);
+    // A refused unit is not replaced by one nobody chose: the box keeps what was typed,
+    // so that a metric file is never run as a U.S. one.
     if (!parseUnitSystem(s.units))
-        return failureResetting("Please enter either 'U.S.' or 'Metric' as the Units of Measure.",
-                                105, CheckField::Units, "U.S.", CheckField::Units);
+        return failure("Please enter either 'U.S.' or 'Metric' as the Units of Measure.", 105,
+                       CheckField::Units);
     const double cells = NumericValue(s.numberOfCells);
     if (!(cells >= 1) || !isWhole(cells))
         return failureResetting("Please enter a positive integer for Total Number of Cells.", 110,
@@ -209,10 +211,10 @@ CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells
     if (t.numberOfRocks.empty() || t.startX.empty() || t.startY.empty() || t.rockDensity.empty() ||
         t.startingCellNumber.empty() || t.shape.empty())
         return failure("Please make sure a response is entered in each input box.", 100);
+    // Likewise the shape: the box keeps the refused text for the user to correct.
     if (t.shape != "Spherical" && t.shape != "Cylindrical" && t.shape != "Discoidal")
-        return failureResetting(
-            "Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.", 135,
-            CheckField::Shape, "Spherical", CheckField::Shape);
+        return failure("Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.",
+                       135, CheckField::Shape);
     const double rocks = NumericValue(t.numberOfRocks);
     if (!(rocks >= 1 && rocks <= 32767 && isWhole(rocks)))
         return failureResetting(

@@ -1,6 +1,7 @@
 // The save-as routine: propose, ask, replace or not, and its error table.
 #include "io/save_as.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -50,12 +51,25 @@ std::string replaceQuestionText(const std::string& path)
 
 std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt)
 {
-    if (currentPath.size() < 3)
+    if (currentPath.empty())
         return {};
-    std::string upper = defaultExt;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return currentPath.compare(currentPath.size() - 3, 3, upper) == 0 ? currentPath : std::string{};
+    const size_t nameStart = currentPath.find_last_of("/\\") + 1; // 0 without a folder
+    const size_t dot = currentPath.find_last_of('.');
+    // A name that starts with its only dot has no extension.
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    const std::string stem = hasExtension ? currentPath.substr(0, dot) : currentPath;
+    if (hasExtension) {
+        const std::string ext = currentPath.substr(dot + 1);
+        const bool same =
+            ext.size() == defaultExt.size() &&
+            std::equal(ext.begin(), ext.end(), defaultExt.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            });
+        if (same)
+            return currentPath;
+    }
+    return stem + "." + defaultExt;
 }
 
 SaveAsAnswer saveAs(const SaveValues& values, std::string& currentPath, SaveAsPlatform& platform)
@@ -69,9 +83,9 @@ SaveAsAnswer saveAs(const SaveValues& values, std::string& currentPath, SaveAsPl
         SaveDialogRequest request;
         request.filter = values.saveFilter;
         request.defaultExt = values.saveDefaultExt;
-        request.proposedName = values.proposedName.empty()
-                                   ? proposedSaveName(currentPath, values.saveDefaultExt)
-                                   : values.proposedName;
+        request.proposedName = values.proposedName
+                                   ? *values.proposedName
+                                   : proposedSaveName(currentPath, values.saveDefaultExt);
         const SaveDialogAnswer answer = platform.showSaveDialog(request);
         if (answer.condition != FileCondition::None)
             return fail(answer.condition);

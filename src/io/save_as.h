@@ -16,7 +16,8 @@ struct SaveValues
 {
     std::string saveDefaultExt; // without the dot, lower case
     std::string saveFilter;     // "description|pattern"
-    std::string proposedName;   // the name the dialog proposes; empty: the routine's own
+    // The name the dialog proposes (empty: none); not given: the routine's own.
+    std::optional<std::string> proposedName;
 };
 
 // What the routine answers.
@@ -73,8 +74,9 @@ class SaveAsPlatform
 std::string replaceQuestionText(const std::string& path);
 inline constexpr const char* kReplaceQuestionTitle = "Warning";
 
-// The name the dialog proposes: currentPath when its last three characters are the
-// default extension in upper case, otherwise the empty name.
+// The name the dialog proposes: currentPath when it has the default extension (in any
+// case), otherwise currentPath with its extension replaced by the default one (or added),
+// in the same folder; empty when there is no current path.
 std::string proposedSaveName(const std::string& currentPath, const std::string& defaultExt);
 
 // Save as: the dialog (again after No to the replace question) and the error table.

@@ -19,6 +19,8 @@ struct InputSpecifications {
     std::string initialYTop;
     std::string initialYBase;
     std::string remarks;
+
+    bool operator==(const InputSpecifications&) const = default;
 };
 
 // One straight segment of the profile. beginY alone is single precision.

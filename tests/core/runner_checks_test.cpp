@@ -31,7 +31,7 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
     } cases[] = {
         {[](InputSpecifications& s) { s.initialYTop.clear(); }, 100, CheckField::None, nullptr,
          CheckField::None},
-        {[](InputSpecifications& s) { s.units = "US"; }, 105, CheckField::Units, "U.S.",
+        {[](InputSpecifications& s) { s.units = "US"; }, 105, CheckField::None, nullptr,
          CheckField::Units},
         {[](InputSpecifications& s) { s.numberOfCells = "2.5"; }, 110, CheckField::NumberOfCells,
          "", CheckField::NumberOfCells},
@@ -70,6 +70,8 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
         EXPECT_EQ(f->focus, c.focus) << c.topic;
         if (c.resetText) {
             EXPECT_EQ(f->resetText, c.resetText) << c.topic;
+        } else {
+            EXPECT_FALSE(f->resetText.has_value()) << c.topic;
         }
     }
     // 1e2 cells reads as 100, a "0" point 2 counts as absent, a point 3 beyond 2 passes.
@@ -205,7 +207,7 @@ TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
         {[](RunSettingTexts& t) { t.startingCellNumber = "4"; }, 145,
          CheckField::StartingCellNumber, "1"},
         {[](RunSettingTexts& t) { t.rockDensity = ""; }, 100, CheckField::None, nullptr},
-        {[](RunSettingTexts& t) { t.shape = "spherical"; }, 135, CheckField::Shape, "Spherical",
+        {[](RunSettingTexts& t) { t.shape = "spherical"; }, 135, CheckField::None, nullptr,
          CheckField::Shape},
         {[](RunSettingTexts& t) { t.numberOfRocks = "100.5"; }, 195, CheckField::NumberOfRocks,
          "100", CheckField::NumberOfRocks},
@@ -234,6 +236,8 @@ TEST(RunnerChecksTest, RockSpecificationsInTheirOrder)
         EXPECT_EQ(f->focus, c.focus) << c.topic;
         if (c.resetText) {
             EXPECT_EQ(f->resetText, c.resetText) << c.topic;
+        } else {
+            EXPECT_FALSE(f->resetText.has_value()) << c.topic;
         }
     }
     RunSettingTexts t = defaultRunSettingTexts(UnitSystem::Metric, 3);

@@ -10,7 +10,7 @@ namespace {
 
 using testing::ScriptedSave;
 
-TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
+TEST(SaveAsTest, ProposesTheCurrentNameWithTheExtensionWantedInItsFolder)
 {
     const struct
     {
@@ -19,11 +19,16 @@ TEST(SaveAsTest, ProposesCurrentPathOnlyWhenItEndsInTheUpperCaseExtension)
         const char* proposed;
     } cases[] = {
         {"C:\\SLOPES\\ROAD1.DAT", SaveFileKind::InputData, "C:\\SLOPES\\ROAD1.DAT"},
-        {"C:\\SLOPES\\road1.dat", SaveFileKind::InputData, ""},
-        {"C:\\SLOPES\\ROAD1.DAT", SaveFileKind::Results, ""},
+        {"C:\\SLOPES\\road1.dat", SaveFileKind::InputData, "C:\\SLOPES\\road1.dat"},
+        {"C:\\SLOPES\\ROAD1.DAT", SaveFileKind::Results, "C:\\SLOPES\\ROAD1.vxa"},
         {"/home/x/RUN.VXA", SaveFileKind::Results, "/home/x/RUN.VXA"},
+        {"/home/x/quarry.dat", SaveFileKind::Image, "/home/x/quarry.bmp"},
+        {"/home/x/quarry.dat", SaveFileKind::Report, "/home/x/quarry.doc"},
+        // A folder's dot is not the file's; a name without one gets the extension added.
+        {"/home/x.y/SLOPE", SaveFileKind::InputData, "/home/x.y/SLOPE.dat"},
+        {"/home/x/.slope", SaveFileKind::Results, "/home/x/.slope.vxa"},
         {"", SaveFileKind::InputData, ""},
-        {"AT", SaveFileKind::InputData, ""},
+        {"AT", SaveFileKind::InputData, "AT.dat"},
     };
     for (const auto& c : cases) {
         ScriptedSave platform;

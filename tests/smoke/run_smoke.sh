@@ -137,6 +137,46 @@ click_main() {
   sleep 0.3
 }
 
+# What the clipboard holds, as another program pastes it.
+clipboard() {
+  xclip -selection clipboard -o 2>/dev/null || true
+}
+# Puts a text on the clipboard, as another program copies it.
+to_clipboard() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+}
+expect_clipboard() {
+  local got=
+  for _ in $(seq 20); do
+    got=$(clipboard)
+    [ "$got" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "the clipboard holds '$got', not '$1'"
+}
+
+# F1 on the screen titled $1 shows the help in front (its topic is in the picture left
+# as $2.png); Esc puts it away and the screen is in front again.
+help_on() {
+  local screen=$1 picture=$2
+  keys "$screen" F1
+  help_then_escape "$screen" "$picture"
+}
+help_then_escape() {
+  local screen=$1 picture=$2 w
+  w=$(window "VEXA Help")
+  in_front "VEXA Help"
+  sleep 0.3
+  import -window "$w" "$out_dir/$picture.png" 2>/dev/null || true
+  keys "VEXA Help" Escape
+  for _ in $(seq 30); do
+    xdotool search --onlyvisible --name '^VEXA Help$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --name '^VEXA Help$' >/dev/null 2>&1 && fail "Esc left the help open"
+  in_front "$screen"
+}
+
 cp "$source_dir/examples/road_cut_catch_ditch.dat" "$work/"
 input=$work/road_cut_catch_ditch.dat
 results=$work/road_cut.vxa
@@ -149,6 +189,22 @@ keys "$main_title" ctrl+n
 w=$(window "Input File Specifications")
 import -window "$w" "$out_dir/wizard-specifications.png" 2>/dev/null || true
 click_main
+in_front "Input File Specifications"
+help_on "Input File Specifications" help-wizard
+step="units typed METRIC in the wizard"
+# From the number of cells back to the units, then every box and on to the button.
+keys "Input File Specifications" shift+Tab ctrl+a
+type_into "Input File Specifications" "METRIC"
+keys "Input File Specifications" Tab 2 Tab 2 5 Tab Tab Tab 1 1 0 Tab 1 0 0 Return Return Return
+keys "Error" Return
+in_front "Input File Specifications"
+# The refused text is still in the box, selected: Ctrl+C copies just it.
+keys "Input File Specifications" ctrl+c
+expect_clipboard "METRIC"
+w=$(window "Input File Specifications")
+import -window "$w" "$out_dir/wizard-refused-units.png" 2>/dev/null || true
+keys "Input File Specifications" Return Return Return Return Return Return Return Return Return
+keys "Error" Return # refused again: nothing took its place
 in_front "Input File Specifications"
 keys "Input File Specifications" Escape
 keys "Close" y
@@ -176,9 +232,70 @@ keys "Open Existing File" Return
 step="preview part A"
 w=$(window "VEXA Input File Preview - Part A")
 import -window "$w" "$out_dir/preview-part-a.png" 2>/dev/null || true
-# A key typed in the remarks (and taken back) marks the file changed, for the save
-# question on close below; Enter goes from the remarks to Continue and on.
-keys "VEXA Input File Preview - Part A" shift+Tab x BackSpace Return Return
+help_on "VEXA Input File Preview - Part A" help-preview-a
+step="the main window's Help menu over part A"
+w=$(window "$main_title")
+xdotool mousemove --window "$w" 50 10 click 1
+sleep 0.5
+xdotool key --delay 60 Down Return
+help_then_escape "VEXA Input File Preview - Part A" help-contents
+# The menu left without a choice hands the keyboard back to the screen.
+xdotool mousemove --window "$w" 50 10 click 1
+sleep 0.5
+xdotool key Escape
+in_front "VEXA Input File Preview - Part A"
+step="units typed METRIC on part A"
+# From Continue back to the units; Enter goes box by box to Continue and presses it.
+keys "VEXA Input File Preview - Part A" shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab \
+  shift+Tab shift+Tab shift+Tab ctrl+a
+type_into "VEXA Input File Preview - Part A" "METRIC"
+keys "VEXA Input File Preview - Part A" Return Return Return Return Return Return Return Return Return
+keys "Error" Return
+in_front "VEXA Input File Preview - Part A"
+keys "VEXA Input File Preview - Part A" ctrl+c
+expect_clipboard "METRIC"
+w=$(window "VEXA Input File Preview - Part A")
+import -window "$w" "$out_dir/preview-a-refused-units.png" 2>/dev/null || true
+keys "VEXA Input File Preview - Part A" Return Return Return Return Return Return Return Return Return
+keys "Error" Return # refused again
+# The correction replaces the selected text; Enter box by box back to Continue.
+type_into "VEXA Input File Preview - Part A" "U.S."
+keys "VEXA Input File Preview - Part A" Return Return Return Return Return Return Return Return
+step="preview part A"
+# A key typed in the remarks changes the file, for the save question on close below;
+# Enter goes from the remarks to Continue and on.
+keys "VEXA Input File Preview - Part A" shift+Tab x Return Return
+step="preview part B: F1, the Edit menu and its keys"
+help_on "VEXA Input File Preview - Part B" help-preview-b
+w=$(window "VEXA Input File Preview - Part B")
+import -window "$w" "$out_dir/preview-part-b.png" 2>/dev/null || true
+# Edit > Copy by its mnemonics copies the edit box, on the last cell's End Y.
+keys "VEXA Input File Preview - Part B" alt+e c
+expect_clipboard "36"
+# A click on cell 1's Surface R. puts the box there, with the keyboard.
+xdotool mousemove --window "$w" 120 66 click 1
+sleep 0.3
+keys "VEXA Input File Preview - Part B" ctrl+c
+expect_clipboard "1.5"
+keys "VEXA Input File Preview - Part B" alt+f ctrl+c # Alt+F types no "f"
+expect_clipboard "1.5"
+keys "VEXA Input File Preview - Part B" ctrl+x ctrl+c # Cut empties the box
+expect_clipboard ""
+to_clipboard "2.25"
+keys "VEXA Input File Preview - Part B" ctrl+v
+to_clipboard "other"
+keys "VEXA Input File Preview - Part B" ctrl+c
+expect_clipboard "2.25"
+to_clipboard "1.5"
+keys "VEXA Input File Preview - Part B" alt+e p alt+e t # Paste, then Cut by the menu
+expect_clipboard "1.5"
+keys "VEXA Input File Preview - Part B" alt+e p # the value as it was read
+step="Page Down in part B's grid"
+keys "VEXA Input File Preview - Part B" Page_Down ctrl+c # to the last row (11 cells)
+expect_clipboard "0"
+keys "VEXA Input File Preview - Part B" ctrl+Home ctrl+c
+expect_clipboard "1.5"
+keys "VEXA Input File Preview - Part B" shift+Tab # from the box to Continue
 step="No then Cancel on the replace warning of Save Changes"
 keys "VEXA Input File Preview - Part B" Tab Tab space # from Continue to Save Changes
 type_into "Save File As..." "$input"
@@ -187,12 +304,26 @@ keys "Warning" n
 keys "Save File As..." Escape
 in_front "VEXA Input File Preview - Part B"
 step="preview part B"
-keys "VEXA Input File Preview - Part B" Tab Tab space # past Back to Continue
+keys "VEXA Input File Preview - Part B" Tab Tab Return # past Back to Continue, Enter presses it
 step="rock specifications"
 w=$(window "Rock Simulation Specifications")
 import -window "$w" "$out_dir/rock-specifications.png" 2>/dev/null || true
+help_on "Rock Simulation Specifications" help-rock
+step="shape typed cylindrical on the rock screen"
+keys "Rock Simulation Specifications" shift+Tab shift+Tab shift+Tab ctrl+a # Continue, Back, Revert
+type_into "Rock Simulation Specifications" "cylindrical"
+keys "Rock Simulation Specifications" Return Return # to Continue, pressed
+keys "Error" Return
+keys "Rock Simulation Specifications" ctrl+c
+expect_clipboard "cylindrical"
+keys "Rock Simulation Specifications" Return Return
+keys "Error" Return # refused again: no sphere took its place
+type_into "Rock Simulation Specifications" "Spherical"
+keys "Rock Simulation Specifications" Return # to Continue
+step="rock specifications"
 keys "Rock Simulation Specifications" space # 100 rocks, the screen's defaults
 step="dimensions"
+help_on "Simulation Dimensions" help-dimensions
 type_into "Simulation Dimensions" "1"
 w=$(window "Simulation Dimensions")
 import -window "$w" "$out_dir/dimensions.png" 2>/dev/null || true
@@ -202,6 +333,7 @@ step="run of 100 rocks"
 view="$input  -  Spherical Rock:  1-ft dia., 86-lb"
 data="Analysis Point 1 Data  -  $input"
 w=$(window "$view")
+help_on "$view" help-slope-view # while the rocks roll
 # View Results has the focus and takes the key only once the last rock has stopped.
 for _ in $(seq 120); do
   import -window "$w" "$out_dir/slope-view.png" 2>/dev/null || true
@@ -231,13 +363,36 @@ for page in "A.P. 1 Bounce Height Distribution" "A.P. 1 Velocity Distribution" \
   if [ "$page" = "A.P. 1 Velocity Distribution" ]; then
     sleep 0.5
     import -window "$w" "$out_dir/velocity-distribution.png" 2>/dev/null || true
+    help_on "$page  -  $input" help-graphs
   fi
   keys "$page  -  $input" space
 done
 step="cell-end table"
-keys "Data Collected at End of Each Cell  -  $input" space
+keys "Data Collected at End of Each Cell  -  $input" Return # Enter presses Next
+step="rocks-stopped table: F1, Page Down and Ctrl+Home"
+stopped="Rocks Stopped  -  $input"
+help_on "$stopped" help-tables
+w=$(window "$stopped")
+import -window "$w" "$out_dir/rocks-stopped-top.png"
+keys "$stopped" Page_Down
+sleep 0.3
+import -window "$w" "$out_dir/rocks-stopped-paged.png"
+keys "$stopped" ctrl+Home
+sleep 0.3
+import -window "$w" "$out_dir/rocks-stopped-back.png"
+changed=$(compare -metric AE "$out_dir/rocks-stopped-top.png" "$out_dir/rocks-stopped-paged.png" null: 2>&1 || true)
+[ "${changed%% *}" != 0 ] || fail "Page Down did not scroll the table"
+back=$(compare -metric AE "$out_dir/rocks-stopped-top.png" "$out_dir/rocks-stopped-back.png" null: 2>&1 || true)
+[ "${back%% *}" = 0 ] || fail "Ctrl+Home did not bring the table's top back ($back pixels differ)"
+# Tab past the buttons to the table: Down scrolls it by a row; Tab goes on to Print.
+keys "$stopped" Tab Tab Tab Down
+sleep 0.3
+import -window "$w" "$out_dir/rocks-stopped-row.png"
+changed=$(compare -metric AE "$out_dir/rocks-stopped-back.png" "$out_dir/rocks-stopped-row.png" null: 2>&1 || true)
+[ "${changed%% *}" != 0 ] || fail "Down on the table did not scroll it"
+keys "$stopped" ctrl+Home Tab
 step="rocks-stopped table"
-keys "Rocks Stopped  -  $input" Tab Tab space # from Print past Back to Next
+keys "$stopped" Tab Tab space # from Print past Back to Next
 
 step="a click on the main window on the final options"
 w=$(window "Final Options")
@@ -255,7 +410,12 @@ in_front "Final Options"
 [ "$(cat "$work/kept.vxa")" = $'keep\r' ] || fail "the refused replace changed the file"
 
 step="final options: save the results file"
+help_on "Final Options" help-final-options
 keys "Final Options" space # Save Results to Output File kept the focus
+# The dialog proposes the input's name as a results file, in its folder.
+w=$(window "Save File As...")
+sleep 0.3
+import -window "$w" "$out_dir/save-results-dialog.png" 2>/dev/null || true
 type_into "Save File As..." "$results"
 keys "Save File As..." Return
 for _ in $(seq 50); do

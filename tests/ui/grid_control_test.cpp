@@ -2,7 +2,11 @@
 // through changes of size, and column widths that survive a new fill.
 #include "ui/results/grid_control.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace vexa {
@@ -62,6 +66,46 @@ TEST(GridControl, TextsAndWidthsSurviveFillsAndResizes)
     EXPECT_EQ(grid.text(1, 0), "a");
     EXPECT_EQ(grid.text(2, 0), "b");
     EXPECT_EQ(grid.text(3, 0), "3/0");
+}
+
+// A table pages and jumps with the usual keys, on itself and from the page's buttons.
+TEST(GridControl, PagesAndJumpsWithTheKeys)
+{
+    QWidget page;
+    auto* grid = new GridControl("grdTest", &page);
+    auto* next = new QPushButton("Next", &page);
+    grid->setGeometry(0, 0, 300, 200);
+    next->setGeometry(0, 210, 80, 30);
+    grid->fill(200, 3, label);
+    grid->setVerticalBar(true);
+    page.show();
+    QApplication::setActiveWindow(&page);
+    QScrollBar* bar = grid->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    ASSERT_GT(bar->pageStep(), 1);
+    const int step = bar->pageStep();
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), step);
+    QTest::keyClick(grid, Qt::Key_Down);
+    EXPECT_EQ(bar->value(), step + 1);
+    QTest::keyClick(grid, Qt::Key_Up);
+    QTest::keyClick(grid, Qt::Key_PageUp);
+    EXPECT_EQ(bar->value(), 0);
+    QTest::keyClick(grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), 0);
+
+    // With the focus on a button, the page keys still page the table.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_PageDown);
+    EXPECT_EQ(bar->value(), step);
+    QTest::keyClick(next, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    QTest::keyClick(next, Qt::Key_Up);
+    EXPECT_EQ(bar->value(), bar->maximum()) << "an arrow on a button is the button's";
 }
 
 } // namespace

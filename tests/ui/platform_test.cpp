@@ -3,6 +3,7 @@
 #include "ui/platform/help_viewer.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/platform/qt_platform.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QAbstractButton>
@@ -139,6 +140,33 @@ TEST(HelpFile, HasAUsefulTopicForEveryMessageAndAContentsLink)
         EXPECT_TRUE(html.contains(QString("href=\"#topic%1\"").arg(number)))
             << "listed in the contents";
     }
+}
+
+TEST(HelpFile, HasATopicForEveryScreen)
+{
+    QFile file(kHelpFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kHelpFile.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    const auto topics = parseHelpTopics(html);
+    for (int number : screenHelp::all) {
+        SCOPED_TRACE(number);
+        auto it = std::find_if(topics.begin(), topics.end(),
+                               [&](const HelpTopic& t) { return t.number == number; });
+        ASSERT_NE(it, topics.end());
+        EXPECT_GE(it->text.split(' ').size(), 40) << "a screen's topic says what it is for";
+        EXPECT_TRUE(html.contains(QString("href=\"#topic%1\"").arg(number)));
+    }
+}
+
+TEST(HelpViewer, EscapeClosesIt)
+{
+    HelpViewer viewer(kHelpFile);
+    viewer.showTopic(315);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    QApplication::setActiveWindow(&viewer);
+    EXPECT_EQ(viewer.shownTopic(), 315);
+    QTest::keyClick(viewer.browser(), Qt::Key_Escape);
+    EXPECT_FALSE(viewer.isVisible());
 }
 
 TEST(HelpViewer, LoadsTheFileAndSearchFindsTopicsByAPartialWord)

@@ -145,36 +145,76 @@ TEST_F(PreviewTest, EditBoxKeysWrapAround)
         int fromColumn, fromRow;
         Qt::Key key;
         int toColumn, toRow;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const Step steps[] = {
-        {3, 3, Qt::Key_Down, 3, 0},   {3, 0, Qt::Key_Up, 3, 3},     {7, 2, Qt::Key_Right, 1, 2},
-        {1, 2, Qt::Key_Left, 7, 2},   {0, 2, Qt::Key_Left, 7, 2},   {7, 3, Qt::Key_Tab, 1, 0},
-        {7, 1, Qt::Key_Return, 1, 2}, {4, 1, Qt::Key_Return, 5, 1}, {2, 1, Qt::Key_Right, 3, 1},
+        {3, 3, Qt::Key_Down, 3, 0},
+        {3, 0, Qt::Key_Up, 3, 3},
+        {7, 2, Qt::Key_Right, 1, 2},
+        {1, 2, Qt::Key_Left, 7, 2},
+        {0, 2, Qt::Key_Left, 7, 2},
+        {7, 3, Qt::Key_Tab, 1, 0},
+        {7, 1, Qt::Key_Return, 1, 2},
+        {4, 1, Qt::Key_Return, 5, 1},
+        {2, 1, Qt::Key_Right, 3, 1},
+        // A page stops at the first and last rows; Ctrl+Home and Ctrl+End jump to the
+        // first and last cells, Home and End alone stay in the box's text.
+        {3, 1, Qt::Key_PageDown, 3, 3},
+        {3, 2, Qt::Key_PageUp, 3, 0},
+        {3, 1, Qt::Key_End, 7, 3, Qt::ControlModifier},
+        {3, 2, Qt::Key_Home, 1, 0, Qt::ControlModifier},
+        {3, 2, Qt::Key_End, 3, 2},
     };
     for (const Step& s : steps) {
         b->moveToCell(s.fromColumn, s.fromRow);
-        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), s.key);
+        QTest::keyClick(control<QLineEdit>(b, "txtGridder"), s.key, s.modifiers);
         EXPECT_EQ(b->currentColumn(), s.toColumn) << s.fromColumn << "," << s.fromRow;
         EXPECT_EQ(b->currentRow(), s.toRow) << s.fromColumn << "," << s.fromRow;
     }
-    // A press on the grid moves the box to the cell under it and counts as a change.
+    // A press on the grid moves the box to the cell under it; it changes nothing.
     const auto& g = b->geometry();
     EXPECT_FALSE(session.project.fileModified);
     QTest::mouseClick(control<GridPicture>(b, "picChild"), Qt::LeftButton, {},
                       QPoint(g.column[6] + 3, g.rowBoundary(2) + 3));
     EXPECT_EQ(b->currentColumn(), 6);
     EXPECT_EQ(b->currentRow(), 2);
-    EXPECT_TRUE(session.project.fileModified);
-    session.project.fileModified = false;
+    EXPECT_FALSE(session.project.fileModified);
 
-    // On the buttons Tab goes round them in their order.
+    // On the buttons Tab goes round them in their order; Enter presses the focused one.
     QApplication::setActiveWindow(b);
     control<QPushButton>(b, "cmdBack")->setFocus();
     QTest::keyClick(control<QPushButton>(b, "cmdBack"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdContinue"));
-    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Return);
+    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), control<QPushButton>(b, "cmdPrint"));
+    control<QPushButton>(b, "cmdContinue")->setFocus();
+    QTest::keyClick(control<QPushButton>(b, "cmdContinue"), Qt::Key_Return);
     EXPECT_TRUE(platform.messages().empty());
+    ASSERT_NE(rockScreen(), nullptr);
+    EXPECT_TRUE(rockScreen()->isVisible());
+    EXPECT_FALSE(b->isVisible());
+}
+
+TEST_F(PreviewTest, PageDownMovesTheEditBoxByTheRowsInView)
+{
+    PreviewHeaderScreen* a = open(writeSlope("thirty.dat", 30));
+    control<QPushButton>(a, "cmdContinue")->click();
+    CellGridScreen* b = partB();
+    ASSERT_NE(b, nullptr);
+    auto* box = control<QLineEdit>(b, "txtGridder");
+    b->moveToCell(2, 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_EQ(b->currentRow(), 12);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    EXPECT_EQ(b->currentRow(), 29);
+    EXPECT_EQ(b->currentColumn(), 2);
+    // The grid follows the box: its last row is in view.
+    EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->value(),
+              control<QScrollBar>(b, "VScroll1")->maximum());
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(b->currentRow(), 0);
+    EXPECT_EQ(control<QScrollBar>(b, "VScroll1")->value(), 0);
 }
 
 TEST_F(PreviewTest, ContinueCommitsAndChecksTheTextLeftInTheEditBox)
@@ -303,6 +343,9 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     platform.answerSave(target);
     control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_FALSE(session.project.fileModified);
+    // The dialog proposed the opened file itself, lower-case extension and all.
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName, dir.filePath("two.dat"));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
@@ -315,6 +358,11 @@ TEST_F(PreviewTest, SaveChangesWritesTheGridAndClearsTheChangeMark)
     platform.cancelSave();
     control<QPushButton>(b, "cmdSaveChanges")->click();
     EXPECT_TRUE(session.project.fileModified);
+    // What was saved is what closing compares with: no question for it.
+    EXPECT_FALSE(session.inputChanged());
+    control<QLineEdit>(b, "txtGridder")->setText("4");
+    session.commitPendingEdits();
+    EXPECT_TRUE(session.inputChanged());
     session.project.fileModified = false;
 }
 

@@ -345,17 +345,16 @@ TEST(ResultPages, MainWindowDisabledWhileAPageIsShown)
     ScriptedPlatform p;
     ResultSession s(p);
     QWidget main;
-    auto* menu = new QWidget(&main);
     s.session.setMainWindow(&main);
     main.show();
     s.viewResults(makeResults(20, -1, -1));
-    EXPECT_FALSE(s.session.mainWindowEnabled() || menu->isEnabled());
+    EXPECT_FALSE(s.session.mainWindowEnabled());
     p.answerMessage(MessageButton::No);
     s.pages->dataPage().cmdNext->click();
-    EXPECT_FALSE(s.session.mainWindowEnabled() || menu->isEnabled());
+    EXPECT_FALSE(s.session.mainWindowEnabled());
     s.session.flags.closeByButton = true;
     s.session.closeFile();
-    EXPECT_TRUE(s.session.mainWindowEnabled() && menu->isEnabled());
+    EXPECT_TRUE(s.session.mainWindowEnabled());
     // The main window itself stays enabled: the pages it owns must stay usable.
     EXPECT_TRUE(main.isEnabled());
 }
@@ -376,8 +375,11 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     ASSERT_EQ(p.saveDialogs().size(), 2u);
     EXPECT_EQ(p.saveDialogs()[0].filter, "VEXA File (*.vxa)|*.vxa");
     EXPECT_EQ(p.saveDialogs()[1].filter, "Text File (*.doc)|*.doc");
-    // The results file proposes no name while the current path is an input file.
-    EXPECT_EQ(p.saveDialogs()[0].proposedName, "");
+    // The input file's name with each file's extension, in its folder.
+    const QString input = QString::fromStdString(s.session.project.currentPath);
+    ASSERT_TRUE(input.endsWith(".dat", Qt::CaseInsensitive)) << input.toStdString();
+    EXPECT_EQ(p.saveDialogs()[0].proposedName, input.chopped(3) + "vxa");
+    EXPECT_EQ(p.saveDialogs()[1].proposedName, input.chopped(3) + "doc");
 }
 
 TEST(ResultPages, PrintButtonPrintsThePageShown)

@@ -68,7 +68,7 @@ TEST_F(SetupTest, RockSpecificationsRefuseBadEntries)
     control<QPushButton>(rock, "cmdContinue")->click();
     EXPECT_EQ(platform.lastMessage().text,
               "Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.");
-    EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), "Spherical");
+    EXPECT_EQ(control<QComboBox>(rock, "cboShape")->currentText(), "spherical");
 }
 
 TEST_F(SetupTest, DimensionFieldsFollowTheShapeAndEndingCellIsChecked)

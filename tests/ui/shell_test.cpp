@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -272,6 +274,40 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
 
 // A missing folder, or a name that is a device node or a FIFO (which the save must not
 // turn into a regular file): the save error, and the file stays open with its changes.
+// The save question comes only when a text differs from the file as read or last saved:
+// a key typed and taken back (fileModified set, the texts as read) asks nothing.
+TEST_F(ShellTest, TheSaveQuestionComesOnlyForTextsThatDiffer)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(SlopeProject&)> edit;
+        bool asks;
+    } cases[] = {
+        {"taken back", [](SlopeProject&) {}, false},
+        {"remarks", [](SlopeProject& p) { p.specifications.remarks = "Edited"; }, true},
+        {"a cell", [](SlopeProject& p) { p.cellTexts[1][ColEndY] = "11"; }, true},
+        {"edited and saved",
+         [this](SlopeProject& p) {
+             p.cellTexts[1][ColEndY] = "11";
+             session.markInputSaved();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.clearCalls();
+        session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+        session.project.fileModified = true;
+        c.edit(session.project);
+        if (c.asks)
+            platform.answerMessage(MessageButton::No);
+        EXPECT_TRUE(session.closeFile());
+        EXPECT_EQ(platform.messageTexts().size(), c.asks ? 1 : 0);
+        EXPECT_TRUE(platform.allAnswersUsed());
+    }
+}
+
 TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
 {
     const struct
@@ -294,6 +330,7 @@ TEST_F(ShellTest, AFailedSaveOnCloseReportsAndKeepsTheFileOpen)
             ASSERT_EQ(::mkfifo(target.c_str(), 0666), 0);
         }
         session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+        session.project.specifications.remarks = "Edited";
         session.project.fileModified = true;
         platform.answerMessage(MessageButton::Yes);
         platform.answerSave(QString::fromStdString(target));
@@ -404,18 +441,17 @@ TEST_F(ShellTest, AFamilyIsToldWhenAnotherFamilysScreenIsMade)
     EXPECT_EQ(wired, (std::vector<QWidget*>{&first, &fresh}));
 }
 
-TEST_F(ShellTest, SaveAsProposesOnlyAnUpperCaseMatchAndAsksBeforeReplacing)
+TEST_F(ShellTest, SaveAsProposesTheCurrentNameAndAsksBeforeReplacing)
 {
-    // Proposal rule: the current path only when its last three characters are the
-    // extension in upper case.
+    // Proposal rule: the current path with the extension wanted, in its folder.
     const struct
     {
         const char* current;
         const char* ext;
         const char* proposed;
     } proposals[] = {{"/d/A.DAT", "dat", "/d/A.DAT"},
-                     {"/d/a.dat", "dat", ""},
-                     {"/d/A.DAT", "vxa", ""},
+                     {"/d/a.dat", "dat", "/d/a.dat"},
+                     {"/d/A.DAT", "vxa", "/d/A.vxa"},
                      {"", "dat", ""}};
     for (const auto& p : proposals) {
         session.project.currentPath = p.current;
@@ -580,6 +616,7 @@ TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
 
     // Yes offers the save of a changed file; cancelling it keeps the program running.
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
+    session.project.specifications.remarks = "Edited";
     session.project.fileModified = true;
     platform.answerMessage(MessageButton::Yes);
     platform.answerMessage(MessageButton::Yes);
@@ -608,17 +645,27 @@ TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
     QWidget screen;
     session.attachFileScreen(&screen);
     screen.show();
-    // The menus and the toolbar take no input; the window itself stays enabled, so that
-    // the screens it owns stay usable.
+    // The File menu, its keys and the New and Open buttons take no input; the window
+    // itself stays enabled, so that the screens it owns stay usable, and so does help.
     EXPECT_FALSE(session.mainWindowEnabled());
-    EXPECT_FALSE(window->menuBar()->isEnabled());
-    EXPECT_FALSE(window->picToolBar->isEnabled());
-    EXPECT_FALSE(window->mnuFileOpen->isEnabled());
+    EXPECT_FALSE(window->mnuFile->menuAction()->isEnabled());
+    for (QAction* action : {window->mnuFileNewInputFile, window->mnuFileOpen, window->mnuFileExit})
+        EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_FALSE(window->imgNewFile->isEnabled());
+    EXPECT_FALSE(window->imgOpen->isEnabled());
     EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(window->menuBar()->isEnabled());
+    EXPECT_TRUE(window->mnuHelp->menuAction()->isEnabled());
+    EXPECT_TRUE(window->imgHelp->isEnabled());
+    platform.clearCalls();
+    window->mnuHelpVEXAHelpTopics->trigger();
+    ASSERT_EQ(platform.calls().size(), 1u);
+    EXPECT_EQ(platform.calls()[0].kind, CallKind::HelpContents);
     screen.hide();
     EXPECT_TRUE(session.mainWindowEnabled());
+    EXPECT_TRUE(window->mnuFile->menuAction()->isEnabled());
     EXPECT_TRUE(window->mnuFileOpen->isEnabled());
-    EXPECT_TRUE(window->picToolBar->isEnabled());
+    EXPECT_TRUE(window->imgOpen->isEnabled());
 
     // Its close box asks; No keeps it.
     screen.show();

@@ -321,6 +321,9 @@ TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
     ASSERT_EQ(platform.saveDialogs().size(), 2u);
     EXPECT_EQ(platform.saveDialogs().back().defaultExtension, "bmp");
     EXPECT_EQ(platform.saveDialogs().back().filter, "Bitmap (*.bmp)|*.bmp");
+    // The input's name as a bitmap, in its folder.
+    EXPECT_EQ(platform.saveDialogs().back().proposedName,
+              VEXA_EXAMPLES_DIR "/quarry_face_bench.bmp");
     EXPECT_TRUE(platform.messages().empty());
 
     QFile file(path);

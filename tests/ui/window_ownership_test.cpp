@@ -7,17 +7,24 @@
 #include "ui/results/result_pages.h"
 #include "ui/screen_families.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
+#include "ui/wizard/wizard_screens.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 using namespace vexa;
 using namespace vexa::test;
@@ -189,6 +196,10 @@ TEST_F(WindowOwnership, ACancelledSaveOnCloseLeavesTheResultPageInFront)
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
     QWidget* page = resultPages(session)->shownPage();
+    // The remarks edited on part A before the run.
+    auto* remarks = main.findChild<QPlainTextEdit*>("txtRemarks");
+    ASSERT_NE(remarks, nullptr);
+    remarks->setPlainText("Edited remarks");
     session.project.fileModified = true;
     p.answerMessage(MessageButton::Yes); // Do you wish to close this file?
     p.answerMessage(MessageButton::Yes); // File May Have Changed. Do You Wish to Save?
@@ -239,6 +250,157 @@ TEST_F(WindowOwnership, ActivatingTheDisabledMainWindowHandsTheKeyboardToTheScre
     main.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return preview->isActiveWindow(); }, 2000));
     EXPECT_FALSE(session.mainWindowEnabled());
+}
+
+// The screens are the main window's children, and its File menu is off while they are
+// shown: their own menus and keys are not. Part B's Edit menu works by the menu and by
+// its keys, and the main window's Help menu stays at hand.
+TEST_F(WindowOwnership, PartBsEditMenuAndKeysWorkWhileTheMainWindowIsOff)
+{
+    ASSERT_TRUE(session.openPath(slopeFile));
+    button(shown("frmInputFilePreview"), "cmdContinue")->click();
+    QWidget* partB = shown("frmInputFilePreviewB");
+    ASSERT_NE(partB, nullptr);
+    EXPECT_FALSE(session.mainWindowEnabled());
+    EXPECT_FALSE(main.mnuFileOpen->isEnabled());
+    auto* edit = partB->findChild<QMenu*>("mnuEdit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->menuAction()->isEnabled());
+    for (QAction* action : edit->actions())
+        EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+    EXPECT_TRUE(main.mnuHelpVEXAHelpTopics->isEnabled());
+
+    VEXA_CONTROL(box, QLineEdit, partB, "txtGridder");
+    QApplication::setActiveWindow(partB);
+    box->setFocus();
+    box->setText("0.65");
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(p.clipboardText(), "0.65");
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(p.clipboardText(), "0.65");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), "0.65");
+    // The same through the menu's items.
+    partB->findChild<QAction*>("mnuCut")->trigger();
+    EXPECT_EQ(box->text(), "");
+    partB->findChild<QAction*>("mnuPaste")->trigger();
+    EXPECT_EQ(box->text(), "0.65");
+    box->setText("0.7");
+    partB->findChild<QAction*>("mnuCopy")->trigger();
+    EXPECT_EQ(p.clipboardText(), "0.7");
+    // A menu's mnemonic never types into the box.
+    QTest::keyClick(box, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(box->text(), "0.7");
+}
+
+// Enter presses the focused button on the screens that never had it: the wizard's
+// other buttons and the result pages.
+TEST_F(WindowOwnership, EnterPressesTheFocusedButton)
+{
+    main.newInputFile();
+    QWidget* specs = shown("frmInputFileSpecifications");
+    QPushButton* import = button(specs, "cmdImportProfile");
+    ASSERT_NE(import, nullptr);
+    QApplication::setActiveWindow(specs);
+    import->setFocus();
+    p.cancelOpen();
+    QTest::keyClick(import, Qt::Key_Return);
+    EXPECT_EQ(p.openDialogs().size(), 1u);
+    session.reset();
+
+    runToResults();
+    ASSERT_FALSE(HasFatalFailure());
+    ResultPages& pages = *resultPages(session);
+    QWidget* data = pages.shownPage();
+    QPushButton* next = button(data, "cmdNext");
+    QApplication::setActiveWindow(data);
+    next->setFocus();
+    p.answerMessage(MessageButton::No); // no statistics
+    QTest::keyClick(next, Qt::Key_Return);
+    EXPECT_TRUE(p.allAnswersUsed());
+    EXPECT_NE(pages.shownPage(), data);
+    // Space as ever.
+    QWidget* graph = pages.shownPage();
+    QPushButton* nextGraph = button(graph, "cmdNextGraph");
+    ASSERT_NE(nextGraph, nullptr);
+    QApplication::setActiveWindow(graph);
+    nextGraph->setFocus();
+    QTest::keyClick(nextGraph, Qt::Key_Space);
+    EXPECT_NE(pages.shownPage(), graph);
+}
+
+// F1 on each screen of the road shows that screen's help topic.
+TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
+{
+    const std::map<QString, int> topics = {
+        {"frmInputFileSpecifications", screenHelp::wizardSpecifications},
+        {"frmInputFileEditor", screenHelp::cellEditor},
+        {"frmInputFilePreview", screenHelp::previewPartA},
+        {"frmInputFilePreviewB", screenHelp::previewPartB},
+        {"frmRockSimulationSpecifications", screenHelp::rockSpecifications},
+        {"frmDimensions", screenHelp::dimensions},
+        {"frmSlopeProfile", screenHelp::slopeView},
+        {"frmAnalysisPointData", screenHelp::pointPages},
+        {"frmStats", screenHelp::pointPages},
+        {"frmAPBounce", screenHelp::graphPages},
+        {"frmVelocityGraph", screenHelp::graphPages},
+        {"frmDataCollected", screenHelp::tablePages},
+        {"frmRocksStopped", screenHelp::tablePages},
+        {"frmLast", screenHelp::finalOptions},
+    };
+    std::set<QString> pressed;
+    const auto pressF1 = [&](QWidget* screen) {
+        ASSERT_NE(screen, nullptr);
+        const QString name = screen->objectName();
+        p.clearCalls();
+        QApplication::setActiveWindow(screen);
+        QTest::keyClick(screen->focusWidget() ? screen->focusWidget() : screen, Qt::Key_F1);
+        ASSERT_EQ(p.calls().size(), 1u) << name.toStdString();
+        EXPECT_EQ(p.calls()[0].kind, CallKind::HelpTopic) << name.toStdString();
+        EXPECT_EQ(p.calls()[0].helpTopic, topics.at(name)) << name.toStdString();
+        pressed.insert(name);
+    };
+    main.newInputFile();
+    pressF1(shown("frmInputFileSpecifications"));
+    auto& editor = session.screens().get<CellEditorScreen>();
+    editor.show();
+    pressF1(&editor);
+    session.reset();
+
+    ASSERT_TRUE(session.openPath(slopeFile));
+    pressF1(shown("frmInputFilePreview"));
+    button(shown("frmInputFilePreview"), "cmdContinue")->click();
+    pressF1(shown("frmInputFilePreviewB"));
+    button(shown("frmInputFilePreviewB"), "cmdContinue")->click();
+    QWidget* rock = shown("frmRockSimulationSpecifications");
+    pressF1(rock);
+    VEXA_CONTROL(rocks, QLineEdit, rock, "txtNumberOfRocks");
+    rocks->setText("20");
+    button(rock, "cmdContinue")->click();
+    QWidget* dims = shown("frmDimensions");
+    pressF1(dims);
+    VEXA_CONTROL(diameter, QLineEdit, dims, "txtDiameter");
+    diameter->setText("1");
+    button(dims, "cmdStart")->click();
+    pressF1(shown("frmSlopeProfile"));
+    button(shown("frmSlopeProfile"), "cmdResults")->click();
+    ResultPages& pages = *resultPages(session);
+    for (int i = 0; i < 20 && pages.shownPage(); ++i) {
+        QWidget* page = pages.shownPage();
+        if (topics.count(page->objectName()))
+            pressF1(page);
+        if (page == &pages.lastPage())
+            break;
+        if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+            p.answerMessage(MessageButton::Yes);
+        QPushButton* next = button(page, "cmdNextGraph");
+        if (!next || !next->isVisible())
+            next = button(page, "cmdNext");
+        next->click();
+    }
+    for (const auto& [name, topic] : topics)
+        EXPECT_TRUE(pressed.count(name)) << "no F1 pressed on " << name.toStdString();
 }
 
 } // namespace

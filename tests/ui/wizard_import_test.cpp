@@ -109,6 +109,10 @@ TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
     platform.answerSave(path);
     QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
+    // The new file is offered the profile's name, in the profile's folder.
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName,
+              VEXA_TEST_DATA_DIR "/import/road_cut_points.dat");
     QByteArray example = readFile(kExample);
     example.replace(".4,175,36,199,36", ".4,175,36,200,36");
     EXPECT_EQ(readFile(path), example);

@@ -2,6 +2,7 @@
 // answered by the scripted platform and the written file read back from disk.
 #include "ui/shell/session.h"
 #include "ui/support/find_control.h"
+#include "ui/support/refused_entry.h"
 #include "ui/support/scripted_platform.h"
 #include "ui/support/wizard_driver.h"
 #include "ui/support/wizard_fixture.h"
@@ -84,7 +85,11 @@ TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)
     fillCell({".5", ".9", ".8", "0", "90", "50", "10"});
     const QString path = dir.filePath("ONE.DAT");
     platform.answerSave(path);
+    // A new file is offered no name, not that of the file last open.
+    session.project.currentPath = dir.filePath("EARLIER.DAT").toStdString();
     clickNext();
+    ASSERT_EQ(platform.saveDialogs().size(), 1u);
+    EXPECT_EQ(platform.saveDialogs()[0].proposedName, "");
 
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     ASSERT_EQ(platform.saveDialogs().size(), 1u);
@@ -343,7 +348,7 @@ TEST_F(WizardTest, EachRefusedSpecificationShowsItsMessageTopicAndFocus)
             EXPECT_TRUE(findControl<QLineEdit>(&specs(), c.emptied)->text().isEmpty());
         }
         if (QString(c.name) == "units") {
-            EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
+            EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "US");
         }
     }
 }
@@ -370,7 +375,15 @@ TEST_F(WizardTest, UnitsAreCheckedAsTypedWhateverTheListsSpelling)
         if (c.topic) {
             ASSERT_EQ(platform.messages().size(), 1u);
             EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
-            EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
+            expectRefusedTextKept(control<QComboBox>(specs(), "cboUnits"), c.typed);
+            // Nothing was put in its place: pressing on again is refused again.
+            platform.answerMessage(MessageButton::Ok);
+            QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
+            EXPECT_EQ(platform.messages().size(), 2u);
+            EXPECT_EQ(platform.lastMessage().helpTopic, c.topic);
+            EXPECT_FALSE(session.screens().existing<CellEditorScreen>() &&
+                         session.screens().existing<CellEditorScreen>()->isVisible());
+            expectRefusedTextKept(control<QComboBox>(specs(), "cboUnits"), c.typed);
         } else {
             EXPECT_TRUE(platform.messages().empty());
             ASSERT_NE(session.screens().existing<CellEditorScreen>(), nullptr);

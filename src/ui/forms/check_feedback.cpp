@@ -30,6 +30,15 @@ void setFieldText(QWidget* field, const QString& text)
         t->setPlainText(text);
 }
 
+void focusRefusedField(QWidget* field)
+{
+    field->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(field))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(field); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+}
+
 void showCheckFailure(Platform& platform, const CheckFailure& failure, const CheckFields& fields)
 {
     if (failure.resetText) {
@@ -38,7 +47,7 @@ void showCheckFailure(Platform& platform, const CheckFailure& failure, const Che
     }
     platform.error(fromLatin1(failure.message), failure.helpTopic, fromLatin1(failure.title));
     if (auto it = fields.find(failure.focus); it != fields.end())
-        it->second->setFocus();
+        focusRefusedField(it->second);
 }
 
 } // namespace vexa

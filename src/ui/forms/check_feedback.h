@@ -17,8 +17,12 @@ using CheckFields = std::map<CheckField, QWidget*>;
 QString fieldText(const QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
 
+// Gives a refused field the focus with its text selected, so that what the user types
+// next replaces it.
+void focusRefusedField(QWidget* field);
+
 // Resets the failure's field, shows its message ("Error", exclamation, OK, its topic)
-// and moves the focus.
+// and moves the focus to the field it names, its text selected.
 void showCheckFailure(Platform& platform, const CheckFailure& failure, const CheckFields& fields);
 
 // Latin-1 both ways, so every byte of the 8-bit files survives.

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -63,6 +64,9 @@ HelpViewer::HelpViewer(const QString& helpFile) : QWidget(nullptr, Qt::Window)
     connect(back, &QAction::triggered, this, &HelpViewer::back);
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+    // Esc puts the help away, as it closes a box; the screen behind gets the keyboard.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "ui/preview/preview_b_screen.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 
 #include <QKeyEvent>
@@ -51,18 +52,20 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
         const int i = order.indexOf(from);
         return i >= 0 && i + 1 < order.size() ? order[i + 1] : nullptr;
     });
-    for (QWidget* w : order.mid(1, 7))
+    // The units box takes the keys for its line edit on a real display (the box has the
+    // focus), and the line edit has them when sent to it: both are watched.
+    for (QWidget* w : order.mid(0, 8))
         enter->watch(w);
     enter->watch(units->lineEdit());
     // Any key typed into a box is a change of the file (watched after the Enter order).
-    for (QWidget* w : order.mid(1, 7))
+    for (QWidget* w : order.mid(0, 8))
         w->installEventFilter(this);
     units->lineEdit()->installEventFilter(this);
     connect(form_, &HeaderForm::edited, this, &PreviewHeaderScreen::storeFields);
     session_.preview.header = form_->fields();
 
     session_.flags.clearCloseFlags();
-    session_.attachFileScreen(this);
+    session_.attachFileScreen(this, {.helpTopic = screenHelp::previewPartA});
     resize(560, sizeHint().height());
 }
 

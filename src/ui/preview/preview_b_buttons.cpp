@@ -39,6 +39,7 @@ void CellGridScreen::saveChanges()
         return;
     }
     session_.project.fileModified = false;
+    session_.markInputSaved();
 }
 
 void CellGridScreen::backClicked()

@@ -8,16 +8,35 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace vexa {
 
-bool CellGridScreen::handleGridKey(int key)
+bool CellGridScreen::handleGridKey(const QKeyEvent& event)
 {
     const int n = geometry_.rows;
     if (n <= 0)
         return false;
     int c = column_;
     int r = row_;
-    switch (key) {
+    // A page is the rows the window shows; Page Up and Down stop at the first and last.
+    const int page = std::max(1, picGrid->height() / std::max(1, geometry_.rowBoundary(1)));
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    switch (event.key()) {
+    case Qt::Key_PageUp:
+        r = std::max(0, r - page);
+        break;
+    case Qt::Key_PageDown:
+        r = std::min(n - 1, r + page);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // Home and End alone move within the box's text.
+        if (!control)
+            return false;
+        c = event.key() == Qt::Key_Home ? 1 : 7;
+        r = event.key() == Qt::Key_Home ? 0 : n - 1;
+        break;
     case Qt::Key_Tab:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -89,11 +108,15 @@ bool CellGridScreen::eventFilter(QObject* watched, QEvent* event)
             }
     }
     if (watched == txtGridder || watched == picChild)
-        return handleGridKey(key);
-    const bool advance = key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter;
+        return handleGridKey(*keyEvent);
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool advance = key == Qt::Key_Tab || enter;
     const QList<QPushButton*> order{cmdPrint, cmdSaveChanges, cmdBack, cmdContinue};
     if (auto* button = qobject_cast<QPushButton*>(watched); button && order.contains(button)) {
-        if (advance)
+        // Enter presses a focused button, as on every screen; Tab goes round them.
+        if (enter)
+            button->click();
+        else if (advance)
             order[(order.indexOf(button) + 1) % order.size()]->setFocus();
         const bool arrow =
             key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
@@ -108,7 +131,7 @@ bool CellGridScreen::eventFilter(QObject* watched, QEvent* event)
 
 void CellGridScreen::mousePressed(QPoint pos)
 {
-    session_.project.fileModified = true;
+    // Only a changed text counts as a change of the file, not a click.
     int c = column_;
     int r = row_;
     for (int i = 0; i < 8; ++i)

@@ -4,6 +4,7 @@
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/setup/setup_state.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 
 #include <QAction>
@@ -204,7 +205,8 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
 
     session_.flags.previewBUnloading = false;
     session_.attachFileScreen(
-        this, {.skipQuestion = [&session] { return session.flags.previewBUnloading; }});
+        this, {.skipQuestion = [&session] { return session.flags.previewBUnloading; },
+               .helpTopic = screenHelp::previewPartB});
     adjustSize();
 }
 

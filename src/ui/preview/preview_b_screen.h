@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 
 namespace vexa {
 
@@ -72,7 +73,7 @@ class CellGridScreen : public QWidget
     void buildGrid();
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();
-    bool handleGridKey(int key);
+    bool handleGridKey(const QKeyEvent& event);
     // Scrolls the grid so that the edit box's cell is in the visible window.
     void keepBoxInView();
     void mousePressed(QPoint position);

@@ -29,6 +29,8 @@ PrintProgressWindow::PrintProgressWindow(Session& session)
     lblCopy->setObjectName("lblCopy");
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
+    // Enter presses it, as Space does, as on every screen.
+    cmdCancel->setAutoDefault(true);
     for (QLabel* label : {lblPrinting, lblCopy})
         label->setAlignment(Qt::AlignCenter);
 

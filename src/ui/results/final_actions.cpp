@@ -10,8 +10,6 @@
 #include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
 
-#include <filesystem>
-
 namespace vexa {
 
 void ResultPages::saveResults()
@@ -37,10 +35,6 @@ void ResultPages::savePdfReport()
     SaveValues values;
     values.saveDefaultExt = "pdf";
     values.saveFilter = "PDF Report (*.pdf)|*.pdf";
-    // The input's name with the report's extension, in the input's folder.
-    if (!session_.project.currentPath.empty())
-        values.proposedName =
-            std::filesystem::path(session_.project.currentPath).replace_extension("pdf").string();
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
     const SaveAsAnswer answer =

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
@@ -46,7 +48,11 @@ GridControl::GridControl(const char* name, QWidget* parent) : QTableView(parent)
     setModel(texts_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab or a click gives it the keys, so that its arrows scroll it too (its page puts
+    // it after its buttons, the first of which has the focus when the page is shown).
+    setFocusPolicy(Qt::StrongFocus);
+    if (parent)
+        parent->installEventFilter(this);
     setTextElideMode(Qt::ElideNone);
     setItemDelegate(new CellDelegate(this));
     QFont small = font();
@@ -174,6 +180,64 @@ void GridControl::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     placeCorner();
+}
+
+bool GridControl::scrollByKey(const QKeyEvent& event)
+{
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (event.key()) {
+    case Qt::Key_PageUp:
+        action = QAbstractSlider::SliderPageStepSub;
+        break;
+    case Qt::Key_PageDown:
+        action = QAbstractSlider::SliderPageStepAdd;
+        break;
+    case Qt::Key_Home:
+        action = control ? QAbstractSlider::SliderToMinimum : action;
+        break;
+    case Qt::Key_End:
+        action = control ? QAbstractSlider::SliderToMaximum : action;
+        break;
+    default:
+        break;
+    }
+    if (action == QAbstractSlider::SliderNoAction)
+        return false;
+    verticalScrollBar()->triggerAction(action);
+    return true;
+}
+
+void GridControl::keyPressEvent(QKeyEvent* event)
+{
+    if (scrollByKey(*event))
+        return;
+    // No current cell: the arrows scroll as the bar's arrows do.
+    switch (event->key()) {
+    case Qt::Key_Up:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        return;
+    case Qt::Key_Down:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return;
+    case Qt::Key_Home:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        return;
+    case Qt::Key_End:
+        verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+        return;
+    default:
+        break;
+    }
+    // Tab, Enter, Esc and the rest go to the page as usual.
+    event->ignore();
+}
+
+bool GridControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::KeyPress)
+        return scrollByKey(*static_cast<QKeyEvent*>(event));
+    return QTableView::eventFilter(watched, event);
 }
 
 void GridControl::placeCorner()

@@ -72,8 +72,15 @@ class GridControl : public QTableView
     // Vertical bar always shown (true) or never (false); never a horizontal bar.
     void setVerticalBar(bool shown);
 
+    // Page Up and Down, Ctrl+Home and Ctrl+End (and the arrows on the grid itself)
+    // scroll the rows; true when the key was one of them.
+    bool scrollByKey(const QKeyEvent& event);
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The page's own keys: a table pages with Page Up and Down from its buttons too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void placeCorner();

@@ -34,6 +34,7 @@ CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
                           QRect(52, 274, 150, 33));
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
+    setTabOrder(cmdNext, grdDataCollected); // the buttons first
     sizeGrid(false);
 }
 
@@ -100,6 +101,7 @@ RocksStoppedPage::RocksStoppedPage() : ResultWindow("frmRocksStopped", 5655, 447
     cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry());
     cmdClose->setVisible(false);
     cmdClose->setEnabled(false);
+    setTabOrder(cmdClose, grdRocksStopped); // the buttons first
     writeHeadings();
 }
 

@@ -70,7 +70,6 @@ QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QR
     auto* button = new QPushButton(text, page);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(geometry);
-    button->setAutoDefault(false);
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/results/grid_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
@@ -36,11 +37,12 @@ void fillGrid(GridControl& grid, const TextGrid& texts)
 
 } // namespace
 
-void ResultPages::wirePage(QWidget* page, bool escapeAlways)
+void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
 {
     Session::FileScreenOptions options;
     options.handleEscape = escapeAlways;
     options.escapeAlwaysAsks = true;
+    options.helpTopic = helpTopic;
     session_.attachFileScreen(page, options);
     if (!escapeAlways) {
         auto* window = static_cast<ResultWindow*>(page);
@@ -89,7 +91,7 @@ GraphPage& ResultPages::graphPage(GraphId id)
 ResultWindow* ResultPages::createDataPage()
 {
     auto* data = new PointDataPage;
-    wirePage(data);
+    wirePage(data, screenHelp::pointPages);
     connect(data->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Data, ResultMove::Next); });
     connect(data->cmdBack, &QPushButton::clicked, this,
@@ -104,7 +106,7 @@ ResultWindow* ResultPages::createDataPage()
 ResultWindow* ResultPages::createStatsPage()
 {
     auto* stats = new StatisticsPage;
-    wirePage(stats, false);
+    wirePage(stats, screenHelp::pointPages, false);
     connect(stats->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Stats, ResultMove::Next); });
     connect(stats->cmdBack, &QPushButton::clicked, this,
@@ -117,7 +119,7 @@ ResultWindow* ResultPages::createStatsPage()
 ResultWindow* ResultPages::createNoDataPage()
 {
     auto* noData = new NoPointDataPage;
-    wirePage(noData);
+    wirePage(noData, screenHelp::pointPages);
     // The no-data page writes the rock line when it is loaded.
     noData->lblRockInfo->setText(latinText(results().rockDescription));
     connect(noData->cmdNext, &QPushButton::clicked, this,
@@ -132,7 +134,7 @@ ResultWindow* ResultPages::createNoDataPage()
 ResultWindow* ResultPages::createCellEndPage()
 {
     auto* cellEnd = new CellEndPage;
-    wirePage(cellEnd);
+    wirePage(cellEnd, screenHelp::tablePages);
     const CellEndTable& table = results().cellEndTable;
     fillGrid(*cellEnd->grdDataCollected, table.grid);
     cellEnd->sizeGrid(table.readFromResultsFile);
@@ -150,7 +152,7 @@ ResultWindow* ResultPages::createCellEndPage()
 ResultWindow* ResultPages::createRocksStoppedPage()
 {
     auto* stopped = new RocksStoppedPage;
-    wirePage(stopped);
+    wirePage(stopped, screenHelp::tablePages);
     const RocksStoppedTable& table = results().rocksStoppedTable;
     fillGrid(*stopped->grdRocksStopped, table.grid);
     stopped->setWindowTitle(pathText(table.caption));
@@ -168,7 +170,7 @@ ResultWindow* ResultPages::createRocksStoppedPage()
 ResultWindow* ResultPages::createLastPage()
 {
     auto* last = new FinalOptionsPage;
-    wirePage(last);
+    wirePage(last, screenHelp::finalOptions);
     connect(last->cmdBack, &QPushButton::clicked, this,
             [this] { move(ResultScreen::Last, ResultMove::Back); });
     connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
@@ -183,7 +185,7 @@ ResultWindow* ResultPages::createLastPage()
 ResultWindow* ResultPages::createGraphPage(GraphId id)
 {
     GraphPage* slot = new GraphPage(id);
-    wirePage(slot);
+    wirePage(slot, screenHelp::graphPages);
     const GraphPageDesign& d = slot->design();
     RunResults& r = results();
     // What the end of the run (or the file) built is shown at once; the

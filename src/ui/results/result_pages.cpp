@@ -57,7 +57,8 @@ ResultPages::ResultPages(Session& session) : QObject(&session), session_(session
         ResultScreen::RocksStopped, none, [this] { return createRocksStoppedPage(); },
         [this]() -> QWidget* {
             rocksStoppedPage().writeHeadings();
-            return nullptr;
+            // Its first button, not the table that Tab also reaches.
+            return rocksStoppedPage().cmdPrint;
         });
     addPage(
         ResultScreen::Last, none, [this] { return createLastPage(); },

@@ -113,7 +113,7 @@ class ResultPages : public QObject
     void buildGraph(GraphId id);
     void closeFileByButton();
 
-    void wirePage(QWidget* page, bool escapeAlways = true);
+    void wirePage(QWidget* page, int helpTopic, bool escapeAlways = true);
     // The factories the session calls when a page is first asked for.
     ResultWindow* createDataPage();
     ResultWindow* createStatsPage();

@@ -7,6 +7,7 @@
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/setup/run_starter.h"
 #include "ui/setup/setup_state.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 
 #include <QGroupBox>
@@ -101,7 +102,7 @@ DimensionsScreen::DimensionsScreen(Session& session)
     for (QWidget* w : {txtDiameter, txtLength, txtThickness, txtEndingCellNumber})
         enter->watch(w);
 
-    session_.attachFileScreen(this);
+    session_.attachFileScreen(this, {.helpTopic = screenHelp::dimensions});
     adjustSize();
 }
 

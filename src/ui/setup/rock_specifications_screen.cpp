@@ -8,6 +8,7 @@
 #include "ui/forms/typed_combo_box.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 
 #include <QGroupBox>
@@ -99,7 +100,7 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     auto* shapeEnter = new EnterKeyOrder(this, [this](QWidget*) { return cmdContinue; });
     shapeEnter->watch(cboShape->lineEdit());
 
-    session_.attachFileScreen(this);
+    session_.attachFileScreen(this, {.helpTopic = screenHelp::rockSpecifications});
     adjustSize();
 }
 

@@ -2,6 +2,7 @@
 #include "ui/shell/file_screen_filter.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace vexa {
@@ -16,6 +17,14 @@ FileScreenFilter::FileScreenFilter(Session& session, QWidget* window,
         esc->setContext(Qt::WindowShortcut);
         connect(esc, &QShortcut::activated, this, &FileScreenFilter::escapePressed);
     }
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] {
+        if (options_.helpTopic != 0)
+            session_.platform().showHelpTopic(options_.helpTopic);
+        else
+            session_.platform().showHelpContents();
+    });
 }
 
 bool FileScreenFilter::skip() const
@@ -48,6 +57,9 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         // control always shows it, not only after the toolkit's own Tab handling. Showing
         // a window clears the mark, so it is set again each time.
         window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        // Enter on a focused button presses it, as Space does, on every screen.
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            button->setAutoDefault(true);
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
         session_.screenShownOrActivated(window_);

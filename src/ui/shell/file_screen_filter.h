@@ -1,5 +1,5 @@
 // Event filter that gives a file screen the shared rules: main window disabled while
-// it is active, Esc and the close box asking the close question.
+// it is active, Esc and the close box asking the close question, F1 showing its help.
 #pragma once
 
 #include "ui/shell/session.h"

@@ -58,6 +58,19 @@ MainWindow::MainWindow(Session& session) : session_(session)
     buildPictures();
 
     connect(&session_, &Session::fileClosed, this, [this] { session_.setMainWindowEnabled(true); });
+    connect(&session_, &Session::mainWindowEnabledChanged, this, &MainWindow::takeInput);
+}
+
+void MainWindow::takeInput(bool enabled)
+{
+    // Only what starts or opens another file is switched off: the Help menu and the
+    // help button stay, and the screens this window owns keep their own menus and keys.
+    mnuFile->menuAction()->setEnabled(enabled);
+    for (QAction* action : mnuFile->actions())
+        action->setEnabled(enabled);
+    imgNewFile->setEnabled(enabled);
+    imgOpen->setEnabled(enabled);
+    centre_->setEnabled(enabled);
 }
 
 MainWindow::~MainWindow()
@@ -72,6 +85,7 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu("&File");
     file->setObjectName("mnuFile");
+    mnuFile = file;
     mnuFileNewInputFile = file->addAction("&New Input File");
     mnuFileNewInputFile->setObjectName("mnuFileNewInputFile");
     mnuFileNewInputFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -84,6 +98,17 @@ void MainWindow::buildMenus()
 
     QMenu* help = menuBar()->addMenu("&Help");
     help->setObjectName("mnuHelp");
+    mnuHelp = help;
+    // While a screen is open the Help menu is used over it: a menu left without a choice
+    // hands the keyboard back to the screen, a choice leaves it to the help it shows.
+    connect(help, &QMenu::triggered, this, [this] { helpMenuChose_ = true; });
+    connect(help, &QMenu::aboutToHide, this, [this] {
+        helpMenuChose_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!helpMenuChose_)
+                passActivationOn();
+        });
+    });
     mnuHelpVEXAHelpTopics = help->addAction("VEXA &Help Topics");
     mnuHelpVEXAHelpTopics->setObjectName("mnuHelpVEXAHelpTopics");
     mnuHelpSearchForHelpOn = help->addAction("&Search For Help On...");
@@ -273,7 +298,8 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::passActivationOn()
 {
-    if (session_.mainWindowEnabled() || !isActiveWindow())
+    // An open menu of this window is in use (the Help menu over a screen).
+    if (session_.mainWindowEnabled() || !isActiveWindow() || QApplication::activePopupWidget())
         return;
     // An open box or dialog first: it is what the screen waits for.
     QWidget* target = QApplication::activeModalWidget();

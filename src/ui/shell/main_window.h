@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTimer>
 #include <QToolButton>
 
@@ -33,6 +34,8 @@ class MainWindow : public QMainWindow
     QTimer* versionsTimer;
     QTimer* disclaimerTimer;
 
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
     QAction* mnuFileNewInputFile;
     QAction* mnuFileOpen;
     QAction* mnuFileExit;
@@ -63,11 +66,16 @@ class MainWindow : public QMainWindow
     // While a file screen is active the main window takes no input; one activated
     // (a click on it, with a window manager) hands the keyboard back to that screen.
     void passActivationOn();
+    // The File menu, its keys, the New and Open buttons and the window's contents take
+    // input, or not while a file screen is open.
+    void takeInput(bool enabled);
 
     Session& session_;
     QWidget* centre_;
     int toolTipSelector_ = 0;
     bool exiting_ = false;
+    // An item of the Help menu was chosen since the menu last closed.
+    bool helpMenuChose_ = false;
 };
 
 } // namespace vexa

@@ -2,15 +2,19 @@
 #include "ui/shell/session.h"
 
 #include "ui/shell/file_screen_filter.h"
+#include "ui/shell/menu_keys_filter.h"
 #include "ui/shell/shell_texts.h"
 
-#include <QAction>
+#include <QCoreApplication>
 
 namespace vexa {
 
 Session::Session(Platform& platform, QObject* parent) : QObject(parent), platform_(platform)
 {
     platform_.setAskerSource([this] { return askingWindow(); });
+    // Every box of the program, those of the dialogs too.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new MenuKeysFilter(this));
 }
 
 Session::~Session()
@@ -64,13 +68,7 @@ void Session::screenHidden(QWidget* window)
 void Session::setMainWindowEnabled(bool enabled)
 {
     mainWindowEnabled_ = enabled;
-    if (!mainWindow_)
-        return;
-    for (QWidget* child : mainWindow_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!child->isWindow())
-            child->setEnabled(enabled);
-    for (QAction* action : mainWindow_->findChildren<QAction*>())
-        action->setEnabled(enabled);
+    emit mainWindowEnabledChanged(enabled);
 }
 
 void Session::updateMainWindowEnabled()
@@ -130,6 +128,10 @@ void Session::reset()
     project.currentPath = std::move(keptPath);
     project.cellTexts = std::move(keptCells);
     results.reset();
+    // A return from the results keeps the input on the screens, and with it what it is
+    // compared with on close.
+    if (!flags.returnedFromResults)
+        savedInput_.reset();
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

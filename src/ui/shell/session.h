@@ -109,8 +109,10 @@ class Session : public QObject
     QWidget* askingWindow() const;
     // Deletes every screen made so far (before the main window that owns them goes).
     void deleteScreens();
-    // "Disabled" takes the input from the window's contents, its menus and its actions;
-    // the window itself stays enabled, since Qt would disable the screens it owns too.
+    // "Disabled" takes the input from the main window's own File menu, toolbar and
+    // contents (mainWindowEnabledChanged): the window itself stays enabled, since Qt would
+    // disable the screens it owns too, and so do the menus and keys of those screens and
+    // the main window's Help menu.
     void setMainWindowEnabled(bool enabled);
     bool mainWindowEnabled() const { return mainWindowEnabled_; }
     // Enabled exactly when no attached file screen is visible.
@@ -167,6 +169,14 @@ class Session : public QObject
     // Preview part A's fields, while it is open, become project.specifications (before
     // the project is written).
     void storeHeaderInProject();
+    // What the screens hold of the input file is what was read or last saved: the
+    // close command asks to save only when it differs again (a click or a key typed and
+    // taken back changes nothing).
+    void markInputSaved();
+    // Whether the input file was edited (fileModified) and its texts on the screens now
+    // differ from those read or last saved (an edit box's text counts once committed:
+    // commitPendingEdits).
+    bool inputChanged() const;
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
@@ -175,7 +185,10 @@ class Session : public QObject
     void reset();
     // The save-as routine with the given default extension and filter: the path to
     // write, or nothing when the save was cancelled or failed (its box already shown).
-    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter);
+    // The dialog proposes `proposedName` when given, else the routine's own name from
+    // the current path.
+    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter,
+                                  const std::optional<QString>& proposedName = std::nullopt);
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).
     SaveAsPlatform& saveAsPlatform();
@@ -193,7 +206,8 @@ class Session : public QObject
     bool confirmClose(CloseTrigger trigger, bool extraSkip = false, bool flagsSpareQuestion = true);
 
     // Makes a file screen follow the shared rules: the main window is disabled while it
-    // is active; Esc and its close box ask the close question (unless options say no).
+    // is active; Esc and its close box ask the close question (unless options say no);
+    // F1 shows its help topic.
     struct FileScreenOptions
     {
         bool handleEscape = true;
@@ -203,6 +217,8 @@ class Session : public QObject
         // Extra reason not to ask (e.g. preview part B's previewBUnloading).
         std::function<bool()> skipQuestion;
         bool centreHorizontally = true;
+        // The topic F1 shows (ui/shell/screen_help_topics.h); 0: the help's contents.
+        int helpTopic = 0;
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
@@ -223,6 +239,8 @@ class Session : public QObject
     void setupModelChanged();
     // closeFile() finished: the main window is back in its start state.
     void fileClosed();
+    // The main window is to take input again, or no longer (setMainWindowEnabled).
+    void mainWindowEnabledChanged(bool enabled);
 
   private:
     friend class FileScreenFilter;
@@ -245,6 +263,16 @@ class Session : public QObject
     // Set while reset() and closeFile() close screens: no close box asks then.
     bool closingScreens_ = false;
     std::unique_ptr<SaveAsPlatform> saveAsPlatform_;
+    // The input file's header and cell texts as the screens hold them.
+    struct InputTexts
+    {
+        InputSpecifications specifications;
+        std::vector<CellTexts> cells;
+        bool operator==(const InputTexts&) const = default;
+    };
+    InputTexts inputTexts() const;
+    // Those texts as read or last saved; none while no input file is open.
+    std::optional<InputTexts> savedInput_;
 };
 
 } // namespace vexa

@@ -10,6 +10,7 @@
 #include "io/results_file.h"
 #include "io/safe_write.h"
 #include "model/run_results.h"
+#include "model/slope_rules.h"
 #include "ui/shell/shell_texts.h"
 
 #include <QImageReader>
@@ -80,11 +81,14 @@ void Session::announceReplacedCurrentPath()
                              pathText(analysis::statisticsPageCaption(1, path)));
 }
 
-std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter)
+std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter,
+                                       const std::optional<QString>& proposedName)
 {
     SaveValues values;
     values.saveDefaultExt = bytes(defaultExt);
     values.saveFilter = bytes(filter);
+    if (proposedName)
+        values.proposedName = pathBytes(*proposedName);
     const SaveAsAnswer answer = vexa::saveAs(values, project.currentPath, saveAsPlatform());
     if (answer.replacedCurrentPath)
         announceReplacedCurrentPath();
@@ -103,8 +107,10 @@ bool Session::openPath(const QString& path)
     case OpenTarget::LegacyInput:
         // The preview shows what was read even when the reading failed part way; a file
         // that could not be opened at all shows nothing.
-        if (inputFile_ && (opened.outcome.ok() || isContentFailure(opened.outcome.condition)))
+        if (inputFile_ && (opened.outcome.ok() || isContentFailure(opened.outcome.condition))) {
             inputFile_();
+            markInputSaved();
+        }
         if (!opened.outcome.ok()) {
             showFileError(FileErrorTable::Open, opened.outcome.condition);
             return false;
@@ -160,10 +166,29 @@ void Session::storeHeaderInProject()
         project.specifications = *preview.header;
 }
 
+Session::InputTexts Session::inputTexts() const
+{
+    InputTexts texts{preview.header ? *preview.header : project.specifications,
+                     preview.cells ? *preview.cells : project.cellTexts};
+    // The cells a save writes: as many as the header says.
+    texts.cells.resize(static_cast<size_t>(wholeCellCount(texts.specifications.numberOfCells)));
+    return texts;
+}
+
+void Session::markInputSaved()
+{
+    savedInput_ = inputTexts();
+}
+
+bool Session::inputChanged() const
+{
+    return project.fileModified && (!savedInput_ || inputTexts() != *savedInput_);
+}
+
 bool Session::closeFile()
 {
     commitPendingEdits();
-    if (project.fileModified &&
+    if (inputChanged() &&
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {
         project.fileModified = false;

@@ -5,6 +5,7 @@
 #include "model/unit_system.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_job.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/slope_image_output.h"
@@ -68,6 +69,12 @@ SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
         b->setVisible(false);
         // Enter on a focused button presses it, as Space does.
         b->setAutoDefault(true);
+        // The style's faint focus tint is lost on the teal: a thick light frame shows it.
+        b->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #efefef; color: black; border: 2px solid #404040;"
+            " border-radius: 3px; padding: 5px 12px; }"
+            "QPushButton:focus { border: 4px solid #ffd200; padding: 3px 10px; }"
+            "QPushButton:pressed { background: #c8c8c8; }"));
         return b;
     };
     cmdResults = makeButton("cmdResults", "View Results");
@@ -80,6 +87,7 @@ SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
     Session::FileScreenOptions options;
     options.handleEscape = false; // Esc means "end the run" while the rocks roll
     options.centreHorizontally = false;
+    options.helpTopic = screenHelp::slopeView;
     session_.attachFileScreen(this, options);
 
     layoutControls();

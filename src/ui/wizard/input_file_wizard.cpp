@@ -47,12 +47,8 @@ void InputFileWizard::enterSlopeProfileInformation()
         auto applyReset = [&] {
             if (!failure->resetText)
                 return;
-            const QString text = latinText(*failure->resetText);
-            QWidget* w = widgetOf(failure->resetField);
-            if (auto* edit = qobject_cast<QLineEdit*>(w))
-                edit->setText(text);
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
-                combo->setEditText(text);
+            if (QWidget* w = widgetOf(failure->resetField))
+                setFieldText(w, latinText(*failure->resetText));
         };
         // The number of cells is emptied before its message, the other fields after.
         const bool before = failure->resetField == CheckField::NumberOfCells;
@@ -64,7 +60,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         if (!before)
             applyReset();
         if (QWidget* w = widgetOf(failure->focus))
-            w->setFocus();
+            focusRefusedField(w);
         return;
     }
 
@@ -165,7 +161,13 @@ void InputFileWizard::finish()
     }
     storeNumbers(currentCell_, texts);
 
-    const std::optional<QString> path = session_.saveAs(texts::dataExt, texts::dataFilter);
+    // A new file has no name of its own yet; an imported one takes its profile's.
+    const QString proposed =
+        importedProfile_.isEmpty()
+            ? QString()
+            : pathText(proposedSaveName(pathBytes(importedProfile_), texts::dataExt));
+    const std::optional<QString> path =
+        session_.saveAs(texts::dataExt, texts::dataFilter, proposed);
     if (!path)
         return;
     std::vector<CellValues> rows;
@@ -189,7 +191,7 @@ void InputFileWizard::refuse(const WizardRefusal& refusal)
 {
     session_.platform().error(latinText(refusal.message), refusal.helpTopic);
     if (refusal.focus != WizardField::None)
-        editor().boxes()[static_cast<size_t>(refusal.focus)]->setFocus();
+        focusRefusedField(editor().boxes()[static_cast<size_t>(refusal.focus)]);
 }
 
 void InputFileWizard::backToPriorCell()
@@ -224,6 +226,7 @@ void InputFileWizard::backToSpecifications()
 
 void InputFileWizard::unload()
 {
+    importedProfile_.clear();
     session_.screens().close<WizardHeaderScreen>();
     session_.screens().close<CellEditorScreen>();
     header_ = InputFileHeader{};
@@ -277,6 +280,7 @@ void InputFileWizard::setFinish(bool finish)
 
 void InputFileWizard::returnToStart()
 {
+    importedProfile_.clear();
     CellEditorScreen& e = editor();
     table_.clear();
     for (QLineEdit* box : e.boxes())

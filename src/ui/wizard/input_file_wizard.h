@@ -69,6 +69,9 @@ class InputFileWizard : public QObject
     QString lastEndX_;
     QString lastEndY_;
     bool backToSpecifications_ = false;
+    // The profile the cells were last imported from (empty when typed): Finish proposes
+    // its name as an input data file, in its folder.
+    QString importedProfile_;
 };
 
 } // namespace vexa

@@ -102,6 +102,7 @@ void InputFileWizard::importProfile()
                           MessageButtons::Ok, kImportHelpTopic});
     }
 
+    importedProfile_ = *profile;
     // A fresh cell table holding the imported texts; the editor starts again at cell 1
     // and, as after "Back to prior cell", every Next shows the stored cell.
     table_.assign(imported.cells.size(), WizardCellRow{});

@@ -4,6 +4,7 @@
 #include "ui/forms/enter_moves_focus.h"
 #include "ui/forms/typed_combo_box.h"
 #include "ui/platform/platform.h"
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/wizard/input_file_wizard.h"
 
@@ -65,7 +66,7 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
     // Loading: empty boxes, centred, the close flags cleared.
     emptyBoxes();
     session.flags.clearCloseFlags();
-    session.attachFileScreen(this);
+    session.attachFileScreen(this, {.helpTopic = screenHelp::wizardSpecifications});
 }
 
 void WizardHeaderScreen::emptyBoxes()
@@ -179,7 +180,7 @@ CellEditorScreen::CellEditorScreen(Session& session, InputFileWizard& wizard)
     connect(cmdBack, &QPushButton::clicked, &wizard, &InputFileWizard::backToPriorCell);
     connect(cmdEditInputFileSpecifications, &QPushButton::clicked, &wizard,
             &InputFileWizard::backToSpecifications);
-    session.attachFileScreen(this);
+    session.attachFileScreen(this, {.helpTopic = screenHelp::cellEditor});
 }
 
 std::array<QLineEdit*, 7> CellEditorScreen::boxes() const
