@@ -281,7 +281,9 @@ TEST(ResultsNavigation, RemarksEditedOnPointTwoCarryOver)
     s.pages->dataPage().txtRemarks->setPlainText("Edited on point 2");
     walk(p, s, {{'N', "nodata3"}});
     EXPECT_EQ(s.pages->noDataPage().txtRemarks->toPlainText(), "Edited on point 2");
-    EXPECT_EQ(s.session.results->remarks, "Edited on point 2");
+    // The pages keep the edit in their model; the results stay as the run left them.
+    EXPECT_EQ(s.session.resultPagesModel.remarks, "Edited on point 2");
+    EXPECT_EQ(s.session.results->remarks, "Talus above the road");
 }
 
 TEST(ResultsNavigation, EntryPagesShowThePointsTexts)

@@ -105,10 +105,10 @@ ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
     return session_.screens().existing<ResultWindow>(keyOf(screen, graph));
 }
 
-RunResults& ResultPages::results()
+const RunResults& ResultPages::results() const
 {
     if (!session_.results)
-        session_.results = std::make_shared<RunResults>();
+        qFatal("the result pages were asked for results the session does not hold");
     return *session_.results;
 }
 
@@ -170,41 +170,54 @@ void ResultPages::showSlopeView()
     bringToFront(view);
 }
 
-void ResultPages::takeRemarks(const QString& text)
+void ResultPages::keepRemarks(const QString& text)
 {
-    results().remarks = text.toLatin1().toStdString();
+    session_.resultPagesModel.remarks = text.toLatin1().toStdString();
 }
 
 void ResultPages::fillPoint(int point)
 {
-    fillPointPages(dataPage(), statsPage(), results(), point, path());
+    pointShown_ = point;
+    const QString remarks = latinText(session_.resultPagesModel.remarks);
+    fillPointPages(dataPage(), statsPage(), results(), point, path(), remarks);
     setRockLine(dataPage(), statsPage(), latinText(results().rockDescription));
 }
 
 void ResultPages::fillNoData(int point)
 {
-    fillNoDataPage(noDataPage(), results(), point, path());
+    noDataPointShown_ = point;
+    const QString remarks = latinText(session_.resultPagesModel.remarks);
+    fillNoDataPage(noDataPage(), results(), point, path(), remarks);
     noDataPage().lblRockInfo->setText(latinText(results().rockDescription));
 }
 
-void ResultPages::enterAfterRun()
+bool ResultPages::enterAfterRun()
 {
+    if (!session_.results)
+        return false;
+    session_.resultPagesModel.remarks = session_.results->remarks;
     go(vexa::enterAfterRun(nav, points()));
+    return true;
 }
 
-void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
+bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
 {
+    if (!session_.results)
+        return false;
     // A fresh file: a close confirmed on the last one no longer spares the question.
     session_.flags.clearCloseFlags();
     session_.project.currentPath = texts.currentPath;
-    results().remarks = texts.remarks;
-    results().rockDescription = texts.rockDescription;
+    session_.resultPagesModel.remarks = texts.remarks;
     go(vexa::enterFromFile(nav, points()));
+    return true;
 }
 
-void ResultPages::viewResultsAgain()
+bool ResultPages::viewResultsAgain()
 {
+    if (!session_.results)
+        return false;
     go(vexa::viewResultsAgain(nav, points()));
+    return true;
 }
 
 void ResultPages::goToInputPreview()
@@ -234,6 +247,8 @@ void ResultPages::closeFileByButton()
 void ResultPages::closeAll()
 {
     nav = ResultNavigation{};
+    pointShown_ = 1;
+    noDataPointShown_ = 1;
     // A page may be closing the file from one of its own buttons: it goes later.
     for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
         session_.screens().close<ResultWindow>(k);

@@ -47,6 +47,14 @@ struct SetupModel
     }
 };
 
+// The result pages of the open results: the remarks box the analysis point pages share,
+// as last edited (the results keep the remarks the run or the file gave). Set when the
+// pages are entered; the saves, the reports and the printed pages read it.
+struct ResultPagesModel
+{
+    std::string remarks;
+};
+
 // The preview parts of an opened input file, present while their screen is open.
 struct PreviewModel
 {
