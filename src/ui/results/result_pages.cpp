@@ -5,7 +5,6 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/preview/preview_a_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
@@ -225,8 +224,7 @@ void ResultPages::goToInputPreview()
     session_.flags.goToPreviewUnderway = true;
     session_.flags.returnedFromResults = true;
     session_.reset();
-    if (session_.screens().has<PreviewHeaderScreen>())
-        session_.screens().get<PreviewHeaderScreen>().show();
+    emit inputPreviewRequested();
     session_.flags.goToPreviewUnderway = false;
 }
 

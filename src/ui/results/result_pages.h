@@ -65,6 +65,11 @@ class ResultPages : public QObject
     void printCellEndTable();
     void printRocksStoppedTable();
 
+  signals:
+    // "Go To Input File Preview" after its reset: the preview's part A is shown.
+    void inputPreviewRequested();
+
+  public:
     // The reset: the navigation state back to its start, every page closed.
     void closeAll();
 

@@ -1,6 +1,6 @@
 // The print buttons of the setup and preview screens: their jobs, with the texts of the
 // session's models.
-#include "ui/printing/install_printing.h"
+#include "ui/install_printing.h"
 
 #include "ui/pages/input_page_texts.h"
 #include "ui/preview/preview_b_screen.h"
