@@ -16,7 +16,7 @@ namespace vexa {
 
 void ResultPages::saveResults()
 {
-    RunResults& r = *session_.results;
+    RunResults& r = pagedResults();
     // The file holds every chart the paging builds; one passed over by Back is built now.
     analysis::buildMissingDistributions(r);
     if (writeResultsFile(r, session_.project.currentPath, session_.resultPagesModel.remarks,

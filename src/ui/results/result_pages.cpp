@@ -106,9 +106,23 @@ ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
 
 const RunResults& ResultPages::results() const
 {
+    return const_cast<ResultPages*>(this)->pagedResults();
+}
+
+RunResults& ResultPages::pagedResults()
+{
+    if (!session_.resultPagesModel.paged)
+        qFatal("the result pages were asked for results before they were entered");
+    return *session_.resultPagesModel.paged;
+}
+
+bool ResultPages::takeResults()
+{
     if (!session_.results)
-        qFatal("the result pages were asked for results the session does not hold");
-    return *session_.results;
+        return false;
+    if (!session_.resultPagesModel.paged)
+        session_.resultPagesModel.paged = std::make_shared<RunResults>(*session_.results);
+    return true;
 }
 
 QString ResultPages::path() const
@@ -192,7 +206,7 @@ void ResultPages::fillNoData(int point)
 
 bool ResultPages::enterAfterRun()
 {
-    if (!session_.results)
+    if (!takeResults())
         return false;
     session_.resultPagesModel.remarks = session_.results->remarks;
     go(vexa::enterAfterRun(nav, points()));
@@ -201,7 +215,7 @@ bool ResultPages::enterAfterRun()
 
 bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
 {
-    if (!session_.results)
+    if (!takeResults())
         return false;
     // A fresh file: a close confirmed on the last one no longer spares the question.
     session_.flags.clearCloseFlags();
@@ -213,7 +227,7 @@ bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
 
 bool ResultPages::viewResultsAgain()
 {
-    if (!session_.results)
+    if (!takeResults())
         return false;
     go(vexa::viewResultsAgain(nav, points()));
     return true;

@@ -103,9 +103,15 @@ class ResultPages : public QObject
     // The page if it lives now (nullptr otherwise); never creates it.
     ResultWindow* existingPage(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
 
-    // The session's results; the entries show nothing without them, so every page made
+    // The results as the pages show them (Session::resultPagesModel.paged), made from
+    // the session's by the entries, which show nothing without them: every page made
     // has them until the reset closes it.
     const RunResults& results() const;
+    // The same, for the distributions the paging and the saves build.
+    RunResults& pagedResults();
+    // Makes the paged results from the session's when there are none yet; false when
+    // the session holds no results.
+    bool takeResults();
     QString path() const;
     ResultPoints points();
 

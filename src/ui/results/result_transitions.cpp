@@ -59,14 +59,15 @@ void ResultPages::go(const ResultStep& step)
             view->showRunTotals();
 }
 
-// The distributions of points 2 and 3 after a run are built when Next reaches them.
+// The distributions of points 2 and 3 after a run are built when Next reaches them, in
+// the pages' own copy of the results.
 void ResultPages::buildGraph(GraphId id)
 {
     GraphPage& page = graphPage(id);
     const GraphPageDesign& d = page.design();
     if (d.point < 2 || nav.ResultsFromFile)
         return;
-    RunResults& r = *session_.results;
+    RunResults& r = pagedResults();
     const size_t k = static_cast<size_t>(d.point);
     // The caption shows the path as it stands now (a save may have replaced it).
     r.filePath = session_.project.currentPath;
