@@ -1,7 +1,7 @@
 // vexa-run: the main job on any machine, with or without a screen.
 #include "app/runner/runner.h"
-#ifdef VEXA_RUNNER_PDF
-#include "app/runner_pdf/runner_pdf.h"
+#ifdef VEXA_RUN_PDF_LIBRARY
+#include "app/runner/pdf_report_loader.h"
 #endif
 
 #include <unistd.h>
@@ -32,9 +32,10 @@ int main(int argc, char** argv)
     vexa::runner::RunnerEnvironment environment;
     environment.interrupted = &interrupted;
     environment.progress = isatty(STDERR_FILENO) != 0;
-#ifdef VEXA_RUNNER_PDF
-    const std::unique_ptr<vexa::runner::PdfReports> reports = vexa::runner::makePdfReports();
-    environment.pdfReports = reports.get();
+#ifdef VEXA_RUN_PDF_LIBRARY
+    vexa::runner::LoadedPdfReports reports(
+        vexa::runner::pdfLibraryPaths(VEXA_RUN_PDF_LIBRARY, VEXA_RUN_PDF_INSTALLED));
+    environment.pdfReports = &reports;
 #endif
     return vexa::runner::runVexaRun(args, std::cout, std::cerr, environment);
 }

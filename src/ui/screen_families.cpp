@@ -1,9 +1,12 @@
-// The families of screens, installed in the order of the work flow.
+// The families of screens, installed in the order of the work flow, and the one step
+// that leads back against the family order.
 #include "ui/screen_families.h"
 
+#include "ui/install_printing.h"
 #include "ui/preview/install_preview.h"
-#include "ui/printing/install_printing.h"
+#include "ui/preview/preview_a_screen.h"
 #include "ui/results/install_results.h"
+#include "ui/results/result_pages.h"
 #include "ui/setup/install_setup.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
@@ -19,6 +22,16 @@ void installScreenFamilies(Session& session)
     installSlopeViewScreens(session);
     installResultScreens(session);
     installPrinting(session);
+    connectInputPreviewReturn(session);
+}
+
+void connectInputPreviewReturn(Session& session)
+{
+    QObject::connect(resultPages(session), &ResultPages::inputPreviewRequested, &session,
+                     [&session] {
+                         if (session.screens().has<PreviewHeaderScreen>())
+                             session.screens().get<PreviewHeaderScreen>().show();
+                     });
 }
 
 } // namespace vexa

@@ -1,11 +1,11 @@
 // The graph pages: label interval, charts built on demand, Copy Graph and Print Graph.
 #include "results_fixture.h"
+#include "ui/pages/graph_page_drawing.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/graphs/graph_pages.h"
-#include "ui/results/graphs/graph_print.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
@@ -220,7 +220,6 @@ TEST(GraphPages, PrintGraphThreeCopies)
     EXPECT_EQ(progress.lblCopy->text(), "3 Copies");
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(page.isVisible());
-    EXPECT_EQ(page.chart->graphTitle(), "");
     EXPECT_EQ(page.chart->size(), onScreen);
     // The drawing is laid out for the screen again, not left at the printed size.
     QApplication::processEvents();
@@ -259,7 +258,7 @@ TEST(GraphPages, CancelledPrintChangesNothing)
 }
 
 // The printed chart lies in a landscape box across the printable width, with its
-// title whole above it, and the page's chart keeps its screen size and title.
+// title whole above it; the page's chart is not touched.
 TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
 {
     ScriptedPlatform p;
@@ -269,7 +268,6 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     const QSize onScreen = page.chart->size();
     const QString title = "Analysis Point 1 Bounce Height Distribution - " + QString(60, 'x') +
                           "/a/long/folder/name/of/the/slope.dat";
-    page.chart->setGraphTitle(title);
 
     // A letter page at 100 dpi.
     QImage paper(850, 1100, QImage::Format_RGB32);
@@ -278,7 +276,7 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
-        drawGraphPage(painter, paper, *page.chart);
+        drawGraphPage(painter, paper, graphChart(page.id(), page.chart->data()), title);
     }
     QRect drawn;
     for (int y = 0; y < paper.height(); ++y)
@@ -292,5 +290,40 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     EXPECT_GT(drawn.height(), 0.5 * drawn.width());
     EXPECT_GE(drawn.left(), 850 / 17 - 2);
     EXPECT_EQ(page.chart->size(), onScreen);
-    EXPECT_EQ(page.chart->graphTitle(), title);
+}
+
+// The page's control and the painter of the printed pages draw one chart: laid out at
+// the control's size, both give the same picture, pixel for pixel, for a distribution
+// and an along-slope graph.
+TEST(GraphPages, ThePrintedChartIsTheChartTheScreenShows)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    s.viewResults(makeResults(20, -1, -1));
+    GraphPage* page = &toFirstGraph(p, s);
+    for (const char* name : {"frmAPBounce", "frmBounceHeight"}) {
+        while (page->objectName() != name) {
+            page->cmdNextGraph->click();
+            page = qobject_cast<GraphPage*>(s.pages->shownPage());
+            ASSERT_NE(page, nullptr);
+        }
+        const QSize size = page->chart->size();
+        auto draw = [&](auto&& render) {
+            QImage image(size, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            return image;
+        };
+        const QImage screen = draw([&](QPainter& painter, const QRectF& target) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            page->chart->scene()->render(&painter, target, target);
+        });
+        ChartPicture picture(graphChart(page->id(), page->chart->data()));
+        const QImage printed = draw([&](QPainter& painter, const QRectF& target) {
+            picture.render(painter, target, size);
+        });
+        EXPECT_NE(printed, draw([](QPainter&, const QRectF&) {})) << name << " draws nothing";
+        EXPECT_EQ(screen, printed) << name;
+    }
 }

@@ -3,7 +3,7 @@
 #include "preview_fixture.h"
 #include "ui/support/find_control.h"
 
-#include "ui/printing/install_printing.h"
+#include "ui/install_printing.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -54,8 +54,12 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 10 && s.pages->shownPage()->objectName() != "frmDataCollected"; ++i)
         nextOf(s.pages->shownPage())->click();
-    const std::string bytes = resultsFileBytes(*run, kFixturePath, run->remarks);
-    const ChartData storedVelocity2 = run->velocityChart[2];
+    // The paging built point 2's charts in the pages' copy; the run's results are as
+    // the run left them.
+    const RunResults& paged = *s.session.resultPagesModel.paged;
+    EXPECT_TRUE(run->velocityChart[2].points.empty());
+    const std::string bytes = resultsFileBytes(paged, kFixturePath, paged.remarks);
+    const ChartData storedVelocity2 = paged.velocityChart[2];
     ASSERT_EQ(storedVelocity2.points.size(), 4u);
 
     ScriptedPlatform p2;

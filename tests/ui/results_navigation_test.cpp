@@ -1,5 +1,6 @@
 // The paths through the result and graph pages, as tables of pages shown after each
 // Next and Back.
+#include "io/results_file.h"
 #include "results_fixture.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_pages.h"
@@ -281,7 +282,9 @@ TEST(ResultsNavigation, RemarksEditedOnPointTwoCarryOver)
     s.pages->dataPage().txtRemarks->setPlainText("Edited on point 2");
     walk(p, s, {{'N', "nodata3"}});
     EXPECT_EQ(s.pages->noDataPage().txtRemarks->toPlainText(), "Edited on point 2");
-    EXPECT_EQ(s.session.results->remarks, "Edited on point 2");
+    // The pages keep the edit in their model; the results stay as the run left them.
+    EXPECT_EQ(s.session.resultPagesModel.remarks, "Edited on point 2");
+    EXPECT_EQ(s.session.results->remarks, "Talus above the road");
 }
 
 TEST(ResultsNavigation, EntryPagesShowThePointsTexts)
@@ -309,4 +312,18 @@ TEST(ResultsNavigation, EntryPagesShowThePointsTexts)
     EXPECT_EQ(d.lblMinVelocity->text(), "Minimum:  14");
     EXPECT_EQ(d.lblAvgVelocity->text(), "Average:  15.4");
     EXPECT_EQ(d.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
+}
+
+// The pages never make results up: without any, every entry shows nothing, says so, and
+// leaves the session without results.
+TEST(ResultsNavigation, EntriesWithoutResultsShowNothing)
+{
+    ScriptedPlatform p;
+    ResultSession s(p);
+    EXPECT_FALSE(s.pages->enterAfterRun());
+    EXPECT_FALSE(s.pages->enterFromFile(ResultsFilePageTexts{}));
+    EXPECT_FALSE(s.pages->viewResultsAgain());
+    EXPECT_EQ(s.pages->shownPage(), nullptr);
+    EXPECT_EQ(s.session.results, nullptr);
+    EXPECT_EQ(s.session.resultPagesModel.paged, nullptr);
 }

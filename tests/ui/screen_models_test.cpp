@@ -97,8 +97,9 @@ TEST_F(SessionReportTexts, TheScreensModelsComeBeforeTheProjectAndTheResults)
     auto results = std::make_shared<RunResults>();
     results->units = UnitSystem::Metric;
     results->shapeCode = ShapeCylindrical;
-    results->remarks = "Edited on the result page";
+    results->remarks = "Given by the run";
     session.results = results;
+    session.resultPagesModel.remarks = "Edited on the result page";
 
     // No preview and no set-up screen: the project's texts and the results' units.
     ReportTexts t = sessionReportTexts(session);

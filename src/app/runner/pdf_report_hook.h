@@ -1,6 +1,6 @@
 // The runner's side of the PDF report. The report needs the desktop toolkit's
-// painting, so it lives in a library of its own that main() plugs in when the program
-// is built with it; this part of the runner stays free of the toolkit.
+// painting, so it lives in a library of its own (app/runner_pdf) that vexa-run loads
+// only for a PDF (pdf_report_loader.h); this part of the runner stays free of the toolkit.
 #pragma once
 
 #include "io/file_errors.h"
@@ -34,8 +34,9 @@ class PdfReports
   public:
     virtual ~PdfReports() = default;
     // Readies the painting the reports need. On the main thread, before the first run
-    // that makes a report starts (a study's runs start on worker threads).
-    virtual void prepare() = 0;
+    // that makes a report starts (a study's runs start on worker threads). Empty when
+    // ready, else why the reports cannot be made.
+    virtual std::string prepare() = 0;
     // The PdfReportRun of a run of project whose observer calls go on to next; both
     // must outlive it. On any thread.
     virtual std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,

@@ -249,11 +249,15 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (options.merge && !options.mergeFolders.empty())
         return runStudyMerge(options, out, err);
-    if (!options.studyPath.empty()) {
-        if (pdfAsked)
-            environment.pdfReports->prepare();
-        return runStudy(options, out, err, environment);
-    }
+    // The reports are readied (their library loaded) only once a PDF is sure to be made.
+    auto pdfReportsReady = [&] {
+        const std::string missing = pdfAsked ? environment.pdfReports->prepare() : std::string();
+        if (!missing.empty())
+            err << "vexa-run: --pdf: " << missing << "\n";
+        return missing.empty();
+    };
+    if (!options.studyPath.empty())
+        return pdfReportsReady() ? runStudy(options, out, err, environment) : ExitRefused;
 
     const char* clash = outputClash(options);
     if (!clash)
@@ -266,8 +270,8 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (options.importProfile && options.writeInput)
         return writeImportedInput(options, err);
 
-    if (pdfAsked)
-        environment.pdfReports->prepare();
+    if (!pdfReportsReady())
+        return ExitRefused;
     RunnerRun run;
     openCheckAndRun(options, err, environment, run);
     if (run.status != ExitDone)

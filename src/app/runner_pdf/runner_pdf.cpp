@@ -11,9 +11,9 @@ namespace vexa::runner {
 
 namespace {
 
-// The charts are widgets, so a report needs an application object; the runner has
-// none until it writes its first report, and then keeps it for the others (a study
-// writes one per variant) until the maker is dropped.
+// The charts draw through the graphics view, so a report needs an application object;
+// the runner has none until it writes its first report, and then keeps it for the
+// others (a study writes one per variant) until the maker is dropped.
 class ReportApplication
 {
   public:
@@ -64,7 +64,11 @@ class QtPdfReportRun : public PdfReportRun
 class QtPdfReports : public PdfReports
 {
   public:
-    void prepare() override { application_->ensure(); }
+    std::string prepare() override
+    {
+        application_->ensure();
+        return {};
+    }
     std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,
                                           sim::RunObserver& next) override
     {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "analysis/page_captions.h"
-#include "ui/printing/page_texts.h"
+#include "ui/pages/page_texts.h"
 
 namespace vexa {
 

@@ -2,7 +2,7 @@
 // progress text and its page, from the texts the screen shows at the click.
 #pragma once
 
-#include "ui/printing/page_texts.h"
+#include "ui/pages/page_texts.h"
 
 namespace vexa {
 

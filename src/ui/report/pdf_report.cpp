@@ -4,15 +4,18 @@
 
 #include "analysis/distributions.h"
 #include "io/safe_write.h"
+#include "ui/pages/graph_designs.h"
+#include "ui/pages/graph_page_drawing.h"
+#include "ui/pages/input_page_texts.h"
+#include "ui/pages/point_page_texts.h"
+#include "ui/pages/table_page_texts.h"
+#include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
-#include "ui/printing/input_page_texts.h"
+#include "ui/platform/printer_surface.h"
 #include "ui/printing/page_bodies.h"
-#include "ui/report/report_page_texts.h"
 #include "ui/report/report_surface.h"
-#include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
-#include "ui/results/graphs/graph_print.h"
-#include "ui/results/point_fill.h"
+
+#include <QPainter>
 
 #include <functional>
 #include <memory>
@@ -24,33 +27,19 @@ namespace {
 
 using ReportPage = std::function<void(PrinterSurface&)>;
 
-// The graph page as Print Graph prints it: the page's chart filled and activated as
-// on the screen, with its printed title.
+// The graph page as Print Graph prints it.
 void printGraph(PrinterSurface& surface, GraphId id, const ChartData& data, const QString& path)
 {
-    QPainter* painter = surface.painter();
-    if (!painter)
-        return;
-    const std::unique_ptr<GraphPage> page(new GraphPage(id));
-    page->showChart(data);
-    page->activate();
-    page->chart->setGraphTitle(QString::fromLatin1(page->design().printedPrefix) + path);
-    drawGraphPage(*painter, surface.device(), *page->chart);
-}
-
-const ChartData& chartOf(const RunResults& r, GraphId id)
-{
-    const GraphPageDesign& d = graphDesign(id);
-    const size_t k = static_cast<size_t>(d.point);
-    if (d.point == 0)
-        return d.bounce ? r.bounceHeightGraph : r.velocityGraph;
-    return d.bounce ? r.bounceChart[k] : r.velocityChart[k];
+    if (QPainter* painter = surface.painter())
+        drawGraphPage(*painter, surface.device(), graphChart(id, data),
+                      printedGraphTitle(id, path));
 }
 
 std::vector<ReportPage> reportPages(const PdfReportContent& c)
 {
     const RunResults& r = c.results;
     const QString path = pathText(c.texts.currentPath);
+    const QString remarks = latinText(c.texts.resultRemarks);
     std::vector<ReportPage> pages;
     const InputFileTexts input = inputFileTexts(c.texts);
     pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
@@ -61,11 +50,11 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
         if (!r.analysisPointDefined[static_cast<size_t>(point)])
             continue;
         if (!r.hasData(point)) {
-            const NoDataPageTexts t = noDataPageTexts(r, point, path);
+            const NoDataPageTexts t = noDataPageTexts(r, point, path, remarks);
             pages.push_back([t](PrinterSurface& s) { printNoDataPage(s, t); });
             continue;
         }
-        const AnalysisPointPageTexts data = analysisPointPageTexts(r, point, path);
+        const AnalysisPointPageTexts data = analysisPointPageTexts(r, point, path, remarks);
         pages.push_back([data](PrinterSurface& s) { printAnalysisPointPage(s, data); });
         const StatisticsPageTexts stats = statisticsPageTexts(r, point, path);
         pages.push_back([stats](PrinterSurface& s) { printStatisticsPage(s, stats); });
@@ -75,7 +64,7 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     for (int i = 0; i < kGraphPageCount; ++i) {
         const GraphId id = static_cast<GraphId>(i);
         const GraphPageDesign& d = graphDesign(id);
-        const ChartData& data = chartOf(r, id);
+        const ChartData& data = graphData(r, id);
         if ((d.point != 0 && !r.hasData(d.point)) || data.points.empty())
             continue;
         pages.push_back([id, &data, path](PrinterSurface& s) { printGraph(s, id, data, path); });

@@ -14,10 +14,11 @@ namespace vexa {
 
 void ResultPages::saveResults()
 {
-    RunResults& r = results();
+    RunResults& r = pagedResults();
     // The file holds every chart the paging builds; one passed over by Back is built now.
     analysis::buildMissingDistributions(r);
-    if (writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform())
+    if (writeResultsFile(r, session_.project.currentPath, session_.resultPagesModel.remarks,
+                         session_.saveAsPlatform())
             .replacedCurrentPath)
         session_.announceReplacedCurrentPath();
 }

@@ -1,11 +1,12 @@
 // Copy Graph and Print Graph of the graph pages.
 #include "io/chart_text.h"
+#include "model/run_results.h"
+#include "ui/pages/graph_page_drawing.h"
 #include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_print.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 
@@ -31,12 +32,11 @@ void ResultPages::printGraph(GraphId id)
     if (!setup || !setup->surface)
         return;
     PrinterSurface& surface = *setup->surface;
-    GraphControl& chart = *page.chart;
+    const ChartDrawing chart = graphChart(id, graphData(results(), id));
+    const QString title = printedGraphTitle(id, pathText(session_.project.currentPath));
     const int copies = setup->copies < 1 ? 1 : setup->copies;
 
     page.hide();
-    chart.setGraphTitle(QString::fromLatin1(page.design().printedPrefix) +
-                        pathText(session_.project.currentPath));
     PrintProgressWindow& progress = printerWindow(session_);
     progress.showJob(QString::fromLatin1(page.design().progressText), copies);
 
@@ -57,14 +57,13 @@ void ResultPages::printGraph(GraphId id)
             ok = false;
             break;
         }
-        drawGraphPage(*painter, surface.device(), chart);
+        drawGraphPage(*painter, surface.device(), chart, title);
     }
     if (ok)
         surface.end();
     else
         surface.discard();
 
-    chart.setGraphTitle(QString());
     page.show();
     progress.hide();
 }

@@ -2,6 +2,7 @@
 #include "ui/results/grid_pages.h"
 
 #include "model/display_forms.h"
+#include "ui/pages/table_page_texts.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_sizing.h"
 #include "ui/results/point_pages.h"

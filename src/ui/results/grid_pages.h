@@ -11,9 +11,6 @@ namespace vexa {
 
 class GridControl;
 
-// The height of every row of the two result grids, in twips.
-inline constexpr int kResultGridRowTwips = 255;
-
 class CellEndPage : public ResultWindow
 {
     Q_OBJECT

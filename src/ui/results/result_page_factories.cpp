@@ -98,6 +98,8 @@ ResultWindow* ResultPages::createDataPage()
             [this] { move(ResultScreen::Data, ResultMove::Back); });
     connect(data->cmdPrint, &QPushButton::clicked, this,
             [this, data] { printShownPointPage(data); });
+    connect(data->txtRemarks, &QPlainTextEdit::textChanged, this,
+            [this, data] { keepRemarks(data->txtRemarks->toPlainText()); });
     if (nav.ResultsFromFile)
         data->cmdBack->setVisible(false);
     return data;
@@ -128,6 +130,8 @@ ResultWindow* ResultPages::createNoDataPage()
             [this] { move(ResultScreen::NoData, ResultMove::Back); });
     connect(noData->cmdPrint, &QPushButton::clicked, this,
             [this, noData] { printShownPointPage(noData); });
+    connect(noData->txtRemarks, &QPlainTextEdit::textChanged, this,
+            [this, noData] { keepRemarks(noData->txtRemarks->toPlainText()); });
     return noData;
 }
 
@@ -187,7 +191,7 @@ ResultWindow* ResultPages::createGraphPage(GraphId id)
     GraphPage* slot = new GraphPage(id);
     wirePage(slot, screenHelp::graphPages);
     const GraphPageDesign& d = slot->design();
-    RunResults& r = results();
+    const RunResults& r = results();
     // What the end of the run (or the file) built is shown at once; the
     // distributions of points 2 and 3 after a run are built when reached.
     const ChartData* built = nullptr;

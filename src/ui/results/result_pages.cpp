@@ -5,7 +5,6 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
-#include "ui/preview/preview_a_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
@@ -106,11 +105,25 @@ ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
     return session_.screens().existing<ResultWindow>(keyOf(screen, graph));
 }
 
-RunResults& ResultPages::results()
+const RunResults& ResultPages::results() const
+{
+    return const_cast<ResultPages*>(this)->pagedResults();
+}
+
+RunResults& ResultPages::pagedResults()
+{
+    if (!session_.resultPagesModel.paged)
+        qFatal("the result pages were asked for results before they were entered");
+    return *session_.resultPagesModel.paged;
+}
+
+bool ResultPages::takeResults()
 {
     if (!session_.results)
-        session_.results = std::make_shared<RunResults>();
-    return *session_.results;
+        return false;
+    if (!session_.resultPagesModel.paged)
+        session_.resultPagesModel.paged = std::make_shared<RunResults>(*session_.results);
+    return true;
 }
 
 QString ResultPages::path() const
@@ -171,41 +184,54 @@ void ResultPages::showSlopeView()
     bringToFront(view);
 }
 
-void ResultPages::takeRemarks(const QString& text)
+void ResultPages::keepRemarks(const QString& text)
 {
-    results().remarks = text.toLatin1().toStdString();
+    session_.resultPagesModel.remarks = text.toLatin1().toStdString();
 }
 
 void ResultPages::fillPoint(int point)
 {
-    fillPointPages(dataPage(), statsPage(), results(), point, path());
+    pointShown_ = point;
+    const QString remarks = latinText(session_.resultPagesModel.remarks);
+    fillPointPages(dataPage(), statsPage(), results(), point, path(), remarks);
     setRockLine(dataPage(), statsPage(), latinText(results().rockDescription));
 }
 
 void ResultPages::fillNoData(int point)
 {
-    fillNoDataPage(noDataPage(), results(), point, path());
+    noDataPointShown_ = point;
+    const QString remarks = latinText(session_.resultPagesModel.remarks);
+    fillNoDataPage(noDataPage(), results(), point, path(), remarks);
     noDataPage().lblRockInfo->setText(latinText(results().rockDescription));
 }
 
-void ResultPages::enterAfterRun()
+bool ResultPages::enterAfterRun()
 {
+    if (!takeResults())
+        return false;
+    session_.resultPagesModel.remarks = session_.results->remarks;
     go(vexa::enterAfterRun(nav, points()));
+    return true;
 }
 
-void ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
+bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
 {
+    if (!takeResults())
+        return false;
     // A fresh file: a close confirmed on the last one no longer spares the question.
     session_.flags.clearCloseFlags();
     session_.project.currentPath = texts.currentPath;
-    results().remarks = texts.remarks;
-    results().rockDescription = texts.rockDescription;
+    session_.resultPagesModel.remarks = texts.remarks;
     go(vexa::enterFromFile(nav, points()));
+    return true;
 }
 
-void ResultPages::viewResultsAgain()
+bool ResultPages::viewResultsAgain()
 {
+    if (!takeResults())
+        return false;
     go(vexa::viewResultsAgain(nav, points()));
+    return true;
 }
 
 void ResultPages::goToInputPreview()
@@ -213,8 +239,7 @@ void ResultPages::goToInputPreview()
     session_.flags.goToPreviewUnderway = true;
     session_.flags.returnedFromResults = true;
     session_.reset();
-    if (session_.screens().has<PreviewHeaderScreen>())
-        session_.screens().get<PreviewHeaderScreen>().show();
+    emit inputPreviewRequested();
     session_.flags.goToPreviewUnderway = false;
 }
 
@@ -235,6 +260,8 @@ void ResultPages::closeFileByButton()
 void ResultPages::closeAll()
 {
     nav = ResultNavigation{};
+    pointShown_ = 1;
+    noDataPointShown_ = 1;
     // A page may be closing the file from one of its own buttons: it goes later.
     for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
         session_.screens().close<ResultWindow>(k);

@@ -33,12 +33,13 @@ class ResultPages : public QObject
   public:
     explicit ResultPages(Session& session);
 
-    // The slope view's "View Results" (the view hides itself).
-    void enterAfterRun();
+    // The slope view's "View Results" (the view hides itself). Each entry shows nothing
+    // and gives false when the session holds no results.
+    bool enterAfterRun();
     // The shell read a results file into session.results: first page, no Back.
-    void enterFromFile(const ResultsFilePageTexts& texts);
+    bool enterFromFile(const ResultsFilePageTexts& texts);
     // FinalOptionsPage's "View Results Again".
-    void viewResultsAgain();
+    bool viewResultsAgain();
     // FinalOptionsPage's "Go To Input File Preview".
     void goToInputPreview();
 
@@ -64,6 +65,11 @@ class ResultPages : public QObject
     void printCellEndTable();
     void printRocksStoppedTable();
 
+  signals:
+    // "Go To Input File Preview" after its reset: the preview's part A is shown.
+    void inputPreviewRequested();
+
+  public:
     // The reset: the navigation state back to its start, every page closed.
     void closeAll();
 
@@ -97,7 +103,15 @@ class ResultPages : public QObject
     // The page if it lives now (nullptr otherwise); never creates it.
     ResultWindow* existingPage(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
 
-    RunResults& results();
+    // The results as the pages show them (Session::resultPagesModel.paged), made from
+    // the session's by the entries, which show nothing without them: every page made
+    // has them until the reset closes it.
+    const RunResults& results() const;
+    // The same, for the distributions the paging and the saves build.
+    RunResults& pagedResults();
+    // Makes the paged results from the session's when there are none yet; false when
+    // the session holds no results.
+    bool takeResults();
     QString path() const;
     ResultPoints points();
 
@@ -107,7 +121,7 @@ class ResultPages : public QObject
     void show(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
     void hideAllBut(QWidget* keep);
     void showSlopeView();
-    void takeRemarks(const QString& text);
+    void keepRemarks(const QString& text);
     void fillPoint(int point);
     void fillNoData(int point);
     void buildGraph(GraphId id);
@@ -125,6 +139,9 @@ class ResultPages : public QObject
 
     Session& session_;
     std::vector<PageEntry> pages_;
+    // The analysis point the point pages and the no-data page were last filled for.
+    int pointShown_ = 1;
+    int noDataPointShown_ = 1;
 };
 
 // Creates the result pages of the session and plugs them into the shell: the

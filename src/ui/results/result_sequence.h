@@ -3,7 +3,7 @@
 // Back leads and what the page reached must be given before it shows.
 #pragma once
 
-#include "ui/results/graphs/graph_id.h"
+#include "ui/pages/graph_id.h"
 #include "ui/results/graphs/graph_sequence.h"
 #include "ui/results/result_navigation.h"
 

@@ -28,11 +28,6 @@ void setShown(QPushButton* button, ResultStep::Back change)
 
 void ResultPages::move(ResultScreen from, ResultMove move, GraphId graph)
 {
-    // The remarks box of the point pages is kept in the results before leaving them.
-    if (from == ResultScreen::Data || from == ResultScreen::Stats)
-        takeRemarks(dataPage().txtRemarks->toPlainText());
-    else if (from == ResultScreen::NoData)
-        takeRemarks(noDataPage().txtRemarks->toPlainText());
     if (from == ResultScreen::Data && move == ResultMove::Next && asksStatistics(nav))
         answerStatistics(
             nav, session_.platform().ask(statisticsTitle, statisticsQuestion, statisticsTopic));
@@ -64,14 +59,15 @@ void ResultPages::go(const ResultStep& step)
             view->showRunTotals();
 }
 
-// The distributions of points 2 and 3 after a run are built when Next reaches them.
+// The distributions of points 2 and 3 after a run are built when Next reaches them, in
+// the pages' own copy of the results.
 void ResultPages::buildGraph(GraphId id)
 {
     GraphPage& page = graphPage(id);
     const GraphPageDesign& d = page.design();
     if (d.point < 2 || nav.ResultsFromFile)
         return;
-    RunResults& r = results();
+    RunResults& r = pagedResults();
     const size_t k = static_cast<size_t>(d.point);
     // The caption shows the path as it stands now (a save may have replaced it).
     r.filePath = session_.project.currentPath;

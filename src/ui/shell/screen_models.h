@@ -6,11 +6,14 @@
 #include "io/run_checks.h"
 #include "model/slope_project.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vexa {
+
+struct RunResults;
 
 // The unit labels the set-up screens show beside their fields.
 struct SetupUnitLabels
@@ -45,6 +48,19 @@ struct SetupModel
         t.shape = acceptedShape;
         return t;
     }
+};
+
+// The result pages of the open results, made when the pages are entered; the saves, the
+// reports and the printed pages read it. The session's results stay as the run or the
+// file gave them.
+struct ResultPagesModel
+{
+    // The remarks box the analysis point pages share, as last edited.
+    std::string remarks;
+    // The results as the pages show them: the session's, with the distributions of
+    // points 2 and 3 built when the paging reached them (a run builds point 1's only),
+    // and with every one built for a save.
+    std::shared_ptr<RunResults> paged;
 };
 
 // The preview parts of an opened input file, present while their screen is open.

@@ -132,6 +132,7 @@ void Session::reset()
     // compared with on close.
     if (!flags.returnedFromResults)
         savedInput_.reset();
+    resultPagesModel = ResultPagesModel{};
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

@@ -94,6 +94,8 @@ class Session : public QObject
     ShellFlags flags;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
+    // What the result pages hold of their own (ui/shell/screen_models.h).
+    ResultPagesModel resultPagesModel;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 

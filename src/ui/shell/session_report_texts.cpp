@@ -41,7 +41,7 @@ ReportTexts sessionReportTexts(Session& session)
         t.densityUnitLabel = setup.unitLabels->density;
         t.lengthUnitLabel = setup.unitLabels->length;
     }
-    t.resultRemarks = results ? results->remarks : project.specifications.remarks;
+    t.resultRemarks = results ? session.resultPagesModel.remarks : project.specifications.remarks;
     return t;
 }
 

@@ -4,47 +4,16 @@
 
 #include "analysis/chart_texts.h"
 #include "analysis/page_captions.h"
+#include "ui/pages/chart_painter.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/point_pages.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <array>
-
 namespace vexa {
 
 namespace {
-
-using G = GraphId;
-// clang-format off
-const std::array<GraphPageDesign, kGraphPageCount> designs{{
-    {G::Bounce1, "frmAPBounce", analysis::unfilledBounceCaption(1), "grpAPBounce",
-     480, 120, 7335, 4335, 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, false,
-     "Printing AP1 Bounce Height Graph", "Analysis Point 1 Bounce Height Distribution - ", 1, true},
-    {G::Bounce2, "frmAPBounce2", analysis::unfilledBounceCaption(2), "grpAPBounce",
-     480, 120, 7335, 4335, 2280, 1095, 3600, 975, 4800, 1455, 6360, 1455, true,
-     "Printing AP2 Bounce Height Graph", "Analysis Point 2 Bounce Height Distribution - ", 2, true},
-    {G::Bounce3, "frmAPBounce3", analysis::unfilledBounceCaption(3), "grpAPBounce",
-     480, 120, 7335, 4335, 2280, 1095, 3480, 1095, 4800, 1455, 6360, 1455, true,
-     "Printing AP3 Bounce Height Graph", "Analysis Point 3 Bounce Height Distribution - ", 3, true},
-    {G::Velocity1, "frmAPVelocity", analysis::unfilledVelocityCaption(1), "grpAPVelocity",
-     360, 120, 7335, 4335, 2280, 975, 3360, 1095, 4680, 1455, 6240, 1455, false,
-     "Printing AP1 Velocity Graph", "Analysis Point 1 Velocity Distribution - ", 1, false},
-    {G::Velocity2, "frmAPVelocity2", analysis::unfilledVelocityCaption(2), "grpAPVelocity",
-     360, 120, 7335, 4335, 2280, 1095, 3480, 975, 4680, 1455, 6240, 1455, true,
-     "Printing AP2 Velocity Graph", "Analysis Point 2 Velocity Distribution - ", 2, false},
-    {G::Velocity3, "frmAPVelocity3", analysis::unfilledVelocityCaption(3), "grpAPVelocity",
-     360, 120, 7335, 4335, 2280, 975, 3360, 975, 4680, 1455, 6240, 1455, true,
-     "Printing AP3 Velocity Graph", "Analysis Point 3 Velocity Distribution - ", 3, false},
-    {G::BounceHeight, "frmBounceHeight", "Bounce Height Graph", "grpBounceHeight",
-     600, 120, 7335, 4335, 1200, 1455, 2760, 1455, 4560, 1455, 6240, 1455, false,
-     "Printing Bounce Height Graph", "Bounce Height Graph - ", 0, true},
-    {G::Velocity, "frmVelocityGraph", "Velocity Graph", "grpVelocity",
-     840, 240, 6855, 4095, 1200, 1455, 2760, 1455, 4440, 1455, 6240, 1455, false,
-     "Printing Velocity Graph", "Velocity Graph - ", 0, false},
-}};
-// clang-format on
 
 constexpr int pageWidth = 8175;
 constexpr int pageHeight = 5250;
@@ -53,18 +22,9 @@ constexpr int buttonHeight = 495;
 
 } // namespace
 
-const GraphPageDesign& graphDesign(GraphId id)
-{
-    return designs[static_cast<size_t>(id)];
-}
-
 int activationLabelInterval(int n)
 {
-    if (n <= 4)
-        return 1;
-    if (n <= 15)
-        return 2;
-    return 0;
+    return n <= 15 ? shownLabelInterval(n) : 0;
 }
 
 GraphPage::GraphPage(GraphId id)
@@ -73,9 +33,8 @@ GraphPage::GraphPage(GraphId id)
 {
     const GraphPageDesign& d = design_;
     setWindowTitle(QString::fromLatin1(d.caption));
-    chart = new GraphControl(
-        d.chartName, isDistribution() ? GraphControl::Style::Bars : GraphControl::Style::Line,
-        this);
+    chart =
+        new GraphControl(d.chartName, isDistribution() ? ChartStyle::Bars : ChartStyle::Line, this);
     chart->setGeometry(tw(d.chartLeft), tw(d.chartTop), tw(d.chartWidth), tw(d.chartHeight));
     chart->setVisible(false);
     if (isDistribution())

@@ -2,7 +2,7 @@
 // analysis point) and the two along-slope graphs, each one chart and four buttons.
 #pragma once
 
-#include "ui/results/graphs/graph_id.h"
+#include "ui/pages/graph_designs.h"
 #include "ui/results/result_window.h"
 
 class QLineEdit;
@@ -12,24 +12,6 @@ namespace vexa {
 
 class GraphControl;
 struct ChartData;
-
-// What distinguishes one graph page from another.
-struct GraphPageDesign
-{
-    GraphId id;
-    const char* name;                                 // the objectName: frmAPBounce ...
-    const char* caption;                              // before filling
-    const char* chartName;                            // grpAPBounce ...
-    int chartLeft, chartTop, chartWidth, chartHeight; // twips
-    int printLeft, printWidth, copyLeft, copyWidth, backLeft, backWidth, nextLeft, nextWidth;
-    bool minMax;
-    const char* progressText;  // PrintProgressWindow while printing
-    const char* printedPrefix; // the printed graph title before currentPath
-    int point;   // 1..3 for a distribution (its title box names it), 0 along the slope
-    bool bounce; // bounce height (true) or velocity (false)
-};
-
-const GraphPageDesign& graphDesign(GraphId id);
 
 class GraphPage : public ResultWindow
 {

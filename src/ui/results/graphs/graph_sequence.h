@@ -2,7 +2,7 @@
 // analysis points that no rock passed.
 #pragma once
 
-#include "ui/results/graphs/graph_id.h"
+#include "ui/pages/graph_id.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // The printed input pages' texts from the report texts.
-#include "ui/printing/input_page_texts.h"
+#include "ui/pages/input_page_texts.h"
 
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"

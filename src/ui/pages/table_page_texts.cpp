@@ -1,10 +1,8 @@
-// The printed result tables' texts from the results.
-#include "ui/report/report_page_texts.h"
+// The result tables' texts from the results.
+#include "ui/pages/table_page_texts.h"
 
 #include "ui/platform/latin_text.h"
-#include "ui/platform/path_names.h"
 #include "ui/platform/platform.h"
-#include "ui/results/grid_pages.h"
 
 namespace vexa {
 
@@ -12,7 +10,6 @@ namespace {
 
 std::vector<PrintedGridRow> gridRows(const TextGrid& grid)
 {
-    // As the screen shows them: whole pixels of 15 twips.
     const double height = twips(kResultGridRowTwips) * 15.0;
     std::vector<PrintedGridRow> rows;
     for (int r = 1; r < grid.rows; ++r) {

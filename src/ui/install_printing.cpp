@@ -1,9 +1,9 @@
 // The print buttons of the setup and preview screens: their jobs, with the texts of the
 // session's models.
-#include "ui/printing/install_printing.h"
+#include "ui/install_printing.h"
 
+#include "ui/pages/input_page_texts.h"
 #include "ui/preview/preview_b_screen.h"
-#include "ui/printing/input_page_texts.h"
 #include "ui/printing/print_jobs.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/shell/session.h"

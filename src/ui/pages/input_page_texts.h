@@ -3,7 +3,7 @@
 #pragma once
 
 #include "io/report_texts.h"
-#include "ui/printing/page_texts.h"
+#include "ui/pages/page_texts.h"
 
 namespace vexa {
 

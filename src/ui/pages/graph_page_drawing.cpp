@@ -1,7 +1,5 @@
 // The printed graph page.
-#include "ui/results/graphs/graph_print.h"
-
-#include "ui/results/graphs/graph_control.h"
+#include "ui/pages/graph_page_drawing.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -17,9 +15,9 @@ constexpr double kChartAspect = 0.62;
 constexpr double kTextGrowth = 1.3;
 } // namespace
 
-void drawGraphPage(QPainter& painter, const QPaintDevice& device, GraphControl& chart)
+void drawGraphPage(QPainter& painter, const QPaintDevice& device, const ChartDrawing& chart,
+                   const QString& title)
 {
-    const QSize screenSize = chart.size();
     const double pageW = device.width();
     const double pageH = device.height();
     // The printable width of the text pages: a seventeenth of the width on each side.
@@ -28,9 +26,7 @@ void drawGraphPage(QPainter& painter, const QPaintDevice& device, GraphControl& 
     const QRectF target((pageW - w) / 2, (pageH - h) / 4, w, h);
     const double toScreen = 96.0 / device.logicalDpiY() / kTextGrowth;
 
-    // The chart would cut a long graph title (the file path) short: it is printed
-    // above the chart instead, as large as fits the box.
-    const QString title = chart.graphTitle();
+    // The chart would cut a long title (the file path) short: it goes above the chart.
     double titleHeight = 0;
     if (!title.isEmpty()) {
         QFont font(QStringLiteral("Arial"));
@@ -50,14 +46,10 @@ void drawGraphPage(QPainter& painter, const QPaintDevice& device, GraphControl& 
                                  target.top() + metrics.ascent()),
                          title);
         painter.restore();
-        chart.setGraphTitle(QString());
     }
     const QRectF plot(target.left(), target.top() + titleHeight, w, h - titleHeight);
-    chart.resize(QSize(qRound(w * toScreen), qRound(plot.height() * toScreen)));
-    chart.render(painter, plot);
-    chart.setGraphTitle(title);
-    chart.resize(screenSize);
-    chart.layOut();
+    ChartPicture picture(chart, title);
+    picture.render(painter, plot, QSize(qRound(w * toScreen), qRound(plot.height() * toScreen)));
 }
 
 } // namespace vexa
