@@ -1,0 +1,223 @@
+// The native part of the Python module: the runner's road for one run (the same option
+// texts, checks, run and tables as vexa-run) and the whole runner for studies and
+// imports, each with the interpreter's lock released and Ctrl+C ending the run.
+#include "app/runner/runner.h"
+#include "app/runner/runner_options.h"
+#include "app/runner/runner_road.h"
+#include "app/runner/runner_messages.h"
+#include "app/runner/runner_summary.h"
+#include "io/data_export.h"
+#include "io/data_tables.h"
+#include "io/open_dispatch.h"
+#include "model/slope_project.h"
+#include "model/slope_rules.h"
+
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace py = pybind11;
+using namespace vexa;
+using namespace vexa::runner;
+
+namespace {
+
+// Runs work(interrupted) on a thread of its own while the calling thread, without the
+// interpreter's lock, waits; the caller looks at Python's signals ten times a second so
+// that Ctrl+C asks the run to end, as it does in vexa-run. Signals reach Python's main
+// thread only, so a call from another thread simply runs to its end.
+template <class Work>
+auto withoutInterpreterLock(Work work)
+{
+    std::atomic<bool> interrupted{false};
+    bool signalled = false;
+    using Result = decltype(work(interrupted));
+    Result result;
+    {
+        py::gil_scoped_release release;
+        std::future<Result> done =
+            std::async(std::launch::async, [&] { return work(interrupted); });
+        while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+            if (signalled)
+                continue;
+            py::gil_scoped_acquire acquire;
+            if (PyErr_CheckSignals() != 0) {
+                signalled = true;
+                interrupted.store(true);
+            }
+        }
+        result = done.get();
+    }
+    if (signalled)
+        throw py::error_already_set();
+    return result;
+}
+
+struct RunAnswer
+{
+    int status = ExitDone;
+    std::string messages; // what vexa-run would have written on its error stream
+    std::string summary;  // and on its output
+    std::vector<std::pair<std::string, std::string>> tables; // name, CSV bytes
+    std::string json;
+};
+
+// One run as `vexa-run ARGS --csv DIR --json FILE` makes it, without writing those two:
+// the tables are the same bytes the CSV files would hold.
+RunAnswer runOnce(const std::vector<std::string>& args, const std::atomic<bool>& interrupted)
+{
+    RunAnswer answer;
+    std::ostringstream err;
+    std::string error;
+    const std::optional<RunnerOptions> options = parseRunnerOptions(args, error);
+    if (!options) {
+        answer.status = ExitRefused;
+        answer.messages = "vexa-run: " + error + "\n";
+        return answer;
+    }
+    if (!options->studyPath.empty() || !options->pdfPath.empty() || options->pdfPerVariant) {
+        answer.status = ExitRefused;
+        answer.messages = "vexa-run: a study or a PDF report is not one run: use vexa.study, "
+                          "or vexa-run for a PDF\n";
+        return answer;
+    }
+    RunnerEnvironment environment;
+    environment.interrupted = &interrupted;
+    RunnerRun run;
+    openCheckAndRun(*options, err, environment, run);
+    answer.status = run.status;
+    if (run.status == ExitDone)
+        answer.status = writeRunOutputs(*options, run, err);
+    if (answer.status == ExitDone) {
+        const std::vector<DataTable> tables = resultDataTables(run.results);
+        for (const DataTable& table : tables)
+            answer.tables.emplace_back(table.name, csvTableBytes(table));
+        answer.json = jsonDocumentBytes(run.results, tables);
+        std::ostringstream out;
+        printSummary(out, run.project, run.texts, run.settings, run.results, *options);
+        answer.summary = out.str();
+    }
+    answer.messages = err.str();
+    return answer;
+}
+
+struct ProgramAnswer
+{
+    int status = ExitDone;
+    std::string out;
+    std::string err;
+};
+
+ProgramAnswer runProgram(const std::vector<std::string>& args,
+                         const std::atomic<bool>& interrupted)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    RunnerEnvironment environment;
+    environment.interrupted = &interrupted;
+    ProgramAnswer answer;
+    answer.status = runVexaRun(args, out, err, environment);
+    answer.out = out.str();
+    answer.err = err.str();
+    return answer;
+}
+
+py::bytes asBytes(const std::string& text)
+{
+    return py::bytes(text.data(), text.size());
+}
+
+// An input data file as the preview shows it: its header texts and its cells' texts.
+py::dict readInput(const std::string& path)
+{
+    SlopeProject project;
+    const OpenResult opened = openChosenFile(path, project);
+    std::ostringstream err;
+    int status = ExitDone;
+    if (!opened.outcome.ok()) {
+        status = fileError(err, FileErrorTable::Open, opened.outcome, path);
+    } else if (opened.target != OpenTarget::CurrentInput &&
+               opened.target != OpenTarget::LegacyInput) {
+        err << "vexa-run: " << path << " is not an input data file\n";
+        status = ExitRefused;
+    }
+    py::dict answer;
+    answer["status"] = status;
+    answer["messages"] = asBytes(err.str());
+    if (status != ExitDone)
+        return answer;
+    const InputSpecifications& s = project.specifications;
+    py::dict specifications;
+    specifications["units"] = asBytes(s.units);
+    specifications["number_of_cells"] = asBytes(s.numberOfCells);
+    specifications["analysis_point_x1"] = asBytes(s.analysisPointX1);
+    specifications["analysis_point_x2"] = asBytes(s.analysisPointX2);
+    specifications["analysis_point_x3"] = asBytes(s.analysisPointX3);
+    specifications["initial_y_top"] = asBytes(s.initialYTop);
+    specifications["initial_y_base"] = asBytes(s.initialYBase);
+    specifications["remarks"] = asBytes(s.remarks);
+    py::list cells;
+    // The reader keeps room beyond the cells the header counts.
+    const size_t count = std::min(project.cellTexts.size(),
+                                  static_cast<size_t>(std::max(0, wholeCellCount(s.numberOfCells))));
+    for (size_t i = 0; i < count; ++i) {
+        const CellTexts& texts = project.cellTexts[i];
+        py::list row;
+        for (const std::string& text : texts)
+            row.append(asBytes(text));
+        cells.append(row);
+    }
+    answer["specifications"] = specifications;
+    answer["cells"] = cells;
+    return answer;
+}
+
+} // namespace
+
+PYBIND11_MODULE(_vexa, m)
+{
+    m.doc() = "The native part of vexa: runs through the runner's own road.";
+    m.attr("version") = VEXA_VERSION;
+
+    m.def(
+        "run",
+        [](const std::vector<std::string>& args) {
+            const RunAnswer answer = withoutInterpreterLock(
+                [&](const std::atomic<bool>& interrupted) { return runOnce(args, interrupted); });
+            py::list tables;
+            for (const auto& [name, bytes] : answer.tables)
+                tables.append(py::make_tuple(name, asBytes(bytes)));
+            py::dict result;
+            result["status"] = answer.status;
+            result["messages"] = asBytes(answer.messages);
+            result["summary"] = asBytes(answer.summary);
+            result["tables"] = tables;
+            result["json"] = asBytes(answer.json);
+            return result;
+        },
+        py::arg("args"),
+        "Runs one slope with vexa-run's arguments; returns the status, the messages, the "
+        "summary, every table as CSV bytes and the JSON document.");
+
+    m.def("read_input", &readInput, py::arg("path"),
+          "Reads an input data file: its status, messages, header texts and cell texts.");
+
+    m.def(
+        "run_program",
+        [](const std::vector<std::string>& args) {
+            const ProgramAnswer answer =
+                withoutInterpreterLock([&](const std::atomic<bool>& interrupted) {
+                    return runProgram(args, interrupted);
+                });
+            return py::make_tuple(answer.status, asBytes(answer.out), asBytes(answer.err));
+        },
+        py::arg("args"), "Runs vexa-run with these arguments; returns (status, out, err).");
+}
