@@ -17,8 +17,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <future>
+#include <csignal>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -30,34 +29,45 @@ using namespace vexa::runner;
 
 namespace {
 
-// Runs work(interrupted) on a thread of its own while the calling thread, without the
-// interpreter's lock, waits; the caller looks at Python's signals ten times a second so
-// that Ctrl+C asks the run to end, as it does in vexa-run. Signals reach Python's main
-// thread only, so a call from another thread simply runs to its end.
+// Ctrl+C during a call from Python's main thread ends the run as it ends vexa-run's:
+// for the call's length SIGINT only asks the run to stop, and the call then raises
+// KeyboardInterrupt. Python handles signals on its main thread only, so a call from
+// another thread keeps Python's own handling and runs to its end.
+std::atomic<bool>* activeInterrupt = nullptr;
+unsigned long mainThreadIdent = 0;
+
+extern "C" void askToEnd(int)
+{
+    if (activeInterrupt)
+        activeInterrupt->store(true);
+}
+
 template <class Work>
 auto withoutInterpreterLock(Work work)
 {
     std::atomic<bool> interrupted{false};
-    bool signalled = false;
-    using Result = decltype(work(interrupted));
-    Result result;
+    const bool onMainThread = PyThread_get_thread_ident() == mainThreadIdent;
+    struct sigaction previous {};
+    if (onMainThread) {
+        activeInterrupt = &interrupted;
+        struct sigaction ours {};
+        ours.sa_handler = askToEnd;
+        sigemptyset(&ours.sa_mask);
+        sigaction(SIGINT, &ours, &previous);
+    }
+    decltype(work(interrupted)) result;
     {
         py::gil_scoped_release release;
-        std::future<Result> done =
-            std::async(std::launch::async, [&] { return work(interrupted); });
-        while (done.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-            if (signalled)
-                continue;
-            py::gil_scoped_acquire acquire;
-            if (PyErr_CheckSignals() != 0) {
-                signalled = true;
-                interrupted.store(true);
-            }
-        }
-        result = done.get();
+        result = work(interrupted);
     }
-    if (signalled)
-        throw py::error_already_set();
+    if (onMainThread) {
+        sigaction(SIGINT, &previous, nullptr);
+        activeInterrupt = nullptr;
+        if (interrupted.load()) {
+            PyErr_SetNone(PyExc_KeyboardInterrupt);
+            throw py::error_already_set();
+        }
+    }
     return result;
 }
 
@@ -186,6 +196,10 @@ PYBIND11_MODULE(_vexa, m)
 {
     m.doc() = "The native part of vexa: runs through the runner's own road.";
     m.attr("version") = VEXA_VERSION;
+    mainThreadIdent = py::module_::import("threading")
+                          .attr("main_thread")()
+                          .attr("ident")
+                          .cast<unsigned long>();
 
     m.def(
         "run",
