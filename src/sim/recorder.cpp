@@ -55,20 +55,33 @@ bool Recorder::recordPoint(int k, const FlightState& f)
     // This flight meets the ground before the point.
     if (ya < p.groundY - 0.1)
         return false;
-    double h = ya - p.groundY;
+    const double h = ya - p.groundY;
+    const double w = f.angularVelocity;
+    const double e = mass_ * (v * v * 0.5) + w * w * (momentOfInertia_ * 0.5);
+    checkedFinite(e, "analysis point: energy not finite");
+    recorded_[k] = true;
+    if (log_)
+        log_->points.push_back({k, h, v, e});
+    else
+        addPointSample(rock_, {k, h, v, e});
+    return true;
+}
+
+void Recorder::addPointSample(int rock, const RockLog::PointSample& sample)
+{
+    AnalysisPointTally& p = results_.tally[sample.point];
+    const double v = sample.velocity;
+    const double e = sample.energy;
+    double h = sample.bounce;
     if (h > p.maxBounce)
         p.maxBounce = h;
     if (v > p.maxVelocity)
         p.maxVelocity = v;
     if (v < p.minVelocity)
         p.minVelocity = v;
-    const double w = f.angularVelocity;
-    const double e = mass_ * (v * v * 0.5) + w * w * (momentOfInertia_ * 0.5);
-    checkedFinite(e, "analysis point: energy not finite");
     p.sumVelocity += v;
     p.sumVelocitySquared += v * v;
     p.sumBounce += h;
-    recorded_[k] = true;
     if (p.count >= kMaxRocks)
         fail("analysis point: count beyond 32767");
     p.count += 1;
@@ -85,16 +98,29 @@ bool Recorder::recordPoint(int k, const FlightState& f)
     for (double value : {p.sumVelocity, p.sumVelocitySquared, p.sumBounce, p.sumLogBounceSquared,
                          p.sumEnergy, p.sumEnergySquared})
         checkedFinite(value, "analysis point: sum not finite");
-    const size_t i = static_cast<size_t>(rock_ - 1);
+    const size_t i = static_cast<size_t>(rock - 1);
     if (i >= p.rockBounce.size() || i >= p.rockVelocity.size())
         fail("analysis point: rock index outside the table");
     p.rockBounce[i] = std::floor(h + 0.5);
     p.rockVelocity[i] = std::floor(v + 0.5);
-    return true;
+}
+
+void Recorder::addRock(const RockLog& log)
+{
+    for (const RockLog::PointSample& sample : log.points)
+        addPointSample(log.rock, sample);
+    for (const RockLog::CellEndSample& sample : log.cellEnds)
+        recordCellEnd(sample.cell, sample.speed, sample.height);
+    if (log.stoppedX)
+        recordStopped(*log.stoppedX);
 }
 
 void Recorder::recordCellEnd(int cell, double speed, double height)
 {
+    if (log_) {
+        log_->cellEnds.push_back({cell, speed, height});
+        return;
+    }
     if (cell < 0 || static_cast<size_t>(cell) >= results_.cellEnd.size())
         fail("cell end: index outside the table");
     CellEndTally& c = results_.cellEnd[static_cast<size_t>(cell)];
@@ -114,6 +140,10 @@ void Recorder::recordCellEnd(int cell, double speed, double height)
 
 void Recorder::recordStopped(double x)
 {
+    if (log_) {
+        log_->stoppedX = x;
+        return;
+    }
     const double k = std::floor(x / 10);
     if (!(k >= 0) || k >= static_cast<double>(results_.stoppedCount.size()))
         fail("stopped rock: interval outside the table");

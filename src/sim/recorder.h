@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace vexa::sim {
 
@@ -19,6 +21,38 @@ struct FlightState
     double vx = 0;
     double vy = 0;
     double angularVelocity = 0;
+};
+
+// One rock's samples, kept while the rock runs on a worker thread and added to the run's
+// tallies in rock order afterwards, so that every sum adds the same values in the same
+// order whatever the number of threads.
+struct RockLog
+{
+    struct PointSample
+    {
+        int point;
+        double bounce;
+        double velocity;
+        double energy;
+    };
+    struct CellEndSample
+    {
+        int cell;
+        double speed;
+        double height;
+    };
+    int rock = 0;
+    std::vector<PointSample> points;
+    std::vector<CellEndSample> cellEnds; // in the order the rock reached them
+    std::optional<double> stoppedX;
+
+    void clear(int forRock)
+    {
+        rock = forRock;
+        points.clear();
+        cellEnds.clear();
+        stoppedX.reset();
+    }
 };
 
 class Recorder
@@ -90,9 +124,16 @@ class Recorder
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
 
+    // With a log, the samples of the rock go into it instead of the tallies (null: into
+    // the tallies, as they are taken).
+    void logTo(RockLog* log) { log_ = log; }
+    // Adds a logged rock's samples to the tallies.
+    void addRock(const RockLog& log);
+
   private:
     void tryPoints(double x, FlightState f);
     bool recordPoint(int k, const FlightState& f);
+    void addPointSample(int rock, const RockLog::PointSample& sample);
     void updateNextPointX();
 
     RunResults& results_;
@@ -107,6 +148,7 @@ class Recorder
     // The smallest X among the points still to record (infinity when none): one
     // comparison per evaluation.
     double nextPointX_ = 0;
+    RockLog* log_ = nullptr;
 };
 
 } // namespace vexa::sim

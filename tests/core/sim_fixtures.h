@@ -148,4 +148,33 @@ class RecordingObserver : public sim::RunObserver
     bool closed = false;
 };
 
+// Every tally the run collects, compared bit for bit.
+inline bool sameCollected(const RunResults& a, const RunResults& b)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const AnalysisPointTally& x = a.tally[k];
+        const AnalysisPointTally& y = b.tally[k];
+        if (x.count != y.count || x.groundY != y.groundY || x.sumVelocity != y.sumVelocity ||
+            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
+            x.minVelocity != y.minVelocity || x.sumBounce != y.sumBounce ||
+            x.maxBounce != y.maxBounce || x.sumLogBounce != y.sumLogBounce ||
+            x.sumLogBounceSquared != y.sumLogBounceSquared || x.sumEnergy != y.sumEnergy ||
+            x.sumEnergySquared != y.sumEnergySquared || x.maxEnergy != y.maxEnergy ||
+            x.rockBounce != y.rockBounce || x.rockVelocity != y.rockVelocity)
+            return false;
+    }
+    if (a.cellEnd.size() != b.cellEnd.size())
+        return false;
+    for (size_t c = 0; c < a.cellEnd.size(); ++c) {
+        const CellEndTally& x = a.cellEnd[c];
+        const CellEndTally& y = b.cellEnd[c];
+        if (x.count != y.count || x.sumVelocity != y.sumVelocity ||
+            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
+            x.sumBounce != y.sumBounce || x.maxBounce != y.maxBounce)
+            return false;
+    }
+    return a.slopeMaxBounce == b.slopeMaxBounce && a.slopeMaxVelocity == b.slopeMaxVelocity &&
+           a.stoppedCount == b.stoppedCount;
+}
+
 } // namespace vexa::testing

@@ -13,6 +13,7 @@ namespace {
 using testing::CellRow;
 using testing::makeProject;
 using testing::RecordingObserver;
+using testing::sameCollected;
 using testing::ScriptedRandom;
 using testing::sphere;
 
@@ -60,34 +61,6 @@ SlopeProject talus()
                         {80, 110, 130, 90, 0.5, 0.75, 0.3},
                         {130, 90, 200, 85, 0.2, 0.8, 0.3}},
                        "190", "170", "60", "100", "150");
-}
-
-bool sameCollected(const RunResults& a, const RunResults& b)
-{
-    for (int k = 1; k <= 3; ++k) {
-        const AnalysisPointTally& x = a.tally[k];
-        const AnalysisPointTally& y = b.tally[k];
-        if (x.count != y.count || x.groundY != y.groundY || x.sumVelocity != y.sumVelocity ||
-            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
-            x.minVelocity != y.minVelocity || x.sumBounce != y.sumBounce ||
-            x.maxBounce != y.maxBounce || x.sumLogBounce != y.sumLogBounce ||
-            x.sumLogBounceSquared != y.sumLogBounceSquared || x.sumEnergy != y.sumEnergy ||
-            x.sumEnergySquared != y.sumEnergySquared || x.maxEnergy != y.maxEnergy ||
-            x.rockBounce != y.rockBounce || x.rockVelocity != y.rockVelocity)
-            return false;
-    }
-    if (a.cellEnd.size() != b.cellEnd.size())
-        return false;
-    for (size_t c = 0; c < a.cellEnd.size(); ++c) {
-        const CellEndTally& x = a.cellEnd[c];
-        const CellEndTally& y = b.cellEnd[c];
-        if (x.count != y.count || x.sumVelocity != y.sumVelocity ||
-            x.sumVelocitySquared != y.sumVelocitySquared || x.maxVelocity != y.maxVelocity ||
-            x.sumBounce != y.sumBounce || x.maxBounce != y.maxBounce)
-            return false;
-    }
-    return a.slopeMaxBounce == b.slopeMaxBounce && a.slopeMaxVelocity == b.slopeMaxVelocity &&
-           a.stoppedCount == b.stoppedCount;
 }
 
 TEST(Run, FreshGeneratorRepeatsAndASecondRunContinuesTheSequence)

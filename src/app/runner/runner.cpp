@@ -8,9 +8,11 @@
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
+#include "app/runner/study_merge.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
 #include "io/file_errors.h"
+#include "io/input_file_reader.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/run_checks.h"
@@ -19,6 +21,7 @@
 #include "model/slope_rules.h"
 #include "sim/project_cells.h"
 #include "sim/random_source.h"
+#include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
 
 #include <cmath>
@@ -115,9 +118,9 @@ RunSettingTexts settingTexts(const RunnerOptions& o, UnitSystem system, int n)
     return t;
 }
 
-// Runs the screens' checks in their order, rewriting the fields as the screens do.
-int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSettingTexts& texts,
-                    std::ostream& err, std::string& refusedOption)
+} // namespace
+
+int checkSlopeFile(SlopeProject& project, std::ostream& err)
 {
     const InputSpecifications& specs = project.specifications;
     // The file was opened with the number it holds, so it cannot have decreased.
@@ -127,8 +130,20 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     const std::vector<GridRowTexts> grid = commitCells(project, n);
     if (auto f = checkPreviewCells(grid, project.cells, specs))
         return refused(err, *f, false);
+    return ExitDone;
+}
 
-    const UnitSystem system = unitSystemFromCode(unitCode(specs.units));
+namespace {
+
+// Runs the screens' checks in their order, rewriting the fields as the screens do.
+int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSettingTexts& texts,
+                    std::ostream& err, std::string& refusedOption)
+{
+    if (const int status = checkSlopeFile(project, err); status != ExitDone)
+        return status;
+    const int n = wholeCellCount(project.specifications.numberOfCells);
+
+    const UnitSystem system = unitSystemFromCode(unitCode(project.specifications.units));
     texts = settingTexts(options, system, n);
     if (auto f = checkRockSpecifications(texts, n, system))
         return refused(err, *f, true, &refusedOption);
@@ -156,6 +171,12 @@ std::string fullPath(const std::string& path)
 
 int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream& err)
 {
+    if (options.inputBytes) {
+        project.currentPath = fullPath(options.input);
+        const FileOutcome read = readCurrentInputFile(*options.inputBytes, project);
+        return read.ok() ? ExitDone
+                         : fileError(err, FileErrorTable::Open, read, options.input);
+    }
     const OpenResult opened = openChosenFile(fullPath(options.input), project);
     if (!opened.outcome.ok())
         return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
@@ -226,6 +247,8 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                "desktop toolkit\n";
         return ExitRefused;
     }
+    if (options.merge && !options.mergeFolders.empty())
+        return runStudyMerge(options, out, err);
     if (!options.studyPath.empty()) {
         if (pdfAsked)
             environment.pdfReports->prepare();
@@ -284,8 +307,12 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (!options.pdfPath.empty())
         run.pdf = environment.pdfReports->makeRun(project, observer);
     PdfReportRun* pdf = run.pdf.get();
+    sim::RunObserver& runObserver = pdf ? pdf->observer() : observer;
     const sim::RunSummary summary =
-        sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);
+        options.generator == RandomGenerator::Xoshiro
+            ? sim::runSimulationOnStreams(project, settings, runObserver,
+                                          {options.stream, options.threads}, results)
+            : sim::runSimulation(project, settings, runObserver, random, results);
     observer.finish();
     const bool interrupted =
         environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);

@@ -76,6 +76,36 @@ bool parseJobs(const std::string& text, int& jobs)
     return true;
 }
 
+bool parseStreamSeed(const std::string& text, std::uint64_t& seed)
+{
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty())
+        return false;
+    seed = value;
+    return true;
+}
+
+// The seed's range depends on the generator, which may come later on the line.
+bool readSeed(const std::optional<std::string>& text, RunnerOptions& options, std::string& error)
+{
+    if (!text)
+        return true;
+    if (options.generator == RandomGenerator::Xoshiro) {
+        if (parseStreamSeed(*text, options.stream.studySeed))
+            return true;
+        error = "--seed needs a whole number from 0 to 18446744073709551615 with --generator "
+                "xoshiro, not '" +
+                *text + "'";
+        return false;
+    }
+    if (parseSeed(*text, options.seed))
+        return true;
+    error = "--seed needs a whole number from 0 to 16777215, not '" + *text + "'";
+    return false;
+}
+
 } // namespace
 
 std::optional<std::string> RunnerOptions::*settingOption(const std::string& name)
@@ -143,7 +173,16 @@ const char* runnerUsage()
            "  --json FILE        write the results as one JSON document\n"
            "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
            "                     (not in a build without the desktop toolkit)\n"
-           "  --seed STATE       start state of the random generator (327680)\n"
+           "  --seed STATE       start state of the random generator (327680); with\n"
+           "                     --generator xoshiro the seed of the run's streams\n"
+           "                     (0 to 18446744073709551615)\n"
+           "  --generator G      program: the program's generator (2^24 states, one\n"
+           "                     sequence for the whole run; the default), or xoshiro:\n"
+           "                     xoshiro256** (Blackman and Vigna, 2018) seeded by\n"
+           "                     SplitMix64, each rock on its own stream hashed from the\n"
+           "                     seed and the rock number\n"
+           "  --threads N        with --generator xoshiro, run the rocks on N threads (1);\n"
+           "                     the results are the same for every N\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
            "\n"
@@ -165,12 +204,14 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
 {
     RunnerOptions options;
     bool haveInput = false;
+    std::optional<std::string> seedText;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             if (haveInput) {
-                error = "more than one input file: '" + arg + "'";
-                return std::nullopt;
+                // --merge DIR...; otherwise refused as a second input file.
+                options.mergeFolders.push_back(arg);
+                continue;
             }
             options.input = arg;
             haveInput = true;
@@ -182,14 +223,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (name == "help" || name == "quiet" || name == "merge") {
+        if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
+            name == "summary-only") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"    ? options.help
-             : name == "quiet" ? options.quiet
-                               : options.merge) = true;
+            (name == "help"     ? options.help
+             : name == "quiet"  ? options.quiet
+             : name == "resume" ? options.resume
+             : name == "merge"  ? options.merge
+                                : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -233,11 +277,26 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = "--jobs needs a whole number from 1 to 1024, not '" + value + "'";
                 return std::nullopt;
             }
+        } else if (name == "shard") {
+            if (!parseShard(value, options, error))
+                return std::nullopt;
+        } else if (name == "replicates") {
+            if (!parseReplicates(value, options.replicates, error))
+                return std::nullopt;
         } else if (name == "pdf") {
             options.pdfPath = value;
         } else if (name == "seed") {
-            if (!parseSeed(value, options.seed)) {
-                error = "--seed needs a whole number from 0 to 16777215, not '" + value + "'";
+            seedText = value;
+        } else if (name == "generator") {
+            if (value != "program" && value != "xoshiro") {
+                error = "--generator needs program or xoshiro, not '" + value + "'";
+                return std::nullopt;
+            }
+            options.generator =
+                value == "xoshiro" ? RandomGenerator::Xoshiro : RandomGenerator::Program;
+        } else if (name == "threads") {
+            if (!parseJobs(value, options.threads)) {
+                error = "--threads needs a whole number from 1 to 1024, not '" + value + "'";
                 return std::nullopt;
             }
         } else {
@@ -245,7 +304,23 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             return std::nullopt;
         }
     }
+    if (!readSeed(seedText, options, error))
+        return std::nullopt;
+    if (options.threads > 1 && options.generator != RandomGenerator::Xoshiro) {
+        error = "--threads needs --generator xoshiro: the program's generator is one sequence "
+                "for the whole run";
+        return std::nullopt;
+    }
+    if (!checkStudyPartOptions(options, haveInput, error))
+        return std::nullopt;
+    if (options.merge && !options.mergeFolders.empty())
+        return options;
     if (!options.studyPath.empty()) {
+        if (options.generator != RandomGenerator::Program || options.threads != 1) {
+            error = "--generator and --threads are for one run; a study's rows use the "
+                    "program's generator";
+            return std::nullopt;
+        }
         if (haveInput) {
             error = "a study names its input files in its rows, not '" + options.input + "'";
             return std::nullopt;

@@ -2,12 +2,18 @@
 // the set-up screens' fields, as texts that the screens' checks then read.
 #pragma once
 
+#include "sim/stream_random.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vexa::runner {
+
+// The generator of a run: the program's (2^24 states, one sequence for the whole run) or
+// the 64-bit one (xoshiro256**, one stream per rock hashed from a StreamKey).
+enum class RandomGenerator { Program, Xoshiro };
 
 struct RunnerOptions
 {
@@ -35,6 +41,9 @@ struct RunnerOptions
     std::optional<std::string> normal;
     std::optional<std::string> remarks;
     std::optional<std::string> writeInput;
+    // A study's reshaped slope: the input data file's bytes, read in place of the file
+    // that input names (which gives the run its path).
+    std::optional<std::string> inputBytes;
     bool merge = false;
     std::string resultsPath;    // empty: no results file
     std::string reportPath;     // empty: no report
@@ -43,6 +52,11 @@ struct RunnerOptions
     std::string pdfPath;        // empty: no PDF report
     bool pdfPerVariant = false; // a study's --pdf, without a value: one PDF per variant
     std::uint32_t seed = 327680;
+    // With the 64-bit generator the run's stream is `stream` (a single run: --seed,
+    // variant 0, replicate 0) and its rocks may run on `threads` threads.
+    RandomGenerator generator = RandomGenerator::Program;
+    sim::StreamKey stream;
+    int threads = 1;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
@@ -50,6 +64,14 @@ struct RunnerOptions
     int jobs = 0;
     bool quiet = false;
     bool help = false;
+    // A study's parts (study_shards.h): --shard K/N (0/0: the whole study), --resume,
+    // --summary-only, --replicates N (0: as the rows say), and --merge DIR... --out DIR.
+    int shardIndex = 0;
+    int shardCount = 0;
+    bool resume = false;
+    bool summaryOnly = false;
+    int replicates = 0;
+    std::vector<std::string> mergeFolders;
 };
 
 // Parses the arguments after the program name. Options take "--name VALUE" or
@@ -64,6 +86,12 @@ std::optional<std::string> RunnerOptions::*settingOption(const std::string& name
 
 // A --seed value: a whole number from 0 to 16777215.
 bool parseSeed(const std::string& text, std::uint32_t& seed);
+
+// --shard K/N and --replicates N; false with error set on a bad value.
+bool parseShard(const std::string& text, RunnerOptions& options, std::string& error);
+bool parseReplicates(const std::string& text, int& replicates, std::string& error);
+// The options of a study's parts and the merge, once every option was read.
+bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& error);
 
 // The --help text.
 const char* runnerUsage();

@@ -37,6 +37,10 @@ struct RunnerRun
 void openCheckAndRun(const RunnerOptions& options, std::ostream& err,
                      const RunnerEnvironment& environment, RunnerRun& run);
 
+// Preview parts A and B: the opened file's specifications, then its cells, committed
+// into project.cells; a refusal is reported on err.
+int checkSlopeFile(SlopeProject& project, std::ostream& err);
+
 // The results file, the report, the CSV tables and the JSON document that options ask
 // for; the first failure is reported on err and ends the writing.
 int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err);

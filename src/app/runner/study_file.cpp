@@ -1,6 +1,8 @@
 // Reading a study file into its variants.
 #include "app/runner/study_file.h"
 
+#include "app/runner/catchment_columns.h"
+
 #include "io/csv_text.h"
 #include "io/file_errors.h"
 #include "io/safe_write.h"
@@ -17,7 +19,8 @@ constexpr const char* kSeedColumn = "seed";
 
 bool knownColumn(const std::string& name)
 {
-    return name == kInputColumn || name == kSeedColumn || settingOption(name) != nullptr;
+    return name == kInputColumn || name == kSeedColumn || settingOption(name) != nullptr ||
+           name == "replicates" || isShapeOrTagColumn(name);
 }
 
 bool blank(const std::string& text)
@@ -47,7 +50,14 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
                                 "'";
                 return false;
             }
-        } else if (!blank(text)) {
+        } else if (name == "replicates") {
+            std::string why;
+            if (!blank(text) && !parseReplicates(text, variant.options.replicates, why)) {
+                variant.error = studyPlace(variant.line, column, name) + ": the replicates need " +
+                                "a whole number from 1 to 100000, not '" + text + "'";
+                return false;
+            }
+        } else if (settingOption(name) && !blank(text)) {
             // Read exactly as the option's text would be.
             variant.options.*settingOption(name) = text;
         }
@@ -104,7 +114,8 @@ int readStudyFile(const std::string& path, StudyPlan& plan, std::string& error)
             path + ": " + studyPlace(1, static_cast<int>(plan.columns.size()) + 1, name);
         if (!knownColumn(name)) {
             error = place + ": unknown column; columns are input, rocks, vx, vy, density, "
-                            "shape, diameter, length, thickness, start-cell, end-cell, seed";
+                            "shape, diameter, length, thickness, start-cell, end-cell, seed, "
+                            "replicates, " + shapeColumnNames();
             return ExitRefused;
         }
         if (plan.columnOf(name) != 0) {

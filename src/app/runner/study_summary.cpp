@@ -2,6 +2,8 @@
 #include "app/runner/study_summary.h"
 
 #include "analysis/runout.h"
+#include "app/runner/catchment_columns.h"
+#include "app/runner/study_replicates.h"
 #include "analysis/statistics.h"
 
 #include <algorithm>
@@ -79,7 +81,25 @@ void addPointColumns(std::vector<DataCell>& cells, const RunResults& r, int k)
     cells.push_back(DataCell::number(t.maxEnergy));
 }
 
+// The catchment, cell and tag columns of the study, as the row gives them.
+void addStudyColumns(std::vector<DataCell>& cells, const StudyPlan& plan,
+                     const StudyVariant& variant)
+{
+    for (const std::string& name : summaryStudyColumns(plan.columns))
+        cells.push_back(DataCell::textCell(rowText(plan, variant, name)));
+}
+
 } // namespace
+
+std::vector<std::string> summaryStudyColumns(const std::vector<std::string>& studyColumns)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : studyColumns) {
+        if (isShapeOrTagColumn(name) || name == "replicates")
+            names.push_back(name);
+    }
+    return names;
+}
 
 StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& variant,
                                 const RunnerRun& run, const std::string& resultsFile,
@@ -92,6 +112,7 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
     for (const SettingColumn& column : kSettingColumns)
         row.cells.push_back(DataCell::textCell(run.texts.*column.field));
     row.cells.push_back(DataCell::number(static_cast<int>(variant.options.seed)));
+    addStudyColumns(row.cells, plan, variant);
     row.cells.push_back(DataCell::textCell(r.units == UnitSystem::Metric ? "Metric" : "U.S."));
     for (int k = 1; k <= kAnalysisPointCount; ++k)
         addPointColumns(row.cells, r, k);
@@ -115,10 +136,12 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
     for (const SettingColumn& column : kSettingColumns)
         row.cells.push_back(DataCell::textCell(rowText(plan, variant, column.name)));
     row.cells.push_back(DataCell::textCell(rowText(plan, variant, "seed")));
+    addStudyColumns(row.cells, plan, variant);
     return row;
 }
 
-DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows)
+DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
+                            const std::vector<std::string>& studyColumns, bool replicated)
 {
     std::optional<UnitSystem> common;
     bool mixed = false;
@@ -140,6 +163,8 @@ DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows)
     for (const SettingColumn& column : kSettingColumns)
         table.columns.emplace_back(column.name);
     table.columns.emplace_back("seed");
+    for (const std::string& name : summaryStudyColumns(studyColumns))
+        table.columns.push_back(name);
     table.columns.emplace_back("Units");
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         const std::string ap = "A.P. " + std::to_string(k) + " ";
@@ -161,6 +186,8 @@ DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows)
     table.columns.emplace_back("Rocks Left Slope");
     table.columns.emplace_back("Results File");
     table.columns.emplace_back("Report");
+    if (replicated)
+        table.columns = replicatedColumns(table.columns);
     for (const StudySummaryRow& row : rows) {
         std::vector<DataCell> cells = row.cells;
         cells.resize(table.columns.size());

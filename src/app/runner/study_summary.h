@@ -29,7 +29,12 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
 
 // The table of summary.csv; the header's units are those of the variants that ran
 // when they share one unit system, otherwise "file units".
-DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows);
+// studyColumns: the study file's columns; its catchment, cell, tag and replicates
+// columns follow the seed, as each row gives them. replicated: each design value with
+// its band (study_replicates.h).
+DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
+                            const std::vector<std::string>& studyColumns, bool replicated);
+std::vector<std::string> summaryStudyColumns(const std::vector<std::string>& studyColumns);
 
 // The runout shares the summary gives the X of.
 inline constexpr double kRunoutPercents[] = {90, 95, 99};

@@ -1,0 +1,49 @@
+// The design answer of a catchment study, design.csv: for each group of rows that differ
+// only in ditch-width, the share of rocks retained before the shoulder point (1 - rocks
+// passing / rocks released at the point that point-at-shoulder places) against the width,
+// with its 5-95 % band over the replicates, and the width for 90, 95 and 99 % retained,
+// interpolated linearly between the neighbouring widths. The width's band is where the
+// band's edges cross the share: the upper edge gives the narrow end, the lower the wide.
+#pragma once
+
+#include "io/data_tables.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vexa::runner {
+
+struct RetainedPoint
+{
+    double width = 0;
+    double retained = 0; // mean over the replicates
+    double low = 0;      // 5 % of the replicates
+    double high = 0;     // 95 %
+};
+
+struct DesignGroup
+{
+    std::string label; // the columns that tell the groups apart, "ditch-slope=6; diameter=2"
+    std::vector<RetainedPoint> points; // by width
+};
+
+// The shares retained for which the width is given.
+inline constexpr double kRetainedTargets[] = {0.90, 0.95, 0.99};
+
+// The groups of the summary table's done rows with a ditch-width and a shoulder point;
+// empty when there are none.
+std::vector<DesignGroup> designGroups(const DataTable& summary);
+
+// The width where the curve first reaches share (linear between widths), or nothing when
+// the narrowest width already retains it or no width does.
+std::optional<double> widthFor(const std::vector<RetainedPoint>& points, double share,
+                               double RetainedPoint::*curve);
+
+DataTable designTable(const std::vector<DesignGroup>& groups);
+
+// The names of a replicated column's band.
+std::string bandLowName(const std::string& column);
+std::string bandHighName(const std::string& column);
+
+} // namespace vexa::runner

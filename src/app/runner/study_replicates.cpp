@@ -1,0 +1,108 @@
+// Means and bands over a variant's replicates.
+#include "app/runner/study_replicates.h"
+
+#include "app/runner/design_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace vexa::runner {
+
+namespace {
+
+// The design values lie between Units and the file names.
+size_t unitsIndex(const std::vector<std::string>& studyColumns)
+{
+    return 4 + 10 + 1 + summaryStudyColumns(studyColumns).size();
+}
+constexpr size_t kFileColumns = 2;
+
+std::optional<double> numberIn(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+int replicatesOf(const StudyVariant& variant, int optionReplicates)
+{
+    if (variant.options.replicates > 0)
+        return variant.options.replicates;
+    return optionReplicates > 0 ? optionReplicates : 1;
+}
+
+bool replicatedStudy(const std::vector<std::string>& studyColumns, int optionReplicates)
+{
+    return optionReplicates > 0 ||
+           std::find(studyColumns.begin(), studyColumns.end(), "replicates") != studyColumns.end();
+}
+
+double quantileOf(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const double at = p * static_cast<double>(values.size() - 1);
+    const size_t below = static_cast<size_t>(std::floor(at));
+    const size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
+}
+
+StudySummaryRow combineReplicates(const std::vector<StudySummaryRow>& replicates,
+                                  const StudyVariant& variant,
+                                  const std::vector<std::string>& studyColumns)
+{
+    const StudySummaryRow& first = replicates.front();
+    const size_t units = unitsIndex(studyColumns);
+    StudySummaryRow row;
+    row.units = first.units;
+    row.cells.assign(first.cells.begin(), first.cells.begin() + static_cast<long>(units) + 1);
+    const int count = static_cast<int>(replicates.size());
+    row.cells.push_back(DataCell::number(count));
+    const std::string seed = std::to_string(variant.options.seed);
+    row.cells.push_back(DataCell::textCell(
+        count == 1 ? "program generator, seed " + seed
+                   : "xoshiro256** streams (seed " + seed + ", variant " +
+                         std::to_string(variant.number) + ", replicates 1-" +
+                         std::to_string(count) + ")"));
+    for (size_t c = units + 1; c + kFileColumns < first.cells.size(); ++c) {
+        std::vector<double> values;
+        for (const StudySummaryRow& r : replicates) {
+            if (const std::optional<double> v = numberIn(r.cells[c].text))
+                values.push_back(*v);
+        }
+        if (values.size() != replicates.size()) {
+            row.cells.resize(row.cells.size() + 3);
+            continue;
+        }
+        double sum = 0;
+        for (double v : values)
+            sum += v;
+        row.cells.push_back(DataCell::number(sum / static_cast<double>(values.size())));
+        row.cells.push_back(DataCell::number(quantileOf(values, 0.05)));
+        row.cells.push_back(DataCell::number(quantileOf(values, 0.95)));
+    }
+    row.cells.insert(row.cells.end(), first.cells.end() - kFileColumns, first.cells.end());
+    return row;
+}
+
+std::vector<std::string> replicatedColumns(const std::vector<std::string>& plainColumns)
+{
+    const auto units = std::find(plainColumns.begin(), plainColumns.end(), "Units");
+    std::vector<std::string> columns(plainColumns.begin(), units + 1);
+    columns.emplace_back("Replicates");
+    columns.emplace_back("Streams");
+    for (auto c = units + 1; c + static_cast<long>(kFileColumns) < plainColumns.end(); ++c) {
+        columns.push_back(*c);
+        columns.push_back(bandLowName(*c));
+        columns.push_back(bandHighName(*c));
+    }
+    columns.insert(columns.end(), plainColumns.end() - kFileColumns, plainColumns.end());
+    return columns;
+}
+
+} // namespace vexa::runner

@@ -1,0 +1,136 @@
+// Runs on the 64-bit generator: the same results, observer calls and outcomes on any
+// number of threads; each key its own results; each rock on its own.
+#include "io/open_dispatch.h"
+#include "io/results_file.h"
+#include "sim/project_cells.h"
+#include "sim/run_on_streams.h"
+#include "sim_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace vexa::sim {
+namespace {
+
+using testing::makeProject;
+using testing::RecordingObserver;
+using testing::sameCollected;
+using testing::sphere;
+
+SlopeProject roadCut()
+{
+    SlopeProject p;
+    openChosenFile(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", p);
+    makeCellsFromTexts(p);
+    return p;
+}
+
+struct StreamOutcome
+{
+    RunSummary summary;
+    RunResults results;
+    RecordingObserver observer;
+};
+
+void runOnStreams(const SlopeProject& p, const RunSettings& s, StreamRun streams,
+                  StreamOutcome& out)
+{
+    out.summary = runSimulationOnStreams(p, s, out.observer, streams, out.results);
+}
+
+TEST(Streams, SameResultsPathAndCallsOnAnyNumberOfThreads)
+{
+    const SlopeProject p = roadCut();
+    const RunSettings s = sphere(3000, 1, 1, -1, 165, p.cellCount());
+    const StreamKey key{20270102, 3, 1};
+    StreamOutcome one;
+    one.observer.draw = true;
+    runOnStreams(p, s, {key, 1}, one);
+    ASSERT_EQ(one.summary.outcome, RunOutcome::Completed) << one.summary.failureDetail;
+    ASSERT_GT(one.results.tally[1].count, 0);
+    ASSERT_FALSE(one.observer.points.empty());
+    const std::string file = resultsFileBytes(one.results, p.currentPath, p.specifications.remarks);
+    for (const int threads : {2, 7, 15}) {
+        StreamOutcome many;
+        many.observer.draw = true;
+        runOnStreams(p, s, {key, threads}, many);
+        ASSERT_EQ(many.summary.outcome, RunOutcome::Completed) << threads;
+        EXPECT_TRUE(sameCollected(one.results, many.results)) << threads;
+        EXPECT_EQ(resultsFileBytes(many.results, p.currentPath, p.specifications.remarks), file)
+            << threads;
+        EXPECT_EQ(many.summary.evaluations, one.summary.evaluations) << threads;
+        EXPECT_EQ(many.summary.impacts, one.summary.impacts) << threads;
+        EXPECT_EQ(many.observer.log, one.observer.log) << threads;
+        ASSERT_EQ(many.observer.points.size(), one.observer.points.size()) << threads;
+        for (size_t i = 0; i < one.observer.points.size(); ++i) {
+            ASSERT_EQ(many.observer.points[i].x, one.observer.points[i].x) << threads << " " << i;
+            ASSERT_EQ(many.observer.points[i].y, one.observer.points[i].y) << threads << " " << i;
+        }
+    }
+}
+
+TEST(Streams, EverySeedVariantAndReplicateGivesItsOwnRun)
+{
+    const SlopeProject p = roadCut();
+    const RunSettings s = sphere(500, 1, 1, -1, 165, p.cellCount());
+    const StreamKey keys[] = {{1, 0, 0}, {2, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}};
+    std::vector<StreamOutcome> runs(std::size(keys));
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        runOnStreams(p, s, {keys[i], 3}, runs[i]);
+        ASSERT_EQ(runs[i].summary.outcome, RunOutcome::Completed);
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        for (size_t j = i + 1; j < runs.size(); ++j)
+            EXPECT_FALSE(sameCollected(runs[i].results, runs[j].results)) << i << " " << j;
+    }
+    // The same key again gives the same run.
+    StreamOutcome again;
+    runOnStreams(p, s, {keys[2], 1}, again);
+    EXPECT_TRUE(sameCollected(again.results, runs[2].results));
+}
+
+// Rock 2 (height 95) lies on no steep cell and starts at X = 0, in no cell. On the
+// program's generator it keeps rock 1's cell; on streams no rock inherits another's
+// state, so it has no cell and the run fails, on any number of threads, with nothing kept.
+TEST(Streams, EachRockStartsFromTheRunsInitialState)
+{
+    const SlopeProject p =
+        makeProject("U.S.", {{5, 100, 45, 90}, {45, 90, 95, 40}}, "95", "25", "70");
+    for (const int threads : {1, 4}) {
+        StreamOutcome out;
+        runOnStreams(p, sphere(2, 1, 1, -1, 165, 2), {{7, 0, 0}, threads}, out);
+        EXPECT_EQ(out.summary.outcome, RunOutcome::Failed) << threads;
+        EXPECT_EQ(out.summary.failureDetail, "cell gradient: endX equals beginX") << threads;
+        EXPECT_TRUE(out.results.cellEnd.empty()) << threads;
+        EXPECT_EQ(out.observer.log.back(), "rock 2/2") << threads;
+    }
+}
+
+TEST(Streams, EndAndCloseAreAnsweredInRockOrderOnAnyNumberOfThreads)
+{
+    const SlopeProject p = roadCut();
+    const RunSettings s = sphere(400, 1, 1, -1, 165, p.cellCount());
+    for (const int threads : {1, 6}) {
+        StreamOutcome ended;
+        ended.observer.escAtRock = 3;
+        ended.observer.answerYes = true;
+        runOnStreams(p, s, {{5, 0, 0}, threads}, ended);
+        EXPECT_EQ(ended.summary.outcome, RunOutcome::EndedByUser) << threads;
+        const std::vector<std::string> expected = {"start",    "rock 1/400", "finished",
+                                                   "rock 2/400", "finished", "rock 3/400",
+                                                   "finished", "rock 4/400", "finished",
+                                                   "events",   "confirm"};
+        EXPECT_EQ(ended.observer.log, expected) << threads;
+        EXPECT_TRUE(ended.results.cellEnd.empty()) << threads;
+
+        StreamOutcome closed;
+        closed.observer.closeAtRock = 7;
+        runOnStreams(p, s, {{5, 0, 0}, threads}, closed);
+        EXPECT_EQ(closed.summary.outcome, RunOutcome::FileClosed) << threads;
+        EXPECT_EQ(std::count(closed.observer.log.begin(), closed.observer.log.end(), "finished"),
+                  9)
+            << threads;
+    }
+}
+
+} // namespace
+} // namespace vexa::sim
