@@ -264,7 +264,8 @@ def _write_study(frame, path, base):
             out.write(",".join(cells) + "\r\n")
 
 
-def _study_args(study, folder, base):
+def _study_file(study, folder, base):
+    """The study file to run: a path as it is, or a DataFrame written into folder."""
     if isinstance(study, pandas.DataFrame):
         if "input" not in study.columns:
             raise ValueError("a study needs an input column")
@@ -274,25 +275,35 @@ def _study_args(study, folder, base):
     return os.path.abspath(os.fspath(study))
 
 
+def _read_summary(folder, status, err):
+    summary_path = os.path.join(folder, "summary.csv")
+    if not os.path.exists(summary_path):
+        raise VexaError(_text(err), status)
+    with open(summary_path, "rb") as f:
+        summary = _frame(f.read())
+    summary.attrs["messages"] = _text(err)
+    summary.attrs["status"] = status
+    return summary
+
+
 def study(study, out=None, base=None, **options):
     """Runs a study, as `vexa-run --study` does, and returns its summary as a DataFrame.
 
     study: a DataFrame with vexa-run's study columns (values as the runner reads them;
     read a study file with dtype=str to keep its texts exactly), or the path of a study
     file. Relative inputs of a DataFrame are taken from base (default: the current
-    folder). out: the folder of the variants' files (default: a temporary folder,
-    removed afterwards, with only the summary kept). Other options are vexa-run's (jobs,
-    seed, and the study options the runner knows)."""
+    folder). out: the folder of the variants' files and the summary; without it only
+    the summary is made (--summary-only), in a temporary folder. Other options are
+    vexa-run's (jobs, seed, replicates, ...). A refused row is in the summary, with
+    the exit status and the messages in its attrs; a study that writes no summary
+    raises VexaError."""
     with tempfile.TemporaryDirectory(prefix="vexa-study-") as folder:
-        path = _study_args(study, folder, base)
-        target = os.path.abspath(os.fspath(out)) if out is not None else os.path.join(folder, "out")
+        path = _study_file(study, folder, base)
+        if out is None:
+            target = os.path.join(folder, "out")
+            options = {"summary_only": True, **options}
+        else:
+            target = os.path.abspath(os.fspath(out))
         args = ["--study", path, "--out", target, "--quiet"] + _option_args(options)
         status, _, err = _vexa.run_program(args)
-        summary_path = os.path.join(target, "summary.csv")
-        if status != 0 and not os.path.exists(summary_path):
-            raise VexaError(_text(err), status)
-        with open(summary_path, "rb") as f:
-            summary = _frame(f.read())
-        summary.attrs["messages"] = _text(err)
-        summary.attrs["status"] = status
-        return summary
+        return _read_summary(target, status, err)

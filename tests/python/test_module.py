@@ -132,17 +132,19 @@ class StudyTest(TempFolderCase):
 
     def test_study_equals_vexa_run_study(self):
         path = self.write_study()
-        out = self.path("cli")
-        status, _, err = vexa_run("--study", path, "--out", out, "--quiet")
-        self.assertEqual(status, 2, err)
-        expected = pandas.read_csv(os.path.join(out, "summary.csv"), encoding="latin-1")
         frame = pandas.read_csv(path, dtype=str, keep_default_na=False)
-        for given in (frame, path):
-            with self.subTest(given=type(given).__name__):
-                summary = vexa.study(given)
-                pandas.testing.assert_frame_equal(summary, expected)
-                self.assertEqual(summary.attrs["status"], 2)
-                self.assertIn("Total Number of Rocks", summary.attrs["messages"])
+        for kept in (False, True):
+            out = self.path(f"cli-{kept}")
+            status, _, err = vexa_run("--study", path, "--out", out, "--quiet",
+                                      *([] if kept else ["--summary-only"]))
+            self.assertEqual(status, 2, err)
+            expected = pandas.read_csv(os.path.join(out, "summary.csv"), encoding="latin-1")
+            for given in (frame, path):
+                with self.subTest(given=type(given).__name__, kept=kept):
+                    summary = vexa.study(given, out=self.path(f"py-{kept}") if kept else None)
+                    pandas.testing.assert_frame_equal(summary, expected)
+                    self.assertEqual(summary.attrs["status"], 2)
+                    self.assertIn("Total Number of Rocks", summary.attrs["messages"])
 
     def test_relative_inputs_of_a_frame_are_taken_from_base(self):
         frame = pandas.DataFrame({"input": [os.path.basename(ROAD_CUT)], "rocks": [200], "diameter": [2]})
