@@ -80,43 +80,68 @@ struct RunAnswer
     std::string json;
 };
 
-// One run as `vexa-run ARGS --csv DIR --json FILE` makes it, without writing those two:
-// the tables are the same bytes the CSV files would hold.
-RunAnswer runOnce(const std::vector<std::string>& args, const std::atomic<bool>& interrupted)
+RunAnswer answerOf(const RunnerOptions& options, RunnerRun& run, std::ostringstream& err)
 {
     RunAnswer answer;
-    std::ostringstream err;
-    std::string error;
-    const std::optional<RunnerOptions> options = parseRunnerOptions(args, error);
-    if (!options) {
-        answer.status = ExitRefused;
-        answer.messages = "vexa-run: " + error + "\n";
-        return answer;
-    }
-    if (!options->studyPath.empty() || !options->pdfPath.empty() || options->pdfPerVariant) {
-        answer.status = ExitRefused;
-        answer.messages = "vexa-run: a study or a PDF report is not one run: use vexa.study, "
-                          "or vexa-run for a PDF\n";
-        return answer;
-    }
-    RunnerEnvironment environment;
-    environment.interrupted = &interrupted;
-    RunnerRun run;
-    openCheckAndRun(*options, err, environment, run);
     answer.status = run.status;
     if (run.status == ExitDone)
-        answer.status = writeRunOutputs(*options, run, err);
+        answer.status = writeRunOutputs(options, run, err);
     if (answer.status == ExitDone) {
         const std::vector<DataTable> tables = resultDataTables(run.results);
         for (const DataTable& table : tables)
             answer.tables.emplace_back(table.name, csvTableBytes(table));
         answer.json = jsonDocumentBytes(run.results, tables);
         std::ostringstream out;
-        printSummary(out, run.project, run.texts, run.settings, run.results, *options);
+        printSummary(out, run.project, run.texts, run.settings, run.results, options);
         answer.summary = out.str();
     }
     answer.messages = err.str();
     return answer;
+}
+
+// One run as `vexa-run ARGS --csv DIR --json FILE` makes it, without writing those two:
+// the tables are the same bytes the CSV files would hold. With N replicates, N runs
+// on the 64-bit generator's streams of replicates 0 to N - 1 (replicate 0 is the run of
+// --generator xoshiro), writing no files.
+std::vector<RunAnswer> runOnce(const std::vector<std::string>& args, int replicates,
+                               const std::atomic<bool>& interrupted)
+{
+    std::string error;
+    std::vector<std::string> all = args;
+    if (replicates > 0) {
+        // Before the options are read: the seed's range follows the generator.
+        all.push_back("--generator");
+        all.push_back("xoshiro");
+    }
+    std::optional<RunnerOptions> options = parseRunnerOptions(all, error);
+    const auto refused = [](std::string message) {
+        RunAnswer answer;
+        answer.status = ExitRefused;
+        answer.messages = "vexa-run: " + std::move(message) + "\n";
+        return std::vector<RunAnswer>{answer};
+    };
+    if (!options)
+        return refused(error);
+    if (!options->studyPath.empty() || !options->pdfPath.empty() || options->pdfPerVariant)
+        return refused("a study or a PDF report is not one run: use vexa.study, or vexa-run "
+                       "for a PDF");
+    const bool replicated = replicates > 0;
+    if (replicated && (!options->resultsPath.empty() || !options->reportPath.empty() ||
+                       !options->csvFolder.empty() || !options->jsonPath.empty()))
+        return refused("replicates write no files: save each replicate's tables instead");
+    RunnerEnvironment environment;
+    environment.interrupted = &interrupted;
+    std::vector<RunAnswer> answers;
+    for (int r = 0; r < std::max(1, replicates); ++r) {
+        options->stream.replicate = static_cast<std::uint64_t>(r);
+        std::ostringstream err;
+        RunnerRun run;
+        openCheckAndRun(*options, err, environment, run);
+        answers.push_back(answerOf(*options, run, err));
+        if (answers.back().status != ExitDone)
+            break;
+    }
+    return answers;
 }
 
 struct ProgramAnswer
@@ -203,23 +228,31 @@ PYBIND11_MODULE(_vexa, m)
 
     m.def(
         "run",
-        [](const std::vector<std::string>& args) {
-            const RunAnswer answer = withoutInterpreterLock(
-                [&](const std::atomic<bool>& interrupted) { return runOnce(args, interrupted); });
-            py::list tables;
-            for (const auto& [name, bytes] : answer.tables)
-                tables.append(py::make_tuple(name, asBytes(bytes)));
-            py::dict result;
-            result["status"] = answer.status;
-            result["messages"] = asBytes(answer.messages);
-            result["summary"] = asBytes(answer.summary);
-            result["tables"] = tables;
-            result["json"] = asBytes(answer.json);
-            return result;
+        [](const std::vector<std::string>& args, int replicates) {
+            if (replicates < 0)
+                throw py::value_error("replicates must be 0 or more");
+            const std::vector<RunAnswer> answers =
+                withoutInterpreterLock([&](const std::atomic<bool>& interrupted) {
+                    return runOnce(args, replicates, interrupted);
+                });
+            py::list results;
+            for (const RunAnswer& answer : answers) {
+                py::list tables;
+                for (const auto& [name, bytes] : answer.tables)
+                    tables.append(py::make_tuple(name, asBytes(bytes)));
+                py::dict result;
+                result["status"] = answer.status;
+                result["messages"] = asBytes(answer.messages);
+                result["summary"] = asBytes(answer.summary);
+                result["tables"] = tables;
+                result["json"] = asBytes(answer.json);
+                results.append(result);
+            }
+            return results;
         },
-        py::arg("args"),
-        "Runs one slope with vexa-run's arguments; returns the status, the messages, the "
-        "summary, every table as CSV bytes and the JSON document.");
+        py::arg("args"), py::arg("replicates") = 0,
+        "Runs one slope with vexa-run's arguments (N replicates: N runs); for each, the "
+        "status, the messages, the summary, every table as CSV bytes and the JSON document.");
 
     m.def("read_input", &readInput, py::arg("path"),
           "Reads an input data file: its status, messages, header texts and cell texts.");

@@ -230,14 +230,20 @@ class Results:
 
 def run(project, **settings):
     """Runs the project with vexa-run's settings (rocks, vx, vy, density, shape, diameter,
-    length, thickness, start_cell, end_cell, seed, and outputs such as results, report,
-    csv, json) and returns its Results. Raises VexaError as vexa-run refuses or fails."""
+    length, thickness, start_cell, end_cell, seed, generator, threads, and outputs such as
+    results, report, csv, json) and returns its Results. With replicates=N it returns a
+    list of N Results, run on the 64-bit generator's streams of replicates 0 to N - 1
+    (replicate 0 is the run of generator="xoshiro"). Raises VexaError as vexa-run refuses
+    or fails."""
     if not isinstance(project, Project):
         project = read_input(project)
-    answer = _vexa.run(project.args + _option_args(settings))
-    if answer["status"] != 0:
-        raise VexaError(_text(answer["messages"]), answer["status"])
-    return Results(answer)
+    replicates = settings.pop("replicates", None) or 0
+    answers = _vexa.run(project.args + _option_args(settings), replicates)
+    for answer in answers:
+        if answer["status"] != 0:
+            raise VexaError(_text(answer["messages"]), answer["status"])
+    results = [Results(answer) for answer in answers]
+    return results if replicates else results[0]
 
 
 def _study_cell(value):

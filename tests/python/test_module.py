@@ -63,6 +63,28 @@ class RunTablesTest(TempFolderCase):
         self.assertEqual(alone, together)
 
 
+class ReplicatesTest(TempFolderCase):
+    def test_replicates_run_on_their_own_streams_on_any_number_of_threads(self):
+        replicates = vexa.run(ROAD_CUT, rocks=1500, diameter=2, seed=3, replicates=3)
+        self.assertEqual(len(replicates), 3)
+        tables = [r.csv("statistics") for r in replicates]
+        self.assertEqual(len(set(tables)), 3)
+        first = vexa.run(ROAD_CUT, rocks=1500, diameter=2, seed=3, generator="xoshiro",
+                         threads=4)
+        self.assertEqual(first.csv("statistics"), tables[0])
+        folder = self.path("xoshiro")
+        status, _, err = vexa_run(ROAD_CUT, "--rocks", "1500", "--diameter", "2", "--seed", "3",
+                                  "--generator", "xoshiro", "--csv", folder, "--quiet")
+        self.assertEqual(status, 0, err)
+        with open(os.path.join(folder, "statistics.csv"), "rb") as f:
+            self.assertEqual(f.read(), tables[0])
+
+    def test_replicates_write_no_files(self):
+        with self.assertRaises(vexa.VexaError) as raised:
+            vexa.run(ROAD_CUT, diameter=2, replicates=2, results=self.path("r.vxa"))
+        self.assertIn("replicates write no files", raised.exception.message)
+
+
 class ProjectTest(TempFolderCase):
     def test_an_input_file_reads_into_its_texts(self):
         slope = vexa.read_input(ROAD_CUT)
