@@ -54,5 +54,9 @@ else()
   endif()
 endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${vexa_runtime_depends}")
+# The Python module needs Debian's python3 and pandas, which the programs do not.
+if(VEXA_PYTHON)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "python3, python3-pandas")
+endif()
 
 include(CPack)

@@ -44,6 +44,9 @@ chroot "$scratch/root" /bin/bash -euo pipefail -c '
   grep -qx "Exec=vexa" /usr/share/applications/vexa.desktop
   test -f /usr/share/icons/hicolor/scalable/apps/vexa.svg
   test -f /usr/share/vexa/vexa.hlp
+  if [ -d /usr/lib/python3/dist-packages/vexa ]; then
+    /usr/bin/python3 -c "import vexa; r = vexa.run(\"/usr/share/doc/vexa/examples/road_cut_catch_ditch.dat\", rocks=20, diameter=1); assert len(r.statistics) == 1"
+  fi
   # The desktop program starts and keeps running until it is stopped.
   status=0
   QT_QPA_PLATFORM=offscreen timeout 5 vexa >/tmp/vexa.log 2>&1 || status=$?
