@@ -287,7 +287,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     EXPECT_EQ(order.back(), "frmLast");
 }
 
-// "Save Results as PDF Report" below the six buttons writes, through the save dialog,
+// "Save Results as PDF Report", with the other saves, writes, through the save dialog,
 // the same document as vexa-run --pdf with the same settings.
 TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
 {
@@ -297,7 +297,9 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     FinalOptionsPage& last = pages->lastPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_GT(last.cmdSavePdf->y(), last.cmdClose->y());
+    EXPECT_GT(last.cmdSavePdf->y(), last.cmdSaveDoc->y());
+    EXPECT_LT(last.cmdSavePdf->y(), last.cmdGoTo->y());
+    EXPECT_LT(last.cmdGoTo->y(), last.cmdClose->y());
     EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
 
     p.clearCalls();

@@ -14,14 +14,18 @@
 
 namespace vexa {
 
-void ResultPages::saveResults()
+bool ResultPages::saveResults()
 {
     RunResults& r = results();
     // The file holds every chart the paging builds; one passed over by Back is built now.
     analysis::buildMissingDistributions(r);
-    if (writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform())
-            .replacedCurrentPath)
+    const SaveAsWrite written =
+        writeResultsFile(r, session_.project.currentPath, r.remarks, session_.saveAsPlatform());
+    if (written.replacedCurrentPath)
         session_.announceReplacedCurrentPath();
+    if (written)
+        session_.resultsUnsaved = false;
+    return written.written;
 }
 
 void ResultPages::saveReport()

@@ -94,6 +94,9 @@ class Session : public QObject
     ShellFlags flags;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
+    // Set when a run completes, cleared when its results file is written and by the
+    // reset: while set, the close command offers to save the results first.
+    bool resultsUnsaved = false;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
@@ -135,6 +138,9 @@ class Session : public QObject
     {
         bitmap_ = std::move(handler);
     }
+    // "Save Results to Output File" for the close command's question; true when the
+    // results file was written.
+    void setResultsSaver(std::function<bool()> saver) { resultsSaver_ = std::move(saver); }
     // Commits the value still in an edit box of the open file's screens (preview part
     // B's grid box) into the project.
     void setPendingEditCommitter(std::function<void()> handler)
@@ -236,6 +242,7 @@ class Session : public QObject
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
     std::function<void()> commitPendingEdit_;
+    std::function<bool()> resultsSaver_;
     std::vector<std::function<void()>> resetHandlers_;
     std::vector<std::function<void()>> closeFileHandlers_;
     ScreenRegistry screens_{*this};

@@ -163,6 +163,15 @@ void Session::storeHeaderInProject()
 bool Session::closeFile()
 {
     commitPendingEdits();
+    if (resultsUnsaved && results && resultsSaver_ &&
+        platform_.message({texts::saveResultsTitle, texts::saveResultsQuestion,
+                           MessageIcon::Question, MessageButtons::YesNo, 0}) ==
+            MessageButton::Yes &&
+        !resultsSaver_()) {
+        // A cancelled or failed save keeps the results on screen, as for the input file.
+        flags.closeByButton = false;
+        return false;
+    }
     if (project.fileModified &&
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {

@@ -121,8 +121,7 @@ void SlopeProfileView::layoutControls()
 void SlopeProfileView::setScaleText()
 {
     const bool metric = unitCode(session_.project.specifications.units) == 'M';
-    txtScale->setText(metric ? "Scale:  Each division = 20 meters"
-                             : "Scale:  Each division = 20 feet");
+    txtScale->setText(scaleText(window_.division(), metric, false));
 }
 
 void SlopeProfileView::setButtonsShown(bool shown)
@@ -143,13 +142,13 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     setButtonsShown(false);
     picRocks->setVisible(true);
     picRocks->clearCounter();
+    const SlopeProject& project = session_.project;
+    window_ = computeViewWindow(project.cells, firstCell, lastCell);
     setScaleText();
     if (!isVisible()) {
         showScreen(this);
     }
 
-    const SlopeProject& project = session_.project;
-    window_ = computeViewWindow(project.cells, firstCell, lastCell);
     picSlopeProfile->clear(picSlopeProfile->size());
     const PlotScale scale = screenPlotScale(window_);
     picSlopeProfile->setScale(scale);
