@@ -52,10 +52,12 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const RunResults& r = c.results;
     const QString path = pathText(c.texts.currentPath);
     std::vector<ReportPage> pages;
-    const InputFileTexts input = inputFileTexts(c.texts);
-    pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
-    const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
-    pages.push_back([specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); });
+    if (c.inputKnown) {
+        const InputFileTexts input = inputFileTexts(c.texts);
+        pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
+        const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
+        pages.push_back([specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); });
+    }
 
     for (int point = 1; point <= kAnalysisPointCount; ++point) {
         if (!r.analysisPointDefined[static_cast<size_t>(point)])

@@ -58,6 +58,7 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
+    content.inputKnown = !nav.ResultsFromFile;
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {
