@@ -185,8 +185,10 @@ class Session : public QObject
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).
     SaveAsPlatform& saveAsPlatform();
-    // A file error box of the given table (nothing for None and Cancelled).
-    void showFileError(FileErrorTable table, FileCondition condition);
+    // A file error box of the given table (nothing for None and Cancelled); where, when
+    // given, follows the message on a line of its own.
+    void showFileError(FileErrorTable table, FileCondition condition,
+                       const std::string& where = {});
     // After the save-as routine answered that it made a replaced file the current path:
     // tells the screens that show the path (currentPathReplaced, resultPagesRetitled).
     void announceReplacedCurrentPath();

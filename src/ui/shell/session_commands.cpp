@@ -21,11 +21,6 @@ std::string bytes(const QString& s)
 {
     return s.toLatin1().toStdString();
 }
-bool isContentFailure(FileCondition c)
-{
-    return c == FileCondition::BadFormat || c == FileCondition::LegacyIncompatible ||
-           c == FileCondition::ReadPastEnd;
-}
 } // namespace
 
 // The save-as routine's dialogs and boxes, through the session's platform.
@@ -66,10 +61,15 @@ SaveAsPlatform& Session::saveAsPlatform()
     return *saveAsPlatform_;
 }
 
-void Session::showFileError(FileErrorTable table, FileCondition condition)
+void Session::showFileError(FileErrorTable table, FileCondition condition,
+                            const std::string& where)
 {
-    if (auto m = fileErrorMessage(table, condition))
-        static_cast<SessionSaveAsPlatform&>(saveAsPlatform()).showFileError(*m);
+    auto m = fileErrorMessage(table, condition);
+    if (!m)
+        return;
+    const std::string text = where.empty() ? std::string(m->message) : m->message + ("\n" + where);
+    platform_.message({QString::fromLatin1(m->title), QString::fromLatin1(text),
+                       MessageIcon::Exclamation, MessageButtons::Ok, m->helpTopic});
 }
 
 void Session::announceReplacedCurrentPath()
@@ -101,14 +101,18 @@ bool Session::openPath(const QString& path)
     switch (opened.target) {
     case OpenTarget::CurrentInput:
     case OpenTarget::LegacyInput:
-        // The preview shows what was read even when the reading failed part way; a file
-        // that could not be opened at all shows nothing.
-        if (inputFile_ && (opened.outcome.ok() || isContentFailure(opened.outcome.condition)))
-            inputFile_();
+        // A file read part way is no slope to preview: nothing of it is shown or kept,
+        // and the message says where the reading stopped.
         if (!opened.outcome.ok()) {
-            showFileError(FileErrorTable::Open, opened.outcome.condition);
+            const std::string path = project.currentPath;
+            project = SlopeProject{};
+            project.currentPath = path;
+            showFileError(FileErrorTable::Open, opened.outcome.condition,
+                          readStopText(opened.stop));
             return false;
         }
+        if (inputFile_)
+            inputFile_();
         return true;
     case OpenTarget::Bitmap: {
         if (!opened.outcome.ok()) {
