@@ -1,6 +1,8 @@
 // The shared behaviour of every screen that shows a file.
 #include "ui/shell/file_screen_filter.h"
 
+#include "ui/forms/fit_to_screen.h"
+
 #include <QCloseEvent>
 #include <QShortcut>
 
@@ -48,6 +50,12 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         // control always shows it, not only after the toolkit's own Tab handling. Showing
         // a window clears the mark, so it is set again each time.
         window_->setAttribute(Qt::WA_KeyboardFocusChange);
+        // On a small screen (or a large scale factor) a window larger than the room
+        // scrolls its contents instead of reaching past the screen's edge.
+        if (!fitted_) {
+            fitted_ = true;
+            fitWindowToArea(window_, session_.windowArea());
+        }
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
         session_.screenShownOrActivated(window_);

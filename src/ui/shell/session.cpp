@@ -95,6 +95,14 @@ namespace {
 constexpr const char* kPlacedProperty = "vexaPlaced";
 }
 
+QSize Session::windowArea()
+{
+    // A title bar and borders as window managers draw them, with room to spare.
+    constexpr int kFrameWidth = 8;
+    constexpr int kFrameHeight = 36;
+    return platform_.availableScreenSize() - QSize(kFrameWidth, kFrameHeight);
+}
+
 void Session::centreHorizontally(QWidget* window)
 {
     const QSize screen = platform_.screenSize();

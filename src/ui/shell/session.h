@@ -214,6 +214,9 @@ class Session : public QObject
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
+    // The room a window has on the screen: the available area less the window
+    // manager's frame.
+    QSize windowArea();
     // left = (screen width - window width) / 2. The first time, the top is the middle
     // of the screen, unless the window keeps its designed top.
     void centreHorizontally(QWidget* window);
