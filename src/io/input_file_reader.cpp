@@ -121,8 +121,7 @@ std::string cellsExpected(size_t row)
 // What the line after the last one a file may hold stands for.
 std::string endExpected(size_t room)
 {
-    return "the end of the file, after the " + std::to_string(room - 1) +
-           " cells the header gives";
+    return "the end of the file, after the " + std::to_string(room - 1) + " cells the header gives";
 }
 
 // What the line that could not be taken was expected to be.
@@ -184,8 +183,9 @@ FileOutcome readCurrentInputFile(LineReader& in, SlopeProject& project, InputRea
     if (!units)
         return at(badFormat(), 1, "the units in double quotes, then a comma");
     spec.units = std::move(*units);
-    for (auto [target, what] : {std::pair{&spec.numberOfCells, "the number of cells"},
-                                std::pair{&spec.analysisPointX1, "analysis point X-coordinate 1"}}) {
+    for (auto [target, what] :
+         {std::pair{&spec.numberOfCells, "the number of cells"},
+          std::pair{&spec.analysisPointX1, "analysis point X-coordinate 1"}}) {
         auto field = takeField(rest);
         if (!field)
             return at(badFormat(), 1, std::string(what) + ", then a comma");
@@ -194,7 +194,8 @@ FileOutcome readCurrentInputFile(LineReader& in, SlopeProject& project, InputRea
     for (auto [target, what] :
          {std::pair{&spec.analysisPointX2, "analysis point X-coordinate 2"},
           std::pair{&spec.analysisPointX3, "analysis point X-coordinate 3"}}) {
-        const std::string expected = std::string(what) + " (a number, or \"\" for none), then a comma";
+        const std::string expected =
+            std::string(what) + " (a number, or \"\" for none), then a comma";
         // A field beginning with a quote is the empty text field.
         std::string field;
         if (!rest.empty() && rest.front() == '"') {

@@ -453,7 +453,8 @@ TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
         QStringList ran = pdfPageLines(ranPdf, page + 2);
         ASSERT_FALSE(reopened.isEmpty());
         ASSERT_FALSE(ran.isEmpty());
-        EXPECT_EQ(reopened.last(), slopeFile + QString(" Page %1 of %2").arg(page).arg(pagesWritten));
+        EXPECT_EQ(reopened.last(),
+                  slopeFile + QString(" Page %1 of %2").arg(page).arg(pagesWritten));
         reopened.removeLast();
         ran.removeLast();
         EXPECT_EQ(reopened, ran) << "page " << page;

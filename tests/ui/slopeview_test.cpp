@@ -190,8 +190,9 @@ TEST_F(ProfileDrawingTest, AnalysisPointMarksStandOnTheGround)
     for (const Case c : {Case{1, 100, 20}, Case{1, 75, 40}, Case{40, 25, 80}}) {
         SCOPED_TRACE(c.scale * c.pointX);
         const double k = c.scale;
-        const auto cells = cellsOf({{1, .8, .3, 0, static_cast<float>(100 * k), 50 * k, 60 * k},
-                                    {1, .8, .3, 50 * k, static_cast<float>(60 * k), 100 * k, 20 * k}});
+        const auto cells =
+            cellsOf({{1, .8, .3, 0, static_cast<float>(100 * k), 50 * k, 60 * k},
+                     {1, .8, .3, 50 * k, static_cast<float>(60 * k), 100 * k, 20 * k}});
         const QString point = QString::number(c.pointX * k);
         const QImage without = drawn(cells)->picture().copy();
         const QImage with = drawn(cells, point.toLatin1().constData())->picture().copy();
@@ -227,8 +228,8 @@ TEST_F(ProfileDrawingTest, TheScaleTextGivesTheDivisionDrawn)
                          Case{2000000, "U.S.", "Scale:  Each division = 20000 feet"}}) {
         SCOPED_TRACE(c.length);
         session.project.specifications.units = c.units;
-        const auto cells = cellsOf({{1, .8, .3, 0, static_cast<float>(c.length / 10),
-                                     c.length, 0}});
+        const auto cells =
+            cellsOf({{1, .8, .3, 0, static_cast<float>(c.length / 10), c.length, 0}});
         const ViewWindow w = computeViewWindow(cells, 1, 1);
         EXPECT_EQ(scaleText(w.division(), std::string(c.units) == "Metric", false), c.text);
         EXPECT_EQ(scaleText(w.division(), false, true),

@@ -30,7 +30,8 @@ bool fitWindowToArea(QWidget* window, QSize area)
     const QSize least = layout ? window->minimumSizeHint().expandedTo(window->minimumSize())
                                : window->minimumSize().expandedTo(window->size());
     if (least.width() <= area.width() && least.height() <= area.height()) {
-        const QSize wanted = layout ? window->sizeHint().expandedTo(window->size()) : window->size();
+        const QSize wanted =
+            layout ? window->sizeHint().expandedTo(window->size()) : window->size();
         if (wanted.width() <= area.width() && wanted.height() <= area.height())
             return false;
         window->resize(wanted.boundedTo(area));

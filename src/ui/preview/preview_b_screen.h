@@ -17,6 +17,7 @@
 #include <vector>
 
 class QAction;
+class QScrollArea;
 
 namespace vexa {
 
@@ -70,6 +71,8 @@ class CellGridScreen : public QWidget
 
   private:
     void buildGrid();
+    // The grid's window over the drawing, as many whole rows tall as the area gives.
+    void placeGridWindow();
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();
     bool handleGridKey(int key);
@@ -79,6 +82,8 @@ class CellGridScreen : public QWidget
 
     Session& session_;
     GridHeading* lblTitles;
+    QWidget* gridArea;
+    QScrollArea* gridScroll;
     QWidget* picGrid;
     GridPicture* picChild;
     QLineEdit* txtGridder;

@@ -61,8 +61,7 @@ SaveAsPlatform& Session::saveAsPlatform()
     return *saveAsPlatform_;
 }
 
-void Session::showFileError(FileErrorTable table, FileCondition condition,
-                            const std::string& where)
+void Session::showFileError(FileErrorTable table, FileCondition condition, const std::string& where)
 {
     auto m = fileErrorMessage(table, condition);
     if (!m)

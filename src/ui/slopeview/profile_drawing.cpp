@@ -32,8 +32,7 @@ void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st
     const int everyX = labelEvery(w.maxX >= 1000 || manyCells, st.printed);
     const double step = w.division();
     int tick = 0;
-    for (double x = std::nearbyint(w.minX); x <= std::nearbyint(w.maxX + step);
-         x += step, ++tick) {
+    for (double x = std::nearbyint(w.minX); x <= std::nearbyint(w.maxX + step); x += step, ++tick) {
         c.line(x, w.minY, x, w.minY - w.maxX / 50);
         if (tick % everyX != 0)
             continue;
@@ -44,8 +43,7 @@ void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st
 
     const int everyY = labelEvery(w.maxY >= 1000 || manyCells, st.printed);
     tick = 0;
-    for (double y = std::nearbyint(w.minY); y <= std::nearbyint(w.maxY + step);
-         y += step, ++tick) {
+    for (double y = std::nearbyint(w.minY); y <= std::nearbyint(w.maxY + step); y += step, ++tick) {
         c.line(w.minX, y, w.minX - w.maxY / 50, y);
         if (tick % everyY != 0)
             continue;
