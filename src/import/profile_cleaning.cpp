@@ -84,6 +84,7 @@ ProfileReading cleanProfile(const ProfileReading& read, const std::string& fileN
         cleaned.error = fileName + ": the profile makes " + std::to_string(cells) +
                         " cells; an input file holds at most " + std::to_string(kMaxImportedCells) +
                         (merge ? "" : "; merging straight runs of one material makes fewer");
+        cleaned.mergeWouldHelp = !merge;
         cleaned.points.clear();
     }
     return cleaned;

@@ -46,17 +46,29 @@ bool isDxfPath(const std::string& path)
            (extension[3] | 0x20) == 'f';
 }
 
+namespace {
+
+// The profile's points read by its kind and cleaned.
+ProfileReading cleanedProfile(std::string_view bytes, const ProfileImportRequest& request)
+{
+    const std::string& file = request.profilePath;
+    const ProfileReading read =
+        isDxfPath(file) ? readDxfProfile(bytes, file, request.layer) : readCsvProfile(bytes, file);
+    return cleanProfile(read, file, request.merge);
+}
+
+} // namespace
+
 ProfileImport importProfileBytes(std::string_view profileBytes, const ProfileImportRequest& request,
                                  const MaterialTable* table)
 {
     ProfileImport result;
     const std::string& file = request.profilePath;
-    const ProfileReading read = isDxfPath(file) ? readDxfProfile(profileBytes, file, request.layer)
-                                                : readCsvProfile(profileBytes, file);
-    const ProfileReading cleaned = cleanProfile(read, file, request.merge);
+    const ProfileReading cleaned = cleanedProfile(profileBytes, request);
     result.notes = cleaned.notes;
     if (!cleaned.ok()) {
         result.error = cleaned.error;
+        result.mergeWouldHelp = cleaned.mergeWouldHelp;
         return result;
     }
     const SurfaceTexts unnamed = valuesForUnnamedCells(request.wholeImport, table);
@@ -83,6 +95,35 @@ ProfileImport importProfileBytes(std::string_view profileBytes, const ProfileImp
     return result;
 }
 
+namespace {
+
+// The profile file's bytes by the limit of its kind; a refusal in error.
+std::string readProfileFile(const ProfileImportRequest& request, std::string& bytes)
+{
+    const std::size_t limit =
+        isDxfPath(request.profilePath) ? kMaxProfileDxfBytes : kMaxProfileCsvBytes;
+    return readLimited(request.profilePath, limit, bytes);
+}
+
+} // namespace
+
+ProfileImport checkProfile(const ProfileImportRequest& request)
+{
+    ProfileImport result;
+    std::string bytes;
+    if (std::string refusal = readProfileFile(request, bytes); !refusal.empty()) {
+        result.error = std::move(refusal);
+        return result;
+    }
+    const ProfileReading cleaned = cleanedProfile(bytes, request);
+    result.notes = cleaned.notes;
+    result.error = cleaned.error;
+    result.mergeWouldHelp = cleaned.mergeWouldHelp;
+    if (cleaned.ok())
+        result.cells.resize(cleaned.points.size() - 1);
+    return result;
+}
+
 ProfileImport importProfile(const ProfileImportRequest& request)
 {
     ProfileImport result;
@@ -102,9 +143,7 @@ ProfileImport importProfile(const ProfileImportRequest& request)
         table = std::move(reading.table);
     }
     std::string bytes;
-    const std::size_t limit =
-        isDxfPath(request.profilePath) ? kMaxProfileDxfBytes : kMaxProfileCsvBytes;
-    if (std::string refusal = readLimited(request.profilePath, limit, bytes); !refusal.empty()) {
+    if (std::string refusal = readProfileFile(request, bytes); !refusal.empty()) {
         result.error = std::move(refusal);
         return result;
     }

@@ -25,6 +25,9 @@ struct ProfileReading
     std::vector<ProfilePoint> points;
     std::vector<std::string> notes;
     std::string error; // empty: read
+    // The refusal says that merging straight runs of one material would make fewer
+    // cells (and the import was made without merging).
+    bool mergeWouldHelp = false;
     bool ok() const { return error.empty(); }
 };
 
