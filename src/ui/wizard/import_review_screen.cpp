@@ -17,8 +17,9 @@ ImportReviewScreen::ImportReviewScreen(Session& session, InputFileWizard& wizard
     setObjectName("frmImportReview");
     setWindowTitle("Imported Cells");
 
-    auto* note = new QLabel("Check the imported cells; any text can be changed here. Finish "
-                            "checks every cell as the cell editor does and saves the file.",
+    auto* note = new QLabel("Check the imported cells and change any text here (a cell's Begin X "
+                            "follows the End X before it). Finish checks every cell as the cell "
+                            "editor does and saves the file.",
                             this);
     note->setObjectName("lblReviewNote");
     note->setWordWrap(true);
@@ -30,7 +31,9 @@ ImportReviewScreen::ImportReviewScreen(Session& session, InputFileWizard& wizard
                                                  "Normal Coeff.", "Begin X", "Begin Y", "End X",
                                                  "End Y"});
     grdImportedCells->verticalHeader()->setDefaultSectionSize(22);
-    grdImportedCells->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Every heading whole; the room left goes to the last column.
+    grdImportedCells->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grdImportedCells->horizontalHeader()->setStretchLastSection(true);
     grdImportedCells->setSelectionMode(QAbstractItemView::SingleSelection);
     grdImportedCells->setMinimumSize(720, 320);
 
