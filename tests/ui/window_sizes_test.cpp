@@ -75,6 +75,16 @@ TEST_F(PartBSizeTest, TheGridShowsMoreRowsAsTheWindowGrowsAndStaysUnderItsHeadin
     EXPECT_EQ(shownRows(b), 12);
 }
 
+// Part A's fields gain nothing from more room: it keeps its size, so the window manager
+// offers no maximise box (as for every window whose least and largest sizes are one).
+TEST_F(PartBSizeTest, PartACannotGrow)
+{
+    PreviewHeaderScreen* a = open(writeSlope("grid.dat", 3));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->minimumSize(), a->maximumSize());
+    session.project.fileModified = false;
+}
+
 TEST_F(PartBSizeTest, OnANarrowScreenTheGridScrollsAcrossToTheEditBox)
 {
     // Half of 1280 x 1024, as a scale factor of 2 leaves it.

@@ -63,7 +63,8 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
 
     session_.flags.clearCloseFlags();
     session_.attachFileScreen(this);
-    resize(560, sizeHint().height());
+    // A form of fixed fields gains nothing from more room: no maximise box.
+    setFixedSize(560, sizeHint().height());
 }
 
 bool PreviewHeaderScreen::eventFilter(QObject*, QEvent* event)
