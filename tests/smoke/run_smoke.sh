@@ -239,6 +239,22 @@ for broken in SHORT OLD; do
     fail "a preview stayed behind the file error"
 done
 
+step="a 60-cell part B maximised"
+{
+  printf '"U.S.",60,5,"","",600,610,"sixty cells"\r\n'
+  for i in $(seq 0 59); do
+    printf '1,.8,.3,%d,%d,%d,%d\r\n' $((10 * i)) $((600 - 10 * i)) $((10 * i + 10)) $((590 - 10 * i))
+  done
+} >"$work/SIXTY.DAT"
+keys "$main_title" ctrl+o
+type_into "Open Existing File" "$work/SIXTY.DAT"
+keys "Open Existing File" Return
+keys "VEXA Input File Preview - Part A" space # Continue has the focus
+maximise "VEXA Input File Preview - Part B"
+import -window "$(window "VEXA Input File Preview - Part B")" "$out_dir/part-b-60-cells-maximised.png" 2>/dev/null || true
+keys "VEXA Input File Preview - Part B" Escape
+keys "Close" y
+
 step="main window"
 keys "$main_title" ctrl+o
 step="open dialog"
