@@ -172,7 +172,8 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     if (scale.usable() && window_.s >= 1) {
         QPainter painter(&picSlopeProfile->image());
         painter.setRenderHint(QPainter::TextAntialiasing);
-        UserCanvas canvas(painter, QRectF(QPointF(0, 0), QSizeF(picSlopeProfile->image().size())),
+        UserCanvas canvas(painter,
+                          QRectF(QPointF(0, 0), picSlopeProfile->image().deviceIndependentSize()),
                           scale);
         drawProfile(canvas, input, window_, style);
     }
@@ -308,7 +309,7 @@ PrintedProfileInput SlopeProfileView::printedInput() const
     input.caption = caption_;
     input.filePath = pathText(session_.project.currentPath);
     input.numberOfRocks = numberOfRocks_;
-    input.screenPlotSize = picSlopeProfile->image().size();
+    input.screenPlotSize = picSlopeProfile->image().deviceIndependentSize().toSize();
     return input;
 }
 
