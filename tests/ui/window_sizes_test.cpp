@@ -109,6 +109,24 @@ TEST_F(PartBSizeTest, OnANarrowScreenTheGridScrollsAcrossToTheEditBox)
     EXPECT_TRUE(scroll->viewport()->rect().contains(box)) << box.x() << "," << box.width();
 }
 
+// The slope view takes the room the screen leaves and keeps its counter and buttons
+// beside the plot, on a screen of 640 x 512 (1280 x 1024 at a scale factor of 2) too.
+TEST_F(PartBSizeTest, TheSlopeViewKeepsItsButtonsOnASmallScreen)
+{
+    for (const QSize screen : {QSize(1280, 1024), QSize(640, 512)}) {
+        SCOPED_TRACE(screen.width());
+        platform.setScreenSize(screen);
+        auto* v = new SlopeProfileView(session);
+        EXPECT_LE(v->frameGeometry().width(), screen.width());
+        EXPECT_LE(v->frameGeometry().height(), screen.height());
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{v->cmdResults, v->cmdPrint, v->cmdSave, v->picRocks})
+            EXPECT_TRUE(v->rect().contains(w->geometry())) << w->objectName().toStdString();
+        EXPECT_LE(v->picSlopeProfile->geometry().right(), v->cmdResults->x());
+        delete v;
+    }
+}
+
 // A window of a fixed size larger than the room: its controls move, as placed, onto a
 // page that scrolls, and the window takes the room; one that fits is left alone.
 TEST(FitWindowToArea, AFixedWindowTooLargeScrollsItsControls)
