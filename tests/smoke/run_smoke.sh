@@ -410,10 +410,13 @@ import -window "$w" "$out_dir/scale2-save-dialog.png" 2>/dev/null || true
 on_screen "Save File As..." 1280 1024
 keys "Save File As..." Escape
 keys "VEXA Input File Preview - Part B" Tab Tab space # past Back to Continue
+on_screen "Rock Simulation Specifications" 1280 1024
 keys "Rock Simulation Specifications" space
 type_into "Simulation Dimensions" "1"
+on_screen "Simulation Dimensions" 1280 1024
 keys "Simulation Dimensions" Return Return space
 w=$(window "$view")
+on_screen "$view" 1280 1024
 for _ in $(seq 120); do
   import -window "$w" "$out_dir/scale2-slope-view.png" 2>/dev/null || true
   give_keyboard "$w" 2>/dev/null && xdotool key space
