@@ -254,6 +254,10 @@ maximise "VEXA Input File Preview - Part B"
 import -window "$(window "VEXA Input File Preview - Part B")" "$out_dir/part-b-60-cells-maximised.png" 2>/dev/null || true
 keys "VEXA Input File Preview - Part B" Escape
 keys "Close" y
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "VEXA Input File Preview" >/dev/null 2>&1 || break
+  sleep 0.1
+done
 
 step="main window"
 keys "$main_title" ctrl+o
@@ -427,6 +431,23 @@ on_screen "$data" 1280 1024
 keys "$data" Escape
 keys "Close" y
 keys "Save Results" n
+# The wizard's cell editor, wider than half the screen: it fits, scrolling across.
+keys "$main_title" ctrl+n
+on_screen "Input File Specifications" 1280 1024
+type_into "Input File Specifications" "1"
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "5"
+keys "Input File Specifications" Return Return Return
+type_into "Input File Specifications" "10"
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "5"
+keys "Input File Specifications" Return Return Return # past the remarks, Enter on the button
+w=$(window "Input File Editor")
+sleep 0.3
+import -window "$w" "$out_dir/scale2-cell-editor.png" 2>/dev/null || true
+on_screen "Input File Editor" 1280 1024
+keys "Input File Editor" Escape
+keys "Close" y
 keys "$main_title" alt+f x
 for _ in $(seq 100); do
   kill -0 "$vexa_pid" 2>/dev/null || break

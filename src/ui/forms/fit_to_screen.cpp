@@ -63,7 +63,14 @@ bool fitWindowToArea(QWidget* window, QSize area)
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    window->resize(scroll->sizeHint().boundedTo(area));
+    // A bar across takes height from the contents, one down takes width: room for them,
+    // so that a window too wide only scrolls across.
+    QSize size = scroll->sizeHint();
+    if (size.width() > area.width())
+        size.rheight() += scroll->horizontalScrollBar()->sizeHint().height();
+    if (size.height() > area.height())
+        size.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+    window->resize(size.boundedTo(area));
     return true;
 }
 
