@@ -108,6 +108,7 @@ ProfileReading cleanProfile(ProfileReading read, const std::string& fileName,
                              : "; merging straight runs of one material (--merge) or "
                                "simplifying the line (--simplify) makes fewer");
         points.clear();
+        cleaned.mergeWouldHelp = !options.merge && !options.simplify;
     }
     return cleaned;
 }

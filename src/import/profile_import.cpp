@@ -134,27 +134,69 @@ ProfileImport cellsOf(ProfileReading cleaned, const ProfileImportRequest& reques
     return result;
 }
 
-ProfileImport importReading(ProfileReading read, const ProfileImportRequest& request,
-                            const MaterialTable* table)
+ProfileReading placedAndCleaned(ProfileReading read, const ProfileImportRequest& request)
 {
     const std::string& file = request.profilePath;
     placeProfile(read, file, request.placement);
-    ProfileReading cleaned = cleanProfile(std::move(read), file, request.cleaning);
-    if (!cleaned.ok()) {
-        ProfileImport refused;
-        refused.notes = cleaned.notes.lines(file);
-        refused.error = std::move(cleaned.error);
-        return refused;
-    }
+    return cleanProfile(std::move(read), file, request.cleaning);
+}
+
+ProfileImport refusalOf(ProfileReading& cleaned, const std::string& file)
+{
+    ProfileImport refused;
+    refused.notes = cleaned.notes.lines(file);
+    refused.error = std::move(cleaned.error);
+    refused.mergeWouldHelp = cleaned.mergeWouldHelp;
+    return refused;
+}
+
+ProfileImport importReading(ProfileReading read, const ProfileImportRequest& request,
+                            const MaterialTable* table)
+{
+    ProfileReading cleaned = placedAndCleaned(std::move(read), request);
+    if (!cleaned.ok())
+        return refusalOf(cleaned, request.profilePath);
     return cellsOf(std::move(cleaned), request, table);
 }
 
-ProfileImport importDxf(DxfSection section, const ProfileImportRequest& request,
-                        const MaterialTable* table)
+// A drawing's section, or a CSV's points with no unit system, imported.
+ProfileImport importSection(DxfSection section, const ProfileImportRequest& request,
+                            const MaterialTable* table)
 {
     ProfileImport imported = importReading(std::move(section.reading), request, table);
     imported.unitSystem = section.unitSystem;
     return imported;
+}
+
+// The profile file read by its kind, a CSV as a section the drawing's units do not
+// decide; a refusal to read it in the result's error.
+ProfileImport readSection(const ProfileImportRequest& request, DxfSection& section)
+{
+    ProfileImport refused;
+    const std::string& path = request.profilePath;
+    if (isDxfPath(path)) {
+        // A drawing is read line by line from the file: the import holds its pieces'
+        // points, never the file.
+        if (std::string refusal = checkLimited(path, kMaxProfileDxfBytes); !refusal.empty()) {
+            refused.error = std::move(refusal);
+            return refused;
+        }
+        LineReader lines;
+        if (const FileOutcome opened = lines.open(path); !opened.ok()) {
+            refused.error = openRefusal(path, opened);
+            return refused;
+        }
+        lines.setBudget(kMaxProfileDxfBytes);
+        section = readDxfProfile(lines, path, request.dxf);
+        return refused;
+    }
+    std::string bytes;
+    if (std::string refusal = readLimited(path, kMaxProfileCsvBytes, bytes); !refusal.empty()) {
+        refused.error = std::move(refusal);
+        return refused;
+    }
+    section = {readCsvProfile(bytes, path, request.columns), {}};
+    return refused;
 }
 
 } // namespace
@@ -171,8 +213,23 @@ ProfileImport importProfileBytes(std::string_view profileBytes, const ProfileImp
 {
     const std::string& file = request.profilePath;
     if (isDxfPath(file))
-        return importDxf(readDxfProfile(profileBytes, file, request.dxf), request, table);
+        return importSection(readDxfProfile(profileBytes, file, request.dxf), request, table);
     return importReading(readCsvProfile(profileBytes, file, request.columns), request, table);
+}
+
+ProfileImport checkProfile(const ProfileImportRequest& request)
+{
+    DxfSection section;
+    if (ProfileImport refused = readSection(request, section); !refused.ok())
+        return refused;
+    ProfileReading cleaned = placedAndCleaned(std::move(section.reading), request);
+    if (!cleaned.ok())
+        return refusalOf(cleaned, request.profilePath);
+    ProfileImport checked;
+    checked.notes = cleaned.notes.lines(request.profilePath);
+    checked.unitSystem = section.unitSystem;
+    checked.cells.resize(cleaned.points.size() - 1);
+    return checked;
 }
 
 ProfileImport importProfile(const ProfileImportRequest& request)
@@ -193,29 +250,11 @@ ProfileImport importProfile(const ProfileImportRequest& request)
         }
         table = std::move(reading.table);
     }
-    const MaterialTable* tableGiven = request.materialsPath.empty() ? nullptr : &table;
-    const std::string& path = request.profilePath;
-    if (isDxfPath(path)) {
-        // A drawing is read line by line from the file: the import holds its pieces'
-        // points, never the file.
-        if (std::string refusal = checkLimited(path, kMaxProfileDxfBytes); !refusal.empty()) {
-            result.error = std::move(refusal);
-            return result;
-        }
-        LineReader lines;
-        if (const FileOutcome opened = lines.open(path); !opened.ok()) {
-            result.error = openRefusal(path, opened);
-            return result;
-        }
-        lines.setBudget(kMaxProfileDxfBytes);
-        return importDxf(readDxfProfile(lines, path, request.dxf), request, tableGiven);
-    }
-    std::string bytes;
-    if (std::string refusal = readLimited(path, kMaxProfileCsvBytes, bytes); !refusal.empty()) {
-        result.error = std::move(refusal);
-        return result;
-    }
-    return importProfileBytes(bytes, request, tableGiven);
+    DxfSection section;
+    if (ProfileImport refused = readSection(request, section); !refused.ok())
+        return refused;
+    return importSection(std::move(section), request,
+                     request.materialsPath.empty() ? nullptr : &table);
 }
 
 } // namespace vexa

@@ -43,6 +43,8 @@ struct ProfileImport
     // "U.S." or "Metric" when the file decided it (a DXF drawing's units); else empty.
     std::string unitSystem;
     std::string error; // empty: imported
+    // The refusal suggests merging (see ProfileReading::mergeWouldHelp).
+    bool mergeWouldHelp = false;
     bool ok() const { return error.empty(); }
 };
 
@@ -50,6 +52,11 @@ struct ProfileImport
 bool isDxfPath(const std::string& path);
 
 ProfileImport importProfile(const ProfileImportRequest& request);
+
+// The profile file alone read and cleaned, before a material table is asked for: its
+// refusal (cells empty) or, when ok, the number of cells it makes in cells' size with
+// empty texts. The material names it uses are not checked here.
+ProfileImport checkProfile(const ProfileImportRequest& request);
 
 // The same from bytes already read (the files' names only name them in messages).
 ProfileImport importProfileBytes(std::string_view profileBytes, const ProfileImportRequest& request,

@@ -46,6 +46,9 @@ struct ProfileReading
     bool namesMustBeInTable = true;
     ProfileNotes notes;
     std::string error; // empty: read
+    // The refusal says that merging straight runs of one material would make fewer
+    // cells (the import was made neither merging nor simplifying).
+    bool mergeWouldHelp = false;
     bool ok() const { return error.empty(); }
 
     // "line 5", "LWPOLYLINE (layer "GROUND", handle 2F), vertex 3"

@@ -75,8 +75,9 @@ OpenResult openChosenFile(const std::string& path, SlopeProject& project)
     result.outcome = in.open(path);
     if (!result.outcome.ok())
         return result;
-    result.outcome = result.target == OpenTarget::CurrentInput ? readCurrentInputFile(in, project)
-                                                               : readLegacyInputFile(in, project);
+    result.outcome = result.target == OpenTarget::CurrentInput
+                         ? readCurrentInputFile(in, project, &result.stop)
+                         : readLegacyInputFile(in, project, &result.stop);
     return result;
 }
 

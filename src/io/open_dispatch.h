@@ -4,6 +4,7 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/input_file_reader.h"
 #include "model/slope_project.h"
 
 #include <string>
@@ -28,8 +29,9 @@ struct OpenResult
 {
     OpenTarget target = OpenTarget::Nothing;
     // Report a failure with fileErrorMessage(FileErrorTable::Open, outcome.condition).
-    // For the input readers the preview shows what was filled even on failure.
     FileOutcome outcome;
+    // An input reader's failure in the file's content: where it stopped.
+    InputReadStop stop;
 };
 
 // Sets project.currentPath to path (when not empty), probes the file, and for input

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 namespace vexa {
@@ -230,6 +232,50 @@ TEST(ProfileImportCases, RefusalsNameTheValueAndThePoint)
         importProfileBytes("0,50\n10,40,gravel\n20,30\n", mirrored, &table);
     EXPECT_EQ(refused.error, "p.csv, line 2: material 'gravel' is not in the material table m.csv");
     EXPECT_TRUE(refused.cells.empty());
+}
+
+// The check before a material table is asked for: the import's road up to the cells,
+// so it counts what the import makes and refuses what it refuses.
+TEST(ProfileImportCases, TheCheckCountsAndRefusesAsTheImportDoes)
+{
+    ProfileImportRequest layers = drawn("five_pieces.dxf");
+    layers.materialsPath.clear(); // the check reads no table, and the layers need none
+    const ProfileImport checked = checkProfile(layers);
+    ASSERT_TRUE(checked.ok()) << checked.error;
+    EXPECT_EQ(checked.cells.size(), importProfile(drawn("five_pieces.dxf")).cells.size());
+    ProfileImportRequest metres = drawn("metres.dxf");
+    metres.materialsPath.clear();
+    EXPECT_EQ(checkProfile(metres).unitSystem, importProfile(metres).unitSystem);
+
+    ProfileImportRequest shifted = drawn("offsets.dxf");
+    shifted.placement.shiftX = 10;
+    EXPECT_EQ(checkProfile(shifted).error, importProfile(shifted).error);
+    EXPECT_FALSE(checkProfile(shifted).mergeWouldHelp);
+
+    // Too many cells: merging is suggested only when neither it nor simplifying was asked.
+    const auto write = [](const std::string& name, double wiggle) {
+        const std::string path = (std::filesystem::temp_directory_path() / name).string();
+        std::ofstream csv(path);
+        for (int i = 0; i <= 1200; ++i)
+            csv << i << ',' << 1300 - i + (i % 2) * wiggle << '\n';
+        return path;
+    };
+    ProfileImportRequest straight;
+    straight.profilePath = write("vexa_check_straight.csv", 0);
+    const ProfileImport tooMany = checkProfile(straight);
+    EXPECT_THAT(tooMany.error, HasSubstr("the profile makes 1200 cells"));
+    EXPECT_TRUE(tooMany.mergeWouldHelp);
+    EXPECT_TRUE(tooMany.cells.empty());
+    straight.cleaning.merge = true;
+    EXPECT_EQ(checkProfile(straight).cells.size(), 1u);
+    ProfileImportRequest noisy;
+    noisy.profilePath = write("vexa_check_noisy.csv", 0.5);
+    noisy.cleaning.simplify = 0.01; // finer than the noise: still every cell
+    const ProfileImport stillTooMany = checkProfile(noisy);
+    EXPECT_THAT(stillTooMany.error, HasSubstr("a larger --simplify tolerance makes fewer"));
+    EXPECT_FALSE(stillTooMany.mergeWouldHelp);
+    std::filesystem::remove(straight.profilePath);
+    std::filesystem::remove(noisy.profilePath);
 }
 
 } // namespace

@@ -119,3 +119,19 @@ TEST(RunnerSpecialInput, EndsWithTheFilesErrorQuicklyAndInLittleMemory)
     if (::access(fifo.c_str(), F_OK) == 0)
         ::close(::open(fifo.c_str(), O_WRONLY | O_NONBLOCK));
 }
+
+// A file cut short is refused with the line where reading stopped and what was expected.
+TEST(RunnerSpecialInput, ACutFileSaysWhereReadingStopped)
+{
+    TempDir dir;
+    putBytes(dir.file("cut.dat"), "\"U.S.\",2,25,\"\",\"\",100,110,\"x\"\r\n"
+                                  ".5,.9,.8,0,120,50,90\r\n.3,.85,.75,50");
+    const ChildEnd end = runVexaRun(dir.file("cut.dat"), dir);
+    EXPECT_EQ(end.exitStatus, 1);
+    EXPECT_EQ(end.err.rfind("vexa-run: File Error: There is an error in your file.\n", 0), 0u)
+        << end.err;
+    EXPECT_NE(end.err.find("\n  Reading stopped at line 3. Expected there: cell 2 as seven numbers "
+                           "separated by commas.\n"),
+              std::string::npos)
+        << end.err;
+}

@@ -177,6 +177,43 @@ help_then_escape() {
   in_front "$screen"
 }
 
+# The window's place on the screen, as the X server has it (xdotool's position can be
+# off by the frame): sets X, Y, WIDTH and HEIGHT.
+place_of() {
+  local info
+  info=$(xwininfo -id "$1")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+# Maximises the window titled $1 as a user would, by a double click on its title bar
+# (openbox's own binding), and waits for the window manager to say it is maximised.
+maximise() {
+  local w
+  w=$(window "$1")
+  place_of "$w"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y - 10))
+  sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+  for _ in $(seq 50); do
+    xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_HORZ && break
+    sleep 0.1
+  done
+  xprop -id "$w" _NET_WM_STATE | grep -q MAXIMIZED_HORZ || fail "'$1' did not maximise"
+  sleep 0.5
+}
+
+# The window titled $1 lies wholly on the screen of $2 x $3 pixels, its title bar too.
+on_screen() {
+  local w
+  w=$(window "$1")
+  place_of "$w"
+  [ "$X" -ge 0 ] && [ "$Y" -ge 20 ] && [ $((X + WIDTH)) -le "$2" ] && [ $((Y + HEIGHT)) -le "$3" ] ||
+    fail "'$1' at $X,$Y, $WIDTH x $HEIGHT reaches past the $2 x $3 screen"
+}
+
 cp "$source_dir/examples/road_cut_catch_ditch.dat" "$work/"
 input=$work/road_cut_catch_ditch.dat
 results=$work/road_cut.vxa
@@ -209,7 +246,40 @@ in_front "Input File Specifications"
 keys "Input File Specifications" Escape
 keys "Close" y
 
-# A file the readers refuse part way: the preview shows what was read, under the box.
+step="import a profile and review its cells"
+keys "$main_title" ctrl+n
+# From the number of cells (left for the import to fill) through point 1, the two empty
+# points, Y-top, Y-base and the remarks, past "Enter Slope Profile Information" to
+# "Import Profile...".
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "150"
+keys "Input File Specifications" Return Return Return
+type_into "Input File Specifications" "190"
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "150"
+keys "Input File Specifications" Return Tab Tab space
+type_into "Import Profile" "$source_dir/tests/data/import/road_cut_points.csv"
+keys "Import Profile" Return
+type_into "Material Table (Cancel for none)" "$source_dir/tests/data/import/road_cut_materials.csv"
+keys "Material Table (Cancel for none)" Return
+w=$(window "Imported Cells")
+sleep 0.3
+import -window "$w" "$out_dir/import-review.png" 2>/dev/null || true
+in_front "Imported Cells"
+keys "Imported Cells" space # Finish has the focus
+type_into "Save File As..." "$work/IMPORTED.DAT"
+keys "Save File As..." Return
+for _ in $(seq 50); do
+  [ -s "$work/IMPORTED.DAT" ] && break
+  sleep 0.1
+done
+[ "$(tail -n +2 "$work/IMPORTED.DAT")" = "$(tail -n +2 "$source_dir/examples/road_cut_catch_ditch.dat")" ] ||
+  fail "the imported cells are not the example's"
+sleep 0.3
+xdotool search --onlyvisible --name "Imported Cells" >/dev/null 2>&1 && fail "the review stayed open"
+
+# A file the readers refuse part way: the box says where, and no half-filled preview
+# stays behind it.
 printf '"U.S.",1,25,"","",100,110,"x"\r\n1,1,1,1,1,1\r\n' >"$work/SHORT.DAT"
 printf '1,5,1\r\n' >"$work/OLD.DAT"
 for broken in SHORT OLD; do
@@ -217,10 +287,32 @@ for broken in SHORT OLD; do
   keys "$main_title" ctrl+o
   type_into "Open Existing File" "$work/$broken.DAT"
   keys "Open Existing File" Return
+  w=$(window "File Error")
+  [ "$broken" = SHORT ] && import -window "$w" "$out_dir/file-error.png" 2>/dev/null || true
   keys "File Error" Return
-  in_front "VEXA Input File Preview - Part A"
-  keys "VEXA Input File Preview - Part A" Escape
-  keys "Close" y
+  sleep 0.3
+  xdotool search --onlyvisible --name "VEXA Input File Preview" >/dev/null 2>&1 &&
+    fail "a preview stayed behind the file error"
+done
+
+step="a 60-cell part B maximised"
+{
+  printf '"U.S.",60,5,"","",600,610,"sixty cells"\r\n'
+  for i in $(seq 0 59); do
+    printf '1,.8,.3,%d,%d,%d,%d\r\n' $((10 * i)) $((600 - 10 * i)) $((10 * i + 10)) $((590 - 10 * i))
+  done
+} >"$work/SIXTY.DAT"
+keys "$main_title" ctrl+o
+type_into "Open Existing File" "$work/SIXTY.DAT"
+keys "Open Existing File" Return
+keys "VEXA Input File Preview - Part A" space # Continue has the focus
+maximise "VEXA Input File Preview - Part B"
+import -window "$(window "VEXA Input File Preview - Part B")" "$out_dir/part-b-60-cells-maximised.png" 2>/dev/null || true
+keys "VEXA Input File Preview - Part B" Escape
+keys "Close" y
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "VEXA Input File Preview" >/dev/null 2>&1 || break
+  sleep 0.1
 done
 
 step="main window"
@@ -303,6 +395,11 @@ keys "Save File As..." Return
 keys "Warning" n
 keys "Save File As..." Escape
 in_front "VEXA Input File Preview - Part B"
+step="part B maximised"
+maximise "VEXA Input File Preview - Part B"
+import -window "$(window "VEXA Input File Preview - Part B")" "$out_dir/part-b-maximised.png" 2>/dev/null || true
+place_of "$(window "VEXA Input File Preview - Part B")"
+[ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] || fail "part B maximised is only $WIDTH x $HEIGHT"
 step="preview part B"
 keys "VEXA Input File Preview - Part B" Tab Tab Return # past Back to Continue, Enter presses it
 step="rock specifications"
@@ -348,6 +445,7 @@ in_front "$data"
 step="Cancel in the save dialog of the save question on close"
 keys "$data" Escape
 keys "Close" y
+keys "Save Results" n # the results are not saved yet: asked first
 keys "Save Changes" y
 keys "Save File As..." Escape
 in_front "$data"
@@ -364,6 +462,13 @@ for page in "A.P. 1 Bounce Height Distribution" "A.P. 1 Velocity Distribution" \
     sleep 0.5
     import -window "$w" "$out_dir/velocity-distribution.png" 2>/dev/null || true
     help_on "$page  -  $input" help-graphs
+  fi
+  if [ "$page" = "Bounce Height Graph" ]; then
+    step="graph page maximised"
+    maximise "$page  -  $input"
+    import -window "$w" "$out_dir/graph-maximised.png" 2>/dev/null || true
+    place_of "$w"
+    [ "$WIDTH" -ge 1200 ] && [ "$HEIGHT" -ge 900 ] || fail "the graph page maximised is only $WIDTH x $HEIGHT"
   fi
   keys "$page  -  $input" space
 done
@@ -425,7 +530,7 @@ done
 [ -s "$results" ] || fail "no results file at $results"
 
 step="close the file"
-keys "Final Options" Tab Tab Tab space # past the report and the preview to Close
+keys "Final Options" Tab Tab Tab Tab space # past the two reports and the preview to Close
 keys "Save Changes" n                   # the remarks key above, still unsaved
 step="exit"
 keys "$main_title" alt+f x
@@ -446,5 +551,70 @@ sed -n 2p "$results" | grep -qF "\"$input\",\"Spherical Rock:  1-ft dia., 86-lb\
   fail "line 2 is $(sed -n 2p "$results")"
 grep -q '^"Rocks Stopped  -  ' "$results" || fail "the file has no rocks-stopped table"
 grep -qE 'NaN|1E\+999' "$results" && fail "the file shows a NaN or an infinity"
+
+step="a scale factor of 2 on the 1280 x 1024 screen"
+(cd "$work" && QT_SCALE_FACTOR=2 exec "$vexa" >"$work/vexa2.log" 2>&1) &
+vexa_pid=$!
+keys "$main_title" ctrl+o
+type_into "Open Existing File" "$input"
+keys "Open Existing File" Return
+w=$(window "VEXA Input File Preview - Part A")
+sleep 0.3
+import -window "$w" "$out_dir/scale2-preview-part-a.png" 2>/dev/null || true
+on_screen "VEXA Input File Preview - Part A" 1280 1024
+keys "VEXA Input File Preview - Part A" space # Continue has the focus
+w=$(window "VEXA Input File Preview - Part B")
+sleep 0.3
+import -window "$w" "$out_dir/scale2-part-b.png" 2>/dev/null || true
+on_screen "VEXA Input File Preview - Part B" 1280 1024
+keys "VEXA Input File Preview - Part B" Tab Tab space # Save Changes
+w=$(window "Save File As...")
+sleep 0.3
+import -window "$w" "$out_dir/scale2-save-dialog.png" 2>/dev/null || true
+on_screen "Save File As..." 1280 1024
+keys "Save File As..." Escape
+keys "VEXA Input File Preview - Part B" Tab Tab space # past Back to Continue
+on_screen "Rock Simulation Specifications" 1280 1024
+keys "Rock Simulation Specifications" space
+type_into "Simulation Dimensions" "1"
+on_screen "Simulation Dimensions" 1280 1024
+keys "Simulation Dimensions" Return Return space
+w=$(window "$view")
+on_screen "$view" 1280 1024
+for _ in $(seq 120); do
+  import -window "$w" "$out_dir/scale2-slope-view.png" 2>/dev/null || true
+  give_keyboard "$w" 2>/dev/null && xdotool key space
+  sleep 0.5
+  xdotool search --onlyvisible --name "Analysis Point 1 Data" >/dev/null 2>&1 && break
+done
+on_screen "$data" 1280 1024
+keys "$data" Escape
+keys "Close" y
+keys "Save Results" n
+# The wizard's cell editor, wider than half the screen: it fits, scrolling across.
+keys "$main_title" ctrl+n
+on_screen "Input File Specifications" 1280 1024
+type_into "Input File Specifications" "1"
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "5"
+keys "Input File Specifications" Return Return Return
+type_into "Input File Specifications" "10"
+keys "Input File Specifications" Return
+type_into "Input File Specifications" "5"
+keys "Input File Specifications" Return Return Return # past the remarks, Enter on the button
+w=$(window "Input File Editor")
+sleep 0.3
+import -window "$w" "$out_dir/scale2-cell-editor.png" 2>/dev/null || true
+on_screen "Input File Editor" 1280 1024
+keys "Input File Editor" Escape
+keys "Close" y
+keys "$main_title" alt+f x
+for _ in $(seq 100); do
+  kill -0 "$vexa_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$vexa_pid" 2>/dev/null && fail "the program did not end on File > Exit"
+wait "$vexa_pid" || true
+vexa_pid=
 
 echo "smoke: the whole road passed (pictures in $out_dir)"

@@ -287,7 +287,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     EXPECT_EQ(order.back(), "frmLast");
 }
 
-// "Save Results as PDF Report" below the six buttons writes, through the save dialog,
+// "Save Results as PDF Report", with the other saves, writes, through the save dialog,
 // the same document as vexa-run --pdf with the same settings.
 TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
 {
@@ -297,7 +297,9 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     FinalOptionsPage& last = pages->lastPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_GT(last.cmdSavePdf->y(), last.cmdClose->y());
+    EXPECT_GT(last.cmdSavePdf->y(), last.cmdSaveDoc->y());
+    EXPECT_LT(last.cmdSavePdf->y(), last.cmdGoTo->y());
+    EXPECT_LT(last.cmdGoTo->y(), last.cmdClose->y());
     EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
 
     p.clearCalls();
@@ -361,4 +363,100 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
     EXPECT_EQ(first.last(), slopeFile + " Page 1 of " + QString::number(pagesWritten));
     EXPECT_TRUE(pdfPageLines(pdf, pagesWritten).contains(slopeFile + " Total Rocks Rolled: 200"));
+}
+
+// Closing after a run with the results unsaved offers to save them, as for a changed
+// input file: No closes, a cancelled save keeps everything open, Yes writes the file.
+TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
+{
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", true);
+    FinalOptionsPage& last = pages->lastPage();
+
+    p.clearCalls();
+    p.answerMessage(MessageButton::Yes);
+    p.cancelSave();
+    last.cmdClose->click();
+    ASSERT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(p.messages()[0].title, "Save Results");
+    EXPECT_EQ(p.messages()[0].text,
+              "The results of this run have not been saved. Do you wish to save them?");
+    EXPECT_TRUE(last.isVisible());
+    ASSERT_NE(session.results, nullptr);
+
+    const QString vxa = dir.filePath("asked.vxa");
+    p.answerMessage(MessageButton::Yes);
+    p.answerSave(vxa);
+    last.cmdClose->click();
+    EXPECT_TRUE(QFile::exists(vxa));
+    EXPECT_EQ(pages->shownPage(), nullptr);
+    EXPECT_EQ(session.results, nullptr);
+
+    // Saved from the final options screen first: no question at all.
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", true);
+    p.answerSave(dir.filePath("saved.vxa"));
+    pages->lastPage().cmdSave->click();
+    p.clearCalls();
+    pages->lastPage().cmdClose->click();
+    EXPECT_TRUE(p.messages().empty());
+    EXPECT_EQ(pages->shownPage(), nullptr);
+
+    // And No closes without saving.
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", true);
+    p.clearCalls();
+    p.answerMessage(MessageButton::No);
+    pages->lastPage().cmdClose->click();
+    EXPECT_EQ(p.messages().size(), 1u);
+    EXPECT_EQ(pages->shownPage(), nullptr);
+}
+
+// A reopened results file has no final options screen: its last page offers the PDF
+// report, which leaves out the slope picture (no run drew one) and the input file and
+// run settings pages (the results file holds neither).
+TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
+{
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", true);
+    const QString ranPdf = dir.filePath("ran.pdf");
+    p.answerSave(ranPdf);
+    pages->lastPage().cmdSavePdf->click();
+    const QString vxa = dir.filePath("again.vxa");
+    p.answerSave(vxa);
+    pages->lastPage().cmdSave->click();
+    pages->lastPage().cmdClose->click();
+
+    ASSERT_TRUE(session.openPath(vxa));
+    order.clear();
+    walkTo("frmRocksStopped", true);
+    auto& stopped = dynamic_cast<RocksStoppedPage&>(*pages->shownPage());
+    ASSERT_TRUE(stopped.cmdSavePdf->isVisible());
+    EXPECT_EQ(stopped.cmdSavePdf->text(), "Save Results as PDF Report");
+    EXPECT_LE(stopped.cmdSavePdf->geometry().bottom(), stopped.height());
+    EXPECT_GT(stopped.cmdSavePdf->y(), stopped.cmdClose->geometry().bottom());
+    const QString pdf = dir.filePath("reopened.pdf");
+    p.clearCalls();
+    p.answerSave(pdf);
+    stopped.cmdSavePdf->click();
+    EXPECT_TRUE(p.messages().empty());
+    // The run's report less its first two pages and its slope profile page, the rest
+    // alike but for the page numbers in the footers.
+    const int pagesWritten = pdfPageCount(pdf);
+    ASSERT_EQ(pagesWritten, pdfPageCount(ranPdf) - 3);
+    for (int page = 1; page <= pagesWritten; ++page) {
+        QStringList reopened = pdfPageLines(pdf, page);
+        QStringList ran = pdfPageLines(ranPdf, page + 2);
+        ASSERT_FALSE(reopened.isEmpty());
+        ASSERT_FALSE(ran.isEmpty());
+        EXPECT_EQ(reopened.last(),
+                  slopeFile + QString(" Page %1 of %2").arg(page).arg(pagesWritten));
+        reopened.removeLast();
+        ran.removeLast();
+        EXPECT_EQ(reopened, ran) << "page " << page;
+    }
 }

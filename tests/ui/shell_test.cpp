@@ -146,30 +146,32 @@ struct OpenError
     QString message;
     QString title;
     int topic;
-    int previewShown;
 };
 
 TEST_F(ShellTest, OpenErrorsAreReportedByTheOpenTable)
 {
     const OpenError cases[] = {
-        {"missing", "NONE.DAT", {}, false, "File Not Found", "File Error", 10, 0},
+        {"missing", "NONE.DAT", {}, false, "File Not Found", "File Error", 10},
         {"too many lines", "LONG.DAT",
          kWorkedCurrent + ".1,.1,.1,120,10,130,5\r\n.1,.1,.1,130,5,140,1\r\n", true,
-         "There is an error in your file.", "File Error", 70, 1},
+         "There is an error in your file.\nReading stopped at line 5. Expected there: the end "
+         "of the file, after the 2 cells the header gives.",
+         "File Error", 70},
         {"empty dat",
          "EMPTY.DAT",
          {},
          true,
          "There is an error in your file.\nIt may have incompletely saved due to full disk.",
          "File Error",
-         40,
-         1},
+         40},
         {"not a bitmap", "BAD.BMP", "not a picture", true,
-         "Invalid bitmap file (may have incompletely saved due to full disk)", "File Error", 60, 0},
+         "Invalid bitmap file (may have incompletely saved due to full disk)", "File Error", 60},
         {"current layout under another extension", "SLOPE.TXT", kWorkedCurrent, true,
-         "This file is not compatible with VEXA.", "File Error", 80, 1},
+         "This file is not compatible with VEXA.\nReading stopped at line 2. Expected there: "
+         "cell 1 as its number and seven numbers, separated by commas.",
+         "File Error", 80},
         {"truncated results", "CUT.VXA", "\"Output File From Vexaland\"\r\n", true, "",
-         "File Error", 0, 0},
+         "File Error", 0},
     };
     for (const OpenError& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,9 +189,53 @@ TEST_F(ShellTest, OpenErrorsAreReportedByTheOpenTable)
         EXPECT_EQ(m.title, c.title);
         EXPECT_EQ(m.icon, MessageIcon::Exclamation);
         EXPECT_EQ(m.buttons, MessageButtons::Ok);
-        EXPECT_EQ(inputShown, c.previewShown);
+        // A file that failed to read shows no screen, half filled or otherwise.
+        EXPECT_EQ(inputShown, 0);
         EXPECT_EQ(resultsShown, 0);
         EXPECT_FALSE(session.results);
+    }
+}
+
+// A file cut short, or one that is no input file at all, is refused with the line where
+// reading stopped and what was expected there; nothing of it stays in the project.
+TEST_F(ShellTest, AFileThatFailsToReadSaysWhereAndKeepsNothing)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    };
+    const QByteArray cutCell = kWorkedCurrent.left(kWorkedCurrent.indexOf(",120,10"));
+    const Case cases[] = {
+        {"cut in a cell line", cutCell,
+         "There is an error in your file.\nReading stopped at line 3. Expected there: cell 2 as "
+         "seven numbers separated by commas."},
+        {"cut in the header", "\"U.S.\",2,25",
+         "There is an error in your file.\nReading stopped at line 1. Expected there: analysis "
+         "point X-coordinate 1, then a comma."},
+        {"cut in the remarks", "\"U.S.\",2,25,\"\",\"\",100,110,",
+         "There is an error in your file.\nReading stopped at line 1. Expected there: the remarks "
+         "in double quotes."},
+        {"binary", QByteArray("\xb1U\xd8\x00\x13\xff,\x01\r\n\x7f\x80", 12),
+         "This file is not compatible with VEXA.\nReading stopped at line 1. Expected there: the "
+         "number of cells, analysis point 1 and the starting zone's Y-base and Y-top, separated "
+         "by commas."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.reset();
+        platform.clearCalls();
+        inputShown = 0;
+        platform.answerMessage(MessageButton::Ok);
+        const QString file = write("CUT.DAT", c.bytes);
+        EXPECT_FALSE(session.openPath(file));
+        EXPECT_EQ(platform.lastMessage().text, c.message);
+        EXPECT_EQ(platform.lastMessage().title, "File Error");
+        EXPECT_EQ(inputShown, 0);
+        EXPECT_TRUE(session.project.specifications.units.empty());
+        EXPECT_TRUE(session.project.cellTexts.empty());
+        EXPECT_EQ(session.project.currentPath, file.toStdString());
     }
 }
 

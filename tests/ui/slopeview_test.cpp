@@ -177,22 +177,72 @@ TEST_F(ProfileDrawingTest, AGapInXIsReportedOncePerGapAndAStepIsDrawn)
     EXPECT_EQ(messages[0].title, "Error");
 }
 
-TEST_F(ProfileDrawingTest, AnAnalysisPointAtTheLastEndXIsMarked)
+// A mark stands on the ground at its point, a twentieth of the window tall, on a small
+// and on a large slope alike; one at the slope's last End X is marked too.
+TEST_F(ProfileDrawingTest, AnalysisPointMarksStandOnTheGround)
 {
-    const auto cells = cellsOf({{1, .8, .3, 0, 100, 50, 60}, {1, .8, .3, 50, 60, 100, 20}});
-    const QImage without = drawn(cells)->picture().copy();
-    const QImage with = drawn(cells, "100")->picture().copy();
-    // Where a mark for X = 100 stands (M = 100: from M + M/20 - 40 up to M + M/20 - 25;
-    // point 2's mark sits one text height lower).
-    const PlotScale s = screenPlotScale(computeViewWindow(cells, 1, 2));
-    const double sx = with.width() / (s.right - s.left);
-    const double sy = with.height() / (s.bottom - s.top);
-    const int x = static_cast<int>((100 - s.left) * sx);
-    const int yTop = static_cast<int>((105 - 25 - s.top) * sy);
-    const int yBottom = static_cast<int>((105 - 40 - s.top) * sy);
-    const QRect markArea(x - 1, yTop + 1, 3, yBottom - yTop - 2);
-    EXPECT_EQ(blackIn(without, markArea), 0);
-    EXPECT_GT(blackIn(with, markArea), (yBottom - yTop) / 2);
+    struct Case
+    {
+        double scale;  // every coordinate times this
+        double pointX; // analysis point 2, in the unscaled slope
+        double groundY;
+    };
+    for (const Case c : {Case{1, 100, 20}, Case{1, 75, 40}, Case{40, 25, 80}}) {
+        SCOPED_TRACE(c.scale * c.pointX);
+        const double k = c.scale;
+        const auto cells =
+            cellsOf({{1, .8, .3, 0, static_cast<float>(100 * k), 50 * k, 60 * k},
+                     {1, .8, .3, 50 * k, static_cast<float>(60 * k), 100 * k, 20 * k}});
+        const QString point = QString::number(c.pointX * k);
+        const QImage without = drawn(cells)->picture().copy();
+        const QImage with = drawn(cells, point.toLatin1().constData())->picture().copy();
+        const ViewWindow w = computeViewWindow(cells, 1, 2);
+        const PlotScale s = screenPlotScale(w);
+        const double sx = with.width() / (s.right - s.left);
+        const double sy = with.height() / (s.bottom - s.top);
+        const int x = static_cast<int>((c.pointX * k - s.left) * sx);
+        auto row = [&](double y) { return static_cast<int>((y - s.top) * sy); };
+        const int ground = row(c.groundY * k);
+        const int markTop = row(c.groundY * k + w.M / 20);
+        // The mark fills the column from the ground up, where nothing else is drawn.
+        // (Its last rows left out: the slope line passes through the foot.)
+        const QRect mark(x - 1, markTop + 1, 3, ground - markTop - 4);
+        EXPECT_EQ(blackIn(without, mark), 0);
+        EXPECT_GT(blackIn(with, mark), (ground - markTop) / 2);
+    }
+}
+
+// Ticks of 20 on a slope two million feet long would run into one black band: the
+// division grows by tens, and the scale text says the division drawn.
+TEST_F(ProfileDrawingTest, TheScaleTextGivesTheDivisionDrawn)
+{
+    struct Case
+    {
+        double length;
+        const char* units;
+        const char* text;
+    };
+    for (const Case c : {Case{1000, "U.S.", "Scale:  Each division = 20 feet"},
+                         Case{2000, "Metric", "Scale:  Each division = 20 meters"},
+                         Case{2001, "U.S.", "Scale:  Each division = 200 feet"},
+                         Case{2000000, "U.S.", "Scale:  Each division = 20000 feet"}}) {
+        SCOPED_TRACE(c.length);
+        session.project.specifications.units = c.units;
+        const auto cells =
+            cellsOf({{1, .8, .3, 0, static_cast<float>(c.length / 10), c.length, 0}});
+        const ViewWindow w = computeViewWindow(cells, 1, 1);
+        EXPECT_EQ(scaleText(w.division(), std::string(c.units) == "Metric", false), c.text);
+        EXPECT_EQ(scaleText(w.division(), false, true),
+                  QString(c.text).replace("Scale:  ", "Scale: ").replace("meters", "feet"));
+    }
+    session.project.specifications.units = "U.S.";
+    session.project.specifications.analysisPointX1 = "5";
+    session.project.cells = cellsOf({{1, .8, .3, 0, 200000, 2000000, 0}});
+    auto* v = &session.screens().get<SlopeProfileView>();
+    v->runStarting("profile", 1, 1);
+    EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20000 feet");
+    // The slope itself is drawn: a diagonal line of black across the plot.
+    EXPECT_GT(blackIn(v->picture(), v->picture().rect()), v->picture().width() / 2);
 }
 
 int blackPixels(const QImage& image)

@@ -153,9 +153,9 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
     EXPECT_EQ(session.screens().existing<PrintProgressWindow>()->parentWidget(), &main);
 }
 
-TEST_F(WindowOwnership, TheOpenDialogBelongsToTheMainWindowAndAFileErrorToThePreview)
+TEST_F(WindowOwnership, TheOpenDialogAndAFileErrorBelongToTheMainWindow)
 {
-    // The preview shows what was read before the failure, and the error box is its own.
+    // A file that fails to read opens no preview: the error box is the main window's.
     struct Case
     {
         const char* name;
@@ -164,8 +164,12 @@ TEST_F(WindowOwnership, TheOpenDialogBelongsToTheMainWindowAndAFileErrorToThePre
     };
     const Case cases[] = {
         {"SHORT.DAT", "\"U.S.\",1,25,\"\",\"\",100,110,\"x\"\r\n1,1,1,1,1,1\r\n",
-         "There is an error in your file."},
-        {"OLD.DAT", "1,5,1\r\n", "This file is not compatible with VEXA."},
+         "There is an error in your file.\nReading stopped at line 2. Expected there: cell 1 as "
+         "seven numbers separated by commas."},
+        {"OLD.DAT", "1,5,1\r\n",
+         "This file is not compatible with VEXA.\nReading stopped at line 1. Expected there: the "
+         "number of cells, analysis point 1 and the starting zone's Y-base and Y-top, separated "
+         "by commas."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,12 +185,9 @@ TEST_F(WindowOwnership, TheOpenDialogBelongsToTheMainWindowAndAFileErrorToThePre
         ASSERT_EQ(p.calls().size(), 2u);
         EXPECT_EQ(p.calls()[0].kind, CallKind::OpenFile);
         EXPECT_EQ(p.calls()[0].asker, &main);
-        QWidget* preview = shown("frmInputFilePreview");
         EXPECT_EQ(p.calls()[1].message.text, c.message);
-        EXPECT_EQ(p.calls()[1].asker, preview);
-        expectInFront(preview);
-        session.flags.closeByButton = true;
-        ASSERT_TRUE(session.closeFile());
+        EXPECT_EQ(p.calls()[1].asker, &main);
+        EXPECT_EQ(session.frontScreen(), nullptr);
         EXPECT_TRUE(session.mainWindowEnabled());
     }
 }

@@ -5,6 +5,7 @@
 #include "ui/support/scripted_platform.h"
 #include "ui/support/wizard_driver.h"
 #include "ui/support/wizard_fixture.h"
+#include "ui/wizard/import_review_screen.h"
 #include "ui/wizard/input_file_wizard.h"
 #include "ui/wizard/install_wizard.h"
 #include "ui/wizard/wizard_screens.h"
@@ -62,6 +63,7 @@ class WizardImportTest : public WizardFixture
                            "ditch, station 112+40; analysis point at the ditch "
                            "bottom");
     }
+    ImportReviewScreen& review() { return session.screens().get<ImportReviewScreen>(); }
     void clickImport()
     {
         QTest::mouseClick(control<QPushButton>(specs(), "cmdImportProfile"), Qt::LeftButton);
@@ -76,7 +78,7 @@ class WizardImportTest : public WizardFixture
     }
 };
 
-TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
+TEST_F(WizardImportTest, ImportShowsEveryCellForReviewAndFinishWritesTheExample)
 {
     fillRoadCutHeader();
     platform.answerOpen(kPoints);
@@ -89,25 +91,21 @@ TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
               "Profile (*.csv *.dxf)|*.csv *.dxf|All Files (*.*)|*.*");
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "11");
-    ASSERT_TRUE(editor().isVisible());
+    // All cells at once, Finish at hand: no paging through the cell editor.
+    ImportReviewScreen& r = review();
+    ASSERT_TRUE(r.isVisible());
+    EXPECT_FALSE(editor().isVisible());
     EXPECT_FALSE(specs().isVisible());
-
+    EXPECT_TRUE(r.cmdFinish->isEnabled());
     const std::vector<Cell> expected = exampleCells();
     ASSERT_EQ(expected.size(), 11u);
-    for (size_t k = 0; k < expected.size(); ++k) {
-        SCOPED_TRACE(k + 1);
-        EXPECT_EQ(editor().lblCellNumber->text(), QString::number(k + 1));
-        EXPECT_EQ(shownCell(), expected[k]);
-        EXPECT_EQ(editor().beginXLocked(), k > 0);
-        EXPECT_EQ(editor().cmdNext2->text(), k + 1 == expected.size() ? "Finish" : "Next");
-        if (k + 1 < expected.size())
-            QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
-    }
-    // The user reviews and may change a cell before Finish: here the last cell's End X.
-    typeInto(editor().txtEndX, "200");
+    EXPECT_EQ(r.cells(), expected);
+
+    // The user may change a cell before Finish: here the last cell's End X.
+    r.grdImportedCells->item(10, 5)->setText("200");
     const QString path = dir.filePath("ROADCUT.DAT");
     platform.answerSave(path);
-    QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
+    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     // The new file is offered the profile's name, in the profile's folder.
     ASSERT_EQ(platform.saveDialogs().size(), 1u);
@@ -116,6 +114,51 @@ TEST_F(WizardImportTest, ImportFillsEveryCellForReviewAndFinishWritesTheExample)
     QByteArray example = readFile(kExample);
     example.replace(".4,175,36,199,36", ".4,175,36,200,36");
     EXPECT_EQ(readFile(path), example);
+    EXPECT_FALSE(r.isVisible());
+}
+
+// Finish walks the cells as Next would; a refused text is marked in the review, the
+// cell editor never shown; a cancelled save leaves the review as it was.
+TEST_F(WizardImportTest, FinishMarksTheRefusedCellInTheReview)
+{
+    fillRoadCutHeader();
+    platform.answerOpen(kPoints);
+    platform.answerOpen(kMaterials);
+    clickImport();
+    ImportReviewScreen& r = review();
+    ASSERT_TRUE(r.isVisible());
+
+    r.grdImportedCells->item(4, 1)->setText("1.5"); // cell 5's tangential coefficient
+    platform.answerMessage(MessageButton::Ok);
+    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
+    EXPECT_EQ(platform.lastMessage().text,
+              "Please make sure the Tangential Coefficient is between 0 and 1.");
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(r.grdImportedCells->currentRow(), 4);
+    EXPECT_EQ(r.grdImportedCells->currentColumn(), 1);
+    EXPECT_EQ(r.grdImportedCells->item(4, 1)->text(), "1.5");
+    // Begin X of a later cell follows the End X before it, as the cell editor locks it.
+    EXPECT_FALSE(r.grdImportedCells->item(4, 3)->flags() & Qt::ItemIsEditable);
+    r.grdImportedCells->item(3, 5)->setText("81");
+    EXPECT_EQ(r.grdImportedCells->item(4, 3)->text(), "81");
+    r.grdImportedCells->item(3, 5)->setText("80");
+
+    // Corrected, then the save cancelled: still the review, with every text kept.
+    r.grdImportedCells->item(4, 1)->setText(exampleCells()[4][1]);
+    platform.clearCalls();
+    platform.cancelSave();
+    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
+    EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(r.isVisible());
+    EXPECT_EQ(r.cells(), exampleCells());
+
+    // Editing one cell at a time is still there, from cell 1.
+    QTest::mouseClick(r.cmdEditCells, Qt::LeftButton);
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_FALSE(r.isVisible());
+    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+    EXPECT_EQ(shownCell(), exampleCells().front());
 }
 
 TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
@@ -132,17 +175,19 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
     EXPECT_TRUE(platform.messages()[0].text.contains("line 3: repeats the point (0, 210)"))
         << platform.messages()[0].text.toStdString();
     EXPECT_EQ(platform.messages()[0].helpTopic, 260);
-    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "2");
-    EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "210", "160", "140"}));
-
     EXPECT_TRUE(platform.messages()[0].text.startsWith("Notes on the imported profile:\n"));
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "2");
+    ASSERT_TRUE(review().isVisible());
+    EXPECT_EQ(review().cells(), (std::vector<Cell>{{"", "", "", "0", "210", "160", "140"},
+                                                   {"", "", "", "160", "140", "199", "36"}}));
 
-    // The cell editor's own check asks for them.
+    // The cell editor's own check asks for them, at cell 1's roughness.
     platform.answerMessage(MessageButton::Ok);
-    QTest::mouseClick(editor().cmdNext2, Qt::LeftButton);
+    QTest::mouseClick(review().cmdFinish, Qt::LeftButton);
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered in each input box.");
-    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+    EXPECT_EQ(review().grdImportedCells->currentRow(), 0);
+    EXPECT_EQ(review().grdImportedCells->currentColumn(), 0);
 }
 
 // A dense section drawn rising to the right: the import offers the mirror and fewer
@@ -181,9 +226,9 @@ TEST_F(WizardImportTest, ADrawingsUnitsAreConvertedToTheChosenOnes)
     platform.cancelOpen();
     platform.answerMessage(MessageButton::Ok);
     clickImport();
-    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    ASSERT_TRUE(review().isVisible()) << platform.messageTexts().join("|").toStdString();
     EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "U.S.");
-    EXPECT_EQ(shownCell()[4], "98.4251968503937"); // 30 m
+    EXPECT_EQ(review().cells().at(0)[4], "98.4251968503937"); // 30 m
 }
 
 TEST_F(WizardImportTest, ADrawingsUnitsChooseThemWhenNoneAreChosen)
@@ -194,9 +239,9 @@ TEST_F(WizardImportTest, ADrawingsUnitsChooseThemWhenNoneAreChosen)
     platform.cancelOpen();
     platform.answerMessage(MessageButton::Ok);
     clickImport();
-    ASSERT_TRUE(editor().isVisible()) << platform.messageTexts().join("|").toStdString();
+    ASSERT_TRUE(review().isVisible()) << platform.messageTexts().join("|").toStdString();
     EXPECT_EQ(control<QComboBox>(specs(), "cboUnits")->currentText(), "Metric");
-    EXPECT_EQ(shownCell()[4], "30");
+    EXPECT_EQ(review().cells().at(0)[4], "30");
 }
 
 TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
@@ -216,15 +261,17 @@ TEST_F(WizardImportTest, ManyNotesAreCutShortInTheirBox)
         << text.right(40).toStdString();
 }
 
-TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
+// The profile is read before the material table is asked for: a bad one is refused
+// with no second dialog.
+TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineBeforeTheMaterialTable)
 {
     fillRoadCutHeader();
     typeInto(control<QLineEdit>(specs(), "txtCellNumberAnswer"), "4");
     const QString path = writeProfile("0,210\n40,190\n30,150\n");
     platform.answerOpen(path);
-    platform.cancelOpen();
     platform.answerMessage(MessageButton::Ok);
     clickImport();
+    EXPECT_EQ(platform.openDialogs().size(), 1u);
     const MessageRequest shown = platform.lastMessage();
     EXPECT_EQ(shown.title, "Import Profile");
     EXPECT_EQ(shown.text, path + ", line 3: X decreases from 40 to 30; a profile runs in "
@@ -234,6 +281,7 @@ TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
     EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "4");
     EXPECT_TRUE(specs().isVisible());
     EXPECT_TRUE(wizard->cellTable().empty());
+    EXPECT_TRUE(platform.allAnswersUsed());
 
     // Cancelling the first dialog asks nothing more.
     platform.clearCalls();
@@ -243,20 +291,64 @@ TEST_F(WizardImportTest, ABadProfileIsRefusedByFileAndLineAndChangesNothing)
     EXPECT_TRUE(platform.allAnswersUsed());
 }
 
-TEST_F(WizardImportTest, MissingSpecificationsAreAskedForAndTheImportWaits)
+// A profile of more cells than a file holds, refused with the advice to merge: the box
+// offers the merge; Yes imports the merged profile, No imports nothing.
+TEST_F(WizardImportTest, ARefusalThatSuggestsMergingOffersIt)
 {
+    fillRoadCutHeader();
+    QByteArray csv;
+    for (int i = 0; i <= 1200; ++i)
+        csv += QByteArray::number(i) + "," + QByteArray::number(1300 - i) + "\n";
+    const QString path = writeProfile(csv);
+
+    platform.answerOpen(path);
+    platform.answerMessage(MessageButton::No);
+    clickImport();
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.messages()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(platform.messages()[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(platform.messages()[0].text.startsWith(path + ": the profile makes 1200 cells"));
+    EXPECT_TRUE(platform.messages()[0].text.endsWith(
+        "\n\nMerge straight runs of cells of one material into one cell?"));
+    EXPECT_EQ(platform.openDialogs().size(), 1u);
+    EXPECT_TRUE(wizard->cellTable().empty());
+
+    platform.clearCalls();
+    platform.answerOpen(path);
+    platform.answerMessage(MessageButton::Yes);
+    platform.cancelOpen();                     // no material table
+    platform.answerMessage(MessageButton::Ok); // the notes of the merged points
+    clickImport();
+    EXPECT_TRUE(platform.allAnswersUsed());
+    EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "1");
+    ASSERT_TRUE(review().isVisible());
+    EXPECT_EQ(review().cells(), (std::vector<Cell>{{"", "", "", "0", "1300", "1200", "100"}}));
+}
+
+// An import before the specifications are filled gives the number of cells and asks
+// for the rest by name, the focus in the first; then on to the review.
+TEST_F(WizardImportTest, MissingSpecificationsAreAskedForByName)
+{
+    typeInto(control<QLineEdit>(specs(), "txtInitialYTopAnswer"), "190");
     platform.answerOpen(kPoints);
     platform.answerOpen(kMaterials);
     platform.answerMessage(MessageButton::Ok);
     clickImport();
-    EXPECT_EQ(platform.lastMessage().helpTopic, 100);
+    ASSERT_EQ(platform.messages().size(), 1u);
+    EXPECT_EQ(platform.lastMessage().text,
+              "The profile gives the 11 cells. Please enter what it cannot give:\n"
+              "Analysis Point X-Coordinate 1\nInitial Y-Base Starting Zone Coordinate\n"
+              "then press \"Enter Slope Profile Information\" to review the cells.");
+    EXPECT_EQ(platform.lastMessage().icon, MessageIcon::Information);
     EXPECT_TRUE(specs().isVisible());
     EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "11");
+    EXPECT_EQ(specs().focusWidget(), control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1"));
 
     fillRoadCutHeader();
     QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
-    ASSERT_TRUE(editor().isVisible());
-    EXPECT_EQ(shownCell(), exampleCells().front());
+    ASSERT_TRUE(review().isVisible());
+    EXPECT_FALSE(editor().isVisible());
+    EXPECT_EQ(review().cells(), exampleCells());
 }
 
 } // namespace

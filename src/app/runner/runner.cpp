@@ -178,8 +178,13 @@ int openInput(const RunnerOptions& options, SlopeProject& project, std::ostream&
                          : fileError(err, FileErrorTable::Open, read, options.input);
     }
     const OpenResult opened = openChosenFile(fullPath(options.input), project);
-    if (!opened.outcome.ok())
-        return fileError(err, FileErrorTable::Open, opened.outcome, options.input);
+    if (!opened.outcome.ok()) {
+        const int status = fileError(err, FileErrorTable::Open, opened.outcome, options.input);
+        // Where in the file the reading stopped, after the message and its topic.
+        if (const std::string where = readStopText(opened.stop); !where.empty())
+            err << "  " << where << "\n";
+        return status;
+    }
     if (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput) {
         err << "vexa-run: " << options.input << " is not an input data file\n";
         return ExitRefused;

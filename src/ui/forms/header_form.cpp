@@ -41,6 +41,14 @@ constexpr int kCellNumberMaxLength = 3;
 
 } // namespace
 
+QString HeaderForm::labelOf(CheckField field)
+{
+    for (const LineField& line : kLineFields)
+        if (line.check == field)
+            return QString::fromLatin1(line.label);
+    return {};
+}
+
 void UnitsComboBox::showPopup()
 {
     emit popupOpened();

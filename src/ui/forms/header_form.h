@@ -50,6 +50,8 @@ class HeaderForm : public QWidget
     const CheckFields& checkFields() const { return checkFields_; }
     // Every box in order: units, number of cells, the three points, top, base, remarks.
     QList<QWidget*> boxes() const;
+    // The label of a line box's check field ("" for a field the form has no line for).
+    static QString labelOf(CheckField field);
     UnitsComboBox* unitsBox() const { return units_; }
     QLineEdit* cellNumberBox() const { return lines_[0]; }
     QPlainTextEdit* remarksBox() const { return remarks_; }

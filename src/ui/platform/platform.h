@@ -98,6 +98,8 @@ class Platform
     virtual void processPendingEvents() = 0;
     // In pixels; twips are 15 to the pixel.
     virtual QSize screenSize() = 0;
+    // The part of the screen windows may take (less panels and docks).
+    virtual QSize availableScreenSize() { return screenSize(); }
 
     // Shorthands for the usual boxes.
     MessageButton error(const QString& text, int helpTopic, const QString& title = "Error")

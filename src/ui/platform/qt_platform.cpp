@@ -90,11 +90,17 @@ QString bareSuffix(QString ext)
     return ext;
 }
 
-// Wide enough that long names and the whole date column show in the detail view.
+// Wide enough that long names and the whole date column show in the detail view, and
+// never larger than the screen leaves room for, so that Save and Cancel stay on it.
 void sizeFileDialog(QFileDialog& dialog)
 {
     dialog.setViewMode(QFileDialog::Detail);
-    dialog.resize(900, 500);
+    QSize size(900, 500);
+    if (const QScreen* screen = dialog.screen()) {
+        constexpr int kFrame = 40; // the window manager's title bar and borders
+        size = size.boundedTo(screen->availableSize() - QSize(kFrame, kFrame));
+    }
+    dialog.resize(size);
     if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
         QHeaderView* header = view->header();
         header->setStretchLastSection(false);
@@ -301,6 +307,12 @@ QSize QtPlatform::screenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(1024, 768);
+}
+
+QSize QtPlatform::availableScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableSize() : QSize(1024, 768);
 }
 
 } // namespace vexa

@@ -33,6 +33,7 @@ class QtPlatform : public Platform
     void showHelpTopic(int topic) override;
     void processPendingEvents() override;
     QSize screenSize() override;
+    QSize availableScreenSize() override;
 
   protected:
     MessageButton showMessage(const MessageRequest& request) override;

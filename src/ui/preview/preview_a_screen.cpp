@@ -66,7 +66,8 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
 
     session_.flags.clearCloseFlags();
     session_.attachFileScreen(this, {.helpTopic = screenHelp::previewPartA});
-    resize(560, sizeHint().height());
+    // A form of fixed fields gains nothing from more room: no maximise box.
+    setFixedSize(560, sizeHint().height());
 }
 
 bool PreviewHeaderScreen::eventFilter(QObject*, QEvent* event)

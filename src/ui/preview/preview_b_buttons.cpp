@@ -70,8 +70,11 @@ void CellGridScreen::continueClicked()
         keepBoxInView();
         session_.platform().error(fromLatin1(failure->message), failure->helpTopic,
                                   fromLatin1(failure->title));
-        if (failure->gridColumn >= 0)
+        if (failure->gridColumn >= 0) {
+            // The refused text, selected where it stands, shows which cell the message means.
             txtGridder->setFocus();
+            txtGridder->selectAll();
+        }
         return;
     }
     copyGridIntoCellTexts();

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollArea>
 
 #include <algorithm>
 
@@ -81,10 +82,17 @@ void CellGridScreen::keepBoxInView()
            picGrid->height());
     follow(HScroll1, geometry_.column[column_], geometry_.column[column_ + 1] + 1,
            picGrid->width());
+    // On a screen too narrow for the grid, the screen scrolls across to the whole cell.
+    const QRect box(txtGridder->mapTo(gridScroll->widget(), QPoint()), txtGridder->size());
+    gridScroll->ensureVisible(box.center().x(), box.center().y(), box.width() / 2 + 4, 0);
 }
 
 bool CellGridScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == gridArea && event->type() == QEvent::Resize) {
+        placeGridWindow();
+        return false;
+    }
     if (event->type() == QEvent::Wheel &&
         (watched == picGrid || watched == picChild || watched == txtGridder)) {
         // The wheel over the grid turns the grid's bar.

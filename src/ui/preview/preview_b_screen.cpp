@@ -3,6 +3,7 @@
 
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
+#include "ui/forms/fit_to_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,40 +176,84 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
                        static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1), picGrid})
         w->installEventFilter(this);
 
-    // The grid area: the window with its scroll bars right and below.
-    auto* gridArea = new QWidget;
+    // The grid area: the window with its scroll bars right and below. It shows at least
+    // the designed 12 rows (or all when fewer), and as many more as the screen's height
+    // gives it, up to all of them.
+    gridArea = new QWidget;
     gridArea->setObjectName("gridArea");
     buildGrid();
     lblTitles->setColumnLines(geometry_.column);
-    const int winW = geometry_.childWidth();
-    const int winH = geometry_.windowHeight();
     const int bar = VScroll1->sizeHint().width();
-    gridArea->setFixedSize(winW + bar + 2, winH + HScroll1->sizeHint().height() + 2);
+    const int barHeight = HScroll1->sizeHint().height();
+    gridArea->setFixedWidth(geometry_.childWidth() + bar + 2);
+    gridArea->setMinimumHeight(geometry_.windowHeight() + barHeight + 2);
+    gridArea->setMaximumHeight(geometry_.rowBoundary(geometry_.rows) + 5 + barHeight + 2);
+    gridArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     picGrid->setParent(gridArea);
-    picGrid->setGeometry(0, 0, winW, winH);
     HScroll1->setParent(gridArea);
-    HScroll1->setGeometry(0, winH, winW, HScroll1->sizeHint().height());
     VScroll1->setParent(gridArea);
-    VScroll1->setGeometry(winW, 0, bar, winH);
-    HScroll1->setMaximum(std::max(0, geometry_.childWidth() - winW));
-    VScroll1->setMaximum(std::max(0, geometry_.childHeight() - winH));
-    HScroll1->setVisible(geometry_.childWidth() > winW);
-    VScroll1->setVisible(geometry_.childHeight() > winH);
+    gridArea->installEventFilter(this);
+    placeGridWindow();
+
+    // The heading and the grid stay together at the top, centred; on a screen too narrow
+    // for them they scroll across.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(lblTitles, 0, Qt::AlignLeft);
+    column->addWidget(gridArea, 1, Qt::AlignLeft);
+    auto* block = new QWidget;
+    block->setObjectName("gridBlock");
+    auto* blockLayout = new QHBoxLayout(block);
+    blockLayout->setContentsMargins(0, 0, 0, 0);
+    blockLayout->addStretch(1);
+    blockLayout->addLayout(column);
+    blockLayout->addStretch(1);
+    gridScroll = new FittingScrollArea;
+    gridScroll->setObjectName("gridScroll");
+    gridScroll->setFrameShape(QFrame::NoFrame);
+    gridScroll->setWidgetResizable(true);
+    gridScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gridScroll->setFocusPolicy(Qt::NoFocus);
+    gridScroll->setWidget(block);
+    gridScroll->setMinimumHeight(block->minimumSizeHint().height());
+    gridScroll->setMaximumHeight(lblTitles->sizeHint().height() + 6 + gridArea->maximumHeight() +
+                                 barHeight);
 
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menuBar);
     layout->setContentsMargins(16, 8, 16, 16);
     layout->setSpacing(6);
-    layout->addWidget(lblTitles);
-    layout->addWidget(gridArea);
+    layout->addWidget(gridScroll, 1000);
     layout->addSpacing(10);
     layout->addLayout(buttons);
+    // Room the grid cannot use (it shows every row) goes below the buttons.
+    layout->addStretch(1);
 
     session_.flags.previewBUnloading = false;
     session_.attachFileScreen(
         this, {.skipQuestion = [&session] { return session.flags.previewBUnloading; },
                .helpTopic = screenHelp::previewPartB});
     adjustSize();
+}
+
+void CellGridScreen::placeGridWindow()
+{
+    // Whole rows only: the window is as tall as the rows that fit, plus the designed 5.
+    const int barHeight = HScroll1->sizeHint().height();
+    const int room = gridArea->height() - barHeight - 2;
+    const int fit =
+        std::clamp((room - 5) / 20, std::min(geometry_.rows, 12), std::max(geometry_.rows, 0));
+    const int winW = geometry_.childWidth();
+    const int winH = geometry_.rowBoundary(fit) + 5;
+    const int bar = VScroll1->sizeHint().width();
+    picGrid->setGeometry(0, 0, winW, winH);
+    HScroll1->setGeometry(0, winH, winW, barHeight);
+    VScroll1->setGeometry(winW, 0, bar, winH);
+    HScroll1->setMaximum(std::max(0, geometry_.childWidth() - winW));
+    VScroll1->setMaximum(std::max(0, geometry_.childHeight() - winH));
+    HScroll1->setVisible(geometry_.childWidth() > winW);
+    VScroll1->setVisible(geometry_.childHeight() > winH);
 }
 
 void CellGridScreen::buildGrid()
@@ -217,7 +263,11 @@ void CellGridScreen::buildGrid()
     geometry_ = gridGeometry(lblTitles->sizeHint().width(), n);
     texts_.assign(static_cast<size_t>(std::max(0, n)), {});
     picChild->setGeometry(0, 0, geometry_.childWidth(), geometry_.childHeight());
-    picChild->image = QImage(picChild->size(), QImage::Format_RGB32);
+    // Drawn at the screen's resolution: at a scale factor of 2 the texts are as sharp as
+    // the rest of the screen's, not doubled pixels.
+    const qreal ratio = picChild->devicePixelRatioF();
+    picChild->image = QImage(picChild->size() * ratio, QImage::Format_RGB32);
+    picChild->image.setDevicePixelRatio(ratio);
     picChild->image.fill(Qt::white);
     {
         QPainter p(&picChild->image);

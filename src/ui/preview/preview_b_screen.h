@@ -18,6 +18,7 @@
 
 class QAction;
 class QKeyEvent;
+class QScrollArea;
 
 namespace vexa {
 
@@ -71,6 +72,8 @@ class CellGridScreen : public QWidget
 
   private:
     void buildGrid();
+    // The grid's window over the drawing, as many whole rows tall as the area gives.
+    void placeGridWindow();
     void placeBox(int column, int row);
     void copyGridIntoCellTexts();
     bool handleGridKey(const QKeyEvent& event);
@@ -80,6 +83,8 @@ class CellGridScreen : public QWidget
 
     Session& session_;
     GridHeading* lblTitles;
+    QWidget* gridArea;
+    QScrollArea* gridScroll;
     QWidget* picGrid;
     GridPicture* picChild;
     QLineEdit* txtGridder;

@@ -41,10 +41,12 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const QString path = pathText(c.texts.currentPath);
     const QString remarks = latinText(c.texts.resultRemarks);
     std::vector<ReportPage> pages;
-    const InputFileTexts input = inputFileTexts(c.texts);
-    pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
-    const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
-    pages.push_back([specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); });
+    if (c.inputKnown) {
+        const InputFileTexts input = inputFileTexts(c.texts);
+        pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
+        const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
+        pages.push_back([specs](PrinterSurface& s) { printSimulationSpecifications(s, specs); });
+    }
 
     for (int point = 1; point <= kAnalysisPointCount; ++point) {
         if (!r.analysisPointDefined[static_cast<size_t>(point)])

@@ -23,6 +23,9 @@ struct PdfReportContent
     // The slope profile page with the run's paths; nothing leaves the page out (results
     // read from a file know no slope).
     std::optional<PrintedProfileInput> profile;
+    // Results read from a file carry no input file and no run settings: false leaves
+    // out the two pages of them, which would print empty.
+    bool inputKnown = true;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts

@@ -12,15 +12,19 @@
 
 namespace vexa {
 
-void ResultPages::saveResults()
+bool ResultPages::saveResults()
 {
     RunResults& r = pagedResults();
     // The file holds every chart the paging builds; one passed over by Back is built now.
     analysis::buildMissingDistributions(r);
-    if (writeResultsFile(r, session_.project.currentPath, session_.resultPagesModel.remarks,
-                         session_.saveAsPlatform())
-            .replacedCurrentPath)
+    const SaveAsWrite written = writeResultsFile(r, session_.project.currentPath,
+                                                 session_.resultPagesModel.remarks,
+                                                 session_.saveAsPlatform());
+    if (written.replacedCurrentPath)
         session_.announceReplacedCurrentPath();
+    if (written)
+        session_.resultsUnsaved = false;
+    return written.written;
 }
 
 void ResultPages::saveReport()
@@ -49,6 +53,7 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
+    content.inputKnown = !nav.ResultsFromFile;
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {

@@ -11,6 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
 namespace vexa {
 
 namespace {
@@ -19,7 +24,19 @@ constexpr int cellGridWidth = 7455;
 constexpr int cellGridHeight = 3495;
 constexpr int stoppedGridWidth = 5175;
 constexpr int stoppedGridHeight = 3375;
+// Where the controls below a grid stand in the designed window.
+constexpr int cellEndLabelGap = 8;
+constexpr int stoppedPdfRowTop = 292;
+
 } // namespace
+
+void GrownGrid::apply(GridControl& grid, int extraHeight) const
+{
+    const int allRows = grid.rows() * grid.rowHeightAll() + 2 * grid.frameWidth();
+    const int height = std::max(sizedHeight, std::min(allRows, sizedHeight + extraHeight));
+    grid.setFixedHeight(height);
+    grid.setVerticalBar(sizedBar && height < allRows);
+}
 
 CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
 {
@@ -36,7 +53,26 @@ CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
     setTabOrder(cmdNext, grdDataCollected); // the buttons first
+    const QPoint gridPos = grdDataCollected->pos();
+    const std::array<std::pair<QWidget*, QPoint>, 3> buttons{
+        {{cmdPrint, cmdPrint->pos()}, {cmdBack, cmdBack->pos()}, {cmdNext, cmdNext->pos()}}};
+    makeGrowable([this, gridPos, buttons](QSize extra) {
+        grdDataCollected->move(gridPos + QPoint(extra.width() / 2, 0));
+        for (const auto& [w, designedPos] : buttons)
+            w->move(designedPos + QPoint(extra.width() / 2, extra.height()));
+        relayOut(extra);
+    });
     sizeGrid(false);
+}
+
+void CellEndPage::relayOut(QSize extra)
+{
+    grown_.apply(*grdDataCollected, extra.height());
+    // The unit captions sit under the grid, whatever its height.
+    const int labelTop = grdDataCollected->y() + grdDataCollected->height() + cellEndLabelGap;
+    const int left = grdDataCollected->x();
+    lblVelocityUnits->move(left, labelTop);
+    lblBounceUnits->move(left + 257, labelTop);
 }
 
 void CellEndPage::sizeGrid(bool readFromResultsFile)
@@ -61,13 +97,9 @@ void CellEndPage::sizeGrid(bool readFromResultsFile)
             c == 4 ? static_cast<int>(sizing.column4Width(cellGridWidth, others)) : widths[c];
         g->setColWidth(c, tw(w));
     }
-    g->setFixedHeight(
-        tw(static_cast<int>(sizing.height(cellGridHeight, g->rows() * gridRowTwips))));
-    g->setVerticalBar(sizing.verticalScrollBar);
-    // The unit captions sit under the grid, whatever its height.
-    const int labelTop = g->y() + g->height() + 8;
-    lblVelocityUnits->move(lblVelocityUnits->x(), labelTop);
-    lblBounceUnits->move(lblBounceUnits->x(), labelTop);
+    grown_ = {tw(static_cast<int>(sizing.height(cellGridHeight, g->rows() * gridRowTwips))),
+              sizing.verticalScrollBar};
+    relayOut(size() - designedSize());
 }
 
 void CellEndPage::writeHeadings()
@@ -102,8 +134,29 @@ RocksStoppedPage::RocksStoppedPage() : ResultWindow("frmRocksStopped", 5655, 447
     cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry());
     cmdClose->setVisible(false);
     cmdClose->setEnabled(false);
-    setTabOrder(cmdClose, grdRocksStopped); // the buttons first
+    cmdSavePdf = makeButton(this, "cmdSavePdf", QStringLiteral("Save Results as PDF Report"),
+                            QRect(16, stoppedPdfRowTop, 345, 33));
+    cmdSavePdf->setVisible(false);
+    cmdSavePdf->setEnabled(false);
+    setTabOrder(cmdSavePdf, grdRocksStopped); // the buttons first
+    const QPoint gridPos = grdRocksStopped->pos();
+    std::vector<std::pair<QWidget*, QPoint>> below;
+    for (QWidget* w : {cmdPrint, cmdBack, cmdNext, cmdClose, cmdSavePdf})
+        below.emplace_back(w, w->pos());
+    makeGrowable([this, gridPos, below](QSize grown) {
+        // The row of the PDF button, when offered, is not room for the grid.
+        const QSize extra = grown - QSize(0, pdfRowHeight_);
+        grdRocksStopped->move(gridPos + QPoint(extra.width() / 2, 0));
+        for (const auto& [w, designedPos] : below)
+            w->move(designedPos + QPoint(extra.width() / 2, extra.height()));
+        relayOut(extra);
+    });
     writeHeadings();
+}
+
+void RocksStoppedPage::relayOut(QSize extra)
+{
+    grown_.apply(*grdRocksStopped, extra.height());
 }
 
 void RocksStoppedPage::writeHeadings()
@@ -112,11 +165,11 @@ void RocksStoppedPage::writeHeadings()
     g->setText(0, 0, QStringLiteral("X Interval"));
     g->setText(0, 1, QStringLiteral("Rocks Stopped"));
     const RocksStoppedGridSizing sizing = rocksStoppedSizing(g->rows());
-    g->setFixedHeight(
-        tw(static_cast<int>(sizing.height(stoppedGridHeight, g->rows() * gridRowTwips))));
+    grown_ = {tw(static_cast<int>(sizing.height(stoppedGridHeight, g->rows() * gridRowTwips))),
+              sizing.verticalScrollBar};
+    relayOut(size() - designedSize() - QSize(0, pdfRowHeight_));
     // Truncated as the whole-twip division it stands for.
     const int column = static_cast<int>(sizing.columnWidth(stoppedGridWidth));
-    g->setVerticalBar(sizing.verticalScrollBar);
     for (int c = 0; c < 2; ++c) {
         g->setColWidth(c, tw(column));
         g->setHeadingAlignment(c, Qt::AlignHCenter);
@@ -130,6 +183,12 @@ void RocksStoppedPage::offerCloseFile()
     cmdNext->setEnabled(false);
     cmdClose->setVisible(true);
     cmdClose->setEnabled(true);
+    cmdSavePdf->setVisible(true);
+    cmdSavePdf->setEnabled(true);
+    // One row of buttons more than the designed window holds.
+    pdfRowHeight_ = stoppedPdfRowTop + 33 + 12 - designedSize().height();
+    setMinimumHeight(designedSize().height() + pdfRowHeight_);
+    resize(width(), std::max(height(), minimumHeight()));
 }
 
 } // namespace vexa

@@ -11,6 +11,15 @@ namespace vexa {
 
 class GridControl;
 
+// A result grid as its sizing rule made it, and grown with its window: taller by what
+// the window grew, up to the height that shows every row (then without its bar).
+struct GrownGrid
+{
+    int sizedHeight = 0;
+    bool sizedBar = false;
+    void apply(GridControl& grid, int extraHeight) const;
+};
+
 class CellEndPage : public ResultWindow
 {
     Q_OBJECT
@@ -28,6 +37,10 @@ class CellEndPage : public ResultWindow
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdNext;
+
+  private:
+    void relayOut(QSize extra);
+    GrownGrid grown_;
 };
 
 class RocksStoppedPage : public ResultWindow
@@ -37,7 +50,8 @@ class RocksStoppedPage : public ResultWindow
     RocksStoppedPage();
     // Heading row, centring and the 14-row rule, on every activation.
     void writeHeadings();
-    // Results from a file: "Close File" in place of "Next".
+    // Results from a file: "Close File" in place of "Next", and the PDF report, which
+    // such results have no final options screen to offer from.
     void offerCloseFile();
 
     GridControl* grdRocksStopped;
@@ -45,6 +59,12 @@ class RocksStoppedPage : public ResultWindow
     QPushButton* cmdBack;
     QPushButton* cmdNext;
     QPushButton* cmdClose;
+    QPushButton* cmdSavePdf;
+
+  private:
+    void relayOut(QSize extra);
+    GrownGrid grown_;
+    int pdfRowHeight_ = 0;
 };
 
 } // namespace vexa

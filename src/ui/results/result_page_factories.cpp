@@ -167,6 +167,7 @@ ResultWindow* ResultPages::createRocksStoppedPage()
     connect(stopped->cmdBack, &QPushButton::clicked, this,
             [this] { move(ResultScreen::RocksStopped, ResultMove::Back); });
     connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    connect(stopped->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
     connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPages::printRocksStoppedTable);
     return stopped;
 }

@@ -36,6 +36,7 @@ void bringToFront(QWidget* window)
 ResultPages::ResultPages(Session& session) : QObject(&session), session_(session)
 {
     setObjectName(QStringLiteral("resultPages"));
+    session_.setResultsSaver([this] { return saveResults(); });
     const GraphId none = GraphId::BounceHeight;
     addPage(
         ResultScreen::Data, none, [this] { return createDataPage(); },

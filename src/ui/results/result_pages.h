@@ -56,8 +56,8 @@ class ResultPages : public QObject
     // The visible page of the sequence (nullptr when none).
     QWidget* shownPage() const;
 
-    // FinalOptionsPage's two saves.
-    void saveResults();
+    // FinalOptionsPage's saves; saveResults is true when the results file was written.
+    bool saveResults();
     void saveReport();
     void savePdfReport();
     // The print buttons of the five text pages.

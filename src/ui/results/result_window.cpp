@@ -2,6 +2,7 @@
 #include "ui/results/result_window.h"
 
 #include <QKeyEvent>
+#include <QResizeEvent>
 
 namespace vexa {
 
@@ -12,12 +13,28 @@ ResultWindow::ResultWindow(const char* name, int widthTwips, int heightTwips, bo
     Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                             Qt::CustomizeWindowHint | Qt::WindowSystemMenuHint;
     if (minMax)
-        flags |= Qt::WindowMinMaxButtonsHint;
+        flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    setFixedSize(tw(widthTwips), tw(heightTwips));
+    designed_ = QSize(tw(widthTwips), tw(heightTwips));
+    setFixedSize(designed_);
     setFont(pageFont());
     // Centred across when shown; this is where the top stays.
     move(0, tw(1800));
+}
+
+void ResultWindow::makeGrowable(std::function<void(QSize extra)> relayOut)
+{
+    relayOut_ = std::move(relayOut);
+    setMinimumSize(designed_);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+}
+
+void ResultWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (relayOut_)
+        relayOut_(size() - designed_);
 }
 
 QFont ResultWindow::pageFont()

@@ -20,8 +20,14 @@ class ResultWindow : public QWidget
 {
     Q_OBJECT
   public:
-    // minMax: keep the minimise and maximise boxes.
+    // minMax: keep the minimise box. A window of the designed size cannot grow, so it
+    // offers no maximise box unless it is made growable.
     ResultWindow(const char* name, int widthTwips, int heightTwips, bool minMax);
+
+    // The window grows from its designed size, which stays its least, and relayOut is
+    // given how much larger than designed it is now, on every resize; maximise offered.
+    void makeGrowable(std::function<void(QSize extra)> relayOut);
+    QSize designedSize() const { return designed_; }
 
     // Esc while no control of the window has the focus (windows without key preview).
     std::function<void()> onEscape;
@@ -31,6 +37,11 @@ class ResultWindow : public QWidget
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QSize designed_;
+    std::function<void(QSize)> relayOut_;
 };
 
 } // namespace vexa

@@ -23,6 +23,7 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     }
     switch (outcome) {
     case sim::RunOutcome::Completed:
+        session.resultsUnsaved = true;
         break;
     case sim::RunOutcome::EndedByUser:
         if (session.results == results)

@@ -1,6 +1,8 @@
 // The shared behaviour of every screen that shows a file.
 #include "ui/shell/file_screen_filter.h"
 
+#include "ui/forms/fit_to_screen.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -60,6 +62,12 @@ bool FileScreenFilter::eventFilter(QObject* watched, QEvent* event)
         // Enter on a focused button presses it, as Space does, on every screen.
         for (QPushButton* button : window_->findChildren<QPushButton*>())
             button->setAutoDefault(true);
+        // On a small screen (or a large scale factor) a window larger than the room
+        // scrolls its contents instead of reaching past the screen's edge.
+        if (!fitted_) {
+            fitted_ = true;
+            fitWindowToArea(window_, session_.windowArea());
+        }
         if (options_.centreHorizontally)
             session_.centreHorizontally(window_);
         session_.screenShownOrActivated(window_);

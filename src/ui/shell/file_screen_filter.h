@@ -24,6 +24,7 @@ class FileScreenFilter : public QObject
     Session& session_;
     QWidget* window_;
     Session::FileScreenOptions options_;
+    bool fitted_ = false;
 };
 
 } // namespace vexa

@@ -93,6 +93,14 @@ namespace {
 constexpr const char* kPlacedProperty = "vexaPlaced";
 }
 
+QSize Session::windowArea()
+{
+    // A title bar and borders as window managers draw them, with room to spare.
+    constexpr int kFrameWidth = 8;
+    constexpr int kFrameHeight = 36;
+    return platform_.availableScreenSize() - QSize(kFrameWidth, kFrameHeight);
+}
+
 void Session::centreHorizontally(QWidget* window)
 {
     const QSize screen = platform_.screenSize();
@@ -133,6 +141,7 @@ void Session::reset()
     if (!flags.returnedFromResults)
         savedInput_.reset();
     resultPagesModel = ResultPagesModel{};
+    resultsUnsaved = false;
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

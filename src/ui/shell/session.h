@@ -96,6 +96,9 @@ class Session : public QObject
     std::shared_ptr<RunResults> results;
     // What the result pages hold of their own (ui/shell/screen_models.h).
     ResultPagesModel resultPagesModel;
+    // Set when a run completes, cleared when its results file is written and by the
+    // reset: while set, the close command offers to save the results first.
+    bool resultsUnsaved = false;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
@@ -139,6 +142,9 @@ class Session : public QObject
     {
         bitmap_ = std::move(handler);
     }
+    // "Save Results to Output File" for the close command's question; true when the
+    // results file was written.
+    void setResultsSaver(std::function<bool()> saver) { resultsSaver_ = std::move(saver); }
     // Commits the value still in an edit box of the open file's screens (preview part
     // B's grid box) into the project.
     void setPendingEditCommitter(std::function<void()> handler)
@@ -194,8 +200,10 @@ class Session : public QObject
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).
     SaveAsPlatform& saveAsPlatform();
-    // A file error box of the given table (nothing for None and Cancelled).
-    void showFileError(FileErrorTable table, FileCondition condition);
+    // A file error box of the given table (nothing for None and Cancelled); where, when
+    // given, follows the message on a line of its own.
+    void showFileError(FileErrorTable table, FileCondition condition,
+                       const std::string& where = {});
     // After the save-as routine answered that it made a replaced file the current path:
     // tells the screens that show the path (currentPathReplaced, resultPagesRetitled).
     void announceReplacedCurrentPath();
@@ -224,6 +232,9 @@ class Session : public QObject
     };
     void attachFileScreen(QWidget* window, FileScreenOptions options);
     void attachFileScreen(QWidget* window) { attachFileScreen(window, FileScreenOptions{}); }
+    // The room a window has on the screen: the available area less the window
+    // manager's frame.
+    QSize windowArea();
     // left = (screen width - window width) / 2. The first time, the top is the middle
     // of the screen, unless the window keeps its designed top.
     void centreHorizontally(QWidget* window);
@@ -256,6 +267,7 @@ class Session : public QObject
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
     std::function<void()> commitPendingEdit_;
+    std::function<bool()> resultsSaver_;
     std::vector<std::function<void()>> resetHandlers_;
     std::vector<std::function<void()>> closeFileHandlers_;
     ScreenRegistry screens_{*this};

@@ -22,11 +22,6 @@ std::string bytes(const QString& s)
 {
     return s.toLatin1().toStdString();
 }
-bool isContentFailure(FileCondition c)
-{
-    return c == FileCondition::BadFormat || c == FileCondition::LegacyIncompatible ||
-           c == FileCondition::ReadPastEnd;
-}
 } // namespace
 
 // The save-as routine's dialogs and boxes, through the session's platform.
@@ -67,10 +62,14 @@ SaveAsPlatform& Session::saveAsPlatform()
     return *saveAsPlatform_;
 }
 
-void Session::showFileError(FileErrorTable table, FileCondition condition)
+void Session::showFileError(FileErrorTable table, FileCondition condition, const std::string& where)
 {
-    if (auto m = fileErrorMessage(table, condition))
-        static_cast<SessionSaveAsPlatform&>(saveAsPlatform()).showFileError(*m);
+    auto m = fileErrorMessage(table, condition);
+    if (!m)
+        return;
+    const std::string text = where.empty() ? std::string(m->message) : m->message + ("\n" + where);
+    platform_.message({QString::fromLatin1(m->title), QString::fromLatin1(text),
+                       MessageIcon::Exclamation, MessageButtons::Ok, m->helpTopic});
 }
 
 void Session::announceReplacedCurrentPath()
@@ -105,15 +104,19 @@ bool Session::openPath(const QString& path)
     switch (opened.target) {
     case OpenTarget::CurrentInput:
     case OpenTarget::LegacyInput:
-        // The preview shows what was read even when the reading failed part way; a file
-        // that could not be opened at all shows nothing.
-        if (inputFile_ && (opened.outcome.ok() || isContentFailure(opened.outcome.condition))) {
+        // A file read part way is no slope to preview: nothing of it is shown or kept,
+        // and the message says where the reading stopped.
+        if (!opened.outcome.ok()) {
+            const std::string path = project.currentPath;
+            project = SlopeProject{};
+            project.currentPath = path;
+            showFileError(FileErrorTable::Open, opened.outcome.condition,
+                          readStopText(opened.stop));
+            return false;
+        }
+        if (inputFile_) {
             inputFile_();
             markInputSaved();
-        }
-        if (!opened.outcome.ok()) {
-            showFileError(FileErrorTable::Open, opened.outcome.condition);
-            return false;
         }
         return true;
     case OpenTarget::Bitmap: {
@@ -188,6 +191,15 @@ bool Session::inputChanged() const
 bool Session::closeFile()
 {
     commitPendingEdits();
+    if (resultsUnsaved && results && resultsSaver_ &&
+        platform_.message({texts::saveResultsTitle, texts::saveResultsQuestion,
+                           MessageIcon::Question, MessageButtons::YesNo, 0}) ==
+            MessageButton::Yes &&
+        !resultsSaver_()) {
+        // A cancelled or failed save keeps the results on screen, as for the input file.
+        flags.closeByButton = false;
+        return false;
+    }
     if (inputChanged() &&
         platform_.message({texts::saveChangesTitle, texts::saveChangesQuestion, MessageIcon::None,
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {

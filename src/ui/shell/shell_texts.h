@@ -17,6 +17,10 @@ inline constexpr const char* exitQuestion = "Do you wish to exit VEXA?";
 inline constexpr const char* saveChangesTitle = "Save Changes";
 inline constexpr const char* saveChangesQuestion = "File May Have Changed. Do You Wish to Save?";
 
+inline constexpr const char* saveResultsTitle = "Save Results";
+inline constexpr const char* saveResultsQuestion =
+    "The results of this run have not been saved. Do you wish to save them?";
+
 inline constexpr const char* openTitle = "Open Existing File";
 inline constexpr const char* openFilter = "All Files (*.*) | *.*| Data Files (*.dat) | *.dat";
 inline constexpr const char* openDefaultExt = "*.dat";

@@ -17,13 +17,18 @@ SlopePlotArea::SlopePlotArea(QWidget* parent) : QWidget(parent)
 
 void SlopePlotArea::clear(const QSize& size)
 {
-    if (image_.size() != size || image_.format() != QImage::Format_RGB32)
-        image_ = QImage(size, QImage::Format_RGB32);
+    // In the screen's own pixels: at a scale factor of 2 the texts and lines are drawn
+    // sharp, and each path point is one of those pixels.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    if (image_.size() != pixels || image_.format() != QImage::Format_RGB32)
+        image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::white);
     bits_ = nullptr;
     plottedStale_ = true;
     setScale(scale_);
-    dirty_ = QRect(QPoint(0, 0), size);
+    dirty_ = image_.rect();
 }
 
 void SlopePlotArea::setScale(const PlotScale& scale)
@@ -62,22 +67,31 @@ void SlopePlotArea::plotPointAfterChange(double x, double y)
     plotPoint(x, y);
 }
 
+QRect SlopePlotArea::onWidget(const QRect& pixels) const
+{
+    const qreal ratio = image_.devicePixelRatio();
+    return QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio).toAlignedRect();
+}
+
 void SlopePlotArea::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     const QRect area = event->rect();
-    const QRect covered = area & image_.rect();
+    const QRect covered = area & onWidget(image_.rect());
     if (covered != area) {
         QRegion rest(area);
         rest -= covered;
         for (const QRect& r : rest)
             p.fillRect(r, Qt::white);
     }
-    if (!covered.isEmpty())
-        p.drawImage(covered.topLeft(), image_, covered);
+    if (!covered.isEmpty()) {
+        const qreal ratio = image_.devicePixelRatio();
+        p.drawImage(QRectF(covered), image_,
+                    QRectF(QPointF(covered.topLeft()) * ratio, QSizeF(covered.size()) * ratio));
+    }
     // What this paint put on screen need not be repainted (a newly shown window paints
     // whole before the run's first frame is due).
-    if (area.contains(dirty_))
+    if (area.contains(onWidget(dirty_)))
         dirty_ = QRect();
 }
 
@@ -85,7 +99,7 @@ bool SlopePlotArea::repaintChanged()
 {
     if (dirty_.isEmpty())
         return false;
-    repaint(dirty_);
+    repaint(onWidget(dirty_));
     dirty_ = QRect();
     return true;
 }

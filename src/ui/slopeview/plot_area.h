@@ -78,6 +78,8 @@ class SlopePlotArea : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A rect of the picture's pixels in the widget's coordinates.
+    QRect onWidget(const QRect& pixels) const;
     void plotPointAfterChange(double x, double y);
     void addDirty(int ix, int iy)
     {

@@ -30,8 +30,9 @@ void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st
 
     const bool manyCells = w.cellCount() > 10;
     const int everyX = labelEvery(w.maxX >= 1000 || manyCells, st.printed);
+    const double step = w.division();
     int tick = 0;
-    for (double x = std::nearbyint(w.minX); x <= std::nearbyint(w.maxX + 20); x += 20, ++tick) {
+    for (double x = std::nearbyint(w.minX); x <= std::nearbyint(w.maxX + step); x += step, ++tick) {
         c.line(x, w.minY, x, w.minY - w.maxX / 50);
         if (tick % everyX != 0)
             continue;
@@ -42,7 +43,7 @@ void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st
 
     const int everyY = labelEvery(w.maxY >= 1000 || manyCells, st.printed);
     tick = 0;
-    for (double y = std::nearbyint(w.minY); y <= std::nearbyint(w.maxY + 20); y += 20, ++tick) {
+    for (double y = std::nearbyint(w.minY); y <= std::nearbyint(w.maxY + step); y += step, ++tick) {
         c.line(w.minX, y, w.minX - w.maxY / 50, y);
         if (tick % everyY != 0)
             continue;
@@ -88,6 +89,15 @@ void drawCellNumber(UserCanvas& c, const SlopeCell& cell, int i, const ViewWindo
     c.text(left, top, label);
 }
 
+// The ground's height at x on the cell (its end for a cell of no width).
+double groundY(const SlopeCell& cell, double x)
+{
+    const double width = cell.endX - cell.beginX;
+    if (!(width > 0))
+        return cell.endY;
+    return cell.beginY + (cell.endY - cell.beginY) * (x - cell.beginX) / width;
+}
+
 void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i,
                        const ProfileInput& in, const ViewWindow& w, const ProfileStyle& st)
 {
@@ -109,12 +119,12 @@ void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i
             const double top = printedMarkTop(w);
             lower = top - 40 + t;
             upper = top - 25 + t;
-        } else if (w.M > 500) {
-            lower = w.M - 55 + t;
-            upper = w.M - 25 + t;
         } else {
-            lower = w.M + w.M / 20 - 40 + t;
-            upper = w.M + w.M / 20 - 25 + t;
+            // On screen the mark stands on the ground at the point, a twentieth of the
+            // window tall whatever its size, so that it neither floats nor sinks.
+            const SlopeCell& at = x == cells[n].endX && !(x < cells[i].endX) ? cells[n] : cells[i];
+            lower = groundY(at, x);
+            upper = lower + w.M / 20 - t;
         }
         c.line(x, lower, x, upper);
         c.text(x - apWidth / 2, upper - 2 * apHeight, QStringLiteral("AP%1").arg(k + 1));

@@ -73,8 +73,7 @@ void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const Printe
     canvas.text(left, base - 9 * h,
                 path + "       Total Rocks Rolled:  " + QString::number(in.numberOfRocks));
     canvas.text(left, base - 7 * h, rockLine);
-    canvas.text(left, base - 5 * h,
-                metric ? "Scale: Each division = 20 meters" : "Scale: Each division = 20 feet");
+    canvas.text(left, base - 5 * h, scaleText(w.division(), metric, true));
     painter.restore();
 }
 

@@ -96,18 +96,25 @@ SlopeProfileView::SlopeProfileView(Session& session, QWidget* parent)
 
 void SlopeProfileView::layoutControls()
 {
-    const QSize screen = session_.platform().screenSize();
-    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The whole room the screen leaves, less the window manager's title bar.
+    const QSize area = session_.windowArea();
     move(0, 0);
-    resize(screen.width(), std::max(100, screen.height() - titleBar));
-
-    const int side = height();
-    picSlopeProfile->setGeometry(0, 0, side, side);
-    picSlopeProfile->clear(QSize(side, side));
+    resize(std::max(100, area.width()), std::max(100, area.height()));
 
     const QSizeF u = picRocks->unitSize();
     const int boxWidth = static_cast<int>(1.2 * u.width());
     const int boxHeight = static_cast<int>(5 * u.height());
+    int buttonWidth = 200;
+    for (QPushButton* b : {cmdResults, cmdPrint, cmdSave})
+        buttonWidth = std::max(buttonWidth, b->sizeHint().width() + 24);
+    // The plot is a square at the left, as tall as the window unless that would leave
+    // the counter and the buttons too little room on its right.
+    constexpr int kMargin = 16;
+    const int rightNeeded = std::max(boxWidth, buttonWidth) + 2 * kMargin;
+    const int side = std::max(50, std::min(height(), width() - rightNeeded));
+    picSlopeProfile->setGeometry(0, 0, side, side);
+    picSlopeProfile->clear(QSize(side, side));
+
     const int rightLeft = side;
     const int rightWidth = std::max(0, width() - side);
     const int boxLeft = rightLeft + (rightWidth - boxWidth) / 2;
@@ -115,22 +122,22 @@ void SlopeProfileView::layoutControls()
     picRocks->setGeometry(boxLeft, boxTop, boxWidth, boxHeight);
 
     const int scaleHeight = QFontMetrics(txtScale->font()).height() + 4;
-    txtScale->setGeometry(boxLeft, boxTop + boxHeight + 12, 2175 / 15, scaleHeight);
+    // As wide as the counter when a long division would not fit the designed width.
+    txtScale->setGeometry(boxLeft, boxTop + boxHeight + 12, std::max(2175 / 15, boxWidth),
+                          scaleHeight);
 
     int top = boxTop + boxHeight + scaleHeight + 48;
     for (QPushButton* b : {cmdResults, cmdPrint, cmdSave}) {
-        const int w = std::max(b->sizeHint().width() + 24, 200);
         const int h = std::max(b->sizeHint().height(), 30);
-        b->setGeometry(rightLeft + (rightWidth - w) / 2, top, w, h);
-        top += h + 16;
+        b->setGeometry(rightLeft + (rightWidth - buttonWidth) / 2, top, buttonWidth, h);
+        top += h + kMargin;
     }
 }
 
 void SlopeProfileView::setScaleText()
 {
     const bool metric = unitCode(session_.project.specifications.units) == 'M';
-    txtScale->setText(metric ? "Scale:  Each division = 20 meters"
-                             : "Scale:  Each division = 20 feet");
+    txtScale->setText(scaleText(window_.division(), metric, false));
 }
 
 void SlopeProfileView::setButtonsShown(bool shown)
@@ -151,13 +158,13 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     setButtonsShown(false);
     picRocks->setVisible(true);
     picRocks->clearCounter();
+    const SlopeProject& project = session_.project;
+    window_ = computeViewWindow(project.cells, firstCell, lastCell);
     setScaleText();
     if (!isVisible()) {
         showScreen(this);
     }
 
-    const SlopeProject& project = session_.project;
-    window_ = computeViewWindow(project.cells, firstCell, lastCell);
     picSlopeProfile->clear(picSlopeProfile->size());
     const PlotScale scale = screenPlotScale(window_);
     picSlopeProfile->setScale(scale);
@@ -173,7 +180,8 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     if (scale.usable() && window_.s >= 1) {
         QPainter painter(&picSlopeProfile->image());
         painter.setRenderHint(QPainter::TextAntialiasing);
-        UserCanvas canvas(painter, QRectF(QPointF(0, 0), QSizeF(picSlopeProfile->image().size())),
+        UserCanvas canvas(painter,
+                          QRectF(QPointF(0, 0), picSlopeProfile->image().deviceIndependentSize()),
                           scale);
         drawProfile(canvas, input, window_, style);
     }
@@ -309,7 +317,7 @@ PrintedProfileInput SlopeProfileView::printedInput() const
     input.caption = caption_;
     input.filePath = pathText(session_.project.currentPath);
     input.numberOfRocks = numberOfRocks_;
-    input.screenPlotSize = picSlopeProfile->image().size();
+    input.screenPlotSize = picSlopeProfile->image().deviceIndependentSize().toSize();
     return input;
 }
 

@@ -1,6 +1,8 @@
 // Extents of the drawn window of cells and the coordinates of screen and paper.
 #include "ui/slopeview/view_window.h"
 
+#include "model/display_forms.h"
+
 #include <algorithm>
 
 namespace vexa {
@@ -29,6 +31,24 @@ ViewWindow computeViewWindow(const std::vector<SlopeCell>& cells, int s, int e)
         w.slopeMaxY = std::max({w.slopeMaxY, static_cast<double>(c.beginY), c.endY});
     }
     return w;
+}
+
+double ViewWindow::division() const
+{
+    constexpr double kMostDivisions = 100;
+    const double span = std::max(maxX - minX, maxY - minY);
+    double step = 20;
+    while (span / step > kMostDivisions)
+        step *= 10;
+    return step;
+}
+
+QString scaleText(double division, bool metric, bool printed)
+{
+    return QStringLiteral("Scale:%1Each division = %2 %3")
+        .arg(printed ? QStringLiteral(" ") : QStringLiteral("  "),
+             QString::fromStdString(NumberText(division)),
+             metric ? QStringLiteral("meters") : QStringLiteral("feet"));
 }
 
 PlotScale screenPlotScale(const ViewWindow& w)

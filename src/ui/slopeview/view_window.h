@@ -3,6 +3,8 @@
 
 #include "model/slope_project.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace vexa {
@@ -20,7 +22,13 @@ struct ViewWindow
     double slopeMaxY = 0;
 
     int cellCount() const { return e - s + 1; }
+    // The length between two ticks: 20, or for a window so large that ticks of 20
+    // would run together, 20 times the power of ten that leaves at most 100 of them.
+    double division() const;
 };
+
+// "Scale:  Each division = 20 feet" (two blanks on screen, one on paper).
+QString scaleText(double division, bool metric, bool printed);
 
 // cells is indexed 1..n (room 0..n+1); s and e are clamped to 1..n.
 ViewWindow computeViewWindow(const std::vector<SlopeCell>& cells, int s, int e);

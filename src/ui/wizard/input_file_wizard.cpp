@@ -9,6 +9,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 #include "ui/shell/shell_texts.h"
+#include "ui/wizard/import_review_screen.h"
 #include "ui/wizard/wizard_screens.h"
 
 namespace vexa {
@@ -70,6 +71,13 @@ void InputFileWizard::enterSlopeProfileInformation()
     header_.remarks = wizardRemarks(spec.remarks);
 
     CellEditorScreen& e = editor();
+    if (reviewImport_) {
+        // After an import: every cell at once, Finish at hand.
+        table_.resize(static_cast<size_t>(n));
+        backToSpecifications_ = false;
+        showReview();
+        return;
+    }
     if (n < currentCell_) {
         // N was reduced below the cell being edited: go to the new last cell.
         currentCell_ = n;
@@ -189,6 +197,7 @@ void InputFileWizard::finish()
 
 void InputFileWizard::refuse(const WizardRefusal& refusal)
 {
+    refusedAt_ = refusal.focus;
     session_.platform().error(latinText(refusal.message), refusal.helpTopic);
     if (refusal.focus != WizardField::None)
         focusRefusedField(editor().boxes()[static_cast<size_t>(refusal.focus)]);
@@ -215,6 +224,8 @@ void InputFileWizard::backToPriorCell()
 
 void InputFileWizard::backToSpecifications()
 {
+    if (auto* r = session_.screens().existing<ImportReviewScreen>(); r && r->isVisible())
+        keepReviewEdits();
     backToSpecifications_ = true;
     editor().cmdNext2->setText("Next");
     WizardHeaderScreen& s = specifications();
@@ -222,6 +233,8 @@ void InputFileWizard::backToSpecifications()
     s.raise();
     s.activateWindow();
     editor().hide();
+    if (auto* r = session_.screens().existing<ImportReviewScreen>())
+        r->hide();
 }
 
 void InputFileWizard::unload()
@@ -229,6 +242,8 @@ void InputFileWizard::unload()
     importedProfile_.clear();
     session_.screens().close<WizardHeaderScreen>();
     session_.screens().close<CellEditorScreen>();
+    session_.screens().close<ImportReviewScreen>();
+    reviewImport_ = false;
     header_ = InputFileHeader{};
     table_.clear();
     cellsRemaining_ = 0;
@@ -287,6 +302,9 @@ void InputFileWizard::returnToStart()
         box->clear();
     specifications().emptyBoxes();
     e.hide();
+    if (auto* r = session_.screens().existing<ImportReviewScreen>())
+        r->hide();
+    reviewImport_ = false;
     session_.updateMainWindowEnabled();
     currentCell_ = 1;
     cellsRemaining_ = 0;

@@ -2,6 +2,7 @@
 #include "ui/wizard/install_wizard.h"
 
 #include "ui/shell/session.h"
+#include "ui/wizard/import_review_screen.h"
 #include "ui/wizard/input_file_wizard.h"
 #include "ui/wizard/wizard_screens.h"
 
@@ -15,6 +16,8 @@ InputFileWizard& installWizardScreens(Session& session)
         [&session, wizard] { return new WizardHeaderScreen(session, *wizard); });
     session.screens().add<CellEditorScreen>(
         [&session, wizard] { return new CellEditorScreen(session, *wizard); });
+    session.screens().add<ImportReviewScreen>(
+        [&session, wizard] { return new ImportReviewScreen(session, *wizard); });
     session.setNewInputFileHandler([&session] {
         WizardHeaderScreen& first = session.screens().get<WizardHeaderScreen>();
         first.setEnabled(true);

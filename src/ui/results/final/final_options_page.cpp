@@ -75,10 +75,10 @@ FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false
     cmdAgain = button("cmdAgain", "View Results Again", 960);
     cmdSave = button("cmdSave", "Save Results to Output File", 1680);
     cmdSaveDoc = button("cmdSaveDoc", "Save Input and Output As Text (*.doc) File", 2400);
-    cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3120);
-    cmdClose = button("cmdClose", "Close Current File", 3840);
-    // The whole report in one document, below the six saves and moves of the design.
-    cmdSavePdf = button("cmdSavePdf", "Save Results as PDF Report", 4560);
+    // The whole report in one document, with the other saves.
+    cmdSavePdf = button("cmdSavePdf", "Save Results as PDF Report", 3120);
+    cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3840);
+    cmdClose = button("cmdClose", "Close Current File", 4560);
 }
 
 } // namespace vexa

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace vexa {
 
 namespace {
@@ -51,6 +54,19 @@ GraphPage::GraphPage(GraphId id)
         txtStats = makeTitleBox(this, tw(120), tw(buttonTop), tw(2055), tw(buttonHeight));
         txtStats->setText(QString::fromStdString(analysis::pointTitle(d.point)));
     }
+    // Grown, the chart takes the room and the row beneath it keeps its order, centred.
+    const QRect chartRect = chart->geometry();
+    std::vector<std::pair<QWidget*, QPoint>> row;
+    for (QWidget* w : {static_cast<QWidget*>(txtStats), static_cast<QWidget*>(cmdPrint),
+                       static_cast<QWidget*>(cmdCopy), static_cast<QWidget*>(cmdBack),
+                       static_cast<QWidget*>(cmdNextGraph)})
+        if (w)
+            row.emplace_back(w, w->pos());
+    makeGrowable([this, chartRect, row](QSize extra) {
+        chart->setGeometry(chartRect.adjusted(0, 0, extra.width(), extra.height()));
+        for (const auto& [w, designedPos] : row)
+            w->move(designedPos + QPoint(extra.width() / 2, extra.height()));
+    });
 }
 
 void GraphPage::showChart(const ChartData& data)
