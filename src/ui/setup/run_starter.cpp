@@ -4,6 +4,7 @@
 #include "ui/forms/check_feedback.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/slopeview/worker_run.h"
 
 #include <QPointer>
 
@@ -19,7 +20,8 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
-        outcome = sim::runSimulation(session.project, settings, observer, *results).outcome;
+        outcome = runOnWorker(session.project, settings, observer, sim::processRandom(), *results)
+                      .outcome;
     }
     switch (outcome) {
     case sim::RunOutcome::Completed:
