@@ -608,6 +608,13 @@ import -window "$w" "$out_dir/scale2-cell-editor.png" 2>/dev/null || true
 on_screen "Input File Editor" 1280 1024
 keys "Input File Editor" Escape
 keys "Close" y
+# The File menu is switched on again once the wizard has gone.
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name '^Input File Editor$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+in_front "$main_title"
+sleep 0.3
 keys "$main_title" alt+f x
 for _ in $(seq 100); do
   kill -0 "$vexa_pid" 2>/dev/null || break
