@@ -266,6 +266,7 @@ w=$(window "Imported Cells")
 sleep 0.3
 import -window "$w" "$out_dir/import-review.png" 2>/dev/null || true
 in_front "Imported Cells"
+help_on "Imported Cells" help-import-review
 keys "Imported Cells" space # Finish has the focus
 type_into "Save File As..." "$work/IMPORTED.DAT"
 keys "Save File As..." Return

@@ -11,6 +11,7 @@
 #include "ui/shell/session.h"
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
+#include "ui/wizard/import_review_screen.h"
 #include "ui/wizard/wizard_screens.h"
 
 #include <QApplication>
@@ -337,6 +338,7 @@ TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
     const std::map<QString, int> topics = {
         {"frmInputFileSpecifications", screenHelp::wizardSpecifications},
         {"frmInputFileEditor", screenHelp::cellEditor},
+        {"frmImportReview", screenHelp::importReview},
         {"frmInputFilePreview", screenHelp::previewPartA},
         {"frmInputFilePreviewB", screenHelp::previewPartB},
         {"frmRockSimulationSpecifications", screenHelp::rockSpecifications},
@@ -367,6 +369,10 @@ TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
     auto& editor = session.screens().get<CellEditorScreen>();
     editor.show();
     pressF1(&editor);
+    editor.hide();
+    auto& review = session.screens().get<ImportReviewScreen>();
+    review.show();
+    pressF1(&review);
     session.reset();
 
     ASSERT_TRUE(session.openPath(slopeFile));

@@ -5,6 +5,8 @@ namespace vexa::screenHelp {
 
 inline constexpr int wizardSpecifications = 300;
 inline constexpr int cellEditor = 305;
+// The import review of every imported cell: the import's own topic.
+inline constexpr int importReview = 260;
 inline constexpr int previewPartA = 310;
 inline constexpr int previewPartB = 315;
 inline constexpr int rockSpecifications = 320;
@@ -17,8 +19,8 @@ inline constexpr int graphPages = 345;
 inline constexpr int tablePages = 350;
 inline constexpr int finalOptions = 355;
 
-inline constexpr int all[] = {wizardSpecifications, cellEditor, previewPartA, previewPartB,
-                              rockSpecifications,   dimensions, slopeView,    pointPages,
-                              graphPages,           tablePages, finalOptions};
+inline constexpr int all[] = {wizardSpecifications, cellEditor,   importReview, previewPartA,
+                              previewPartB,         rockSpecifications, dimensions,   slopeView,
+                              pointPages,           graphPages,   tablePages,   finalOptions};
 
 } // namespace vexa::screenHelp

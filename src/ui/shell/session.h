@@ -225,7 +225,7 @@ class Session : public QObject
         bool escapeAlwaysAsks = false;
         bool handleCloseBox = true;
         // Extra reason not to ask (e.g. preview part B's previewBUnloading).
-        std::function<bool()> skipQuestion;
+        std::function<bool()> skipQuestion{};
         bool centreHorizontally = true;
         // The topic F1 shows (ui/shell/screen_help_topics.h); 0: the help's contents.
         int helpTopic = 0;

@@ -1,6 +1,7 @@
 // The import review: a table of the imported cells and the wizard's ways on from it.
 #include "ui/wizard/import_review_screen.h"
 
+#include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/wizard/input_file_wizard.h"
 
@@ -66,7 +67,7 @@ ImportReviewScreen::ImportReviewScreen(Session& session, InputFileWizard& wizard
     connect(cmdEditCells, &QPushButton::clicked, &wizard, &InputFileWizard::editCellsOneByOne);
     connect(cmdEditInputFileSpecifications, &QPushButton::clicked, &wizard,
             &InputFileWizard::backToSpecifications);
-    session.attachFileScreen(this);
+    session.attachFileScreen(this, {.helpTopic = screenHelp::importReview});
 }
 
 void ImportReviewScreen::setCells(const std::vector<std::array<QString, CellColumnCount>>& cells)
