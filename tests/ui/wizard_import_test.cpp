@@ -214,7 +214,8 @@ TEST_F(WizardImportTest, ARisingDenseSectionIsOfferedTheMirrorAndSimplifying)
                                                      "after"))
         << platform.messages()[2].text.toStdString();
     EXPECT_EQ(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text(), "1");
-    EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "156", "120", "36"}));
+    ASSERT_TRUE(review().isVisible());
+    EXPECT_EQ(review().cells(), (std::vector<Cell>{{"", "", "", "0", "156", "120", "36"}}));
 }
 
 // A drawing in metres: converted to the units chosen on the screen, or choosing them.
