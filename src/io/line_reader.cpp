@@ -57,6 +57,20 @@ FileOutcome LineReader::open(const std::string& path)
     return {};
 }
 
+FileOutcome LineReader::rewind()
+{
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+        return FileOutcome::fromErrno(fd_ < 0 ? EBADF : errno);
+    buffer_.clear();
+    data_ = {};
+    scanned_ = 0;
+    atEnd_ = false;
+    lastLineCut_ = false;
+    failure_ = {};
+    consumed_ = 0;
+    return {};
+}
+
 bool LineReader::fill()
 {
     if (atEnd_ || fd_ < 0)

@@ -34,6 +34,9 @@ class LineReader
     // device) is refused before it is opened, so that nothing blocks or reads forever.
     FileOutcome open(const std::string& path);
 
+    // Starts again at the first byte of the file opened, with nothing consumed.
+    FileOutcome rewind();
+
     enum class Read {
         Line,    // a line: without its LF, and without one CR before the LF
         End,     // nothing more

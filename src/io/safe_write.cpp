@@ -144,11 +144,18 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-// Creates a new temporary file beside the target, named after it.
+// Creates a new temporary file beside the target, named after it. The name keeps
+// within the folder's name limit: a long target name is cut in the temporary name
+// only, so that any name the user may give can be written.
 int createTemporary(const std::string& target, std::string& temporaryPath)
 {
-    const std::string stem =
-        folderOf(target) + "/." + nameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
+    const std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-";
+    std::string name = nameOf(target);
+    constexpr size_t kCounterRoom = 10;
+    const size_t room = NAME_MAX - 1 - suffix.size() - kCounterRoom;
+    if (name.size() > room)
+        name.resize(room);
+    const std::string stem = folderOf(target) + "/." + name + suffix;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         static std::atomic<unsigned> counter{0};
         temporaryPath = stem + std::to_string(counter++);
@@ -162,7 +169,7 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 } // namespace
 
-PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
+PreparedWrite beginFileWrite(const std::string& path)
 {
     PreparedWrite prepared;
     FileOutcome& outcome = prepared.outcome_;
@@ -190,32 +197,67 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     }
 
     std::string temporaryPath;
-    Descriptor file(createTemporary(target, temporaryPath));
-    if (file.get() < 0) {
+    const int fd = createTemporary(target, temporaryPath);
+    if (fd < 0) {
         outcome = FileOutcome::fromErrno(errno);
         return prepared;
     }
+    prepared.fd_ = fd;
     prepared.temporaryPath_ = temporaryPath;
+    // The old file's permission bits, as for the owner; best effort.
+    if (replaces)
+        ::fchmod(fd, mode & 07777);
+    return prepared;
+}
 
-    int error = writeAll(file.get(), bytes);
-    if (error == 0 && replaces)
-        ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0 && ::fsync(file.get()) != 0)
-        error = errno;
-    if (const int closeError = file.close(); error == 0)
+FileOutcome PreparedWrite::append(std::string_view bytes)
+{
+    if (!outcome_.ok() || fd_ < 0)
+        return outcome_.ok() ? FileOutcome::fromErrno(EBADF) : outcome_;
+    if (const int error = writeAll(fd_, bytes); error != 0)
+        fail(error);
+    return outcome_;
+}
+
+void PreparedWrite::finishTemporary()
+{
+    if (fd_ < 0)
+        return;
+    int error = ::fsync(fd_) != 0 ? errno : 0;
+    const int closeError = ::close(fd_) == 0 ? 0 : errno;
+    fd_ = -1;
+    if (error == 0)
         error = closeError;
-    if (error != 0) {
-        prepared.discard();
-        outcome = FileOutcome::fromErrno(error);
+    if (error != 0)
+        fail(error);
+}
+
+void PreparedWrite::fail(int error)
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
+    discard();
+    outcome_ = FileOutcome::fromErrno(error);
+}
+
+PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
+{
+    PreparedWrite prepared = beginFileWrite(path);
+    if (prepared.ok())
+        prepared.append(bytes);
+    if (prepared.ok())
+        prepared.finishTemporary();
     return prepared;
 }
 
 PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
     : outcome_(other.outcome_), target_(std::move(other.target_)),
-      temporaryPath_(std::move(other.temporaryPath_))
+      temporaryPath_(std::move(other.temporaryPath_)), fd_(other.fd_)
 {
     other.temporaryPath_.clear();
+    other.fd_ = -1;
 }
 
 PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
@@ -225,7 +267,9 @@ PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
         outcome_ = other.outcome_;
         target_ = std::move(other.target_);
         temporaryPath_ = std::move(other.temporaryPath_);
+        fd_ = other.fd_;
         other.temporaryPath_.clear();
+        other.fd_ = -1;
     }
     return *this;
 }
@@ -237,6 +281,10 @@ PreparedWrite::~PreparedWrite()
 
 void PreparedWrite::discard()
 {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     if (!temporaryPath_.empty()) {
         const int saved = errno;
         ::unlink(temporaryPath_.c_str());
@@ -247,6 +295,7 @@ void PreparedWrite::discard()
 
 FileOutcome PreparedWrite::commit()
 {
+    finishTemporary();
     if (!outcome_.ok() || temporaryPath_.empty())
         return outcome_.ok() ? FileOutcome::fromErrno(EINVAL) : outcome_;
     outcome_ = stillReplaceable(target_);

@@ -38,19 +38,30 @@ class PreparedWrite
     // How the preparation went; commit() only after ok().
     const FileOutcome& outcome() const { return outcome_; }
     bool ok() const { return outcome_.ok(); }
+    // More bytes of a write begun with beginFileWrite; a failure discards the write.
+    FileOutcome append(std::string_view bytes);
     // Replaces the target with the prepared bytes.
     FileOutcome commit();
 
   private:
+    friend PreparedWrite beginFileWrite(const std::string& path);
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
     void discard();
+    // Flushes the temporary file to the disk and closes it.
+    void finishTemporary();
+    void fail(int error);
 
     FileOutcome outcome_;
     std::string target_;        // the file that is replaced or created
     std::string temporaryPath_; // empty once renamed or removed
+    int fd_ = -1;               // the temporary file while bytes are appended
 };
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+
+// The same write for a file too large to hold in memory at once: the checks and an
+// empty temporary file, then append() its bytes piece by piece and commit().
+PreparedWrite beginFileWrite(const std::string& path);
 
 // Reads the whole file.
 FileOutcome readWholeFile(const std::string& path, std::string& bytes);

@@ -143,6 +143,7 @@ const char* runnerUsage()
            "  --json FILE        write the results as one JSON document\n"
            "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
            "                     (not in a build without the desktop toolkit)\n"
+           "  --allow-long-pdf   write a PDF of more than 500 pages (refused otherwise)\n"
            "  --seed STATE       start state of the random generator (327680)\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
@@ -154,10 +155,12 @@ const char* runnerUsage()
            "  --out DIR          write summary.csv and each variant's files into DIR\n"
            "  --jobs N           variants run at the same time (one per core)\n"
            "  --pdf              also write each variant's PDF report\n"
+           "  --replace          remove another study's files (summary.csv, variant-NN.*)\n"
+           "                     from DIR first; without it such a folder is refused\n"
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
-           "130 interrupted (Ctrl+C; nothing is written).\n";
+           "130 interrupted (Ctrl+C, SIGTERM or SIGHUP; nothing is written).\n";
 }
 
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
@@ -182,14 +185,17 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             inlineValue = name.substr(eq + 1);
             name.resize(eq);
         }
-        if (name == "help" || name == "quiet" || name == "merge") {
+        if (name == "help" || name == "quiet" || name == "merge" || name == "replace" ||
+            name == "allow-long-pdf") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"    ? options.help
-             : name == "quiet" ? options.quiet
-                               : options.merge) = true;
+            (name == "help"      ? options.help
+             : name == "quiet"   ? options.quiet
+             : name == "merge"   ? options.merge
+             : name == "replace" ? options.replace
+                                 : options.allowLongPdf) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -281,6 +287,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             }
         }
         return options;
+    }
+    if (options.replace) {
+        error = "--replace is for a study (--study FILE)";
+        return std::nullopt;
     }
     if (!options.outFolder.empty() || options.jobs != 0) {
         error = "--out and --jobs are for a study (--study FILE)";

@@ -6,8 +6,10 @@
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/study_file.h"
+#include "app/runner/study_folder.h"
 #include "app/runner/study_progress.h"
 #include "app/runner/study_summary.h"
+#include "app/runner/study_summary_file.h"
 
 #include "io/data_export.h"
 #include "io/file_errors.h"
@@ -18,6 +20,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -34,7 +37,8 @@ namespace fs = std::filesystem;
 
 struct Completion
 {
-    size_t index = 0;
+    bool workerDone = false; // the worker took its last row
+    StudyVariant variant;
     std::unique_ptr<RunnerRun> run; // null when the row could not be read
     std::string messages;           // what the run said on its error stream
     int writeStatus = ExitDone;     // how writing the files of a done run went
@@ -67,7 +71,7 @@ class CompletionQueue
     std::deque<Completion> done_;
 };
 
-std::string variantName(int number, size_t variants)
+std::string variantName(int number, int variants)
 {
     const std::string digits = std::to_string(number);
     const size_t width = std::max<size_t>(2, std::to_string(variants).size());
@@ -138,54 +142,88 @@ RunnerOptions pdfOnly(const RunnerOptions& options)
     return pdf;
 }
 
+// The rows handed to the workers in order, at most a window ahead of the first row not
+// yet done, so that the rows held while earlier ones still run stay few.
+class StudyFeed
+{
+  public:
+    StudyFeed(StudyReader& reader, int window) : reader_(reader), window_(window) {}
+
+    // The next row; false when there are no more (or the study ends).
+    bool take(StudyVariant& variant, const std::function<bool()>& ended)
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return taken_ < settled_ + window_ || ended(); });
+        if (ended() || !reader_.next(variant))
+            return false;
+        ++taken_;
+        return true;
+    }
+    void settle(int settled)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            settled_ = settled;
+        }
+        room_.notify_all();
+    }
+
+  private:
+    StudyReader& reader_;
+    const int window_;
+    std::mutex mutex_;
+    std::condition_variable room_;
+    int taken_ = 0;
+    int settled_ = 0;
+};
+
 class Study
 {
   public:
-    Study(const StudyPlan& plan, const RunnerOptions& options, std::ostream& err,
-          const RunnerEnvironment& environment)
+    Study(const StudyPlan& plan, StudyReader& reader, const RunnerOptions& options,
+          std::ostream& err, const RunnerEnvironment& environment, StudySummaryFile& summary,
+          int jobs)
         : plan_(plan), options_(options), err_(err), environment_(environment),
-          folder_(options.outFolder), rows_(plan.variants.size())
+          folder_(options.outFolder), summary_(summary), jobs_(jobs),
+          feed_(reader, std::max(64, 16 * jobs))
     {
     }
 
     int run()
     {
-        const size_t count = plan_.variants.size();
-        size_t jobs = options_.jobs > 0 ? static_cast<size_t>(options_.jobs)
-                                        : std::max(1u, std::thread::hardware_concurrency());
-        jobs = std::min(jobs, count);
-        StudyProgress progress(environment_.progress ? &err_ : nullptr, static_cast<int>(count));
+        const int count = plan_.variantCount;
+        StudyProgress progress(environment_.progress ? &err_ : nullptr, count);
         std::vector<std::thread> workers;
-        for (size_t j = 0; j < jobs; ++j)
+        for (int j = 0; j < jobs_; ++j)
             workers.emplace_back([this] { work(); });
-        // Every index is taken by a worker and completed exactly once.
-        for (size_t done = 0; done < count; ++done) {
+        // Every row taken is completed exactly once; then each worker says it is done.
+        int done = 0;
+        for (int finished = 0; finished < jobs_;) {
             Completion completion = queue_.pop();
+            if (completion.workerDone) {
+                ++finished;
+                continue;
+            }
             finishVariant(completion);
-            progress.show(static_cast<int>(done + 1));
+            feed_.settle(summary_.settled());
+            progress.show(++done);
         }
         for (std::thread& worker : workers)
             worker.join();
         progress.finish();
+        done_ = done;
+        interrupted_ = interrupted_ || (done < count && userEnded());
         return firstFailure_;
     }
 
-    std::vector<StudySummaryRow> summaryRows() const
-    {
-        std::vector<StudySummaryRow> rows;
-        for (const std::optional<StudySummaryRow>& row : rows_) {
-            if (row)
-                rows.push_back(*row);
-        }
-        return rows;
-    }
     int failed() const { return failed_; }
+    int done() const { return done_; }
     bool interrupted() const { return interrupted_; }
 
   private:
     RunnerOptions outputsOf(const StudyVariant& variant) const
     {
-        return variantOutputs(variant, folder_, variantName(variant.number, plan_.variants.size()),
+        return variantOutputs(variant, folder_, variantName(variant.number, plan_.variantCount),
                               options_.pdfPerVariant);
     }
 
@@ -199,14 +237,10 @@ class Study
     {
         RunnerEnvironment quiet = environment_;
         quiet.progress = false; // the bar is the study's
-        for (;;) {
-            const size_t index = next_.fetch_add(1);
-            if (index >= plan_.variants.size())
-                return;
-            Completion completion;
-            completion.index = index;
-            const StudyVariant& variant = plan_.variants[index];
-            if (variant.error.empty() && !userEnded()) {
+        Completion completion;
+        while (feed_.take(completion.variant, [this] { return userEnded(); })) {
+            const StudyVariant& variant = completion.variant;
+            if (variant.error.empty()) {
                 const RunnerOptions outputs = outputsOf(variant);
                 std::ostringstream messages;
                 completion.run = std::make_unique<RunnerRun>();
@@ -220,14 +254,16 @@ class Study
                 }
             }
             queue_.push(std::move(completion));
+            completion = Completion{};
         }
+        completion.workerDone = true;
+        queue_.push(std::move(completion));
     }
 
     void fail(const StudyVariant& variant, int status, const std::string& message)
     {
         err_ << "vexa-run: " << options_.studyPath << ", " << message << "\n";
-        rows_[static_cast<size_t>(variant.number - 1)] =
-            summaryRowOfFailure(plan_, variant, oneLine(message));
+        summary_.add(variant.number, summaryRowOfFailure(plan_, variant, oneLine(message)));
         ++failed_;
         if (firstFailure_ == ExitDone || variant.number < firstFailureRow_) {
             firstFailure_ = status;
@@ -237,13 +273,9 @@ class Study
 
     void finishVariant(Completion& completion)
     {
-        const StudyVariant& variant = plan_.variants[completion.index];
+        const StudyVariant& variant = completion.variant;
         if (!variant.error.empty())
             return fail(variant, ExitRefused, variant.error);
-        if (!completion.run) {
-            interrupted_ = true;
-            return;
-        }
         RunnerRun& run = *completion.run;
         if (run.status == ExitInterrupted) {
             interrupted_ = true;
@@ -262,9 +294,10 @@ class Study
             return fail(variant, status,
                         studyPlace(variant.line, plan_.columnOf("input"), "input") + ": " +
                             withoutPrefix(completion.writeMessages + messages.str()));
-        rows_[completion.index] =
-            summaryRowOfRun(plan_, variant, run, fs::path(outputs.resultsPath).filename().string(),
-                            fs::path(outputs.reportPath).filename().string());
+        summary_.add(variant.number,
+                     summaryRowOfRun(plan_, variant, run,
+                                     fs::path(outputs.resultsPath).filename().string(),
+                                     fs::path(outputs.reportPath).filename().string()));
         completion.run.reset(); // a variant's results are not kept once written
     }
 
@@ -273,45 +306,42 @@ class Study
     std::ostream& err_;
     const RunnerEnvironment& environment_;
     fs::path folder_;
-    std::atomic<size_t> next_{0};
+    StudySummaryFile& summary_;
+    const int jobs_;
+    StudyFeed feed_;
     CompletionQueue queue_;
-    std::vector<std::optional<StudySummaryRow>> rows_;
     int failed_ = 0;
+    int done_ = 0;
     int firstFailure_ = ExitDone;
     int firstFailureRow_ = 0;
     bool interrupted_ = false;
 };
 
-bool sameExistingFile(const std::string& a, const std::string& b)
+// Makes the output folder and takes it for this study: its lock, then the check of what
+// it holds. ExitDone, or the status of a refusal reported on err.
+int takeOutputFolder(const RunnerOptions& options, const StudyReadFiles& read, FolderLock& lock,
+                     std::ostream& err)
 {
-    std::error_code error;
-    return fs::equivalent(a, b, error);
-}
-
-// Outputs replace their files without a question, so none may be the study file or an
-// input of its rows.
-std::optional<std::string> outputClash(const StudyPlan& plan, const RunnerOptions& options)
-{
-    std::vector<std::string> kept = {options.studyPath};
-    for (const StudyVariant& variant : plan.variants)
-        kept.push_back(variant.options.input);
-    std::vector<std::string> outputs = {(fs::path(options.outFolder) / "summary.csv").string()};
-    for (const StudyVariant& variant : plan.variants) {
-        const RunnerOptions o = variantOutputs(variant, options.outFolder,
-                                               variantName(variant.number, plan.variants.size()),
-                                               options.pdfPerVariant);
-        outputs.push_back(o.resultsPath);
-        outputs.push_back(o.reportPath);
-        if (!o.pdfPath.empty())
-            outputs.push_back(o.pdfPath);
-    }
-    for (const std::string& output : outputs) {
-        for (const std::string& file : kept) {
-            if (sameExistingFile(output, file))
-                return output + " would replace " + file + "; choose another --out folder";
+    std::error_code made;
+    fs::create_directories(options.outFolder, made);
+    if (made || !fs::is_directory(options.outFolder, made))
+        return fileError(err, FileErrorTable::Writer,
+                         FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
+    if (const FileOutcome locked = lock.lock(options.outFolder); !locked.ok()) {
+        if (locked.error == EWOULDBLOCK) {
+            err << "vexa-run: " << options.outFolder
+                << ": another study is writing into this folder; wait for it to end or choose "
+                   "another --out folder\n";
+            return ExitFileError;
         }
+        return fileError(err, FileErrorTable::Writer, locked, options.outFolder);
     }
-    return std::nullopt;
+    if (const std::optional<std::string> refusal =
+            prepareStudyFolder(options.outFolder, read, options.replace)) {
+        err << "vexa-run: " << *refusal << "\n";
+        return ExitRefused;
+    }
+    return ExitDone;
 }
 
 } // namespace
@@ -320,23 +350,37 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
              const RunnerEnvironment& environment)
 {
     StudyPlan plan;
+    StudyReader reader;
+    StudyReadFiles read;
+    read.add(options.studyPath);
     std::string error;
-    if (const int status = readStudyFile(options.studyPath, plan, error); status != ExitDone) {
+    const int status = readStudyFile(options.studyPath, reader, plan, error,
+                                     [&read](const StudyVariant& v) { read.add(v.options.input); });
+    if (status != ExitDone) {
         err << "vexa-run: " << error << "\n";
         return status;
     }
-    if (const std::optional<std::string> clash = outputClash(plan, options)) {
-        err << "vexa-run: " << *clash << "\n";
-        return ExitRefused;
-    }
-    std::error_code made;
-    fs::create_directories(options.outFolder, made);
-    if (made || !fs::is_directory(options.outFolder, made))
-        return fileError(err, FileErrorTable::Writer,
-                         FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
+    FolderLock lock;
+    if (const int taken = takeOutputFolder(options, read, lock, err); taken != ExitDone)
+        return taken;
+    StudySummaryFile summary;
+    if (const FileOutcome opened = summary.open(options.outFolder); !opened.ok())
+        return fileError(err, FileErrorTable::Writer, opened, options.outFolder);
 
-    Study study(plan, options, err, environment);
-    const int status = study.run();
+    int jobs = options.jobs > 0 ? options.jobs
+                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::min(jobs, plan.variantCount);
+    Study study(plan, reader, options, err, environment, summary, jobs);
+    const int outcome = study.run();
+    if (reader.status() != ExitDone) {
+        err << "vexa-run: " << reader.error() << "\n";
+        return reader.status();
+    }
+    if (!study.interrupted() && study.done() != plan.variantCount) {
+        err << "vexa-run: " << options.studyPath
+            << ": the study file changed while the study ran; no summary was written\n";
+        return ExitFileError;
+    }
     if (study.interrupted()) {
         err << "vexa-run: the study was ended; the variants written so far are in "
             << options.outFolder << ", and no summary was written\n";
@@ -344,17 +388,14 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     }
 
     const std::string summaryPath = (fs::path(options.outFolder) / "summary.csv").string();
-    const FileOutcome written =
-        writeFileAtomically(summaryPath, csvTableBytes(studySummaryTable(study.summaryRows())));
-    if (!written.ok())
+    if (const FileOutcome written = summary.write(summaryPath); !written.ok())
         return fileError(err, FileErrorTable::Writer, written, summaryPath);
     if (!options.quiet) {
-        out << "Study " << options.studyPath << ": " << plan.variants.size() << " variants, "
-            << plan.variants.size() - static_cast<size_t>(study.failed()) << " done, "
-            << study.failed() << " failed\n"
+        out << "Study " << options.studyPath << ": " << plan.variantCount << " variants, "
+            << plan.variantCount - study.failed() << " done, " << study.failed() << " failed\n"
             << "Summary: " << summaryPath << "\n";
     }
-    return status;
+    return outcome;
 }
 
 } // namespace vexa::runner

@@ -6,6 +6,7 @@
 #include "app/runner/runner_road.h"
 #include "app/runner/study_file.h"
 #include "io/data_tables.h"
+#include "model/unit_system.h"
 
 #include <optional>
 #include <string>
@@ -27,9 +28,20 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
 StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& variant,
                                     const std::string& message);
 
-// The table of summary.csv; the header's units are those of the variants that ran
-// when they share one unit system, otherwise "file units".
-DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows);
+// The unit systems of the variants that ran, gathered as they complete: the header's
+// units are theirs when they share one, otherwise "file units".
+struct StudySummaryUnits
+{
+    std::optional<UnitSystem> common;
+    bool mixed = false;
+    void add(const StudySummaryRow& row);
+};
+
+// The header of summary.csv.
+std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units);
+
+// A row of summary.csv as its CSV record, its cells filled out to the header's.
+std::string studySummaryRecord(const StudySummaryRow& row);
 
 // The runout shares the summary gives the X of.
 inline constexpr double kRunoutPercents[] = {90, 95, 99};
