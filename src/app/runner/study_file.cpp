@@ -56,8 +56,9 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
         const std::string& text = variant.cells[c];
         const int column = static_cast<int>(c) + 1;
         if (text.find('\0') != std::string::npos) {
-            // It would cut the setting short and reach the summary as it stands.
+            // It would cut the setting short; the summary shows the row without it.
             variant.error = studyPlace(variant.line, column, name) + ": the cell holds a NUL byte";
+            std::erase(variant.cells[c], '\0');
             return false;
         }
         if (name == kInputColumn) {
@@ -112,7 +113,7 @@ std::string studyPlace(int line, int column, const std::string& name)
 bool StudyReader::failed(int status, const std::string& message)
 {
     status_ = status;
-    error_ = path_ + ": " + message;
+    error_ = path_ + message;
     records_.clear();
     return false;
 }
@@ -135,7 +136,7 @@ bool StudyReader::nextRecord()
         }
         if (read == LineReader::Read::TooLong)
             return failed(ExitFileError,
-                          "line " + std::to_string(line_ + 1) +
+                          ", line " + std::to_string(line_ + 1) +
                               ": the study passes its bounds (lines of at most 1 MiB, at most "
                               "512 MiB in all)");
         if (read == LineReader::Read::End) {
@@ -152,14 +153,14 @@ bool StudyReader::nextRecord()
         if (!endsInsideQuotes(text))
             break;
         if (text.size() > kMaxLineBytes)
-            return failed(ExitFileError, "line " + std::to_string(first) +
+            return failed(ExitFileError, ", line " + std::to_string(first) +
                                              ": a quoted cell passes 1 MiB");
     }
     std::vector<CsvRecord> records;
     int badLine = 0;
     int badColumn = 0;
     if (!parseCsv(text, records, badLine, badColumn))
-        return failed(ExitRefused, "line " + std::to_string(first + badLine - 1) + ", column " +
+        return failed(ExitRefused, ": line " + std::to_string(first + badLine - 1) + ", column " +
                                        std::to_string(badColumn) +
                                        ": a quoted cell is not closed properly");
     for (CsvRecord& record : records)
@@ -182,7 +183,7 @@ int StudyReader::open(const std::string& path, StudyPlan& plan, std::string& err
     }
     lines_.setBudget(kMaxStudyBytes);
     if (!nextRecord() && status_ == ExitDone)
-        failed(ExitRefused, "the study is empty; its first line names the columns");
+        failed(ExitRefused, ": the study is empty; its first line names the columns");
     if (status_ != ExitDone) {
         error = error_;
         return status_;
@@ -197,24 +198,24 @@ int StudyReader::open(const std::string& path, StudyPlan& plan, std::string& err
         const int column = static_cast<int>(plan.columns.size()) + 1;
         if (name.find('\0') != std::string::npos) {
             failed(ExitRefused,
-                   "line 1, column " + std::to_string(column) + ": the name holds a NUL byte");
+                   ": line 1, column " + std::to_string(column) + ": the name holds a NUL byte");
             break;
         }
         const std::string place = studyPlace(1, column, name);
         if (!knownColumn(name)) {
-            failed(ExitRefused, place + ": unknown column; columns are input, rocks, vx, vy, "
+            failed(ExitRefused, ": " + place + ": unknown column; columns are input, rocks, vx, vy, "
                                         "density, shape, diameter, length, thickness, "
                                         "start-cell, end-cell, seed");
             break;
         }
         if (plan.columnOf(name) != 0) {
-            failed(ExitRefused, place + ": the column is named twice");
+            failed(ExitRefused, ": " + place + ": the column is named twice");
             break;
         }
         plan.columns.push_back(name);
     }
     if (status_ == ExitDone && plan.columnOf(kInputColumn) == 0)
-        failed(ExitRefused, "line 1: the study needs an input column");
+        failed(ExitRefused, ": line 1: the study needs an input column");
     error = error_;
     return status_;
 }
