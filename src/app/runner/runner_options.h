@@ -49,15 +49,11 @@ struct RunnerOptions
     std::string outFolder;
     int jobs = 0;
     bool replace = false; // a study may remove another study's files in its folder
-    // A PDF of more pages than kLongPdfPages is written only when asked for.
+    // A PDF of more pages than kLongReportPages is written only when asked for.
     bool allowLongPdf = false;
     bool quiet = false;
     bool help = false;
 };
-
-// More pages than a report of any realistic slope has; a PDF this long comes from a
-// slope of absurd length and is refused unless asked for.
-inline constexpr int kLongPdfPages = 500;
 
 // Parses the arguments after the program name. Options take "--name VALUE" or
 // "--name=VALUE"; a value may begin with a minus sign ("--vy -5"). On failure returns

@@ -22,6 +22,13 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
                  const RunResults& results, PdfReportRun* pdf, std::ostream& err)
 {
+    if (pdf && !options.pdfPath.empty() && !options.allowLongPdf &&
+        pdf->pageCount(reportTextsForRun(project, texts, settings), results, kLongReportPages) >
+            kLongReportPages) {
+        err << "vexa-run: " << options.pdfPath << ": the PDF report would have more than "
+            << kLongReportPages << " pages; give --allow-long-pdf to write it; nothing was written\n";
+        return ExitRefused;
+    }
     struct Output
     {
         const std::string& path;

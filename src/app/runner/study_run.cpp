@@ -139,6 +139,7 @@ RunnerOptions pdfOnly(const RunnerOptions& options)
     RunnerOptions pdf;
     pdf.input = options.input;
     pdf.pdfPath = options.pdfPath;
+    pdf.allowLongPdf = options.allowLongPdf;
     return pdf;
 }
 
@@ -223,8 +224,11 @@ class Study
   private:
     RunnerOptions outputsOf(const StudyVariant& variant) const
     {
-        return variantOutputs(variant, folder_, variantName(variant.number, plan_.variantCount),
-                              options_.pdfPerVariant);
+        RunnerOptions outputs =
+            variantOutputs(variant, folder_, variantName(variant.number, plan_.variantCount),
+                           options_.pdfPerVariant);
+        outputs.allowLongPdf = options_.allowLongPdf;
+        return outputs;
     }
 
     bool userEnded() const
