@@ -130,19 +130,6 @@ FileOutcome stillReplaceable(const std::string& target)
     return {};
 }
 
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
-}
 
 // Creates a new temporary file beside the target, named after it. The name keeps
 // within the folder's name limit: a long target name is cut in the temporary name
@@ -168,6 +155,20 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 }
 
 } // namespace
+
+int writeAllBytes(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
 
 PreparedWrite beginFileWrite(const std::string& path)
 {
@@ -214,7 +215,7 @@ FileOutcome PreparedWrite::append(std::string_view bytes)
 {
     if (!outcome_.ok() || fd_ < 0)
         return outcome_.ok() ? FileOutcome::fromErrno(EBADF) : outcome_;
-    if (const int error = writeAll(fd_, bytes); error != 0)
+    if (const int error = writeAllBytes(fd_, bytes); error != 0)
         fail(error);
     return outcome_;
 }

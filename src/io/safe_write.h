@@ -63,6 +63,10 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 // empty temporary file, then append() its bytes piece by piece and commit().
 PreparedWrite beginFileWrite(const std::string& path);
 
+// Writes all of bytes to the open file fd, again after an interrupted write: 0, or the
+// errno of the failure.
+int writeAllBytes(int fd, std::string_view bytes);
+
 // Reads the whole file.
 FileOutcome readWholeFile(const std::string& path, std::string& bytes);
 

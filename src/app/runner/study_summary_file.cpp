@@ -12,24 +12,6 @@
 
 namespace vexa::runner {
 
-namespace {
-
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t done = ::write(fd, bytes.data(), bytes.size());
-        if (done < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<size_t>(done));
-    }
-    return 0;
-}
-
-} // namespace
-
 StudySummaryFile::~StudySummaryFile()
 {
     if (fd_ >= 0)
@@ -56,7 +38,7 @@ void StudySummaryFile::add(int number, const StudySummaryRow& row)
     for (auto next = early_.begin(); next != early_.end() && next->first == written_ + 1;
          next = early_.erase(next)) {
         if (failure_.ok()) {
-            if (const int error = writeAll(fd_, next->second); error != 0)
+            if (const int error = writeAllBytes(fd_, next->second); error != 0)
                 failure_ = FileOutcome::fromErrno(error);
         }
         ++written_;
