@@ -1,7 +1,10 @@
 // What vexa-run does with the files it is told to write: an empty name is refused, a
 // failed write names the file with the system's message and the operating system's
-// reason, and with two files a failure on either leaves both old files as they were.
+// reason, with two files a failure on either leaves both old files as they were, the CSV
+// tables are one set, an end while writing writes nothing, two names for one file are
+// caught before either exists, and names up to the system's limit are written.
 #include "app/runner/runner.h"
+#include "app/runner/runner_road.h"
 #include "hardening_failing_disk.h"
 #include "input_file_temp_dir.h"
 #include "io/data_export.h"
@@ -10,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -167,6 +171,33 @@ TEST(RunnerOutputs, TwoNamesForOneNewFileAreRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(fs::exists(dir.file("a")));
     EXPECT_FALSE(fs::exists(dir.file("d")));
     EXPECT_TRUE(fs::is_empty(dir.file("real"))) << listing;
+}
+
+// An end asked for while the files are written (a signal then) still writes nothing: the
+// prepared files are removed and the old ones stay.
+TEST(RunnerOutputs, AnEndWhileWritingKeepsTheOldFiles)
+{
+    TempDir dir;
+    RunnerOptions options;
+    options.input = kExample;
+    options.diameter = "2";
+    options.resultsPath = dir.file("road.vxa");
+    options.reportPath = dir.file("road.doc");
+    putBytes(options.resultsPath, "old results");
+    putBytes(options.reportPath, "old report");
+    std::atomic<bool> ended{false};
+    RunnerEnvironment environment;
+    environment.interrupted = &ended;
+    std::ostringstream err;
+    RunnerRun run;
+    openCheckAndRun(options, err, environment, run);
+    ASSERT_EQ(run.status, ExitDone) << err.str();
+    ended = true;
+    EXPECT_EQ(writeRunOutputs(options, run, err), ExitInterrupted);
+    EXPECT_NE(err.str().find("nothing was written"), std::string::npos) << err.str();
+    EXPECT_EQ(getBytes(options.resultsPath), "old results");
+    EXPECT_EQ(getBytes(options.reportPath), "old report");
+    EXPECT_EQ(dir.listing().find(".tmp-"), std::string::npos) << dir.listing();
 }
 
 // The temporary name keeps within the folder's name limit, so every name the system

@@ -276,6 +276,7 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     SlopeProject& project = run.project;
     RunSettingTexts& texts = run.texts;
     RunResults& results = run.results;
+    run.interrupted = environment.interrupted;
     if (options.importProfile) {
         ImportedInputFile imported;
         if (const int status = importSlope(options, project, imported, err); status != ExitDone)

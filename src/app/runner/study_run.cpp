@@ -281,7 +281,7 @@ class Study
         if (!variant.error.empty())
             return fail(variant, ExitRefused, variant.error);
         RunnerRun& run = *completion.run;
-        if (run.status == ExitInterrupted) {
+        if (run.status == ExitInterrupted || completion.writeStatus == ExitInterrupted) {
             interrupted_ = true;
             return;
         }
