@@ -150,7 +150,9 @@ TEST_F(StudyHardening, TwoStudiesNeverMixTheirFilesInOneFolder)
     // Afterwards its files are refused unless they may be replaced; then none stays.
     const ChildOutcome refused = vexaRun({"--study", dir_.file("small.csv"), "--out", out});
     EXPECT_EQ(refused.exitCode, 2);
-    EXPECT_NE(refused.err.find(out + " holds another study's files"), std::string::npos)
+    EXPECT_NE(refused.err.find(out + " holds a study's files already (summary.csv and 8 more); "
+                                     "give --replace to remove them first"),
+              std::string::npos)
         << refused.err;
     EXPECT_TRUE(fs::exists(out + "/variant-04.vxa"));
     const ChildOutcome replaced =

@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <vector>
@@ -85,9 +86,11 @@ std::optional<std::string> prepareStudyFolder(const std::string& folder,
     if (found.empty())
         return std::nullopt;
     if (!replace) {
-        return folder + " holds another study's files (" + found.front().filename().string() +
+        // By name: summary.csv before the variants, and these in their order.
+        const fs::path first = *std::min_element(found.begin(), found.end());
+        return folder + " holds a study's files already (" + first.filename().string() +
                (found.size() > 1 ? " and " + std::to_string(found.size() - 1) + " more" : "") +
-               "); give --replace to remove them, or choose another --out folder";
+               "); give --replace to remove them first, or choose another --out folder";
     }
     // The old files go before the first new one is written, so that none of them can
     // be taken for this study's.
