@@ -125,7 +125,7 @@ bool StudyReader::nextRecord()
     if (status_ != ExitDone)
         return false;
     std::string text;
-    const int first = line_ + 1;
+    int first = line_ + 1;
     for (;;) {
         std::string_view line;
         const LineReader::Read read = lines_.next(line);
@@ -147,7 +147,12 @@ bool StudyReader::nextRecord()
         ++line_;
         if (line_ == 1 && line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
             line.remove_prefix(kByteOrderMark.size());
-        if (line_ > first)
+        // An empty line below the header is no row: skipped at once, however many.
+        if (line.empty() && text.empty() && line_ > 1)
+            continue;
+        if (text.empty())
+            first = line_;
+        else
             text += '\n';
         text += line;
         if (!endsInsideQuotes(text))
