@@ -43,9 +43,14 @@ struct StudyFolder
 // Runs the program on the study; its peak resident memory in kB, or -1.
 long runStudy(const std::string& program, const StudyFolder& folder)
 {
-    std::vector<std::string> words = {program, "--study", (folder.dir / "study.csv").string(),
-                                      "--out", (folder.dir / "out").string(), "--quiet",
-                                      "--jobs", "1"};
+    std::vector<std::string> words = {program,
+                                      "--study",
+                                      (folder.dir / "study.csv").string(),
+                                      "--out",
+                                      (folder.dir / "out").string(),
+                                      "--quiet",
+                                      "--jobs",
+                                      "1"};
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());

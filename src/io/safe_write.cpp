@@ -130,7 +130,6 @@ FileOutcome stillReplaceable(const std::string& target)
     return {};
 }
 
-
 // Creates a new temporary file beside the target, named after it. The name keeps
 // within the folder's name limit: a long target name is cut in the temporary name
 // only, so that any name the user may give can be written.

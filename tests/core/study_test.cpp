@@ -272,8 +272,8 @@ TEST_F(StudyTest, RowsKeepTheirLinesAcrossQuotedLineBreaksAndLoneCarriageReturns
 {
     write("study.csv", "input,rocks,diameter\n"
                        "road.dat,5,1\n"
-                       "\"road\n.dat\",5,1\n" // lines 3 and 4: no such file
-                       "road.dat,5,\"\"\"2\"\n"  // line 5: a quote in the diameter
+                       "\"road\n.dat\",5,1\n"   // lines 3 and 4: no such file
+                       "road.dat,5,\"\"\"2\"\n" // line 5: a quote in the diameter
                        "road.dat,5,1\rroad.dat,x,1\r\n");
     EXPECT_EQ(run({"--study", path("study.csv"), "--out", path("out"), "--quiet"}), ExitFileError);
     const std::string study = path("study.csv");

@@ -317,8 +317,15 @@ TEST(PdfReport, BuiltRunnerRefusesAVeryLongReportUnlessAllowed)
     slope.close();
     const std::string pdf = dir.filePath("flat.pdf").toStdString();
     const std::string results = dir.filePath("flat.vxa").toStdString();
-    const std::vector<std::string> args = {slope.fileName().toStdString(), "--rocks", "10",
-                                           "--diameter", "1", "--pdf", pdf, "--results", results,
+    const std::vector<std::string> args = {slope.fileName().toStdString(),
+                                           "--rocks",
+                                           "10",
+                                           "--diameter",
+                                           "1",
+                                           "--pdf",
+                                           pdf,
+                                           "--results",
+                                           results,
                                            "--quiet"};
     const vexa::testing::ChildOutcome refused =
         vexa::testing::runChild(vexa::testing::builtProgram("vexa-run"), args);

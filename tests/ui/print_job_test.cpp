@@ -8,8 +8,8 @@
 
 #include "ui/platform/path_names.h"
 
-#include <sys/resource.h>
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -338,7 +338,8 @@ TEST_F(PrintJobTest, APrintToAFileThatCannotBeSavedGivesTheSaveErrorAndKeepsWhat
         EXPECT_EQ(shown[1].text, "Cannot Proceed");
         EXPECT_EQ(shown[1].icon, MessageIcon::Exclamation);
         EXPECT_EQ(kindAt(c.path), c.kind);
-        EXPECT_TRUE(temporaryFiles(dir.path()).isEmpty()) << temporaryFiles(dir.path()).join(",").toStdString();
+        EXPECT_TRUE(temporaryFiles(dir.path()).isEmpty())
+            << temporaryFiles(dir.path()).join(",").toStdString();
     }
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -367,8 +368,8 @@ TEST_F(PrintJobTest, CancelWhilePrintingToADeviceLeavesTheDeviceAndTheLink)
 // The proposed name is the input's own, in the input's folder, whatever its script.
 TEST_F(PrintJobTest, APrintToAFileOfANonAsciiInputIsProposedAndSavedInItsFolder)
 {
-    for (const QString& name : {QString::fromUtf8("склон"), QString::fromUtf8("Böschung"),
-                                QString::fromUtf8("斜面")}) {
+    for (const QString& name :
+         {QString::fromUtf8("склон"), QString::fromUtf8("Böschung"), QString::fromUtf8("斜面")}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(QDir(dir.path()).mkpath(name));
         const QString folder = dir.filePath(name);

@@ -20,14 +20,15 @@ namespace {
 // were written, so that a full disk leaves both old files as they were.
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
-                 const RunResults& results, PdfReportRun* pdf,
-                 const std::atomic<bool>* interrupted, std::ostream& err)
+                 const RunResults& results, PdfReportRun* pdf, const std::atomic<bool>* interrupted,
+                 std::ostream& err)
 {
     if (pdf && !options.pdfPath.empty() && !options.allowLongPdf &&
         pdf->pageCount(reportTextsForRun(project, texts, settings), results, kLongReportPages) >
             kLongReportPages) {
         err << "vexa-run: " << options.pdfPath << ": the PDF report would have more than "
-            << kLongReportPages << " pages; give --allow-long-pdf to write it; nothing was written\n";
+            << kLongReportPages
+            << " pages; give --allow-long-pdf to write it; nothing was written\n";
         return ExitRefused;
     }
     struct Output

@@ -158,8 +158,8 @@ bool StudyReader::nextRecord()
         if (!endsInsideQuotes(text))
             break;
         if (text.size() > kMaxLineBytes)
-            return failed(ExitFileError, ", line " + std::to_string(first) +
-                                             ": a quoted cell passes 1 MiB");
+            return failed(ExitFileError,
+                          ", line " + std::to_string(first) + ": a quoted cell passes 1 MiB");
     }
     std::vector<CsvRecord> records;
     int badLine = 0;
@@ -208,9 +208,10 @@ int StudyReader::open(const std::string& path, StudyPlan& plan, std::string& err
         }
         const std::string place = studyPlace(1, column, name);
         if (!knownColumn(name)) {
-            failed(ExitRefused, ": " + place + ": unknown column; columns are input, rocks, vx, vy, "
-                                        "density, shape, diameter, length, thickness, "
-                                        "start-cell, end-cell, seed");
+            failed(ExitRefused, ": " + place +
+                                    ": unknown column; columns are input, rocks, vx, vy, "
+                                    "density, shape, diameter, length, thickness, "
+                                    "start-cell, end-cell, seed");
             break;
         }
         if (plan.columnOf(name) != 0) {
@@ -272,8 +273,8 @@ int StudyReader::rewind(std::string& error)
     return ExitDone;
 }
 
-int readStudyFile(const std::string& path, StudyReader& reader, StudyPlan& plan,
-                  std::string& error, const std::function<void(const StudyVariant&)>& each)
+int readStudyFile(const std::string& path, StudyReader& reader, StudyPlan& plan, std::string& error,
+                  const std::function<void(const StudyVariant&)>& each)
 {
     if (const int status = reader.open(path, plan, error); status != ExitDone)
         return status;

@@ -63,7 +63,7 @@ class StudyReader
     std::string path_;
     const StudyPlan* plan_ = nullptr;
     LineReader lines_;
-    int line_ = 0; // the last line read
+    int line_ = 0;                                                 // the last line read
     std::deque<std::pair<int, std::vector<std::string>>> records_; // line and fields
     int variants_ = 0;
     int status_ = ExitDone;
@@ -76,8 +76,8 @@ class StudyReader
 // reader is back at the first variant. ExitFileError when the file cannot be read,
 // ExitRefused when it is not a study (its header is wrong or it has no rows), with
 // error set.
-int readStudyFile(const std::string& path, StudyReader& reader, StudyPlan& plan,
-                  std::string& error, const std::function<void(const StudyVariant&)>& each = {});
+int readStudyFile(const std::string& path, StudyReader& reader, StudyPlan& plan, std::string& error,
+                  const std::function<void(const StudyVariant&)>& each = {});
 
 // "line 3, column 2 (rocks)".
 std::string studyPlace(int line, int column, const std::string& name);

@@ -67,8 +67,8 @@ FileOutcome FolderLock::lock(const std::string& folder)
     return {};
 }
 
-std::optional<std::string> prepareStudyFolder(const std::string& folder,
-                                              const StudyReadFiles& read, bool replace)
+std::optional<std::string> prepareStudyFolder(const std::string& folder, const StudyReadFiles& read,
+                                              bool replace)
 {
     std::vector<fs::path> found;
     std::error_code error;

@@ -47,7 +47,7 @@ class FolderLock
 // Before a study writes into folder (locked): none of the study's files in it may be a
 // file the study reads, and files of another study there are refused unless replace
 // says to remove them. The refusal's message, or nothing when the study may start.
-std::optional<std::string> prepareStudyFolder(const std::string& folder,
-                                              const StudyReadFiles& read, bool replace);
+std::optional<std::string> prepareStudyFolder(const std::string& folder, const StudyReadFiles& read,
+                                              bool replace);
 
 } // namespace vexa::runner

@@ -20,8 +20,8 @@
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -371,8 +371,9 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     if (const FileOutcome opened = summary.open(options.outFolder); !opened.ok())
         return fileError(err, FileErrorTable::Writer, opened, options.outFolder);
 
-    int jobs = options.jobs > 0 ? options.jobs
-                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int jobs = options.jobs > 0
+                   ? options.jobs
+                   : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     jobs = std::min(jobs, plan.variantCount);
     Study study(plan, reader, options, err, environment, summary, jobs);
     const int outcome = study.run();
