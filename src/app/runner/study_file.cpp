@@ -48,6 +48,21 @@ bool endsInsideQuotes(std::string_view text)
     return quoted;
 }
 
+// A NUL byte would cut a setting short: the row is refused at its first one, and the
+// summary shows its cells without them.
+void refuseNulBytes(const StudyPlan& plan, StudyVariant& variant)
+{
+    for (size_t c = 0; c < variant.cells.size(); ++c) {
+        std::string& cell = variant.cells[c];
+        if (cell.find('\0') == std::string::npos)
+            continue;
+        if (variant.error.empty())
+            variant.error = studyPlace(variant.line, static_cast<int>(c) + 1, plan.columns[c]) +
+                            ": the cell holds a NUL byte";
+        std::erase(cell, '\0');
+    }
+}
+
 // Fills the variant's options from its cells; false with variant.error on a bad cell.
 bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVariant& variant)
 {
@@ -55,12 +70,6 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
         const std::string& name = plan.columns[c];
         const std::string& text = variant.cells[c];
         const int column = static_cast<int>(c) + 1;
-        if (text.find('\0') != std::string::npos) {
-            // It would cut the setting short; the summary shows the row without it.
-            variant.error = studyPlace(variant.line, column, name) + ": the cell holds a NUL byte";
-            std::erase(variant.cells[c], '\0');
-            return false;
-        }
         if (name == kInputColumn) {
             if (blank(text)) {
                 variant.error =
@@ -250,6 +259,7 @@ bool StudyReader::next(StudyVariant& variant)
         }
         // Cells a short row leaves out are blank.
         variant.cells.resize(plan.columns.size());
+        refuseNulBytes(plan, variant);
         if (variant.error.empty())
             readRow(plan, std::filesystem::path(path_).parent_path(), variant);
         return true;
