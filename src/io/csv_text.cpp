@@ -29,6 +29,30 @@ std::string csvRecord(const std::vector<std::string>& fields)
     return line;
 }
 
+// Whether CSV text ends inside a quoted field, read as parseCsv reads it: a quote opens
+// a field only at its start, and a doubled quote inside one is a quote.
+bool csvEndsInsideQuotes(std::string_view text)
+{
+    bool quoted = false;
+    bool fieldStart = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+            continue;
+        }
+        if (c == '"' && fieldStart)
+            quoted = true;
+        fieldStart = c == ',' || c == '\r' || c == '\n';
+    }
+    return quoted;
+}
+
 bool parseCsv(std::string_view text, std::vector<CsvRecord>& records, int& errorLine,
               int& errorColumn)
 {

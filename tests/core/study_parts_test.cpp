@@ -193,7 +193,9 @@ TEST_F(StudyPartsTest, ARowThatCannotShapeItsSlopeIsNamedByLineAndColumn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.study);
         write("bad.csv", c.study);
-        EXPECT_EQ(run({"--study", path("bad.csv"), "--out", path("bad"), "--quiet"}), 2);
+        // Each refused row leaves a summary that the next study replaces.
+        EXPECT_EQ(run({"--study", path("bad.csv"), "--out", path("bad"), "--replace", "--quiet"}),
+                  2);
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
     }
     write("bad.csv", "input,diameter,tag\nroad.dat,2,x\n");

@@ -169,4 +169,35 @@ DataTable designTable(const std::vector<DesignGroup>& groups)
     return table;
 }
 
+DesignRows::DesignRows(const std::vector<std::string>& summaryColumns)
+{
+    const auto has = [&](const char* name) {
+        return std::find(summaryColumns.begin(), summaryColumns.end(), name) !=
+               summaryColumns.end();
+    };
+    if (!has("ditch-width") || !has("point-at-shoulder"))
+        return;
+    bool settings = false;
+    for (size_t c = 0; c < summaryColumns.size(); ++c) {
+        const std::string& name = summaryColumns[c];
+        settings = settings || name == "input";
+        if (name == "Outcome" || settings || name.find(" Rocks Passing") != std::string::npos)
+            kept_.push_back(c);
+        settings = settings && name != "Units";
+    }
+    for (size_t c : kept_)
+        table_.columns.push_back(summaryColumns[c]);
+}
+
+void DesignRows::add(const std::vector<std::string>& summaryFields)
+{
+    if (kept_.empty())
+        return;
+    std::vector<DataCell> row;
+    row.reserve(kept_.size());
+    for (size_t c : kept_)
+        row.push_back(DataCell::textCell(c < summaryFields.size() ? summaryFields[c] : ""));
+    table_.rows.push_back(std::move(row));
+}
+
 } // namespace vexa::runner

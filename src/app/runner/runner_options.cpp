@@ -173,6 +173,7 @@ const char* runnerUsage()
            "  --json FILE        write the results as one JSON document\n"
            "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
            "                     (not in a build without the desktop toolkit)\n"
+           "  --allow-long-pdf   write a PDF of more than 500 pages (refused otherwise)\n"
            "  --seed STATE       start state of the random generator (327680); with\n"
            "                     --generator xoshiro the seed of the run's streams\n"
            "                     (0 to 18446744073709551615)\n"
@@ -200,6 +201,9 @@ const char* runnerUsage()
            "                     column sets a row's own)\n"
            "  --shard K/N        run the rows K, K+N, ... into DIR/summary-K-of-N.csv\n"
            "  --resume           skip the rows already in the shard's summary\n"
+           "  --replace          remove another study's files (summary*.csv, design.*,\n"
+           "                     variant-NN*) from DIR first; without it such a folder is\n"
+           "                     refused\n"
            "  vexa-run --merge DIR... --out DIR\n"
            "                     join the shards' summaries into summary.csv and design.csv\n"
            "  Catchment columns: toe-cell, ditch-width, ditch-slope (H:V or flat),\n"
@@ -209,7 +213,7 @@ const char* runnerUsage()
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
-           "130 interrupted (Ctrl+C; nothing is written).\n";
+           "130 interrupted (Ctrl+C, SIGTERM or SIGHUP; nothing is written).\n";
 }
 
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
@@ -237,16 +241,18 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             name.resize(eq);
         }
         if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
-            name == "summary-only") {
+            name == "summary-only" || name == "replace" || name == "allow-long-pdf") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"     ? options.help
-             : name == "quiet"  ? options.quiet
-             : name == "resume" ? options.resume
-             : name == "merge"  ? options.merge
-                                : options.summaryOnly) = true;
+            (name == "help"             ? options.help
+             : name == "quiet"          ? options.quiet
+             : name == "resume"         ? options.resume
+             : name == "merge"          ? options.merge
+             : name == "replace"        ? options.replace
+             : name == "allow-long-pdf" ? options.allowLongPdf
+                                        : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -369,6 +375,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             }
         }
         return options;
+    }
+    if (options.replace) {
+        error = "--replace is for a study (--study FILE)";
+        return std::nullopt;
     }
     if (!options.outFolder.empty() || options.jobs != 0) {
         error = "--out and --jobs are for a study (--study FILE)";

@@ -37,9 +37,10 @@ bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& 
     if (options.merge && haveInput && !options.outFolder.empty() && !options.importProfile) {
         options.mergeFolders.insert(options.mergeFolders.begin(), options.input);
         options.input.clear();
-        if (!options.studyPath.empty() || partOption || options.jobs != 0) {
+        if (!options.studyPath.empty() || partOption || options.jobs != 0 || options.replace) {
             error = "--merge DIR... --out DIR takes the summaries of finished parts; give no "
-                    "--study, --shard, --resume, --summary-only, --replicates or --jobs";
+                    "--study, --shard, --resume, --summary-only, --replicates, --replace or "
+                    "--jobs";
             return false;
         }
         return true;
@@ -56,6 +57,12 @@ bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& 
     if (partOption && options.studyPath.empty()) {
         error = "--shard, --resume, --summary-only and --replicates are for a study "
                 "(--study FILE)";
+        return false;
+    }
+    // The other shards write into the same folder, and a resumed study keeps its files.
+    if (options.replace && (options.shardCount > 0 || options.resume)) {
+        error = "--replace starts a study afresh in an emptied folder: not with --shard or "
+                "--resume; empty the folder before the shards start";
         return false;
     }
     if (options.summaryOnly && options.pdfPerVariant) {
