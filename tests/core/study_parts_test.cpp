@@ -2,6 +2,8 @@
 // results, replicates with their bands, design.csv and design.png; a study in shards,
 // resumed after a kill and merged strictly, gives the summary of the whole study.
 #include "app/runner/runner.h"
+#include "app/runner/sha256.h"
+#include "app/runner/study_file.h"
 #include "io/csv_text.h"
 #include "io/safe_write.h"
 
@@ -9,6 +11,8 @@
 #include "input_file_temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/file.h>
 
 #include <csignal>
 #include <filesystem>
@@ -219,6 +223,9 @@ TEST_F(StudyPartsTest, TheOptionsOfAStudysPartsAreRefusedWhereTheyDoNotBelong)
         {{"--merge", "a", "b"}, "--merge DIR... needs --out DIR"},
         {{"--merge", "a", "--out", "O", "--shard", "1/2"}, "takes the summaries of finished parts"},
         {{"--study", "S", "--out", "O", "--summary-only", "--pdf"}, "so no --pdf"},
+        {{"--study", "S", "--out", "O", "--shard", "1/2", "--replace"}, "not with --shard"},
+        {{"--study", "S", "--out", "O", "--resume", "--replace"}, "not with --shard or --resume"},
+        {{"--merge", "a", "--out", "O", "--replace"}, "takes the summaries of finished parts"},
         {{"--study", "S", "--out", "O"}, "line 2, column 3 (replicates): the replicates need"},
     };
     for (const auto& c : cases) {
@@ -249,6 +256,77 @@ TEST_F(StudyPartsTest, ThreeShardsMergeIntoTheSummaryOfTheWholeStudy)
         << err_.str();
     EXPECT_EQ(bytes("merged/summary.csv"), bytes("whole/summary.csv"));
     EXPECT_EQ(bytes("merged/design.csv"), bytes("whole/design.csv"));
+}
+
+// The parts name the study file by the SHA-256 of the bytes its reader took in, line ends,
+// byte order mark, blank lines and a last line without its end included.
+TEST_F(StudyPartsTest, TheStudysHashIsThatOfItsWholeFile)
+{
+    for (const std::string& study :
+         {std::string("input,rocks\nroad.dat,5\n"),
+          std::string("\xEF\xBB\xBFinput\r\nroad.dat\r\n"),
+          std::string("input\n\n\nroad.dat\r\n\"road\n.dat\"\rroad.dat")}) {
+        SCOPED_TRACE(study);
+        write("s.csv", study);
+        StudyReader reader;
+        StudyPlan plan;
+        std::string error;
+        ASSERT_EQ(readStudyFile(path("s.csv"), reader, plan, error), ExitDone) << error;
+        EXPECT_EQ(plan.sha256, sha256Hex(study));
+        StudyVariant variant;
+        while (reader.next(variant)) {
+        }
+        EXPECT_EQ(reader.sha256(), plan.sha256); // the second reading, as a study runs
+    }
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+// The shards of one study write into one folder side by side: they share its lock, which
+// a whole study holds alone, and take each other's files for their study's; the files of
+// another study there are refused.
+TEST_F(StudyPartsTest, ShardsShareTheirFolderWithEachOtherOnly)
+{
+    write("ditch.csv", ditchStudy(30));
+    write("other.csv", ditchStudy(31));
+    const std::vector<std::string> shard = {"--study",     path("ditch.csv"), "--out",
+                                            path("parts"), "--summary-only",  "--quiet",
+                                            "--shard"};
+    const auto withShard = [&](const char* k) {
+        std::vector<std::string> args = shard;
+        args.push_back(k);
+        return args;
+    };
+    fs::create_directories(dir_ / "parts");
+    {
+        // A fellow shard at work: the folder is shared, not free.
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_EQ(run({"--study", path("ditch.csv"), "--out", path("parts"), "--quiet"}), 1);
+        EXPECT_NE(err_.str().find("another study is writing into this folder"), std::string::npos)
+            << err_.str();
+        EXPECT_EQ(run(withShard("1/2")), 0) << err_.str();
+        ::close(held);
+    }
+    {
+        // A whole study at work keeps every shard out.
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        EXPECT_EQ(run(withShard("2/2")), 1);
+        ::close(held);
+    }
+    EXPECT_EQ(run(withShard("2/2")), 0) << err_.str();
+    EXPECT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
+
+    EXPECT_EQ(run({"--study", path("other.csv"), "--out", path("parts"), "--summary-only",
+                   "--shard", "1/2", "--quiet"}),
+              2);
+    EXPECT_NE(err_.str().find(path("parts") + " holds a study's files already "
+                                              "(summary-1-of-2.csv and 1 more), not of this study"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(
+        run({"--study", path("ditch.csv"), "--out", path("parts"), "--summary-only", "--quiet"}),
+        2); // a whole study does not add its files to its own shards'
 }
 
 TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
@@ -337,6 +415,11 @@ TEST_F(StudyPartsTest, AResumedShardAfterAKillFinishesWithTheUnbrokenSummary)
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the study finished before it was killed";
     EXPECT_FALSE(fs::exists(dir_ / "killed/summary.csv"));
+    EXPECT_EQ(
+        run({"--study", path("long.csv"), "--out", path("killed"), "--summary-only", "--quiet"}),
+        2);
+    EXPECT_NE(err_.str().find("or --resume to go on with this study"), std::string::npos)
+        << err_.str();
 
     ASSERT_EQ(run({"--study", path("long.csv"), "--out", path("killed"), "--summary-only",
                    "--resume", "--quiet"}),
