@@ -143,9 +143,9 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
 TEST_F(StudyPartsTest, EachShapedVariantGivesTheFilesOfTheSingleRunOfItsWrittenSlope)
 {
     write("ditch.csv", ditchStudy(60, "cell3-roughness"));
-    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1",
-                   "--quiet"}),
-              0)
+    ASSERT_EQ(
+        run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1", "--quiet"}),
+        0)
         << err_.str();
     for (const char* variant : {"variant-01", "variant-08"}) {
         SCOPED_TRACE(variant);
@@ -243,8 +243,7 @@ TEST_F(StudyPartsTest, ThreeShardsMergeIntoTheSummaryOfTheWholeStudy)
             << err_.str();
     }
     EXPECT_FALSE(fs::exists(dir_ / "parts/summary.csv"));
-    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0)
-        << err_.str();
+    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
     EXPECT_EQ(bytes("merged/summary.csv"), bytes("whole/summary.csv"));
     EXPECT_EQ(bytes("merged/design.csv"), bytes("whole/design.csv"));
 }
@@ -307,14 +306,14 @@ TEST_F(StudyPartsTest, AResumedShardAfterAKillFinishesWithTheUnbrokenSummary)
     for (int k = 0; k < 40; ++k)
         study += "road.dat,2,3000," + std::to_string(100 + k) + "\n";
     write("long.csv", study);
-    ASSERT_EQ(run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only",
-                   "--quiet"}),
-              0);
+    ASSERT_EQ(
+        run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only", "--quiet"}),
+        0);
 
     const std::string program = vexa::testing::builtProgram("vexa-run");
-    std::vector<std::string> args = {program,          "--study", path("long.csv"), "--out",
-                                     path("killed"),   "--jobs",  "1",            "--summary-only",
-                                     "--quiet"};
+    std::vector<std::string> args = {program, "--study",        path("long.csv"),
+                                     "--out", path("killed"),   "--jobs",
+                                     "1",     "--summary-only", "--quiet"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

@@ -65,8 +65,8 @@ bool joinStudyParts(const std::vector<std::pair<std::string, StudyPart>>& parts,
 int writeStudyAnswer(const StudyIdentity& identity, const std::vector<StudySummaryRow>& rows,
                      const std::string& folder, std::ostream& err)
 {
-    DataTable summary = studySummaryTable(
-        rows, identity.columns, replicatedStudy(identity.columns, identity.replicates));
+    DataTable summary = studySummaryTable(rows, identity.columns,
+                                          replicatedStudy(identity.columns, identity.replicates));
     summary.columns.emplace_back("Study SHA-256");
     summary.columns.emplace_back("VEXA Version");
     for (std::vector<DataCell>& row : summary.rows) {
@@ -129,13 +129,13 @@ int runStudyMerge(const RunnerOptions& options, std::ostream& out, std::ostream&
     if (made || !fs::is_directory(options.outFolder, made))
         return fileError(err, FileErrorTable::Writer,
                          FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
-    if (const int status = writeStudyAnswer(parts.front().second.identity, rows,
-                                            options.outFolder, err);
+    if (const int status =
+            writeStudyAnswer(parts.front().second.identity, rows, options.outFolder, err);
         status != ExitDone)
         return status;
     if (!options.quiet)
-        out << "Merged " << parts.size() << " parts, " << rows.size() << " variants: "
-            << (fs::path(options.outFolder) / "summary.csv").string() << "\n";
+        out << "Merged " << parts.size() << " parts, " << rows.size()
+            << " variants: " << (fs::path(options.outFolder) / "summary.csv").string() << "\n";
     return ExitDone;
 }
 

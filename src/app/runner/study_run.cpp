@@ -491,8 +491,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                          partPath);
     if (options.shardCount > 0) {
         if (!options.quiet)
-            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards
-                << ": " << done.rows.size() << " rows done before, " << study.failed()
+            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards << ": "
+                << done.rows.size() << " rows done before, " << study.failed()
                 << " failed; rows in " << partPath << "\n";
         return status;
     }

@@ -43,7 +43,8 @@ bool readIdentity(const CsvRecord& record, StudyPart& part)
     const std::vector<std::string>& f = record.fields;
     std::string variants, shard, replicates;
     if (f.size() < 6 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
-        !afterKey(f[2], "version", part.identity.version) || !afterKey(f[3], "variants", variants) ||
+        !afterKey(f[2], "version", part.identity.version) ||
+        !afterKey(f[3], "variants", variants) ||
         !plainWholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
         !afterKey(f[5], "replicates", replicates) ||
         !plainWholeNumber(replicates, part.identity.replicates))
@@ -108,7 +109,8 @@ bool readStudyPart(const std::string& path, bool dropTornEnd, StudyPart& part, s
     int line = 0, column = 0;
     if (!parseCsv(bytes, records, line, column) || records.empty() ||
         !readIdentity(records.front(), part)) {
-        error = path + ": " + (records.empty() ? std::string("empty") : "line " + std::to_string(line)) +
+        error = path + ": " +
+                (records.empty() ? std::string("empty") : "line " + std::to_string(line)) +
                 ": not a part of a study written by vexa-run --shard";
         return false;
     }
