@@ -43,24 +43,6 @@ class PreparedWrite
 
   private:
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
-
-    // A batch of writes made durable together: while one is alive (one at a time), the
-    // writes above start their data on its way to the disk but do not wait for it, so the
-    // workers that write never wait (the rename still replaces each file whole), and
-    // finish() flushes every file written meanwhile and their folders at the end. Only those
-    // files: flushing their whole file system would wait for everything else written to it.
-    class DeferredSync
-    {
-      public:
-        DeferredSync();
-        ~DeferredSync(); // without finish(), the writes stay as the system flushes them
-        DeferredSync(const DeferredSync&) = delete;
-        DeferredSync& operator=(const DeferredSync&) = delete;
-        // A file written otherwise (appended to) that finish() flushes too.
-        void add(const std::string& path);
-        // The first failure, or done.
-        FileOutcome finish();
-    };
     void discard();
 
     FileOutcome outcome_;
