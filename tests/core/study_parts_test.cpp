@@ -138,6 +138,24 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The README's example: a floor rising towards the road at 4H:1V stops rocks sooner than
+// a flat one, so it needs the narrower ditch.
+TEST_F(StudyPartsTest, TheCatchmentExampleNeedsANarrowerDitchWithARisingFloor)
+{
+    ASSERT_EQ(run({"--study", VEXA_EXAMPLES_DIR "/studies/catchment_design.csv", "--out",
+                   path("out"), "--replicates", "4", "--summary-only", "--quiet"}),
+              0)
+        << err_.str();
+    const std::vector<CsvRecord> design = csv("out/design.csv");
+    ASSERT_EQ(design.size(), 15u); // two floors of seven widths
+    const size_t width95 = columnOf(design[0].fields, "Width for 95% Retained");
+    const double flat = std::stod(design[1].fields[width95]);
+    const double rising = std::stod(design[8].fields[width95]);
+    EXPECT_GT(flat, 15);
+    EXPECT_LT(flat, 40);
+    EXPECT_LT(rising, flat);
+}
+
 // With one replicate the program's generator runs, and each variant's files are those of
 // the single run of the input file written beside them.
 TEST_F(StudyPartsTest, EachShapedVariantGivesTheFilesOfTheSingleRunOfItsWrittenSlope)
