@@ -280,6 +280,9 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     ASSERT_EQ(run({"--study", path("other.csv"), "--out", path("c"), "--shard", "2/2",
                    "--summary-only", "--quiet"}),
               0);
+    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("d"), "--shard", "2/2",
+                   "--replicates", "2", "--summary-only", "--quiet"}),
+              0);
     fs::create_directories(dir_ / "torn");
     const std::string part = bytes("a/summary-2-of-2.csv");
     write("torn/summary-2-of-2.csv", part.substr(0, part.size() - 10));
@@ -291,7 +294,8 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     } cases[] = {
         {{"b"}, "variant 2 of 8 is missing"},
         {{"a", "b"}, " is there twice: in "},
-        {{"b", "c"}, "is a part of another study file or program version"},
+        {{"b", "c"}, "is a part of another study file (SHA-256 "},
+        {{"b", "d"}, "is a part run with other --replicates (2 against 0; 0: not given)"},
         {{"b", "torn"}, "its last row was cut short"},
     };
     for (const auto& c : cases) {
@@ -313,7 +317,10 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     EXPECT_EQ(run({"--study", path("ditch.csv"), "--out", path("b"), "--shard", "1/3", "--resume",
                    "--quiet"}),
               2);
-    EXPECT_NE(err_.str().find("is a part of another study file, shard"), std::string::npos);
+    EXPECT_NE(err_.str().find("summary-1-of-3.csv: is a part of shard 1 of 2; run without "
+                              "--resume to start it again"),
+              std::string::npos)
+        << err_.str();
 }
 
 // The built program killed in the middle of a shard, then resumed: the summary is that

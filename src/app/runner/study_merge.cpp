@@ -32,10 +32,9 @@ bool joinStudyParts(const std::vector<std::pair<std::string, StudyPart>>& parts,
     const StudyIdentity& identity = parts.front().second.identity;
     std::map<int, std::pair<const StudySummaryRow*, const std::string*>> byNumber;
     for (const auto& [path, part] : parts) {
-        if (!(part.identity == identity)) {
-            error = path + ": is a part of another study file or program version than " +
-                    parts.front().first + " (study SHA-256 " + part.identity.sha256.substr(0, 12) +
-                    "... against " + identity.sha256.substr(0, 12) + "...)";
+        if (const std::string difference = identityDifference(part.identity, identity);
+            !difference.empty()) {
+            error = path + ": is a part " + difference + "; compared with " + parts.front().first;
             return false;
         }
         for (size_t r = 0; r < part.rows.size(); ++r) {

@@ -78,6 +78,20 @@ std::string rowRecord(int variantNumber, const StudySummaryRow& row)
 
 } // namespace
 
+std::string identityDifference(const StudyIdentity& part, const StudyIdentity& study)
+{
+    if (part.sha256 != study.sha256 || part.variants != study.variants ||
+        part.columns != study.columns)
+        return "of another study file (SHA-256 " + part.sha256.substr(0, 12) + "... against " +
+               study.sha256.substr(0, 12) + "...)";
+    if (part.version != study.version)
+        return "of another program version (" + part.version + " against " + study.version + ")";
+    if (part.replicates != study.replicates)
+        return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
+               std::to_string(study.replicates) + "; 0: not given)";
+    return {};
+}
+
 const char* programVersion()
 {
     return VEXA_VERSION_TEXT;
@@ -146,9 +160,12 @@ bool StudyPartWriter::open(const std::string& path, const StudyIdentity& identit
     if (resume && ::access(path.c_str(), F_OK) == 0) {
         if (!readStudyPart(path, true, done, error))
             return false;
-        if (!(done.identity == identity) || done.shard != shard || done.shards != shards) {
-            error = path + ": is a part of another study file, shard or program version; run "
-                           "without --resume to start it again";
+        std::string difference = identityDifference(done.identity, identity);
+        if (difference.empty() && (done.shard != shard || done.shards != shards))
+            difference =
+                "of shard " + std::to_string(done.shard) + " of " + std::to_string(done.shards);
+        if (!difference.empty()) {
+            error = path + ": is a part " + difference + "; run without --resume to start it again";
             return false;
         }
         kept = csvRecord(identityRecord(identity, shard, shards));
