@@ -89,10 +89,9 @@ bool indexStudyParts(const std::vector<std::string>& parts, StudyRowIndex& index
         if (!scanStudyPart(path, false, head, each, wholeBytes, error))
             return false;
         takeHead();
-        if (!(head.identity == index.identity)) {
-            error = path + ": is a part of another study file or program version than " +
-                    parts.front() + " (study SHA-256 " + head.identity.sha256.substr(0, 12) +
-                    "... against " + index.identity.sha256.substr(0, 12) + "...)";
+        if (const std::string difference = identityDifference(head.identity, index.identity);
+            !difference.empty()) {
+            error = path + ": is a part " + difference + "; compared with " + parts.front();
             return false;
         }
         if (!twice.empty()) {

@@ -82,6 +82,20 @@ std::string rowRecord(int variantNumber, const StudySummaryRow& row)
 
 } // namespace
 
+std::string identityDifference(const StudyIdentity& part, const StudyIdentity& study)
+{
+    if (part.sha256 != study.sha256 || part.variants != study.variants ||
+        part.columns != study.columns)
+        return "of another study file (SHA-256 " + part.sha256.substr(0, 12) + "... against " +
+               study.sha256.substr(0, 12) + "...)";
+    if (part.version != study.version)
+        return "of another program version (" + part.version + " against " + study.version + ")";
+    if (part.replicates != study.replicates)
+        return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
+               std::to_string(study.replicates) + "; 0: not given)";
+    return {};
+}
+
 const char* programVersion()
 {
     return VEXA_VERSION_TEXT;
@@ -276,9 +290,12 @@ bool StudyPartWriter::open(const std::string& path, const StudyIdentity& identit
     };
     if (!scanStudyPart(path, true, head, each, wholeBytes, error))
         return false;
-    if (!(head.identity == identity) || head.shard != shard || head.shards != shards) {
-        error = path + ": is a part of another study file, shard or program version; run "
-                       "without --resume to start it again";
+    std::string difference = identityDifference(head.identity, identity);
+    if (difference.empty() && (head.shard != shard || head.shards != shards))
+        difference =
+            "of shard " + std::to_string(head.shard) + " of " + std::to_string(head.shards);
+    if (!difference.empty()) {
+        error = path + ": is a part " + difference + "; run without --resume to start it again";
         return false;
     }
     // A row cut short is gone; the rows before it stay as they are.
