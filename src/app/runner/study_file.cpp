@@ -24,11 +24,19 @@ bool blank(const std::string& text)
     return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-// Whether CSV text ends inside a quoted field, read as parseCsv reads it: a quote opens
-// a field only at its start, and a doubled quote inside one is a quote.
-bool endsInsideQuotes(std::string_view text)
+// CSV text read as parseCsv reads it: a quote opens a field only at its start, and a
+// doubled quote inside one is a quote.
+struct QuoteScan
 {
-    bool quoted = false;
+    bool endsInsideQuotes = false;
+    // The CRs outside quoted fields: each ends a row (as a line end) within one line.
+    int carriageReturns = 0;
+};
+
+QuoteScan scanQuotes(std::string_view text)
+{
+    QuoteScan scan;
+    bool& quoted = scan.endsInsideQuotes;
     bool fieldStart = true;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -43,9 +51,10 @@ bool endsInsideQuotes(std::string_view text)
         }
         if (c == '"' && fieldStart)
             quoted = true;
+        scan.carriageReturns += c == '\r';
         fieldStart = c == ',' || c == '\r' || c == '\n';
     }
-    return quoted;
+    return scan;
 }
 
 // A NUL byte would cut a setting short: the row is refused at its first one, and the
@@ -164,12 +173,14 @@ bool StudyReader::nextRecord()
         else
             text += '\n';
         text += line;
-        if (!endsInsideQuotes(text))
+        if (!scanQuotes(text).endsInsideQuotes)
             break;
         if (text.size() > kMaxLineBytes)
             return failed(ExitFileError,
                           ", line " + std::to_string(first) + ": a quoted cell passes 1 MiB");
     }
+    // Lines as a spreadsheet counts them: a lone CR ends one too.
+    line_ += scanQuotes(text).carriageReturns;
     std::vector<CsvRecord> records;
     int badLine = 0;
     int badColumn = 0;
