@@ -29,11 +29,10 @@ std::string csvRecord(const std::vector<std::string>& fields)
     return line;
 }
 
-// Whether CSV text ends inside a quoted field, read as parseCsv reads it: a quote opens
-// a field only at its start, and a doubled quote inside one is a quote.
-bool csvEndsInsideQuotes(std::string_view text)
+CsvQuoteScan scanCsvQuotes(std::string_view text)
 {
-    bool quoted = false;
+    CsvQuoteScan scan;
+    bool& quoted = scan.endsInsideQuotes;
     bool fieldStart = true;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
@@ -48,9 +47,10 @@ bool csvEndsInsideQuotes(std::string_view text)
         }
         if (c == '"' && fieldStart)
             quoted = true;
+        scan.carriageReturns += c == '\r';
         fieldStart = c == ',' || c == '\r' || c == '\n';
     }
-    return quoted;
+    return scan;
 }
 
 bool parseCsv(std::string_view text, std::vector<CsvRecord>& records, int& errorLine,

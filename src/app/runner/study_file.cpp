@@ -151,12 +151,14 @@ bool StudyReader::nextRecord()
         else
             text += '\n';
         text += line;
-        if (!csvEndsInsideQuotes(text))
+        if (!scanCsvQuotes(text).endsInsideQuotes)
             break;
         if (text.size() > kMaxLineBytes)
             return failed(ExitFileError,
                           ", line " + std::to_string(first) + ": a quoted cell passes 1 MiB");
     }
+    // Lines as a spreadsheet counts them: a lone CR ends one too.
+    line_ += scanCsvQuotes(text).carriageReturns;
     std::vector<CsvRecord> records;
     int badLine = 0;
     int badColumn = 0;

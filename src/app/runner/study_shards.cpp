@@ -158,7 +158,7 @@ bool scanPart(const std::string& path, bool dropTornEnd, bool headOnly, StudyPar
         text += piece;
         if (lines.lastLineCut())
             break; // a record without its line end: cut short
-        if (csvEndsInsideQuotes(text)) {
+        if (scanCsvQuotes(text).endsInsideQuotes) {
             if (text.size() > kMaxLineBytes) {
                 error = notAPart(path, "line " + std::to_string(first));
                 return false;
