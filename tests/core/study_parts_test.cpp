@@ -332,6 +332,13 @@ TEST_F(StudyPartsTest, ShardsShareTheirFolderWithEachOtherOnly)
         ::close(held);
     }
     EXPECT_EQ(run(withShard("2/2")), 0) << err_.str();
+    {
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_EQ(run({"--merge", path("parts"), "--out", path("parts"), "--quiet"}), 1);
+        EXPECT_NE(err_.str().find("merge once it has ended"), std::string::npos) << err_.str();
+        ::close(held);
+    }
     EXPECT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
 
     EXPECT_EQ(run({"--study", path("other.csv"), "--out", path("parts"), "--summary-only",

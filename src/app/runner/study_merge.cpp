@@ -5,6 +5,7 @@
 #include "app/runner/design_table.h"
 #include "app/runner/runner.h"
 #include "app/runner/runner_messages.h"
+#include "app/runner/study_folder.h"
 #include "app/runner/study_replicates.h"
 
 #include "io/csv_text.h"
@@ -188,6 +189,15 @@ int runStudyMerge(const RunnerOptions& options, std::ostream& out, std::ostream&
     if (made || !fs::is_directory(options.outFolder, made))
         return fileError(err, FileErrorTable::Writer,
                          FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
+    // Not while a study or a shard writes there: its summary would not be this one's.
+    FolderLock lock;
+    if (const FileOutcome locked = lock.lock(options.outFolder); !locked.ok()) {
+        if (locked.error != EWOULDBLOCK)
+            return fileError(err, FileErrorTable::Writer, locked, options.outFolder);
+        err << "vexa-run: " << options.outFolder
+            << ": a study is writing into this folder; merge once it has ended\n";
+        return ExitFileError;
+    }
     if (const int status = writeStudyAnswer(index, options.outFolder, err); status != ExitDone)
         return status;
     if (!options.quiet)
