@@ -64,6 +64,8 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 // workers that write never wait (the rename still replaces each file whole), and
 // finish() flushes every file written meanwhile and their folders at the end. Only those
 // files: flushing their whole file system would wait for everything else written to it.
+// The list of files waiting is flushed whenever it holds a few thousand, so that a study
+// of any size keeps a short one.
 class DeferredSync
 {
   public:
