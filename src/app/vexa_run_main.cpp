@@ -24,7 +24,11 @@ extern "C" void onInterrupt(int)
 
 int main(int argc, char** argv)
 {
-    std::signal(SIGINT, onInterrupt);
+    // A terminal closed (SIGHUP) or a stop asked by a scheduler or the system (SIGTERM)
+    // ends the run as Ctrl+C does: nothing more is started and every temporary file is
+    // removed on the way out.
+    for (const int ending : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(ending, onInterrupt);
     // Under a file-size limit a write then fails with EFBIG, which the writers report
     // and clean up after, instead of the signal killing the program mid-save.
     std::signal(SIGXFSZ, SIG_IGN);

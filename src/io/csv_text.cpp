@@ -29,6 +29,30 @@ std::string csvRecord(const std::vector<std::string>& fields)
     return line;
 }
 
+CsvQuoteScan scanCsvQuotes(std::string_view text)
+{
+    CsvQuoteScan scan;
+    bool& quoted = scan.endsInsideQuotes;
+    bool fieldStart = true;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"') {
+                if (i + 1 < text.size() && text[i + 1] == '"')
+                    ++i;
+                else
+                    quoted = false;
+            }
+            continue;
+        }
+        if (c == '"' && fieldStart)
+            quoted = true;
+        scan.carriageReturns += c == '\r';
+        fieldStart = c == ',' || c == '\r' || c == '\n';
+    }
+    return scan;
+}
+
 bool parseCsv(std::string_view text, std::vector<CsvRecord>& records, int& errorLine,
               int& errorColumn)
 {

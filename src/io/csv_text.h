@@ -13,6 +13,17 @@ std::string csvField(std::string_view text);
 // One record with its CR LF.
 std::string csvRecord(const std::vector<std::string>& fields);
 
+// CSV text read as parseCsv reads it: a quote opens a field only at its start, and a
+// doubled quote inside one is a quote. A reader of lines joins them until a record is
+// whole.
+struct CsvQuoteScan
+{
+    bool endsInsideQuotes = false;
+    // The CRs outside quoted fields: each ends a row (as a line end) within one line.
+    int carriageReturns = 0;
+};
+CsvQuoteScan scanCsvQuotes(std::string_view text);
+
 struct CsvRecord
 {
     int line = 0; // the line the record starts on, from 1

@@ -79,6 +79,18 @@ std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataT
     return out;
 }
 
+std::vector<std::string> csvTableFiles()
+{
+    std::vector<std::string> names = {"statistics.csv"};
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        names.push_back("bounce-distribution-" + std::to_string(k) + ".csv");
+        names.push_back("velocity-distribution-" + std::to_string(k) + ".csv");
+    }
+    for (const char* name : {"along-slope.csv", "cell-end.csv", "rocks-stopped.csv", "runout.csv"})
+        names.emplace_back(name);
+    return names;
+}
+
 DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<DataTable>& tables)
 {
     std::error_code error;
@@ -87,11 +99,24 @@ DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<Da
         const int code = error ? error.value() : ENOTDIR;
         return {FileOutcome::fromErrno(code), folder};
     }
+    // Every table is written to its temporary file first, so that a full disk leaves
+    // the old set whole instead of a mix of old and new tables.
+    struct Table
+    {
+        std::string path;
+        PreparedWrite write;
+    };
+    std::vector<Table> prepared;
     for (const DataTable& table : tables) {
-        const std::string path = (std::filesystem::path(folder) / (table.name + ".csv")).string();
-        const FileOutcome outcome = writeFileAtomically(path, csvTableBytes(table));
-        if (!outcome.ok())
-            return {outcome, path};
+        std::string path = (std::filesystem::path(folder) / (table.name + ".csv")).string();
+        PreparedWrite write = prepareFileWrite(path, csvTableBytes(table));
+        if (!write.ok())
+            return {write.outcome(), path};
+        prepared.push_back({std::move(path), std::move(write)});
+    }
+    for (Table& table : prepared) {
+        if (const FileOutcome outcome = table.write.commit(); !outcome.ok())
+            return {outcome, table.path};
     }
     return {};
 }

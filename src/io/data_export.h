@@ -25,7 +25,11 @@ struct DataExportOutcome
 };
 
 // Writes NAME.csv for every table into folder, creating it (and its parents) when
-// missing. Stops at the first failure; every file written keeps its whole content.
+// missing. The tables are written as one set: every old table stays as it was unless
+// all the new ones were written.
+// The name of every file writeCsvTables may write ("statistics.csv", ...).
+std::vector<std::string> csvTableFiles();
+
 DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<DataTable>& tables);
 
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,

@@ -57,6 +57,20 @@ FileOutcome LineReader::open(const std::string& path)
     return {};
 }
 
+FileOutcome LineReader::rewind()
+{
+    if (fd_ < 0 || ::lseek(fd_, 0, SEEK_SET) != 0)
+        return FileOutcome::fromErrno(fd_ < 0 ? EBADF : errno);
+    buffer_.clear();
+    data_ = {};
+    scanned_ = 0;
+    atEnd_ = false;
+    lastLineCut_ = false;
+    failure_ = {};
+    consumed_ = 0;
+    return {};
+}
+
 bool LineReader::fill()
 {
     if (atEnd_ || fd_ < 0)
@@ -106,6 +120,7 @@ LineReader::Read LineReader::next(std::string_view& line)
     if (line.size() > kMaxLineBytes || consumed_ + taken > budget_)
         return Read::TooLong;
     consumed_ += taken;
+    lastLineBytes_ = data_.substr(0, taken);
     data_.remove_prefix(taken);
     scanned_ = 0;
     return Read::Line;

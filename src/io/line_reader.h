@@ -34,6 +34,9 @@ class LineReader
     // device) is refused before it is opened, so that nothing blocks or reads forever.
     FileOutcome open(const std::string& path);
 
+    // Starts again at the first byte of the file opened, with nothing consumed.
+    FileOutcome rewind();
+
     enum class Read {
         Line,    // a line: without its LF, and without one CR before the LF
         End,     // nothing more
@@ -42,6 +45,9 @@ class LineReader
     };
     Read next(std::string_view& line);
 
+    // The bytes of the last line given as they are in the file, its line end included:
+    // valid until the next read.
+    std::string_view lastLineBytes() const { return lastLineBytes_; }
     // Whether the last line given ran to the end of the file without an LF.
     bool lastLineCut() const { return lastLineCut_; }
     // The errno of a Failed read.
@@ -63,6 +69,7 @@ class LineReader
     size_t scanned_ = 0;    // bytes of data_ already known to hold no LF
     bool atEnd_ = false;
     bool lastLineCut_ = false;
+    std::string_view lastLineBytes_;
     FileOutcome failure_;
     std::uint64_t budget_ = kMaxLineBytes + 2;
     std::uint64_t consumed_ = 0;

@@ -14,6 +14,10 @@
 
 namespace vexa {
 
+// More pages than the report of any realistic slope has: a PDF this long comes from a
+// slope of absurd length, so it is written only when the user says so.
+inline constexpr int kLongReportPages = 500;
+
 struct ReportTexts
 {
     std::string currentPath;

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace vexa {
 
@@ -133,25 +133,18 @@ FileOutcome stillReplaceable(const std::string& target)
     return {};
 }
 
-int writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return 0;
-}
-
-// Creates a new temporary file beside the target, named after it.
+// Creates a new temporary file beside the target, named after it. The name keeps
+// within the folder's name limit: a long target name is cut in the temporary name
+// only, so that any name the user may give can be written.
 int createTemporary(const std::string& target, std::string& temporaryPath)
 {
-    const std::string stem =
-        folderOf(target) + "/." + nameOf(target) + ".tmp-" + std::to_string(::getpid()) + "-";
+    const std::string suffix = ".tmp-" + std::to_string(::getpid()) + "-";
+    std::string name = nameOf(target);
+    constexpr size_t kCounterRoom = 10;
+    const size_t room = NAME_MAX - 1 - suffix.size() - kCounterRoom;
+    if (name.size() > room)
+        name.resize(room);
+    const std::string stem = folderOf(target) + "/." + name + suffix;
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         static std::atomic<unsigned> counter{0};
         temporaryPath = stem + std::to_string(counter++);
@@ -163,16 +156,13 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
     return -1;
 }
 
-} // namespace
-
-namespace {
-
 // The files written while a DeferredSync is alive, to flush at its end.
 struct DeferredFiles
 {
     std::mutex mutex;
     bool active = false;
     std::vector<std::string> paths;
+    int error = 0; // the first failure of a batch flushed early
 };
 
 DeferredFiles& deferredFiles()
@@ -181,15 +171,14 @@ DeferredFiles& deferredFiles()
     return files;
 }
 
-// false (and the path kept for later) while a DeferredSync is alive.
-bool syncNow(const std::string& path)
+// A study of any size keeps at most this many paths; a full batch is flushed at once.
+constexpr size_t kDeferredBatch = 4096;
+
+bool syncDeferred()
 {
     DeferredFiles& files = deferredFiles();
     std::lock_guard lock(files.mutex);
-    if (!files.active)
-        return true;
-    files.paths.push_back(path);
-    return false;
+    return files.active;
 }
 
 // A file prepared but never put in place (its write failed) is not there to flush.
@@ -201,6 +190,47 @@ int syncPath(const std::string& path, int flags)
     return ::fsync(fd.get()) != 0 ? errno : 0;
 }
 
+// Flushes the files and then their folders: the first failure of a file, or 0.
+int syncFiles(std::vector<std::string> paths)
+{
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    int error = 0;
+    std::vector<std::string> folders;
+    for (const std::string& path : paths) {
+        if (const int e = syncPath(path, 0); e != 0 && error == 0)
+            error = e;
+        folders.push_back(folderOf(path));
+    }
+    std::sort(folders.begin(), folders.end());
+    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
+    for (const std::string& folder : folders)
+        syncPath(folder, O_DIRECTORY); // best effort, as after each rename
+    return error;
+}
+
+// false (and the path kept for later) while a DeferredSync is alive.
+bool syncNow(const std::string& path)
+{
+    DeferredFiles& files = deferredFiles();
+    std::vector<std::string> full;
+    {
+        std::lock_guard lock(files.mutex);
+        if (!files.active)
+            return true;
+        files.paths.push_back(path);
+        if (files.paths.size() >= kDeferredBatch)
+            full.swap(files.paths);
+    }
+    if (!full.empty()) {
+        const int error = syncFiles(std::move(full));
+        std::lock_guard lock(files.mutex);
+        if (files.error == 0)
+            files.error = error;
+    }
+    return false;
+}
+
 } // namespace
 
 DeferredSync::DeferredSync()
@@ -209,6 +239,7 @@ DeferredSync::DeferredSync()
     std::lock_guard lock(files.mutex);
     files.active = true;
     files.paths.clear();
+    files.error = 0;
 }
 
 DeferredSync::~DeferredSync()
@@ -227,29 +258,34 @@ void DeferredSync::add(const std::string& path)
 FileOutcome DeferredSync::finish()
 {
     std::vector<std::string> paths;
+    int error = 0;
     {
         DeferredFiles& files = deferredFiles();
         std::lock_guard lock(files.mutex);
         files.active = false;
         paths.swap(files.paths);
+        error = files.error;
     }
-    std::sort(paths.begin(), paths.end());
-    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-    int error = 0;
-    std::vector<std::string> folders;
-    for (const std::string& path : paths) {
-        if (const int e = syncPath(path, 0); e != 0 && error == 0)
-            error = e;
-        folders.push_back(folderOf(path));
-    }
-    std::sort(folders.begin(), folders.end());
-    folders.erase(std::unique(folders.begin(), folders.end()), folders.end());
-    for (const std::string& folder : folders)
-        syncPath(folder, O_DIRECTORY); // best effort, as after each rename
+    if (const int e = syncFiles(std::move(paths)); error == 0)
+        error = e;
     return error == 0 ? FileOutcome{} : FileOutcome::fromErrno(error);
 }
 
-PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
+int writeAllBytes(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return 0;
+}
+
+PreparedWrite beginFileWrite(const std::string& path)
 {
     PreparedWrite prepared;
     FileOutcome& outcome = prepared.outcome_;
@@ -277,40 +313,71 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     }
 
     std::string temporaryPath;
-    Descriptor file(createTemporary(target, temporaryPath));
-    if (file.get() < 0) {
+    const int fd = createTemporary(target, temporaryPath);
+    if (fd < 0) {
         outcome = FileOutcome::fromErrno(errno);
         return prepared;
     }
+    prepared.fd_ = fd;
     prepared.temporaryPath_ = temporaryPath;
+    // The old file's permission bits, as for the owner; best effort.
+    if (replaces)
+        ::fchmod(fd, mode & 07777);
+    return prepared;
+}
 
-    int error = writeAll(file.get(), bytes);
-    if (error == 0 && replaces)
-        ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
-    if (error == 0) {
-        if (syncNow(target)) {
-            if (::fsync(file.get()) != 0)
-                error = errno;
-        } else {
-            // Start the writing to the disk without waiting, so that the flush at the
-            // end finds little left to do.
-            ::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-        }
-    }
-    if (const int closeError = file.close(); error == 0)
+FileOutcome PreparedWrite::append(std::string_view bytes)
+{
+    if (!outcome_.ok() || fd_ < 0)
+        return outcome_.ok() ? FileOutcome::fromErrno(EBADF) : outcome_;
+    if (const int error = writeAllBytes(fd_, bytes); error != 0)
+        fail(error);
+    return outcome_;
+}
+
+void PreparedWrite::finishTemporary()
+{
+    if (fd_ < 0)
+        return;
+    int error = 0;
+    if (!syncDeferred())
+        error = ::fsync(fd_) != 0 ? errno : 0;
+    else // started on its way to the disk; the flush at the end finds little left
+        ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const int closeError = ::close(fd_) == 0 ? 0 : errno;
+    fd_ = -1;
+    if (error == 0)
         error = closeError;
-    if (error != 0) {
-        prepared.discard();
-        outcome = FileOutcome::fromErrno(error);
+    if (error != 0)
+        fail(error);
+}
+
+void PreparedWrite::fail(int error)
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
     }
+    discard();
+    outcome_ = FileOutcome::fromErrno(error);
+}
+
+PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
+{
+    PreparedWrite prepared = beginFileWrite(path);
+    if (prepared.ok())
+        prepared.append(bytes);
+    if (prepared.ok())
+        prepared.finishTemporary();
     return prepared;
 }
 
 PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
     : outcome_(other.outcome_), target_(std::move(other.target_)),
-      temporaryPath_(std::move(other.temporaryPath_))
+      temporaryPath_(std::move(other.temporaryPath_)), fd_(other.fd_)
 {
     other.temporaryPath_.clear();
+    other.fd_ = -1;
 }
 
 PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
@@ -320,7 +387,9 @@ PreparedWrite& PreparedWrite::operator=(PreparedWrite&& other) noexcept
         outcome_ = other.outcome_;
         target_ = std::move(other.target_);
         temporaryPath_ = std::move(other.temporaryPath_);
+        fd_ = other.fd_;
         other.temporaryPath_.clear();
+        other.fd_ = -1;
     }
     return *this;
 }
@@ -332,6 +401,10 @@ PreparedWrite::~PreparedWrite()
 
 void PreparedWrite::discard()
 {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
     if (!temporaryPath_.empty()) {
         const int saved = errno;
         ::unlink(temporaryPath_.c_str());
@@ -342,6 +415,7 @@ void PreparedWrite::discard()
 
 FileOutcome PreparedWrite::commit()
 {
+    finishTemporary();
     if (!outcome_.ok() || temporaryPath_.empty())
         return outcome_.ok() ? FileOutcome::fromErrno(EINVAL) : outcome_;
     outcome_ = stillReplaceable(target_);

@@ -38,34 +38,23 @@ class PreparedWrite
     // How the preparation went; commit() only after ok().
     const FileOutcome& outcome() const { return outcome_; }
     bool ok() const { return outcome_.ok(); }
+    // More bytes of a write begun with beginFileWrite; a failure discards the write.
+    FileOutcome append(std::string_view bytes);
     // Replaces the target with the prepared bytes.
     FileOutcome commit();
 
   private:
+    friend PreparedWrite beginFileWrite(const std::string& path);
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
-
-// A batch of writes made durable together: while one is alive (one at a time), the
-// writes above start their data on its way to the disk but do not wait for it, so the
-// workers that write never wait (the rename still replaces each file whole), and
-// finish() flushes every file written meanwhile and their folders at the end. Only those
-// files: flushing their whole file system would wait for everything else written to it.
-class DeferredSync
-{
-  public:
-    DeferredSync();
-    ~DeferredSync(); // without finish(), the writes stay as the system flushes them
-    DeferredSync(const DeferredSync&) = delete;
-    DeferredSync& operator=(const DeferredSync&) = delete;
-    // A file written otherwise (appended to) that finish() flushes too.
-    void add(const std::string& path);
-    // The first failure, or done.
-    FileOutcome finish();
-};
     void discard();
+    // Flushes the temporary file to the disk and closes it.
+    void finishTemporary();
+    void fail(int error);
 
     FileOutcome outcome_;
     std::string target_;        // the file that is replaced or created
     std::string temporaryPath_; // empty once renamed or removed
+    int fd_ = -1;               // the temporary file while bytes are appended
 };
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
@@ -75,6 +64,8 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
 // workers that write never wait (the rename still replaces each file whole), and
 // finish() flushes every file written meanwhile and their folders at the end. Only those
 // files: flushing their whole file system would wait for everything else written to it.
+// The list of files waiting is flushed whenever it holds a few thousand, so that a study
+// of any size keeps a short one.
 class DeferredSync
 {
   public:
@@ -87,6 +78,14 @@ class DeferredSync
     // The first failure, or done.
     FileOutcome finish();
 };
+
+// The same write for a file too large to hold in memory at once: the checks and an
+// empty temporary file, then append() its bytes piece by piece and commit().
+PreparedWrite beginFileWrite(const std::string& path);
+
+// Writes all of bytes to the open file fd, again after an interrupted write: 0, or the
+// errno of the failure.
+int writeAllBytes(int fd, std::string_view bytes);
 
 // Reads the whole file.
 FileOutcome readWholeFile(const std::string& path, std::string& bytes);

@@ -1,9 +1,11 @@
 // Runs a built program of this tree in a child process set up as a user's shell might
 // leave it: SIGXFSZ at its default disposition, optionally a file-size limit
-// (ulimit -f) or another user, and collects its exit and its standard error.
+// (ulimit -f), another user or a timeout, and collects its exit, its standard error and
+// its peak memory.
 #pragma once
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +23,7 @@ struct ChildSetup
     rlim_t fileSizeLimit = RLIM_INFINITY; // bytes
     uid_t user = 0;                       // 0: stay as we are; else setgid/setuid to it
     std::vector<std::string> environment; // added as NAME=VALUE
+    int timeoutSeconds = 0;               // > 0: killed when it runs longer
 };
 
 struct ChildOutcome
@@ -29,6 +32,8 @@ struct ChildOutcome
     bool exited = false; // false: ended by a signal (termSignal)
     int exitCode = -1;
     int termSignal = 0;
+    bool timedOut = false;
+    long peakKilobytes = 0; // the child's peak resident memory
     std::string err;
 };
 
@@ -41,6 +46,7 @@ struct StartedChild
 {
     pid_t pid = -1;
     int errFd = -1; // read end of the child's standard error
+    int timeoutSeconds = 0;
 };
 
 // Starts program with args. Only async-signal-safe calls between fork and exec.
@@ -88,29 +94,47 @@ inline StartedChild startChild(const std::string& program, const std::vector<std
     }
     started.pid = child;
     started.errFd = fds[0];
+    started.timeoutSeconds = setup.timeoutSeconds;
     return started;
 }
 
-// Reads the child's standard error to its end and waits for it.
+// Reads the child's standard error to its end and waits for it; one that outlives its
+// timeout is killed.
 inline ChildOutcome finishChild(const StartedChild& child)
 {
     ChildOutcome outcome;
     if (child.pid < 0)
         return outcome;
     outcome.started = true;
+    const long deadline = child.timeoutSeconds > 0 ? child.timeoutSeconds * 1000L : -1;
+    long waited = 0;
     char buffer[4096];
-    for (ssize_t got; (got = ::read(child.errFd, buffer, sizeof buffer)) != 0;) {
+    for (;;) {
+        struct pollfd ready = {child.errFd, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, deadline < 0 ? -1 : 100);
+        if (polled == 0) {
+            waited += 100;
+            if (waited > deadline) {
+                outcome.timedOut = true;
+                ::kill(child.pid, SIGKILL);
+                break;
+            }
+            continue;
+        }
+        const ssize_t got = ::read(child.errFd, buffer, sizeof buffer);
         if (got > 0)
             outcome.err.append(buffer, static_cast<size_t>(got));
-        else if (errno != EINTR)
+        else if (got == 0 || errno != EINTR)
             break;
     }
     ::close(child.errFd);
     int status = 0;
-    ::waitpid(child.pid, &status, 0);
+    struct rusage usage = {};
+    ::wait4(child.pid, &status, 0, &usage);
     outcome.exited = WIFEXITED(status);
     outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
     outcome.termSignal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    outcome.peakKilobytes = usage.ru_maxrss;
     return outcome;
 }
 

@@ -2,10 +2,11 @@
 // tests/data/fuzz-regressions/fuzz_results_file/ is read as a results file. Either the
 // reader refuses it with the open command's conditions, or the data and statistics
 // pages of every point with data show no NaN and no infinity.
-#include "showable_texts.h"
 #include "analysis/statistics_texts.h"
+#include "fuzz_regressions.h"
 #include "io/results_file.h"
 #include "io/safe_write.h"
+#include "showable_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kDir = fs::path(VEXA_TEST_DATA_DIR) / "fuzz-regressions" / "fuzz_results_file";
-
-std::vector<std::string> savedInputs()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kDir))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
+const fs::path kDir = vexa::testing::fuzzRegressionFolder("fuzz_results_file");
 
 using testing::isShowable;
 
@@ -56,13 +49,10 @@ TEST_P(FuzzRegressionResults, RefusedOrShownWithoutBadNumbers)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Saved, FuzzRegressionResults, ::testing::ValuesIn(savedInputs()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name;
-                             for (char c : info.param)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Saved, FuzzRegressionResults,
+    ::testing::ValuesIn(vexa::testing::fuzzRegressionInputs("fuzz_results_file")),
+    vexa::testing::fuzzRegressionCaseName);
 
 } // namespace
 } // namespace vexa

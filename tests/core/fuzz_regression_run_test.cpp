@@ -6,6 +6,7 @@
 // nothing.
 #include "../fuzz/fuzz_run_rocks.h"
 #include "app/runner/runner.h"
+#include "core/fuzz_regressions.h"
 #include "core/input_file_temp_dir.h"
 #include "io/results_file.h"
 #include "io/safe_write.h"
@@ -23,15 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> savedInputs()
-{
-    std::vector<std::string> names;
-    const fs::path dir = fs::path(VEXA_TEST_DATA_DIR) / "fuzz-regressions" / "fuzz_run";
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    return names;
-}
-
 bool showsNoBadNumber(const std::string& text)
 {
     return text.find("NaN") == std::string::npos && text.find("1E+999") == std::string::npos;
@@ -46,10 +38,9 @@ class FuzzRegressionRun : public ::testing::TestWithParam<std::string>
 TEST_P(FuzzRegressionRun, EndsSoundly)
 {
     std::string input;
-    ASSERT_TRUE(
-        readWholeFile(std::string(VEXA_TEST_DATA_DIR) + "/fuzz-regressions/fuzz_run/" + GetParam(),
-                      input)
-            .ok());
+    ASSERT_TRUE(readWholeFile(
+                    (vexa::testing::fuzzRegressionFolder("fuzz_run") / GetParam()).string(), input)
+                    .ok());
     ASSERT_FALSE(input.empty());
     const std::string slope = dir_.file("slope.dat");
     const std::string results = dir_.file("slope.vxa");
@@ -82,13 +73,9 @@ TEST_P(FuzzRegressionRun, EndsSoundly)
     EXPECT_TRUE(readResultsFile(resultsBytes, read, pages).ok()) << "the saved results open again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Saved, FuzzRegressionRun, ::testing::ValuesIn(savedInputs()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name;
-                             for (char c : info.param)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Saved, FuzzRegressionRun,
+                         ::testing::ValuesIn(vexa::testing::fuzzRegressionInputs("fuzz_run")),
+                         vexa::testing::fuzzRegressionCaseName);
 
 } // namespace
 } // namespace vexa::runner

@@ -1,13 +1,20 @@
 // What vexa-run does with the files it is told to write: an empty name is refused, a
 // failed write names the file with the system's message and the operating system's
-// reason, and with two files a failure on either leaves both old files as they were.
+// reason, with two files a failure on either leaves both old files as they were, the CSV
+// tables are one set, an end while writing writes nothing, two names for one file are
+// caught before either exists, and names up to the system's limit are written.
 #include "app/runner/runner.h"
+#include "app/runner/runner_road.h"
+#include "hardening_failing_disk.h"
 #include "input_file_temp_dir.h"
+#include "io/data_export.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <atomic>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +22,7 @@
 namespace vexa::runner {
 namespace {
 
+namespace fs = std::filesystem;
 using vexa::testing::getBytes;
 using vexa::testing::putBytes;
 using vexa::testing::TempDir;
@@ -125,6 +133,117 @@ TEST(RunnerOutputs, WithTwoFilesAFailureOnEitherKeepsBothOldFiles)
         EXPECT_NE(run.err.find(resultsFails ? results : report), std::string::npos) << run.err;
         EXPECT_EQ(getBytes(resultsFails ? report : results), "the old file");
         EXPECT_EQ(dir.listing().find(".tmp-"), std::string::npos) << dir.listing();
+    }
+}
+
+// Two names for one new file are caught before anything is written, whichever way the
+// second is spelt: relative, with "." or "..", or through a link to the folder.
+TEST(RunnerOutputs, TwoNamesForOneNewFileAreRefusedBeforeAnythingIsWritten)
+{
+    TempDir dir;
+    fs::create_directories(dir.file("real"));
+    fs::create_directory_symlink(dir.file("real"), dir.file("link"));
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir.path());
+    const struct
+    {
+        std::vector<std::string> options;
+        const char* message;
+    } cases[] = {
+        {{"--results", "a", "--report", "./a"}, "--results and --report name the same file"},
+        {{"--results", "a", "--json", "./a"}, "--json names the input file or another output"},
+        {{"--results", "real/../a", "--report", dir.file("a")}, "name the same file"},
+        {{"--results", "link/a", "--report", "real/a"}, "name the same file"},
+        {{"--csv", "d", "--json", "d/statistics.csv"}, "a table of --csv names"},
+        {{"--csv", "link", "--results", "real/./runout.csv"}, "a table of --csv names"},
+        {{"--results", kExample.substr(0, kExample.rfind('/')) + "/../examples/" +
+                           kExample.substr(kExample.rfind('/') + 1)},
+         "--results names the input file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const RunOutcome run = runWith(c.options);
+        EXPECT_EQ(run.status, ExitRefused);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    }
+    const std::string listing = dir.listing();
+    fs::current_path(cwd);
+    EXPECT_FALSE(fs::exists(dir.file("a")));
+    EXPECT_FALSE(fs::exists(dir.file("d")));
+    EXPECT_TRUE(fs::is_empty(dir.file("real"))) << listing;
+}
+
+// An end asked for while the files are written (a signal then) still writes nothing: the
+// prepared files are removed and the old ones stay.
+TEST(RunnerOutputs, AnEndWhileWritingKeepsTheOldFiles)
+{
+    TempDir dir;
+    RunnerOptions options;
+    options.input = kExample;
+    options.diameter = "2";
+    options.resultsPath = dir.file("road.vxa");
+    options.reportPath = dir.file("road.doc");
+    putBytes(options.resultsPath, "old results");
+    putBytes(options.reportPath, "old report");
+    std::atomic<bool> ended{false};
+    RunnerEnvironment environment;
+    environment.interrupted = &ended;
+    std::ostringstream err;
+    RunnerRun run;
+    openCheckAndRun(options, err, environment, run);
+    ASSERT_EQ(run.status, ExitDone) << err.str();
+    ended = true;
+    EXPECT_EQ(writeRunOutputs(options, run, err), ExitInterrupted);
+    EXPECT_NE(err.str().find("nothing was written"), std::string::npos) << err.str();
+    EXPECT_EQ(getBytes(options.resultsPath), "old results");
+    EXPECT_EQ(getBytes(options.reportPath), "old report");
+    EXPECT_EQ(dir.listing().find(".tmp-"), std::string::npos) << dir.listing();
+}
+
+// The temporary name keeps within the folder's name limit, so every name the system
+// allows can be written.
+TEST(RunnerOutputs, NamesUpToTheLimitAreWritten)
+{
+    TempDir dir;
+    for (const size_t length : {size_t{245}, size_t{250}, size_t{255}}) {
+        SCOPED_TRACE(length);
+        const std::string results = dir.file(std::string(length - 4, 'r') + ".vxa");
+        const std::string report = dir.file(std::string(length - 4, 'd') + ".doc");
+        const RunOutcome run = runWith({"--results", results, "--report", report});
+        EXPECT_EQ(run.status, ExitDone) << run.err;
+        EXPECT_TRUE(fs::is_regular_file(results));
+        EXPECT_TRUE(fs::is_regular_file(report));
+    }
+    EXPECT_EQ(dir.listing().find(".tmp-"), std::string::npos) << dir.listing();
+}
+
+// The CSV tables are one set: a disk that refuses one table keeps every old table and
+// gains no new one. Under the file-size limit the small table fits and the large one
+// does not.
+TEST(RunnerOutputs, TheCsvTablesAreReplacedAllOrNone)
+{
+    TempDir dir;
+    const auto table = [](const char* name, size_t rows) {
+        DataTable t;
+        t.name = name;
+        t.columns = {"X (ft)", "Rocks"};
+        for (size_t r = 0; r < rows; ++r)
+            t.rows.push_back({DataCell::number(static_cast<int>(r)), DataCell::number(7)});
+        return t;
+    };
+    const std::vector<DataTable> tables = {table("statistics", 2), table("along-slope", 400),
+                                           table("runout", 2)};
+    const std::string folder = dir.path().string();
+    for (const auto refusal :
+         {vexa::testing::DiskRefusal::FileSizeLimit, vexa::testing::DiskRefusal::DiskFull}) {
+        const vexa::testing::RefusedWrite written = vexa::testing::writeOnRefusingDisk(
+            refusal, folder, "along-slope.csv", "From X,To X\r\n1,2\r\n",
+            [&] { return writeCsvTables(folder, tables).outcome; });
+        if (!written.arranged)
+            continue; // no mount namespace here for a full disk
+        EXPECT_FALSE(written.reportedOk);
+        EXPECT_TRUE(written.oldFileIntact);
+        EXPECT_TRUE(written.folderHoldsOnlyTheOldFile) << "a new table beside the old ones";
     }
 }
 

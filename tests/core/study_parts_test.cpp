@@ -2,6 +2,8 @@
 // results, replicates with their bands, design.csv and design.png; a study in shards,
 // resumed after a kill and merged strictly, gives the summary of the whole study.
 #include "app/runner/runner.h"
+#include "app/runner/sha256.h"
+#include "app/runner/study_file.h"
 #include "io/csv_text.h"
 #include "io/safe_write.h"
 
@@ -9,6 +11,8 @@
 #include "input_file_temp_dir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/file.h>
 
 #include <csignal>
 #include <filesystem>
@@ -138,14 +142,32 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The README's example: a floor rising towards the road at 4H:1V stops rocks sooner than
+// a flat one, so it needs the narrower ditch.
+TEST_F(StudyPartsTest, TheCatchmentExampleNeedsANarrowerDitchWithARisingFloor)
+{
+    ASSERT_EQ(run({"--study", VEXA_EXAMPLES_DIR "/studies/catchment_design.csv", "--out",
+                   path("out"), "--replicates", "4", "--summary-only", "--quiet"}),
+              0)
+        << err_.str();
+    const std::vector<CsvRecord> design = csv("out/design.csv");
+    ASSERT_EQ(design.size(), 15u); // two floors of seven widths
+    const size_t width95 = columnOf(design[0].fields, "Width for 95% Retained");
+    const double flat = std::stod(design[1].fields[width95]);
+    const double rising = std::stod(design[8].fields[width95]);
+    EXPECT_GT(flat, 15);
+    EXPECT_LT(flat, 40);
+    EXPECT_LT(rising, flat);
+}
+
 // With one replicate the program's generator runs, and each variant's files are those of
 // the single run of the input file written beside them.
 TEST_F(StudyPartsTest, EachShapedVariantGivesTheFilesOfTheSingleRunOfItsWrittenSlope)
 {
     write("ditch.csv", ditchStudy(60, "cell3-roughness"));
-    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1",
-                   "--quiet"}),
-              0)
+    ASSERT_EQ(
+        run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1", "--quiet"}),
+        0)
         << err_.str();
     for (const char* variant : {"variant-01", "variant-08"}) {
         SCOPED_TRACE(variant);
@@ -193,7 +215,9 @@ TEST_F(StudyPartsTest, ARowThatCannotShapeItsSlopeIsNamedByLineAndColumn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.study);
         write("bad.csv", c.study);
-        EXPECT_EQ(run({"--study", path("bad.csv"), "--out", path("bad"), "--quiet"}), 2);
+        // Each refused row leaves a summary that the next study replaces.
+        EXPECT_EQ(run({"--study", path("bad.csv"), "--out", path("bad"), "--replace", "--quiet"}),
+                  2);
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
     }
     write("bad.csv", "input,diameter,tag\nroad.dat,2,x\n");
@@ -217,6 +241,9 @@ TEST_F(StudyPartsTest, TheOptionsOfAStudysPartsAreRefusedWhereTheyDoNotBelong)
         {{"--merge", "a", "b"}, "--merge DIR... needs --out DIR"},
         {{"--merge", "a", "--out", "O", "--shard", "1/2"}, "takes the summaries of finished parts"},
         {{"--study", "S", "--out", "O", "--summary-only", "--pdf"}, "so no --pdf"},
+        {{"--study", "S", "--out", "O", "--shard", "1/2", "--replace"}, "not with --shard"},
+        {{"--study", "S", "--out", "O", "--resume", "--replace"}, "not with --shard or --resume"},
+        {{"--merge", "a", "--out", "O", "--replace"}, "takes the summaries of finished parts"},
         {{"--study", "S", "--out", "O"}, "line 2, column 3 (replicates): the replicates need"},
     };
     for (const auto& c : cases) {
@@ -243,10 +270,87 @@ TEST_F(StudyPartsTest, ThreeShardsMergeIntoTheSummaryOfTheWholeStudy)
             << err_.str();
     }
     EXPECT_FALSE(fs::exists(dir_ / "parts/summary.csv"));
-    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0)
-        << err_.str();
+    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
     EXPECT_EQ(bytes("merged/summary.csv"), bytes("whole/summary.csv"));
     EXPECT_EQ(bytes("merged/design.csv"), bytes("whole/design.csv"));
+}
+
+// The parts name the study file by the SHA-256 of the bytes its reader took in, line ends,
+// byte order mark, blank lines and a last line without its end included.
+TEST_F(StudyPartsTest, TheStudysHashIsThatOfItsWholeFile)
+{
+    for (const std::string& study :
+         {std::string("input,rocks\nroad.dat,5\n"),
+          std::string("\xEF\xBB\xBFinput\r\nroad.dat\r\n"),
+          std::string("input\n\n\nroad.dat\r\n\"road\n.dat\"\rroad.dat")}) {
+        SCOPED_TRACE(study);
+        write("s.csv", study);
+        StudyReader reader;
+        StudyPlan plan;
+        std::string error;
+        ASSERT_EQ(readStudyFile(path("s.csv"), reader, plan, error), ExitDone) << error;
+        EXPECT_EQ(plan.sha256, sha256Hex(study));
+        StudyVariant variant;
+        while (reader.next(variant)) {
+        }
+        EXPECT_EQ(reader.sha256(), plan.sha256); // the second reading, as a study runs
+    }
+    EXPECT_EQ(sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+// The shards of one study write into one folder side by side: they share its lock, which
+// a whole study holds alone, and take each other's files for their study's; the files of
+// another study there are refused.
+TEST_F(StudyPartsTest, ShardsShareTheirFolderWithEachOtherOnly)
+{
+    write("ditch.csv", ditchStudy(30));
+    write("other.csv", ditchStudy(31));
+    const std::vector<std::string> shard = {"--study",     path("ditch.csv"), "--out",
+                                            path("parts"), "--summary-only",  "--quiet",
+                                            "--shard"};
+    const auto withShard = [&](const char* k) {
+        std::vector<std::string> args = shard;
+        args.push_back(k);
+        return args;
+    };
+    fs::create_directories(dir_ / "parts");
+    {
+        // A fellow shard at work: the folder is shared, not free.
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_EQ(run({"--study", path("ditch.csv"), "--out", path("parts"), "--quiet"}), 1);
+        EXPECT_NE(err_.str().find("another study is writing into this folder"), std::string::npos)
+            << err_.str();
+        EXPECT_EQ(run(withShard("1/2")), 0) << err_.str();
+        ::close(held);
+    }
+    {
+        // A whole study at work keeps every shard out.
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        EXPECT_EQ(run(withShard("2/2")), 1);
+        ::close(held);
+    }
+    EXPECT_EQ(run(withShard("2/2")), 0) << err_.str();
+    {
+        const int held = ::open(path("parts").c_str(), O_RDONLY | O_DIRECTORY);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_EQ(run({"--merge", path("parts"), "--out", path("parts"), "--quiet"}), 1);
+        EXPECT_NE(err_.str().find("merge once it has ended"), std::string::npos) << err_.str();
+        ::close(held);
+    }
+    EXPECT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
+
+    EXPECT_EQ(run({"--study", path("other.csv"), "--out", path("parts"), "--summary-only",
+                   "--shard", "1/2", "--quiet"}),
+              2);
+    EXPECT_NE(err_.str().find(path("parts") + " holds a study's files already "
+                                              "(summary-1-of-2.csv and 1 more), not of this study"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_EQ(
+        run({"--study", path("ditch.csv"), "--out", path("parts"), "--summary-only", "--quiet"}),
+        2); // a whole study does not add its files to its own shards'
 }
 
 TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
@@ -263,6 +367,9 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     ASSERT_EQ(run({"--study", path("other.csv"), "--out", path("c"), "--shard", "2/2",
                    "--summary-only", "--quiet"}),
               0);
+    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("d"), "--shard", "2/2",
+                   "--replicates", "2", "--summary-only", "--quiet"}),
+              0);
     fs::create_directories(dir_ / "torn");
     const std::string part = bytes("a/summary-2-of-2.csv");
     write("torn/summary-2-of-2.csv", part.substr(0, part.size() - 10));
@@ -274,7 +381,8 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     } cases[] = {
         {{"b"}, "variant 2 of 8 is missing"},
         {{"a", "b"}, " is there twice: in "},
-        {{"b", "c"}, "is a part of another study file or program version"},
+        {{"b", "c"}, "is a part of another study file (SHA-256 "},
+        {{"b", "d"}, "is a part run with other --replicates (2 against 0; 0: not given)"},
         {{"b", "torn"}, "its last row was cut short"},
     };
     for (const auto& c : cases) {
@@ -296,7 +404,10 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     EXPECT_EQ(run({"--study", path("ditch.csv"), "--out", path("b"), "--shard", "1/3", "--resume",
                    "--quiet"}),
               2);
-    EXPECT_NE(err_.str().find("is a part of another study file, shard"), std::string::npos);
+    EXPECT_NE(err_.str().find("summary-1-of-3.csv: is a part of shard 1 of 2; run without "
+                              "--resume to start it again"),
+              std::string::npos)
+        << err_.str();
 }
 
 // The built program killed in the middle of a shard, then resumed: the summary is that
@@ -307,14 +418,14 @@ TEST_F(StudyPartsTest, AResumedShardAfterAKillFinishesWithTheUnbrokenSummary)
     for (int k = 0; k < 40; ++k)
         study += "road.dat,2,3000," + std::to_string(100 + k) + "\n";
     write("long.csv", study);
-    ASSERT_EQ(run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only",
-                   "--quiet"}),
-              0);
+    ASSERT_EQ(
+        run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only", "--quiet"}),
+        0);
 
     const std::string program = vexa::testing::builtProgram("vexa-run");
-    std::vector<std::string> args = {program,          "--study", path("long.csv"), "--out",
-                                     path("killed"),   "--jobs",  "1",            "--summary-only",
-                                     "--quiet"};
+    std::vector<std::string> args = {program, "--study",        path("long.csv"),
+                                     "--out", path("killed"),   "--jobs",
+                                     "1",     "--summary-only", "--quiet"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -335,6 +446,11 @@ TEST_F(StudyPartsTest, AResumedShardAfterAKillFinishesWithTheUnbrokenSummary)
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the study finished before it was killed";
     EXPECT_FALSE(fs::exists(dir_ / "killed/summary.csv"));
+    EXPECT_EQ(
+        run({"--study", path("long.csv"), "--out", path("killed"), "--summary-only", "--quiet"}),
+        2);
+    EXPECT_NE(err_.str().find("or --resume to go on with this study"), std::string::npos)
+        << err_.str();
 
     ASSERT_EQ(run({"--study", path("long.csv"), "--out", path("killed"), "--summary-only",
                    "--resume", "--quiet"}),

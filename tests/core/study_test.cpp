@@ -266,6 +266,31 @@ TEST_F(StudyTest, AFileThatIsNoStudyRunsNothing)
     EXPECT_NE(err_.str().find("File Not Found"), std::string::npos) << err_.str();
 }
 
+// Rows are read one at a time, yet a quoted cell may run over lines and a lone CR ends a
+// row as a line end does: every row keeps the line it starts on.
+TEST_F(StudyTest, RowsKeepTheirLinesAcrossQuotedLineBreaksAndLoneCarriageReturns)
+{
+    write("study.csv", "input,rocks,diameter\n"
+                       "road.dat,5,1\n"
+                       "\"road\n.dat\",5,1\n"   // lines 3 and 4: no such file
+                       "road.dat,5,\"\"\"2\"\n" // line 5: a quote in the diameter
+                       "road.dat,5,1\rroad.dat,x,1\r\n");
+    EXPECT_EQ(run({"--study", path("study.csv"), "--out", path("out"), "--quiet"}), ExitFileError);
+    const std::string study = path("study.csv");
+    EXPECT_NE(err_.str().find(study + ", line 3, column 1 (input): File Error: File Not Found"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find(study + ", line 5, column 3 (diameter): Error:"), std::string::npos)
+        << err_.str();
+    EXPECT_NE(err_.str().find(study + ", line 7, column 2 (rocks): Error:"), std::string::npos)
+        << err_.str();
+    const auto rows = summary();
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[2][columnOf(rows[0], "input")], "road\n.dat");
+    EXPECT_EQ(rows[4][columnOf(rows[0], "Outcome")], "done");
+    EXPECT_EQ(rows[4][columnOf(rows[0], "Line")], "6");
+}
+
 TEST_F(StudyTest, OptionsThatDoNotBelongToAStudyAreRefused)
 {
     const struct
@@ -279,6 +304,7 @@ TEST_F(StudyTest, OptionsThatDoNotBelongToAStudyAreRefused)
         {{"--study", "s.csv", "--out", "o", "--csv", "c"}, "--csv is for one run"},
         {{"--study", "s.csv", "--out", "o", "--jobs", "0"}, "--jobs needs a whole number"},
         {{"road.dat", "--out", "o"}, "--out and --jobs are for a study"},
+        {{"road.dat", "--replace"}, "--replace is for a study"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(run(c.args), ExitRefused) << c.message;

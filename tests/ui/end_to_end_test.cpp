@@ -460,3 +460,31 @@ TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
         EXPECT_EQ(reopened, ran) << "page " << page;
     }
 }
+
+// A slope of 250,000 ft gives a report of more than 500 pages: the save asks first, No
+// writes nothing and Yes writes the whole report.
+TEST_F(EndToEnd, AVeryLongPdfReportIsWrittenOnlyWhenTheUserSaysSo)
+{
+    QFile slope(slopeFile);
+    ASSERT_TRUE(slope.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    slope.write("\"U.S.\",1,50,\"\",\"\",100000,100010,\"long\"\r\n"
+                ".5,.9,.3,0,100000,250000,0\r\n");
+    slope.close();
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    walkTo("frmLast", false);
+    FinalOptionsPage& last = pages->lastPage();
+    const QString pdf = dir.filePath("long.pdf");
+    for (const MessageButton answer : {MessageButton::No, MessageButton::Yes}) {
+        p.clearCalls();
+        p.answerSave(pdf);
+        p.answerMessage(answer);
+        last.cmdSavePdf->click();
+        ASSERT_EQ(p.messages().size(), 1u);
+        EXPECT_EQ(p.messages()[0].title, "Warning");
+        EXPECT_EQ(p.messages()[0].text,
+                  "The report has more than 500 pages.\nDo you wish to save it?");
+        EXPECT_EQ(QFile::exists(pdf), answer == MessageButton::Yes);
+    }
+    EXPECT_GT(pdfPageCount(pdf), 500);
+}

@@ -305,6 +305,46 @@ TEST(PdfReport, BuiltRunnerWritesAStudysReports)
     EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 11);
 }
 
+// A slope of 250,000 ft has 25,000 rows of rocks stopped: a report of some 530 pages is
+// refused before anything is written, and written when allowed.
+TEST(PdfReport, BuiltRunnerRefusesAVeryLongReportUnlessAllowed)
+{
+    QTemporaryDir dir;
+    QFile slope(dir.filePath("flat.dat"));
+    ASSERT_TRUE(slope.open(QIODevice::WriteOnly));
+    slope.write("\"U.S.\",1,50,\"\",\"\",100000,100010,\"long\"\r\n"
+                ".5,.9,.3,0,100000,250000,0\r\n");
+    slope.close();
+    const std::string pdf = dir.filePath("flat.pdf").toStdString();
+    const std::string results = dir.filePath("flat.vxa").toStdString();
+    const std::vector<std::string> args = {slope.fileName().toStdString(),
+                                           "--rocks",
+                                           "10",
+                                           "--diameter",
+                                           "1",
+                                           "--pdf",
+                                           pdf,
+                                           "--results",
+                                           results,
+                                           "--quiet"};
+    const vexa::testing::ChildOutcome refused =
+        vexa::testing::runChild(vexa::testing::builtProgram("vexa-run"), args);
+    EXPECT_EQ(refused.exitCode, 2) << refused.err;
+    EXPECT_NE(refused.err.find("the PDF report would have more than 500 pages; give "
+                               "--allow-long-pdf to write it"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(results)));
+
+    std::vector<std::string> allowed = args;
+    allowed.push_back("--allow-long-pdf");
+    const vexa::testing::ChildOutcome written =
+        vexa::testing::runChild(vexa::testing::builtProgram("vexa-run"), allowed);
+    EXPECT_EQ(written.exitCode, 0) << written.err;
+    EXPECT_GT(pdfPageCount(QString::fromStdString(pdf)), 500);
+}
+
 TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
 {
     QTemporaryDir dir;

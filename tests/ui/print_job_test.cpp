@@ -6,6 +6,14 @@
 #include "ui/shell/session.h"
 #include "ui/support/scripted_platform.h"
 
+#include "ui/platform/path_names.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -248,6 +256,134 @@ TEST(PrintDestination, APointPageProposesItsPointNumber)
     EXPECT_TRUE(platform.printDialogs()[0].proposedFile.endsWith("/road_cut-analysis-point-2.pdf"));
     EXPECT_TRUE(
         platform.printDialogs()[1].proposedFile.endsWith("/road_cut-statistics-point-2.pdf"));
+}
+
+} // namespace
+
+namespace {
+
+struct Target
+{
+    bool made = false;
+    mode_t kind = 0; // what must stand there afterwards: S_IFIFO, S_IFCHR, S_IFREG
+};
+
+// A character device of our own (as /dev/null) where we may make one, else /dev/null.
+QString characterDevice(const QTemporaryDir& dir)
+{
+    const QString node = dir.filePath("null-device");
+    if (::mknod(pathBytes(node).c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        return node;
+    return "/dev/null";
+}
+
+mode_t kindAt(const QString& path)
+{
+    struct stat info;
+    return ::stat(pathBytes(path).c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+QStringList temporaryFiles(const QString& folder)
+{
+    return QDir(folder).entryList({".*.tmp-*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// A print to a file that is no regular file, or that the disk will not take, ends with
+// the save error, in the dialog's own time (nothing blocks), and leaves what stands at
+// the name as it was.
+TEST_F(PrintJobTest, APrintToAFileThatCannotBeSavedGivesTheSaveErrorAndKeepsWhatIsThere)
+{
+    const QString fifo = dir.filePath("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pathBytes(fifo).c_str(), 0644), 0);
+    const QString device = characterDevice(dir);
+    const QString link = dir.filePath("link-to-device.pdf");
+    ASSERT_TRUE(QFile::link(device, link));
+    const QString old = dir.filePath("old.pdf");
+    const QByteArray oldBytes = "the old report, kept";
+    {
+        QFile file(old);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(oldBytes);
+    }
+    const struct
+    {
+        QString path;
+        mode_t kind;
+        rlim_t sizeLimit;
+    } cases[] = {
+        {fifo, S_IFIFO, RLIM_INFINITY},
+        {device, S_IFCHR, RLIM_INFINITY},
+        {link, S_IFCHR, RLIM_INFINITY},
+        {old, S_IFREG, 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        platform.clearCalls();
+        platform.answerPrintToFile(1, c.path);
+        platform.answerMessage(MessageButton::Yes); // the name exists: replace it
+        platform.answerMessage(MessageButton::Ok);  // the save error
+        struct rlimit saved = {};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        const struct rlimit limit = {c.sizeLimit, saved.rlim_max};
+        // As the desktop program does, so that the write fails instead of the program.
+        const auto disposition = std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool printed = PrintJob(session, "Printing Input File", body(), "input-file");
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, disposition);
+        EXPECT_FALSE(printed);
+        const std::vector<MessageRequest> shown = platform.messages();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].title, "Save Error");
+        EXPECT_EQ(shown[1].text, "Cannot Proceed");
+        EXPECT_EQ(shown[1].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(kindAt(c.path), c.kind);
+        EXPECT_TRUE(temporaryFiles(dir.path()).isEmpty())
+            << temporaryFiles(dir.path()).join(",").toStdString();
+    }
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), oldBytes);
+}
+
+TEST_F(PrintJobTest, CancelWhilePrintingToADeviceLeavesTheDeviceAndTheLink)
+{
+    const QString device = characterDevice(dir);
+    const QString link = dir.filePath("link-to-device.pdf");
+    ASSERT_TRUE(QFile::link(device, link));
+    for (const QString& path : {link, device}) {
+        SCOPED_TRACE(path.toStdString());
+        platform.answerPrintToFile(2, path);
+        platform.answerMessage(MessageButton::Yes); // the name exists: replace it
+        afterCopy = [this] {
+            QTest::mouseClick(session.screens().existing<PrintProgressWindow>()->cmdCancel,
+                              Qt::LeftButton);
+        };
+        EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
+        EXPECT_EQ(kindAt(device), mode_t{S_IFCHR});
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
+// The proposed name is the input's own, in the input's folder, whatever its script.
+TEST_F(PrintJobTest, APrintToAFileOfANonAsciiInputIsProposedAndSavedInItsFolder)
+{
+    for (const QString& name :
+         {QString::fromUtf8("склон"), QString::fromUtf8("Böschung"), QString::fromUtf8("斜面")}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(name));
+        const QString folder = dir.filePath(name);
+        session.project.currentPath = pathBytes(folder + "/" + name + ".dat");
+        session.printFolder.clear();
+        platform.clearCalls();
+        platform.answerPrintToProposedFile(1);
+        EXPECT_TRUE(PrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
+        const QString expected = folder + "/" + name + "-analysis-point-1.pdf";
+        ASSERT_EQ(platform.printDialogs().size(), 1u);
+        EXPECT_EQ(platform.printDialogs()[0].proposedFile, expected);
+        EXPECT_TRUE(QFileInfo(expected).isFile());
+        EXPECT_FALSE(pdfText(expected).isEmpty());
+    }
 }
 
 } // namespace

@@ -42,6 +42,21 @@ std::optional<double> widthFor(const std::vector<RetainedPoint>& points, double 
 
 DataTable designTable(const std::vector<DesignGroup>& groups);
 
+// The summary's rows gathered one at a time for designGroups, each with only the
+// columns it reads (the row's settings and study columns, the rocks passing), so that a
+// study of any size keeps little of its summary.
+class DesignRows
+{
+  public:
+    explicit DesignRows(const std::vector<std::string>& summaryColumns);
+    void add(const std::vector<std::string>& summaryFields);
+    std::vector<DesignGroup> groups() const { return designGroups(table_); }
+
+  private:
+    std::vector<size_t> kept_; // the summary's columns kept, none without a catchment
+    DataTable table_;
+};
+
 // The names of a replicated column's band.
 std::string bandLowName(const std::string& column);
 std::string bandHighName(const std::string& column);

@@ -22,6 +22,9 @@ class PdfReportRun
     // The observer to run with: it keeps the run's picture of the rock paths, in any
     // thread, and passes every call on to the observer it was made with.
     virtual sim::RunObserver& observer() = 0;
+    // The report's pages, counted up to limit + 1 (0: it cannot be drawn). On the main
+    // thread.
+    virtual int pageCount(const ReportTexts& texts, const RunResults& results, int limit) = 0;
     // Writes the report of the finished run (a temporary file renamed over path when
     // complete). On the main thread.
     virtual FileOutcome write(const std::string& path, const ReportTexts& texts,

@@ -8,9 +8,10 @@
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
-#include "app/runner/study_merge.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
+#include "app/runner/study_merge.h"
+#include "io/data_export.h"
 #include "io/file_errors.h"
 #include "io/input_file_reader.h"
 #include "io/input_file_writer.h"
@@ -213,6 +214,17 @@ const char* outputClash(const RunnerOptions& o)
         return "--pdf and --report name the same file";
     if (sameFile(o.pdfPath, o.jsonPath))
         return "--pdf and --json name the same file";
+    if (!o.csvFolder.empty()) {
+        for (const std::string& name : csvTableFiles()) {
+            const std::string table = (std::filesystem::path(o.csvFolder) / name).string();
+            for (const std::string* other :
+                 {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath}) {
+                if (sameFile(table, *other))
+                    return "a table of --csv names the input file or another output; choose "
+                           "another name";
+            }
+        }
+    }
     return nullptr;
 }
 
@@ -296,6 +308,7 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     SlopeProject& project = run.project;
     RunSettingTexts& texts = run.texts;
     RunResults& results = run.results;
+    run.interrupted = environment.interrupted;
     if (options.importProfile) {
         ImportedInputFile imported;
         if (const int status = importSlope(options, project, imported, err); status != ExitDone)

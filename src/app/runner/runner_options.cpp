@@ -194,6 +194,7 @@ const char* runnerUsage()
            "  --json FILE        write the results as one JSON document\n"
            "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
            "                     (not in a build without the desktop toolkit)\n"
+           "  --allow-long-pdf   write a PDF of more than 500 pages (refused otherwise)\n"
            "  --seed STATE       start state of the random generator (327680); with\n"
            "                     --generator xoshiro the seed of the run's streams\n"
            "                     (0 to 18446744073709551615)\n"
@@ -218,9 +219,13 @@ const char* runnerUsage()
            "  --replicates N     run each variant N times, each on its own xoshiro256**\n"
            "                     stream (the row's seed, variant, replicate); the summary\n"
            "                     gives each value's mean and 5-95% band (a replicates\n"
-           "                     column sets a row's own)\n"
+           "                     column sets a row's own; one replicate runs on the\n"
+           "                     program's generator)\n"
            "  --shard K/N        run the rows K, K+N, ... into DIR/summary-K-of-N.csv\n"
            "  --resume           skip the rows already in the shard's summary\n"
+           "  --replace          remove another study's files (summary*.csv, design.*,\n"
+           "                     variant-NN*) from DIR first; without it such a folder is\n"
+           "                     refused\n"
            "  vexa-run --merge DIR... --out DIR\n"
            "                     join the shards' summaries into summary.csv and design.csv\n"
            "  Catchment columns: toe-cell, ditch-width, ditch-slope (H:V or flat),\n"
@@ -230,7 +235,7 @@ const char* runnerUsage()
            "\n"
            "Options take --name VALUE or --name=VALUE. Exit status: 0 done, 1 a file could\n"
            "not be read or written, 2 a refused option or entry, 3 the run failed,\n"
-           "130 interrupted (Ctrl+C; nothing is written).\n";
+           "130 interrupted (Ctrl+C, SIGTERM or SIGHUP; nothing is written).\n";
 }
 
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
@@ -258,18 +263,21 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             name.resize(eq);
         }
         if (name == "help" || name == "quiet" || name == "merge" || name == "resume" ||
-            name == "summary-only" || name == "reverse" || name == "monotone") {
+            name == "summary-only" || name == "reverse" || name == "monotone" ||
+            name == "replace" || name == "allow-long-pdf") {
             if (inlineValue) {
                 error = "option --" + name + " takes no value";
                 return std::nullopt;
             }
-            (name == "help"       ? options.help
-             : name == "quiet"    ? options.quiet
-             : name == "resume"   ? options.resume
-             : name == "merge"    ? options.merge
-             : name == "reverse"  ? options.reverse
-             : name == "monotone" ? options.monotone
-                                  : options.summaryOnly) = true;
+            (name == "help"             ? options.help
+             : name == "quiet"          ? options.quiet
+             : name == "resume"         ? options.resume
+             : name == "merge"          ? options.merge
+             : name == "reverse"        ? options.reverse
+             : name == "monotone"       ? options.monotone
+             : name == "replace"        ? options.replace
+             : name == "allow-long-pdf" ? options.allowLongPdf
+                                        : options.summaryOnly) = true;
             continue;
         }
         // In a study, --pdf without a value asks for each variant's PDF.
@@ -392,6 +400,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             }
         }
         return options;
+    }
+    if (options.replace) {
+        error = "--replace is for a study (--study FILE)";
+        return std::nullopt;
     }
     if (!options.outFolder.empty() || options.jobs != 0) {
         error = "--out and --jobs are for a study (--study FILE)";

@@ -69,6 +69,9 @@ struct RunnerOptions
     std::string studyPath;
     std::string outFolder;
     int jobs = 0;
+    bool replace = false; // a study may remove another study's files in its folder
+    // A PDF of more pages than kLongReportPages is written only when asked for.
+    bool allowLongPdf = false;
     bool quiet = false;
     bool help = false;
     // A study's parts (study_shards.h): --shard K/N (0/0: the whole study), --resume,

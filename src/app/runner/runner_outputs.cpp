@@ -20,8 +20,17 @@ namespace {
 // were written, so that a full disk leaves both old files as they were.
 int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
-                 const RunResults& results, PdfReportRun* pdf, std::ostream& err)
+                 const RunResults& results, PdfReportRun* pdf, const std::atomic<bool>* interrupted,
+                 std::ostream& err)
 {
+    if (pdf && !options.pdfPath.empty() && !options.allowLongPdf &&
+        pdf->pageCount(reportTextsForRun(project, texts, settings), results, kLongReportPages) >
+            kLongReportPages) {
+        err << "vexa-run: " << options.pdfPath << ": the PDF report would have more than "
+            << kLongReportPages
+            << " pages; give --allow-long-pdf to write it; nothing was written\n";
+        return ExitRefused;
+    }
     struct Output
     {
         const std::string& path;
@@ -42,6 +51,11 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
     for (const Output& output : outputs) {
         if (!output.write.ok())
             return fileError(err, FileErrorTable::Writer, output.write.outcome(), output.path);
+    }
+    // Ended while the files were written: the prepared files go, and the old stay.
+    if (interrupted && interrupted->load(std::memory_order_relaxed)) {
+        err << "vexa-run: the simulation was ended; nothing was written\n";
+        return ExitInterrupted;
     }
     // Once one output is in place, a later failure cannot be undone; say which were
     // written.
@@ -86,7 +100,7 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
 int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err)
 {
     return writeOutputs(options, run.project, run.texts, run.settings, run.results, run.pdf.get(),
-                        err);
+                        run.interrupted, err);
 }
 
 } // namespace vexa::runner

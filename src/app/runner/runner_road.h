@@ -11,6 +11,7 @@
 #include "model/run_settings.h"
 #include "model/slope_project.h"
 
+#include <atomic>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ struct RunnerRun
     // The run's picture for the PDF report, when options ask for one; it reads project
     // when it writes, so a run is filled in place and never moved.
     std::unique_ptr<PdfReportRun> pdf;
+    // The user's end: one asked for while the outputs are written still writes nothing.
+    const std::atomic<bool>* interrupted = nullptr;
 };
 
 // Messages go to err. Safe to call from several threads at once: each call has its own

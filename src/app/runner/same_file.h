@@ -2,19 +2,17 @@
 // none may name an input or another output.
 #pragma once
 
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace vexa::runner {
 
-// Empty paths name nothing; a path that does not exist yet names only itself.
-inline bool sameFile(const std::string& a, const std::string& b)
-{
-    if (a.empty() || b.empty())
-        return false;
-    std::error_code error;
-    return a == b || std::filesystem::equivalent(a, b, error);
-}
+// A file's identity whether or not it exists yet: an existing file by its device and
+// inode; a new one by the identity of its folder (links and "." resolved) and its name;
+// one whose folder is missing too by its normalised absolute path. So "a" and "./a", or
+// a folder reached through a link, are caught before either file is written.
+std::string fileIdentity(const std::string& path);
+
+// Empty paths name nothing.
+bool sameFile(const std::string& a, const std::string& b);
 
 } // namespace vexa::runner

@@ -11,7 +11,8 @@ bool parseShard(const std::string& text, RunnerOptions& options, std::string& er
     const size_t slash = text.find('/');
     int k = 0;
     int n = 0;
-    if (slash == std::string::npos || !plainWholeNumber(std::string_view(text).substr(0, slash), k) ||
+    if (slash == std::string::npos ||
+        !plainWholeNumber(std::string_view(text).substr(0, slash), k) ||
         !plainWholeNumber(std::string_view(text).substr(slash + 1), n) || n < 1 || k < 1 || k > n) {
         error = "--shard needs K/N, shard K of N with 1 <= K <= N, not '" + text + "'";
         return false;
@@ -32,14 +33,15 @@ bool parseReplicates(const std::string& text, int& replicates, std::string& erro
 
 bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& error)
 {
-    const bool partOption = options.shardCount > 0 || options.resume || options.summaryOnly ||
-                            options.replicates > 0;
+    const bool partOption =
+        options.shardCount > 0 || options.resume || options.summaryOnly || options.replicates > 0;
     if (options.merge && haveInput && !options.outFolder.empty() && !options.importProfile) {
         options.mergeFolders.insert(options.mergeFolders.begin(), options.input);
         options.input.clear();
-        if (!options.studyPath.empty() || partOption || options.jobs != 0) {
+        if (!options.studyPath.empty() || partOption || options.jobs != 0 || options.replace) {
             error = "--merge DIR... --out DIR takes the summaries of finished parts; give no "
-                    "--study, --shard, --resume, --summary-only, --replicates or --jobs";
+                    "--study, --shard, --resume, --summary-only, --replicates, --replace or "
+                    "--jobs";
             return false;
         }
         return true;
@@ -56,6 +58,12 @@ bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& 
     if (partOption && options.studyPath.empty()) {
         error = "--shard, --resume, --summary-only and --replicates are for a study "
                 "(--study FILE)";
+        return false;
+    }
+    // The other shards write into the same folder, and a resumed study keeps its files.
+    if (options.replace && (options.shardCount > 0 || options.resume)) {
+        error = "--replace starts a study afresh in an emptied folder: not with --shard or "
+                "--resume; empty the folder before the shards start";
         return false;
     }
     if (options.summaryOnly && options.pdfPerVariant) {

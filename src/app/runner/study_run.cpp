@@ -1,13 +1,15 @@
-// Running a study: worker threads run the variants (each its own project, random
-// source and results) and write their results files, reports and tables; the calling
-// thread writes each variant's PDF report as it completes (the report draws with the
-// desktop toolkit, which wants one thread), and then the summary.
+// Running a study: the rows are read from the study file one at a time and handed to
+// worker threads, which run the variants of this shard not done already (each its own
+// project, random source and results) and write their results files, reports and
+// tables; the calling thread writes each variant's PDF report as it completes (the report
+// draws with the desktop toolkit, which wants one thread) and appends its row to the
+// study's part at once; a whole study then writes its summary from the part.
 #include "app/runner/catchment_columns.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
-#include "app/runner/sha256.h"
 #include "app/runner/study_file.h"
+#include "app/runner/study_folder.h"
 #include "app/runner/study_merge.h"
 #include "app/runner/study_progress.h"
 #include "app/runner/study_replicates.h"
@@ -22,8 +24,10 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -39,7 +43,8 @@ namespace fs = std::filesystem;
 
 struct Completion
 {
-    size_t index = 0;
+    bool workerDone = false; // the worker took its last row
+    StudyVariant variant;
     std::unique_ptr<RunnerRun> run; // null when the row could not be read
     std::string messages;           // what the run said on its error stream
     int writeStatus = ExitDone;     // how writing the files of a done run went
@@ -77,7 +82,7 @@ class CompletionQueue
     std::deque<Completion> done_;
 };
 
-std::string variantName(int number, size_t variants)
+std::string variantName(int number, int variants)
 {
     const std::string digits = std::to_string(number);
     const size_t width = std::max<size_t>(2, std::to_string(variants).size());
@@ -121,7 +126,7 @@ std::string placeOfFailure(const StudyPlan& plan, const StudyVariant& variant, c
 }
 
 RunnerOptions variantOutputs(const StudyVariant& variant, const fs::path& folder,
-                             const std::string& name, bool pdf, bool summaryOnly = false)
+                             const std::string& name, bool pdf, bool summaryOnly)
 {
     RunnerOptions options = variant.options;
     options.quiet = true;
@@ -131,7 +136,6 @@ RunnerOptions variantOutputs(const StudyVariant& variant, const fs::path& folder
     options.reportPath = (folder / (name + ".doc")).string();
     if (pdf)
         options.pdfPath = (folder / (name + ".pdf")).string();
-    options.quiet = true;
     return options;
 }
 
@@ -148,57 +152,104 @@ RunnerOptions pdfOnly(const RunnerOptions& options)
     RunnerOptions pdf;
     pdf.input = options.input;
     pdf.pdfPath = options.pdfPath;
+    pdf.allowLongPdf = options.allowLongPdf;
     return pdf;
 }
+
+// The rows handed to the workers in the order of the file, read as they are taken: the
+// rows of other shards and those done before are read and passed over.
+class StudyFeed
+{
+  public:
+    StudyFeed(StudyReader& reader, std::function<bool(int number)> runs)
+        : reader_(reader), runs_(std::move(runs))
+    {
+    }
+
+    // The next row to run; false when there are no more (or the study ends).
+    bool take(StudyVariant& variant, const std::function<bool()>& ended)
+    {
+        std::lock_guard lock(mutex_);
+        while (!ended() && reader_.next(variant)) {
+            ++read_;
+            if (runs_(variant.number))
+                return true;
+        }
+        return false;
+    }
+    // The rows read so far, run or not.
+    int read() const
+    {
+        std::lock_guard lock(mutex_);
+        return read_;
+    }
+
+  private:
+    StudyReader& reader_;
+    const std::function<bool(int)> runs_;
+    mutable std::mutex mutex_;
+    int read_ = 0;
+};
 
 class Study
 {
   public:
-    Study(const StudyPlan& plan, const RunnerOptions& options, std::ostream& err,
-          const RunnerEnvironment& environment, std::vector<size_t> todo, StudyPartWriter& part)
+    Study(const StudyPlan& plan, StudyReader& reader, const RunnerOptions& options,
+          std::ostream& err, const RunnerEnvironment& environment, StudyPartWriter& part,
+          std::function<bool(int)> runs, int count, int jobs)
         : plan_(plan), options_(options), err_(err), environment_(environment),
-          folder_(options.outFolder), rows_(plan.variants.size()), todo_(std::move(todo)),
-          part_(part), replicated_(replicatedStudy(plan.columns, options.replicates))
+          folder_(options.outFolder), part_(part), feed_(reader, std::move(runs)), count_(count),
+          jobs_(jobs), replicated_(replicatedStudy(plan.columns, options.replicates))
     {
     }
 
     int run()
     {
-        const size_t count = todo_.size();
-        if (count == 0)
-            return ExitDone;
-        size_t jobs = options_.jobs > 0 ? static_cast<size_t>(options_.jobs)
-                                        : std::max(1u, std::thread::hardware_concurrency());
-        jobs = std::min(jobs, count);
-        StudyProgress progress(environment_.progress ? &err_ : nullptr, static_cast<int>(count));
+        StudyProgress progress(environment_.progress ? &err_ : nullptr, count_);
         std::vector<std::thread> workers;
-        for (size_t j = 0; j < jobs; ++j)
+        for (int j = 0; j < jobs_; ++j)
             workers.emplace_back([this] { work(); });
-        // Every index is taken by a worker and completed exactly once.
-        for (size_t done = 0; done < count; ++done) {
+        // Every row taken is completed exactly once; then each worker says it is done.
+        int done = 0;
+        for (int finished = 0; finished < jobs_;) {
             Completion completion = queue_.pop();
+            if (completion.workerDone) {
+                ++finished;
+                continue;
+            }
             finishVariant(completion);
-            progress.show(static_cast<int>(done + 1));
+            progress.show(++done);
         }
         for (std::thread& worker : workers)
             worker.join();
         progress.finish();
+        interrupted_ = interrupted_ || (feed_.read() < plan_.variantCount && userEnded());
         return firstFailure_;
     }
 
     int failed() const { return failed_; }
     int partFailure() const { return partFailure_; }
     bool interrupted() const { return interrupted_; }
+    // The rows of the file read to its end, run or passed over.
+    int rowsRead() const { return feed_.read(); }
 
   private:
     std::string nameOf(const StudyVariant& variant) const
     {
-        return variantName(variant.number, plan_.variants.size());
+        return variantName(variant.number, plan_.variantCount);
     }
     RunnerOptions outputsOf(const StudyVariant& variant, const std::string& suffix = {}) const
     {
-        return variantOutputs(variant, folder_, nameOf(variant) + suffix, options_.pdfPerVariant,
-                              options_.summaryOnly);
+        RunnerOptions outputs = variantOutputs(variant, folder_, nameOf(variant) + suffix,
+                                               options_.pdfPerVariant, options_.summaryOnly);
+        outputs.allowLongPdf = options_.allowLongPdf;
+        return outputs;
+    }
+
+    bool userEnded() const
+    {
+        return environment_.interrupted &&
+               environment_.interrupted->load(std::memory_order_relaxed);
     }
 
     // A row with catchment or cell columns runs the slope they shape, written beside its
@@ -259,7 +310,9 @@ class Study
                 return;
             }
             std::ostringstream written;
-            if (writeRunOutputs(outputs, run, written) != ExitDone) {
+            if (const int status = writeRunOutputs(outputs, run, written); status != ExitDone) {
+                if (status == ExitInterrupted)
+                    return;
                 completion.failureStatus = ExitFileError;
                 completion.failure = studyPlace(variant.line, plan_.columnOf("input"), "input") +
                                      ": " + withoutPrefix(written.str());
@@ -272,42 +325,35 @@ class Study
         completion.row = combineReplicates(rows, variant, plan_.columns);
     }
 
-    bool userEnded() const
-    {
-        return environment_.interrupted &&
-               environment_.interrupted->load(std::memory_order_relaxed);
-    }
-
     void work()
     {
         RunnerEnvironment quiet = environment_;
         quiet.progress = false; // the bar is the study's
-        for (;;) {
-            const size_t next = next_.fetch_add(1);
-            if (next >= todo_.size())
-                return;
-            const size_t index = todo_[next];
-            Completion completion;
-            completion.index = index;
-            const StudyVariant& variant = plan_.variants[index];
+        Completion completion;
+        while (feed_.take(completion.variant, [this] { return userEnded(); })) {
+            const StudyVariant& variant = completion.variant;
             RunnerOptions outputs = outputsOf(variant);
-            if (variant.error.empty() && !userEnded() && shapeSlope(variant, outputs, completion) &&
-                replicated_) {
-                runReplicates(variant, outputs, quiet, completion);
-            } else if (variant.error.empty() && !userEnded() && completion.failure.empty()) {
-                std::ostringstream messages;
-                completion.run = std::make_unique<RunnerRun>();
-                openCheckAndRun(outputs, messages, quiet, *completion.run);
-                completion.messages = messages.str();
-                if (completion.run->status == ExitDone) {
-                    std::ostringstream written;
-                    completion.writeStatus =
-                        writeRunOutputs(withoutPdf(outputs), *completion.run, written);
-                    completion.writeMessages = written.str();
+            if (variant.error.empty() && shapeSlope(variant, outputs, completion)) {
+                if (replicated_) {
+                    runReplicates(variant, outputs, quiet, completion);
+                } else {
+                    std::ostringstream messages;
+                    completion.run = std::make_unique<RunnerRun>();
+                    openCheckAndRun(outputs, messages, quiet, *completion.run);
+                    completion.messages = messages.str();
+                    if (completion.run->status == ExitDone) {
+                        std::ostringstream written;
+                        completion.writeStatus =
+                            writeRunOutputs(withoutPdf(outputs), *completion.run, written);
+                        completion.writeMessages = written.str();
+                    }
                 }
             }
             queue_.push(std::move(completion));
+            completion = Completion{};
         }
+        completion.workerDone = true;
+        queue_.push(std::move(completion));
     }
 
     void fail(const StudyVariant& variant, int status, const std::string& message)
@@ -323,22 +369,19 @@ class Study
 
     void finishVariant(Completion& completion)
     {
-        const StudyVariant& variant = plan_.variants[completion.index];
+        const StudyVariant& variant = completion.variant;
         if (!variant.error.empty())
             return fail(variant, ExitRefused, variant.error);
         if (!completion.failure.empty())
             return fail(variant, completion.failureStatus, completion.failure);
         if (completion.row)
             return record(variant, *completion.row);
-        if (!completion.run) {
-            interrupted_ = true;
+        if (!completion.run || completion.run->status == ExitInterrupted ||
+            completion.writeStatus == ExitInterrupted) {
+            interrupted_ = true; // a replicated row or a run the end stopped
             return;
         }
         RunnerRun& run = *completion.run;
-        if (run.status == ExitInterrupted) {
-            interrupted_ = true;
-            return;
-        }
         if (run.status != ExitDone)
             return fail(variant, run.status,
                         placeOfFailure(plan_, variant, &run) + ": " +
@@ -348,6 +391,10 @@ class Study
         int status = completion.writeStatus;
         if (status == ExitDone && !outputs.pdfPath.empty())
             status = writeRunOutputs(pdfOnly(outputs), run, messages);
+        if (status == ExitInterrupted) {
+            interrupted_ = true;
+            return;
+        }
         if (status != ExitDone)
             return fail(variant, status,
                         studyPlace(variant.line, plan_.columnOf("input"), "input") + ": " +
@@ -359,14 +406,13 @@ class Study
     }
 
     // The row goes into the study's part at once, so that --resume finds it.
-    void record(const StudyVariant& variant, StudySummaryRow row)
+    void record(const StudyVariant& variant, const StudySummaryRow& row)
     {
         if (!part_.append(variant.number, row) && partFailure_ == 0) {
             partFailure_ = part_.failure();
             if (firstFailure_ == ExitDone)
                 firstFailure_ = ExitFileError;
         }
-        rows_[static_cast<size_t>(variant.number - 1)] = std::move(row);
     }
 
     const StudyPlan& plan_;
@@ -374,12 +420,12 @@ class Study
     std::ostream& err_;
     const RunnerEnvironment& environment_;
     fs::path folder_;
-    std::atomic<size_t> next_{0};
-    CompletionQueue queue_;
-    std::vector<std::optional<StudySummaryRow>> rows_;
-    std::vector<size_t> todo_; // the indices this run does
     StudyPartWriter& part_;
-    bool replicated_;
+    StudyFeed feed_;
+    const int count_; // the rows this run does
+    const int jobs_;
+    const bool replicated_;
+    CompletionQueue queue_;
     int partFailure_ = 0;
     int failed_ = 0;
     int firstFailure_ = ExitDone;
@@ -387,41 +433,43 @@ class Study
     bool interrupted_ = false;
 };
 
-bool sameExistingFile(const std::string& a, const std::string& b)
+// Makes the output folder and takes it for this study: its lock (a shard shares it with
+// the other shards of its study), then the check of what it holds. ExitDone, or the
+// status of a refusal reported on err.
+int takeOutputFolder(const RunnerOptions& options, const StudyFolderUse& use, FolderLock& lock,
+                     std::ostream& err)
 {
-    std::error_code error;
-    return fs::equivalent(a, b, error);
+    std::error_code made;
+    fs::create_directories(options.outFolder, made);
+    if (made || !fs::is_directory(options.outFolder, made))
+        return fileError(err, FileErrorTable::Writer,
+                         FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
+    if (const FileOutcome locked = lock.lock(options.outFolder, use.shard); !locked.ok()) {
+        if (locked.error == EWOULDBLOCK) {
+            err << "vexa-run: " << options.outFolder
+                << ": another study is writing into this folder; wait for it to end or choose "
+                   "another --out folder\n";
+            return ExitFileError;
+        }
+        return fileError(err, FileErrorTable::Writer, locked, options.outFolder);
+    }
+    if (const std::optional<std::string> refusal = prepareStudyFolder(options.outFolder, use)) {
+        err << "vexa-run: " << *refusal << "\n";
+        return ExitRefused;
+    }
+    return ExitDone;
 }
 
-// Outputs replace their files without a question, so none may be the study file or an
-// input of its rows.
-std::optional<std::string> outputClash(const StudyPlan& plan, const RunnerOptions& options)
+// The rows of the whole study that this run does: those of its shard not done before.
+int rowsToRun(const StudyPlan& plan, int shard, int shards, const std::vector<bool>& done)
 {
-    std::vector<std::string> kept = {options.studyPath};
-    for (const StudyVariant& variant : plan.variants)
-        kept.push_back(variant.options.input);
-    std::vector<std::string> outputs = {(fs::path(options.outFolder) / "summary.csv").string()};
-    for (const char* name : {"design.csv", "design.png"})
-        outputs.push_back((fs::path(options.outFolder) / name).string());
-    for (const StudyVariant& variant : plan.variants) {
-        outputs.push_back((fs::path(options.outFolder) /
-                           (variantName(variant.number, plan.variants.size()) + ".dat"))
-                              .string());
-        const RunnerOptions o = variantOutputs(variant, options.outFolder,
-                                               variantName(variant.number, plan.variants.size()),
-                                               options.pdfPerVariant);
-        outputs.push_back(o.resultsPath);
-        outputs.push_back(o.reportPath);
-        if (!o.pdfPath.empty())
-            outputs.push_back(o.pdfPath);
+    int count = 0;
+    for (int number = 1; number <= plan.variantCount; ++number) {
+        if (rowInShard(static_cast<size_t>(number - 1), shard, shards) &&
+            !done[static_cast<size_t>(number)])
+            ++count;
     }
-    for (const std::string& output : outputs) {
-        for (const std::string& file : kept) {
-            if (sameExistingFile(output, file))
-                return output + " would replace " + file + "; choose another --out folder";
-        }
-    }
-    return std::nullopt;
+    return count;
 }
 
 } // namespace
@@ -430,92 +478,99 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
              const RunnerEnvironment& environment)
 {
     StudyPlan plan;
+    StudyReader reader;
+    StudyReadFiles read;
+    read.add(options.studyPath);
     std::string error;
-    if (const int status = readStudyFile(options.studyPath, plan, error); status != ExitDone) {
+    const int status = readStudyFile(options.studyPath, reader, plan, error,
+                                     [&read](const StudyVariant& v) { read.add(v.options.input); });
+    if (status != ExitDone) {
         err << "vexa-run: " << error << "\n";
         return status;
     }
-    if (const std::optional<std::string> clash = outputClash(plan, options)) {
-        err << "vexa-run: " << *clash << "\n";
-        return ExitRefused;
-    }
-    std::error_code made;
-    fs::create_directories(options.outFolder, made);
-    if (made || !fs::is_directory(options.outFolder, made))
-        return fileError(err, FileErrorTable::Writer,
-                         FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
-
     if (options.pdfPerVariant && replicatedStudy(plan.columns, options.replicates)) {
         err << "vexa-run: --pdf is for a study without replicates\n";
         return ExitRefused;
     }
-
-    const std::optional<std::string> sha256 = sha256OfFile(options.studyPath);
-    if (!sha256)
-        return fileError(err, FileErrorTable::Open, FileOutcome::fromErrno(EIO), options.studyPath);
-    const StudyIdentity identity{*sha256, programVersion(), static_cast<int>(plan.variants.size()),
-                                 plan.columns, options.replicates};
+    const StudyIdentity identity{plan.sha256, programVersion(), plan.variantCount, plan.columns,
+                                 options.replicates};
     const int shard = options.shardCount > 0 ? options.shardIndex : 1;
     const int shards = options.shardCount > 0 ? options.shardCount : 1;
+    FolderLock lock;
+    const StudyFolderUse use{read, identity, options.shardCount > 0, options.replace,
+                             options.resume};
+    if (const int taken = takeOutputFolder(options, use, lock, err); taken != ExitDone)
+        return taken;
+
     const std::string partPath =
         (fs::path(options.outFolder) / shardSummaryName(shard, shards)).string();
     StudyPartWriter partWriter;
-    StudyPart done;
-    if (!partWriter.open(partPath, identity, shard, shards, options.resume, done, error)) {
+    std::vector<bool> done;
+    int doneBefore = 0;
+    if (!partWriter.open(partPath, identity, shard, shards, options.resume, done, doneBefore,
+                         error)) {
         err << "vexa-run: " << error << "\n";
         return ExitRefused;
     }
-    std::vector<bool> isDone(plan.variants.size() + 1, false);
-    for (const int number : done.variantNumbers)
-        isDone[static_cast<size_t>(number)] = true;
-    std::vector<size_t> todo;
-    for (size_t i = 0; i < plan.variants.size(); ++i) {
-        if (rowInShard(i, shard, shards) && !isDone[i + 1])
-            todo.push_back(i);
-    }
+    const int count = rowsToRun(plan, shard, shards, done);
+    int jobs = options.jobs > 0
+                   ? options.jobs
+                   : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    jobs = std::max(1, std::min(jobs, count));
+    const auto runs = [&](int number) {
+        return rowInShard(static_cast<size_t>(number - 1), shard, shards) &&
+               !done[static_cast<size_t>(number)];
+    };
 
     DeferredSync deferred; // the variants' files reach the disk together, below
     deferred.add(partPath);
-    Study study(plan, options, err, environment, std::move(todo), partWriter);
-    const int status = study.run();
+    Study study(plan, reader, options, err, environment, partWriter, runs, count, jobs);
+    const int outcome = study.run();
     if (const FileOutcome synced = deferred.finish(); !synced.ok())
         return fileError(err, FileErrorTable::Writer, synced, options.outFolder);
+    if (reader.status() != ExitDone) {
+        err << "vexa-run: " << reader.error() << "\n";
+        return reader.status();
+    }
     if (study.interrupted()) {
         err << "vexa-run: the study was ended; the variants written so far are in "
             << options.outFolder << " and in " << partPath
             << " (--resume goes on from there), and no summary was written\n";
         return ExitInterrupted;
     }
+    if (study.rowsRead() != plan.variantCount || reader.sha256() != plan.sha256) {
+        err << "vexa-run: " << options.studyPath
+            << ": the study file changed while the study ran; no summary was written\n";
+        return ExitFileError;
+    }
     if (study.partFailure() != 0)
         return fileError(err, FileErrorTable::Writer, FileOutcome::fromErrno(study.partFailure()),
                          partPath);
     if (options.shardCount > 0) {
         if (!options.quiet)
-            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards
-                << ": " << done.rows.size() << " rows done before, " << study.failed()
-                << " failed; rows in " << partPath << "\n";
-        return status;
+            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards << ": "
+                << doneBefore << " rows done before, " << study.failed() << " failed; rows in "
+                << partPath << "\n";
+        return outcome;
     }
 
-    std::vector<std::pair<std::string, StudyPart>> parts(1);
-    std::vector<StudySummaryRow> rows;
-    parts[0].first = partPath;
-    if (!readStudyPart(partPath, false, parts[0].second, error) ||
-        !joinStudyParts(parts, rows, error)) {
+    StudyRowIndex index;
+    if (!indexStudyParts({partPath}, index, error)) {
         err << "vexa-run: " << error << "\n";
         return ExitFileError;
     }
-    if (const int written = writeStudyAnswer(identity, rows, options.outFolder, err);
-        written != ExitDone)
+    if (const int written = writeStudyAnswer(index, options.outFolder, err); written != ExitDone)
         return written;
+    // The summary holds every row now: the part of a whole study has done its work.
+    std::error_code removed;
+    fs::remove(partPath, removed);
     const std::string summaryPath = (fs::path(options.outFolder) / "summary.csv").string();
     if (!options.quiet) {
-        out << "Study " << options.studyPath << ": " << plan.variants.size() << " variants, "
-            << plan.variants.size() - static_cast<size_t>(study.failed()) << " done, "
-            << study.failed() << " failed\n"
+        out << "Study " << options.studyPath << ": " << plan.variantCount << " variants, "
+            << plan.variantCount - study.failed() << " done, " << study.failed() << " failed\n"
             << "Summary: " << summaryPath << "\n";
     }
-    return status;
+    return outcome;
 }
 
 } // namespace vexa::runner

@@ -4,11 +4,15 @@
 #include "app/runner/study_numbers.h"
 
 #include "io/csv_text.h"
+#include "io/line_reader.h"
 #include "io/safe_write.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+#include <regex>
 
 namespace vexa::runner {
 
@@ -38,12 +42,13 @@ bool afterKey(const std::string& field, const char* key, std::string& value)
     return true;
 }
 
-bool readIdentity(const CsvRecord& record, StudyPart& part)
+bool readIdentity(const CsvRecord& record, StudyPartHead& part)
 {
     const std::vector<std::string>& f = record.fields;
     std::string variants, shard, replicates;
     if (f.size() < 6 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
-        !afterKey(f[2], "version", part.identity.version) || !afterKey(f[3], "variants", variants) ||
+        !afterKey(f[2], "version", part.identity.version) ||
+        !afterKey(f[3], "variants", variants) ||
         !plainWholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
         !afterKey(f[5], "replicates", replicates) ||
         !plainWholeNumber(replicates, part.identity.replicates))
@@ -77,6 +82,20 @@ std::string rowRecord(int variantNumber, const StudySummaryRow& row)
 
 } // namespace
 
+std::string identityDifference(const StudyIdentity& part, const StudyIdentity& study)
+{
+    if (part.sha256 != study.sha256 || part.variants != study.variants ||
+        part.columns != study.columns)
+        return "of another study file (SHA-256 " + part.sha256.substr(0, 12) + "... against " +
+               study.sha256.substr(0, 12) + "...)";
+    if (part.version != study.version)
+        return "of another program version (" + part.version + " against " + study.version + ")";
+    if (part.replicates != study.replicates)
+        return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
+               std::to_string(study.replicates) + "; 0: not given)";
+    return {};
+}
+
 const char* programVersion()
 {
     return VEXA_VERSION_TEXT;
@@ -87,47 +106,148 @@ std::string shardSummaryName(int shard, int shards)
     return "summary-" + std::to_string(shard) + "-of-" + std::to_string(shards) + ".csv";
 }
 
-bool readStudyPart(const std::string& path, bool dropTornEnd, StudyPart& part, std::string& error)
+bool isShardSummaryName(const std::string& name)
 {
-    std::string bytes;
-    if (const FileOutcome read = readWholeFile(path, bytes); !read.ok()) {
+    static const std::regex partName(R"(summary-[0-9]+-of-[0-9]+\.csv)");
+    return std::regex_match(name, partName);
+}
+
+namespace {
+
+std::string notAPart(const std::string& path, const std::string& where)
+{
+    return path + ": " + where + ": not a part of a study written by vexa-run --shard";
+}
+
+// The scan of a part; with headOnly it stops after the head.
+bool scanPart(const std::string& path, bool dropTornEnd, bool headOnly, StudyPartHead& head,
+              const std::function<void(const StudyPartRow&)>& each, std::uint64_t& wholeBytes,
+              std::string& error)
+{
+    LineReader lines;
+    if (const FileOutcome opened = lines.open(path); !opened.ok()) {
         error = path + ": cannot be read";
         return false;
     }
-    const size_t end = bytes.rfind("\r\n");
-    const size_t complete = end == std::string::npos ? 0 : end + 2;
-    if (complete < bytes.size()) {
-        if (!dropTornEnd) {
-            error = path + ": its last row was cut short (the shard did not finish); run the "
-                           "shard again with --resume";
+    lines.setBudget(std::numeric_limits<std::uint64_t>::max());
+    wholeBytes = 0;
+    bool haveHead = false;
+    std::string text;
+    std::uint64_t start = 0;
+    int line = 0;
+    int first = 0;
+    std::vector<CsvRecord> records;
+    for (;;) {
+        std::string_view piece;
+        const LineReader::Read read = lines.next(piece);
+        if (read == LineReader::Read::End)
+            break;
+        if (read != LineReader::Read::Line) {
+            error = read == LineReader::Read::TooLong
+                        ? notAPart(path, "line " + std::to_string(line + 1))
+                        : path + ": cannot be read";
             return false;
         }
-        bytes.resize(complete);
+        ++line;
+        if (text.empty()) {
+            start = lines.consumed() - lines.lastLineBytes().size();
+            first = line;
+        } else {
+            text += '\n';
+        }
+        text += piece;
+        if (lines.lastLineCut())
+            break; // a record without its line end: cut short
+        if (scanCsvQuotes(text).endsInsideQuotes) {
+            if (text.size() > kMaxLineBytes) {
+                error = notAPart(path, "line " + std::to_string(first));
+                return false;
+            }
+            continue;
+        }
+        int badLine = 0;
+        int badColumn = 0;
+        if (!parseCsv(text, records, badLine, badColumn) || records.size() != 1) {
+            error = notAPart(path, "line " + std::to_string(first));
+            return false;
+        }
+        const std::vector<std::string>& f = records.front().fields;
+        if (!haveHead) {
+            if (!readIdentity(records.front(), head)) {
+                error = notAPart(path, "line " + std::to_string(first));
+                return false;
+            }
+            haveHead = true;
+        } else {
+            StudyPartRow row;
+            if (f.size() < 2 || !plainWholeNumber(f[0], row.number) || row.number < 1 ||
+                row.number > head.identity.variants) {
+                error =
+                    path + ": line " + std::to_string(first) + ": not a row of the study's summary";
+                return false;
+            }
+            row.units = unitsOf(f[1]);
+            row.offset = start;
+            row.length = static_cast<std::uint32_t>(lines.consumed() - start);
+            each(row);
+        }
+        wholeBytes = lines.consumed();
+        text.clear();
+        if (headOnly)
+            return true;
     }
-    std::vector<CsvRecord> records;
-    int line = 0, column = 0;
-    if (!parseCsv(bytes, records, line, column) || records.empty() ||
-        !readIdentity(records.front(), part)) {
-        error = path + ": " + (records.empty() ? std::string("empty") : "line " + std::to_string(line)) +
-                ": not a part of a study written by vexa-run --shard";
+    if (!text.empty() && !dropTornEnd) {
+        error = path + ": its last row was cut short (the shard did not finish); run the "
+                       "shard again with --resume";
         return false;
     }
-    for (size_t r = 1; r < records.size(); ++r) {
-        const std::vector<std::string>& f = records[r].fields;
-        int number = 0;
-        if (f.size() < 2 || !plainWholeNumber(f[0], number) || number < 1 ||
-            number > part.identity.variants) {
-            error = path + ": line " + std::to_string(records[r].line) +
-                    ": not a row of the study's summary";
-            return false;
-        }
-        StudySummaryRow row;
-        row.units = unitsOf(f[1]);
-        for (size_t c = 2; c < f.size(); ++c)
-            row.cells.push_back(f[c].empty() ? DataCell::empty() : DataCell::textCell(f[c]));
-        part.variantNumbers.push_back(number);
-        part.rows.push_back(std::move(row));
+    if (!haveHead) {
+        error = notAPart(path, "empty");
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool scanStudyPart(const std::string& path, bool dropTornEnd, StudyPartHead& head,
+                   const std::function<void(const StudyPartRow&)>& each, std::uint64_t& wholeBytes,
+                   std::string& error)
+{
+    return scanPart(path, dropTornEnd, false, head, each, wholeBytes, error);
+}
+
+bool readStudyPartHead(const std::string& path, StudyPartHead& head)
+{
+    std::uint64_t wholeBytes = 0;
+    std::string error;
+    return scanPart(path, false, true, head, {}, wholeBytes, error);
+}
+
+bool readStudyPartRow(int fd, const StudyPartRow& place, StudySummaryRow& row)
+{
+    std::string bytes(place.length, '\0');
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, bytes.size() - got,
+                                  static_cast<off_t>(place.offset + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        got += static_cast<size_t>(n);
+    }
+    std::vector<CsvRecord> records;
+    int line = 0;
+    int column = 0;
+    if (!parseCsv(bytes, records, line, column) || records.size() != 1 ||
+        records.front().fields.size() < 2)
+        return false;
+    const std::vector<std::string>& f = records.front().fields;
+    row = StudySummaryRow{};
+    row.units = unitsOf(f[1]);
+    for (size_t c = 2; c < f.size(); ++c)
+        row.cells.push_back(f[c].empty() ? DataCell::empty() : DataCell::textCell(f[c]));
     return true;
 }
 
@@ -138,31 +258,48 @@ StudyPartWriter::~StudyPartWriter()
 }
 
 bool StudyPartWriter::open(const std::string& path, const StudyIdentity& identity, int shard,
-                           int shards, bool resume, StudyPart& done, std::string& error)
+                           int shards, bool resume, std::vector<bool>& done, int& doneCount,
+                           std::string& error)
 {
-    std::string kept;
-    if (resume && ::access(path.c_str(), F_OK) == 0) {
-        if (!readStudyPart(path, true, done, error))
-            return false;
-        if (!(done.identity == identity) || done.shard != shard || done.shards != shards) {
-            error = path + ": is a part of another study file, shard or program version; run "
-                           "without --resume to start it again";
+    done.assign(static_cast<size_t>(identity.variants) + 1, false);
+    doneCount = 0;
+    const bool goOn = resume && ::access(path.c_str(), F_OK) == 0;
+    if (!goOn) {
+        if (const FileOutcome written =
+                writeFileAtomically(path, csvRecord(identityRecord(identity, shard, shards)));
+            !written.ok()) {
+            error = path + ": cannot be written";
             return false;
         }
-        kept = csvRecord(identityRecord(identity, shard, shards));
-        for (size_t r = 0; r < done.rows.size(); ++r)
-            kept += rowRecord(done.variantNumbers[r], done.rows[r]);
-    } else {
-        done = StudyPart{};
-        kept = csvRecord(identityRecord(identity, shard, shards));
-    }
-    // The rows read back are written again whole, so a row cut short is gone.
-    if (const FileOutcome written = writeFileAtomically(path, kept); !written.ok()) {
-        error = path + ": cannot be written";
-        return false;
     }
     fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd_ < 0) {
+        error = path + ": cannot be written";
+        return false;
+    }
+    if (!goOn)
+        return true;
+    StudyPartHead head;
+    std::uint64_t wholeBytes = 0;
+    const auto each = [&](const StudyPartRow& row) {
+        const size_t number = static_cast<size_t>(row.number);
+        if (number < done.size() && !done[number]) {
+            done[number] = true;
+            ++doneCount;
+        }
+    };
+    if (!scanStudyPart(path, true, head, each, wholeBytes, error))
+        return false;
+    std::string difference = identityDifference(head.identity, identity);
+    if (difference.empty() && (head.shard != shard || head.shards != shards))
+        difference =
+            "of shard " + std::to_string(head.shard) + " of " + std::to_string(head.shards);
+    if (!difference.empty()) {
+        error = path + ": is a part " + difference + "; run without --resume to start it again";
+        return false;
+    }
+    // A row cut short is gone; the rows before it stay as they are.
+    if (::ftruncate(fd_, static_cast<off_t>(wholeBytes)) != 0) {
         error = path + ": cannot be written";
         return false;
     }
@@ -171,17 +308,9 @@ bool StudyPartWriter::open(const std::string& path, const StudyIdentity& identit
 
 bool StudyPartWriter::append(int variantNumber, const StudySummaryRow& row)
 {
-    const std::string record = rowRecord(variantNumber, row);
-    size_t written = 0;
-    while (written < record.size()) {
-        const ssize_t n = ::write(fd_, record.data() + written, record.size() - written);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failure_ = errno;
-            return false;
-        }
-        written += static_cast<size_t>(n);
+    if (const int error = writeAllBytes(fd_, rowRecord(variantNumber, row)); error != 0) {
+        failure_ = error;
+        return false;
     }
     return true;
 }

@@ -2,9 +2,9 @@
 #include "app/runner/study_summary.h"
 
 #include "analysis/runout.h"
+#include "analysis/statistics.h"
 #include "app/runner/catchment_columns.h"
 #include "app/runner/study_replicates.h"
-#include "analysis/statistics.h"
 
 #include <algorithm>
 
@@ -140,60 +140,53 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
     return row;
 }
 
-DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
-                            const std::vector<std::string>& studyColumns, bool replicated)
+void StudySummaryUnits::add(const StudySummaryRow& row)
 {
-    std::optional<UnitSystem> common;
-    bool mixed = false;
-    for (const StudySummaryRow& row : rows) {
-        if (!row.units)
-            continue;
-        if (common && *common != *row.units)
-            mixed = true;
-        common = row.units;
-    }
-    const UnitTexts& u = unitTexts(common.value_or(UnitSystem::US));
+    if (!row.units)
+        return;
+    if (common && *common != *row.units)
+        mixed = true;
+    common = row.units;
+}
+
+std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
+                                             const std::vector<std::string>& studyColumns,
+                                             bool replicated)
+{
+    const bool mixed = units.mixed;
+    const UnitTexts& u = unitTexts(units.common.value_or(UnitSystem::US));
     const auto unit = [mixed](const char* text) {
         return std::string(" (") + (mixed ? "file units" : text) + ")";
     };
 
-    DataTable table;
-    table.name = "summary";
-    table.columns = {"Variant", "Line", "Outcome", "input"};
+    std::vector<std::string> columns = {"Variant", "Line", "Outcome", "input"};
     for (const SettingColumn& column : kSettingColumns)
-        table.columns.emplace_back(column.name);
-    table.columns.emplace_back("seed");
+        columns.emplace_back(column.name);
+    columns.emplace_back("seed");
     for (const std::string& name : summaryStudyColumns(studyColumns))
-        table.columns.push_back(name);
-    table.columns.emplace_back("Units");
+        columns.push_back(name);
+    columns.emplace_back("Units");
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         const std::string ap = "A.P. " + std::to_string(k) + " ";
-        table.columns.push_back(ap + "X" + unit(u.length));
-        table.columns.push_back(ap + "Rocks Passing");
+        columns.push_back(ap + "X" + unit(u.length));
+        columns.push_back(ap + "Rocks Passing");
         const std::pair<const char*, const char*> quantities[] = {
             {"Velocity", u.velocity}, {"Kinetic Energy", u.energy}, {"Bounce Height", u.length}};
         for (const auto& [name, text] : quantities) {
             for (int p : kPercentileColumns)
-                table.columns.push_back(ap + name + " " + std::to_string(p) + "%" + unit(text));
+                columns.push_back(ap + name + " " + std::to_string(p) + "%" + unit(text));
         }
-        table.columns.push_back(ap + "Max. Bounce Height" + unit(u.length));
-        table.columns.push_back(ap + "Max. Kinetic Energy" + unit(u.energy));
+        columns.push_back(ap + "Max. Bounce Height" + unit(u.length));
+        columns.push_back(ap + "Max. Kinetic Energy" + unit(u.energy));
     }
     for (double percent : kRunoutPercents)
-        table.columns.push_back("X With " + std::to_string(static_cast<int>(percent)) +
-                                "% of Rocks Stopped" + unit(u.length));
-    table.columns.emplace_back("Rocks Stopped on Slope");
-    table.columns.emplace_back("Rocks Left Slope");
-    table.columns.emplace_back("Results File");
-    table.columns.emplace_back("Report");
-    if (replicated)
-        table.columns = replicatedColumns(table.columns);
-    for (const StudySummaryRow& row : rows) {
-        std::vector<DataCell> cells = row.cells;
-        cells.resize(table.columns.size());
-        table.rows.push_back(std::move(cells));
-    }
-    return table;
+        columns.push_back("X With " + std::to_string(static_cast<int>(percent)) +
+                          "% of Rocks Stopped" + unit(u.length));
+    columns.emplace_back("Rocks Stopped on Slope");
+    columns.emplace_back("Rocks Left Slope");
+    columns.emplace_back("Results File");
+    columns.emplace_back("Report");
+    return replicated ? replicatedColumns(columns) : columns;
 }
 
 } // namespace vexa::runner

@@ -6,6 +6,7 @@
 #include "app/runner/runner_road.h"
 #include "app/runner/study_file.h"
 #include "io/data_tables.h"
+#include "model/unit_system.h"
 
 #include <optional>
 #include <string>
@@ -27,13 +28,21 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
 StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& variant,
                                     const std::string& message);
 
-// The table of summary.csv; the header's units are those of the variants that ran
-// when they share one unit system, otherwise "file units".
-// studyColumns: the study file's columns; its catchment, cell, tag and replicates
-// columns follow the seed, as each row gives them. replicated: each design value with
-// its band (study_replicates.h).
-DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows,
-                            const std::vector<std::string>& studyColumns, bool replicated);
+// The unit systems of the variants that ran, gathered as they complete: the header's
+// units are theirs when they share one, otherwise "file units".
+struct StudySummaryUnits
+{
+    std::optional<UnitSystem> common;
+    bool mixed = false;
+    void add(const StudySummaryRow& row);
+};
+
+// The header of summary.csv. studyColumns: the study file's columns; its catchment,
+// cell, tag and replicates columns follow the seed, as each row gives them. replicated:
+// each design value with its band (study_replicates.h).
+std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
+                                             const std::vector<std::string>& studyColumns,
+                                             bool replicated);
 std::vector<std::string> summaryStudyColumns(const std::vector<std::string>& studyColumns);
 
 // The runout shares the summary gives the X of.

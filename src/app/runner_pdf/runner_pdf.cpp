@@ -45,18 +45,28 @@ class QtPdfReportRun : public PdfReportRun
 
     sim::RunObserver& observer() override { return capture_; }
 
+    int pageCount(const ReportTexts& texts, const RunResults& results, int limit) override
+    {
+        return pdfReportPages(contentOf(texts, results), limit);
+    }
+
     FileOutcome write(const std::string& path, const ReportTexts& texts,
                       const RunResults& results) override
+    {
+        return writePdfReport(path, contentOf(texts, results));
+    }
+
+  private:
+    PdfReportContent contentOf(const ReportTexts& texts, const RunResults& results)
     {
         application_->ensure();
         PdfReportContent content;
         content.texts = texts;
         content.results = results;
         content.profile = capture_.printedInput();
-        return writePdfReport(path, content);
+        return content;
     }
 
-  private:
     PathCaptureObserver capture_;
     std::shared_ptr<ReportApplication> application_;
 };

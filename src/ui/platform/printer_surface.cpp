@@ -1,7 +1,9 @@
 // QPrinter-backed page sink.
 #include "ui/platform/printer_surface.h"
 
-#include <QFile>
+#include "io/safe_write.h"
+#include "ui/platform/path_names.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 
@@ -9,6 +11,17 @@ namespace vexa {
 
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
 {
+    if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty())
+        return;
+    file_ = printer_->outputFileName();
+    buffer_.setBuffer(&bytes_);
+    buffer_.open(QIODevice::WriteOnly);
+    pdf_ = std::make_unique<QPdfWriter>(&buffer_);
+    pdf_->setResolution(printer_->resolution());
+    pdf_->setPageLayout(printer_->pageLayout());
+    pdf_->setTitle(printer_->docName());
+    pdf_->setCreator(printer_->creator());
+    pdf_->setPdfVersion(printer_->pdfVersion());
 }
 
 QPrinterSurface::~QPrinterSurface()
@@ -18,11 +31,18 @@ QPrinterSurface::~QPrinterSurface()
         discard();
 }
 
+QPaintDevice& QPrinterSurface::device()
+{
+    if (pdf_)
+        return *pdf_;
+    return *printer_;
+}
+
 QPainter* QPrinterSurface::painter()
 {
     if (finished_ || failed_)
         return nullptr;
-    if (!painter_.isActive() && !painter_.begin(printer_.get())) {
+    if (!painter_.isActive() && !painter_.begin(&device())) {
         failed_ = true;
         return nullptr;
     }
@@ -33,7 +53,7 @@ bool QPrinterSurface::newPage()
 {
     if (!painter())
         return false;
-    if (!printer_->newPage())
+    if (!(pdf_ ? pdf_->newPage() : printer_->newPage()))
         return false;
     ++pages;
     currentX = 0;
@@ -50,7 +70,16 @@ bool QPrinterSurface::end()
     finished_ = true;
     if (!p)
         return false;
-    return painter_.end() && printer_->printerState() != QPrinter::Error;
+    if (!pdf_)
+        return painter_.end() && printer_->printerState() != QPrinter::Error;
+    if (!painter_.end() || bytes_.isEmpty()) {
+        saveFailure_ = {FileCondition::Other, 0};
+        return false;
+    }
+    buffer_.close();
+    saveFailure_ =
+        writeFileAtomically(pathBytes(file_), std::string_view(bytes_.constData(), bytes_.size()));
+    return saveFailure_.ok();
 }
 
 void QPrinterSurface::discard()
@@ -60,11 +89,12 @@ void QPrinterSurface::discard()
     finished_ = true;
     if (!painter_.isActive())
         return;
-    printer_->abort();
+    // Nothing of a document for a file has reached the disk: it is dropped with the
+    // memory it is in.
+    if (!pdf_)
+        printer_->abort();
     painter_.end();
-    // The PDF engine cannot take back what it wrote; remove the partial file instead.
-    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
-        QFile::remove(printer_->outputFileName());
+    bytes_.clear();
 }
 
 std::unique_ptr<QPrinter> makePdfPrinter(const QString& path)

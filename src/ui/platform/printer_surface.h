@@ -2,7 +2,12 @@
 // the whole document, new page, end and discard.
 #pragma once
 
+#include "io/file_errors.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <memory>
@@ -26,6 +31,9 @@ class PrinterSurface
 
     virtual bool isActive() const = 0;
     int pageCount() const { return pages; }
+    // Why a document for a file was not saved, after end() gave false: the save error
+    // to show. None for a printer's failure, which ends the job without a message.
+    virtual FileOutcome saveFailure() const { return {}; }
 
     // The shared print position, in device units from the top left of the page, so
     // that a second copy can continue below the last line of the first. newPage()
@@ -37,26 +45,35 @@ class PrinterSurface
     int pages = 1;
 };
 
-// A QPrinter-backed surface: any CUPS printer, or a PDF file.
+// A QPrinter-backed surface: any CUPS printer, or a PDF file. A PDF file is drawn in
+// memory with the printer's page and resolution and saved as every other file is (a
+// temporary file renamed over a regular file only), so that a FIFO, a device or a full
+// disk at its name never blocks, is never written into and never loses the old file.
 class QPrinterSurface : public PrinterSurface
 {
   public:
     explicit QPrinterSurface(std::unique_ptr<QPrinter> printer);
     ~QPrinterSurface() override;
 
-    QPrinter& printer() { return *printer_; }
-    QPaintDevice& device() override { return *printer_; }
+    QPaintDevice& device() override;
     QPainter* painter() override;
     bool newPage() override;
     bool end() override;
     void discard() override;
     bool isActive() const override { return !finished_; }
+    FileOutcome saveFailure() const override { return saveFailure_; }
 
   private:
     std::unique_ptr<QPrinter> printer_;
+    // For a PDF file: the document in memory and the file it is saved as.
+    QString file_;
+    QByteArray bytes_;
+    QBuffer buffer_;
+    std::unique_ptr<QPdfWriter> pdf_;
     QPainter painter_;
     bool finished_ = false;
     bool failed_ = false;
+    FileOutcome saveFailure_;
 };
 
 // A PDF printer on the given path (letter, portrait, 1200 dpi high resolution).

@@ -2,6 +2,7 @@
 #include "ui/printing/print_destination.h"
 
 #include "io/save_as.h"
+#include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ QString proposedPrintFile(const QString& inputPath, const QString& page, const Q
 
 std::optional<PrintSetup> askPrintSetup(Session& session, const QString& page)
 {
-    const QString input = QString::fromLatin1(session.project.currentPath.c_str());
+    const QString input = pathText(session.project.currentPath);
     for (;;) {
         auto setup = session.platform().printDialog(
             {proposedPrintFile(input, page, session.printFolder), nullptr});

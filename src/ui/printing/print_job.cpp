@@ -1,6 +1,7 @@
 // The print frame: dialog, progress window and copy loop in one document.
 #include "ui/printing/print_job.h"
 
+#include "io/save_as.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_destination.h"
 #include "ui/shell/session.h"
@@ -84,6 +85,15 @@ bool printJobRunning()
     return jobRunning;
 }
 
+bool endPrintDocument(Session& session, PrinterSurface& surface)
+{
+    if (surface.end())
+        return true;
+    // A print to a file that could not be saved says so, as every other save does.
+    reportWriteFailure(surface.saveFailure(), session.saveAsPlatform());
+    return false;
+}
+
 bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
               const QString& pageName)
 {
@@ -115,7 +125,7 @@ bool PrintJob(Session& session, const QString& progressText, const PageBody& bod
     if (progress.cancelRequested())
         ok = false;
     if (ok)
-        ok = surface.end();
+        ok = endPrintDocument(session, surface);
     else
         surface.discard();
     progress.clearCancel();

@@ -55,6 +55,10 @@ using PageBody = std::function<void(PrinterSurface&)>;
 bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
               const QString& pageName);
 
+// Sends the document out; a print to a file that could not be saved shows the save
+// error (a printer's failure shows nothing). True when the document went out.
+bool endPrintDocument(Session& session, PrinterSurface& surface);
+
 // True while a PrintJob builds its document. The job lets events through between copies,
 // so another print button can be pressed meanwhile; PrintJob then ends at once, silently.
 bool printJobRunning();

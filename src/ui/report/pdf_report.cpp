@@ -119,6 +119,15 @@ PdfReportContent withEveryChart(const PdfReportContent& content)
 
 } // namespace
 
+int pdfReportPages(const PdfReportContent& content, int limit)
+{
+    const PdfReportContent c = withEveryChart(content);
+    ReportPdfSurface counting(pathText(c.texts.currentPath), 0);
+    counting.setPageLimit(limit);
+    const int pages = drawReport(counting, reportPages(c));
+    return counting.passedPageLimit() ? limit + 1 : pages;
+}
+
 QByteArray pdfReportBytes(const PdfReportContent& content)
 {
     const PdfReportContent c = withEveryChart(content);

@@ -32,6 +32,11 @@ struct PdfReportContent
 // need a QApplication) and runs on its thread.
 QByteArray pdfReportBytes(const PdfReportContent& content);
 
+// The pages of the document, counted by drawing it once; a count past limit stops at
+// limit + 1, so that an absurdly long report is refused without being drawn (0: the
+// document could not be drawn).
+int pdfReportPages(const PdfReportContent& content, int limit);
+
 // Writes the document through a temporary file renamed over path when complete.
 FileOutcome writePdfReport(const std::string& path, const PdfReportContent& content);
 

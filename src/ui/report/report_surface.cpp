@@ -78,6 +78,10 @@ bool ReportPdfSurface::newPage()
 {
     if (!painter())
         return false;
+    if (pageLimit_ > 0 && pages >= pageLimit_) {
+        passedPageLimit_ = true;
+        return false;
+    }
     drawFooter();
     if (!writer_.newPage())
         return false;

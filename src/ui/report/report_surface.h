@@ -28,6 +28,9 @@ class ReportPdfSurface : public PrinterSurface
 
     // The finished document; empty until end() succeeded.
     const QByteArray& bytes() const { return bytes_; }
+    // No page past `pages` is begun: newPage() then fails, and passedPageLimit() says so.
+    void setPageLimit(int pages) { pageLimit_ = pages; }
+    bool passedPageLimit() const { return passedPageLimit_; }
 
   private:
     void drawFooter();
@@ -40,6 +43,8 @@ class ReportPdfSurface : public PrinterSurface
     QPainter painter_;
     bool finished_ = false;
     bool failed_ = false;
+    int pageLimit_ = 0; // 0: none
+    bool passedPageLimit_ = false;
 };
 
 // "Page 3 of 12".

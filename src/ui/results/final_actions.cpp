@@ -61,6 +61,14 @@ void ResultPages::savePdfReport()
         profile.filePath = pathText(inputPath);
         content.profile = profile;
     }
+    // A report of thousands of pages comes from a slope of absurd length: ask first.
+    if (pdfReportPages(content, kLongReportPages) > kLongReportPages &&
+        !session_.platform().ask("Warning",
+                                 QString("The report has more than %1 pages.\nDo you wish to "
+                                         "save it?")
+                                     .arg(kLongReportPages),
+                                 0, MessageIcon::Exclamation))
+        return;
     reportWriteFailure(writePdfReport(*answer.savePath, content), session_.saveAsPlatform());
 }
 

@@ -60,7 +60,7 @@ void ResultPages::printGraph(GraphId id)
         drawGraphPage(*painter, surface.device(), chart, title);
     }
     if (ok)
-        surface.end();
+        endPrintDocument(session_, surface);
     else
         surface.discard();
 
