@@ -281,9 +281,20 @@ def _study_file(study, folder, base):
     return os.path.abspath(os.fspath(study))
 
 
-def _read_summary(folder, status, err):
+def _summary_identity(folder):
+    try:
+        found = os.stat(os.path.join(folder, "summary.csv"))
+    except OSError:
+        return None
+    return found.st_dev, found.st_ino, found.st_mtime_ns
+
+
+def _read_summary(folder, status, err, before=None):
+    """The summary this study wrote; a study that wrote none (refused, interrupted, or
+    a folder holding another study's files) raises VexaError."""
     summary_path = os.path.join(folder, "summary.csv")
-    if not os.path.exists(summary_path):
+    now = _summary_identity(folder)
+    if now is None or now == before:
         raise VexaError(_text(err), status)
     with open(summary_path, "rb") as f:
         summary = _frame(f.read())
@@ -311,5 +322,6 @@ def study(study, out=None, base=None, **options):
         else:
             target = os.path.abspath(os.fspath(out))
         args = ["--study", path, "--out", target, "--quiet"] + _option_args(options)
+        before = _summary_identity(target)
         status, _, err = _vexa.run_program(args)
-        return _read_summary(target, status, err)
+        return _read_summary(target, status, err, before)

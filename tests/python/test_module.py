@@ -162,11 +162,21 @@ class StudyTest(TempFolderCase):
             self.assertEqual(status, 2, err)
             expected = pandas.read_csv(os.path.join(out, "summary.csv"), encoding="latin-1")
             for given in (frame, path):
-                with self.subTest(given=type(given).__name__, kept=kept):
-                    summary = vexa.study(given, out=self.path(f"py-{kept}") if kept else None)
+                name = type(given).__name__
+                with self.subTest(given=name, kept=kept):
+                    summary = vexa.study(given, out=self.path(f"py-{name}") if kept else None)
                     pandas.testing.assert_frame_equal(summary, expected)
                     self.assertEqual(summary.attrs["status"], 2)
                     self.assertIn("Total Number of Rocks", summary.attrs["messages"])
+
+    def test_a_folder_holding_another_study_is_refused_not_read(self):
+        frame = pandas.DataFrame({"input": [ROAD_CUT], "rocks": ["100"], "diameter": ["1"]})
+        out = self.path("kept")
+        vexa.study(frame, out=out)
+        with self.assertRaises(vexa.VexaError) as raised:
+            vexa.study(frame, out=out)
+        self.assertIn("--replace", raised.exception.text)
+        self.assertEqual(list(vexa.study(frame, out=out, replace=True)["Outcome"]), ["done"])
 
     def test_relative_inputs_of_a_frame_are_taken_from_base(self):
         frame = pandas.DataFrame({"input": [os.path.basename(ROAD_CUT)], "rocks": [200], "diameter": [2]})
