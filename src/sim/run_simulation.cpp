@@ -37,6 +37,8 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
 
         Recorder recorder(results, run.motion.constants, run.motion.body.mass,
                           run.motion.body.momentOfInertia);
+        const bool recordsRocks = observer.recordsRocks();
+        recorder.keepRockRecords(recordsRocks);
         RockMotion motion(run.motion, recorder, random, observer, drawsPath);
         motion.resetRunState();
 
@@ -60,10 +62,12 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
                 return summary;
             }
             observer.rockStarting(r, rocks);
-            recorder.startRock(r);
-            motion.simulate(r, run.startX[static_cast<size_t>(r)],
-                            run.startY[static_cast<size_t>(r)], run.startXVelocity,
-                            run.startYVelocity);
+            const double x0 = run.startX[static_cast<size_t>(r)];
+            const double y0 = run.startY[static_cast<size_t>(r)];
+            recorder.startRock(r, x0, y0);
+            motion.simulate(r, x0, y0, run.startXVelocity, run.startYVelocity);
+            if (recordsRocks)
+                observer.rockRecorded(recorder.rockRecord());
             observer.rockFinished();
         }
         summary.evaluations = motion.evaluations();
