@@ -8,6 +8,7 @@
 #include "model/unit_system.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct RunResults
     int stoppedIntervalCount = 0;
     double slopeBinScale = 0; // 60 / lastEndX
     double stopSpeed = 0;     // the run's stop speed, in the velocity unit
+    std::uint32_t randomStartState = 0; // the program's generator when the run began
 
     // Collected while the rocks move.
     std::array<AnalysisPointTally, kAnalysisPointCount + 1> tally{};

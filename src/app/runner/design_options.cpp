@@ -86,6 +86,7 @@ int readDesignChoices(const RunnerOptions& o, DesignChoices& choices, std::ostre
         if (*option)
             *field = **option;
     }
+    choices.seed = o.seed;
     choices.recordsRocks = o.rocksCsvPath || !o.csvFolder.empty() || !o.jsonPath.empty();
     return ExitDone;
 }

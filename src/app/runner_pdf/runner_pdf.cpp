@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 namespace vexa::runner {
 
 namespace {
@@ -53,12 +55,16 @@ class QtPdfReportRun : public PdfReportRun
         content.texts = texts;
         content.results = results;
         content.profile = capture_.printedInput();
+        content.front = front_;
         return writePdfReport(path, content);
     }
+
+    void setFront(const ReportFront& front) override { front_ = front; }
 
   private:
     PathCaptureObserver capture_;
     std::shared_ptr<ReportApplication> application_;
+    std::optional<ReportFront> front_;
 };
 
 class QtPdfReports : public PdfReports

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/report_front.h"
 #include "io/report_texts.h"
 #include "model/run_results.h"
 #include "ui/slopeview/slope_image_output.h"
@@ -23,6 +24,10 @@ struct PdfReportContent
     // The slope profile page with the run's paths; nothing leaves the page out (results
     // read from a file know no slope).
     std::optional<PrintedProfileInput> profile;
+    // The deliverable: a title page, the design summary and the assumptions before the
+    // printed pages, which follow as the appendix; every footer then gives the input
+    // file's name and the date instead of its path. Nothing: the printed pages alone.
+    std::optional<ReportFront> front;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts
