@@ -363,9 +363,9 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
                                  out, err, environment),
               runner::ExitDone)
         << err.str();
-    // Title page, design summary, assumptions, then the eleven printed pages.
+    // Title page, design summary, slope page, assumptions, then the eleven printed pages.
     const int pagesWritten = pdfPageCount(pdf);
-    EXPECT_EQ(pagesWritten, 14);
+    EXPECT_EQ(pagesWritten, 15);
     ASSERT_EQ(pagesWritten, pdfPageCount(fromRunner));
     for (int page = 1; page <= pagesWritten; ++page)
         EXPECT_EQ(pdfPageLines(pdf, page), pdfPageLines(fromRunner, page)) << "page " << page;
@@ -380,11 +380,11 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     last.cmdSavePdf->click();
     EXPECT_EQ(session.project.currentPath, pdf.toStdString());
     EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
-    const QStringList first = pdfPageLines(pdf, 4);
+    const QStringList first = pdfPageLines(pdf, 5);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
     // The footer names the input by its name alone.
     EXPECT_TRUE(first.last().startsWith(QFileInfo(slopeFile).fileName() + " "));
-    EXPECT_TRUE(first.last().endsWith(" Page 4 of " + QString::number(pagesWritten)));
+    EXPECT_TRUE(first.last().endsWith(" Page 5 of " + QString::number(pagesWritten)));
     EXPECT_TRUE(pdfPageLines(pdf, pagesWritten).contains(slopeFile + " Total Rocks Rolled: 200"));
 }

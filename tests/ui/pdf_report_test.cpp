@@ -374,8 +374,8 @@ TEST(PdfReport, BuiltRunnerWritesAStudysReports)
                                  dir.filePath("out").toStdString(), "--pdf", "--quiet"});
     ASSERT_TRUE(run.exited) << "signal " << run.termSignal << "\n" << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-01.pdf")), 14);
-    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 14);
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-01.pdf")), 15);
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 15);
 }
 
 TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
@@ -392,8 +392,13 @@ TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
         << err.str();
     EXPECT_NE(out.str().find("\nPDF report: " + pdf + "\n"), std::string::npos) << out.str();
     const QString written = QString::fromStdString(pdf);
-    EXPECT_EQ(pdfPageCount(written), 14);
-    EXPECT_TRUE(pdfPageLines(written, 4).first().startsWith("VEXA Input File - /"));
+    // Title page, design summary, the slope page of the paths, assumptions, then the
+    // eleven printed pages.
+    EXPECT_EQ(pdfPageCount(written), 15);
+    EXPECT_EQ(pdfPageLines(written, 3).first(), "Slope Profile and Rock Paths");
+    EXPECT_TRUE(pdfPageLines(written, 3).contains("Y (ft)"));
+    EXPECT_EQ(pdfPageLines(written, 4).first(), "Assumptions");
+    EXPECT_TRUE(pdfPageLines(written, 5).first().startsWith("VEXA Input File - /"));
     QFile inputFile(QString::fromStdString(input));
     ASSERT_TRUE(inputFile.open(QIODevice::ReadOnly));
     const QString sha = QString::fromLatin1(

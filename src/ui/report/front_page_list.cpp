@@ -2,6 +2,7 @@
 #include "ui/report/front_page_list.h"
 
 #include "ui/platform/path_names.h"
+#include "ui/report/report_slope_page.h"
 
 #include <QFileInfo>
 
@@ -9,7 +10,8 @@ namespace vexa {
 
 void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
                    const FrontPageFacts& facts, const ReportTexts& texts,
-                   const RunResults& results)
+                   const RunResults& results, const SlopeProject* project,
+                   std::shared_ptr<const PathDensity> density)
 {
     // The page functions outlive this call: they hold their own copies.
     // Each on a clean painter state, whatever the page before left.
@@ -29,6 +31,11 @@ void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
     pages.push_back([page, facts, &results](PrinterSurface& s) {
         page(s, [&](QPainter& p) { drawDesignSummaryPage(p, facts, results); });
     });
+    if (project && density) {
+        pages.push_back([page, project, density, &results](PrinterSurface& s) {
+            page(s, [&](QPainter& p) { drawReportSlopePage(p, *project, *density, results); });
+        });
+    }
     pages.push_back([page, &results](PrinterSurface& s) {
         page(s, [&](QPainter& p) { drawAssumptionsPage(p, results); });
     });

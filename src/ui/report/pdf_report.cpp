@@ -54,7 +54,8 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const QString path = pathText(c.texts.currentPath);
     std::vector<ReportPage> pages;
     if (c.front)
-        addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r);
+        addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r,
+                      c.profile ? c.profile->project : nullptr, c.density);
     const InputFileTexts input = inputFileTexts(c.texts);
     pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
     const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);

@@ -6,11 +6,13 @@
 #include "io/report_front.h"
 #include "io/report_texts.h"
 #include "model/run_results.h"
+#include "ui/report/path_density.h"
 #include "ui/slopeview/slope_image_output.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,8 @@ struct PdfReportContent
     // printed pages, which follow as the appendix; every footer then gives the input
     // file's name and the date instead of its path. Nothing: the printed pages alone.
     std::optional<ReportFront> front;
+    // The run's path density: the deliverable's own slope page, when there is one.
+    std::shared_ptr<const PathDensity> density;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts

@@ -81,8 +81,10 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
-    if (titleBlock)
+    if (titleBlock) {
         content.front = desktopReportFront(*titleBlock, content.texts, content.results);
+        content.density = session_.pathDensity;
+    }
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {
