@@ -83,7 +83,7 @@ void pointBlock(ReportPageWriter& w, const RunResults& r, int k)
         row << fixed(q.values.maximum);
         rows.push_back(row);
     }
-    w.table(header, rows, {0.19, 0.09, 0.09, 0.09, 0.09, 0.115, 0.115, 0.115, 0.105});
+    w.table(header, rows, {0.175, 0.095, 0.095, 0.095, 0.095, 0.11, 0.11, 0.11, 0.1});
 }
 
 } // namespace
