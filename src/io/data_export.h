@@ -36,7 +36,7 @@ DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<Da
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
                                     const std::vector<DataTable>& tables);
 
-// The same document with what the run was made of as fields ("program", "seed",
+// The same document with what the run was made of as fields ("program", "seed", "generator",
 // "unitSystem", "settings", "rockProperties", "runoutDistances") and, when rocks is
 // given, the "rocks" table of every released rock, read from the scratch as it is written.
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,

@@ -6,7 +6,9 @@
 #include "io/json_text.h"
 #include "model/program_version.h"
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,14 @@ std::string jsonRunFields(const RunResults& results, const RunDescription& run)
            object({{"name", jsonString(kProgramName)}, {"version", jsonString(programVersion())}}) +
            ",\n";
     out += " \"seed\": " + std::to_string(run.seed) + ",\n";
+    const auto streamNumber = [&](std::uint64_t n) {
+        return run.streams ? std::to_string(n) : std::string("null");
+    };
+    out += " \"generator\": " +
+           object({{"name", jsonString(run.streams ? "xoshiro256**" : "program")},
+                   {"variant", streamNumber(run.variant)},
+                   {"replicate", streamNumber(run.replicate)}}) +
+           ",\n";
     out += " \"unitSystem\": " + jsonString(metric ? "Metric" : "U.S.") + ",\n";
     out += " \"settings\": " +
            object({{"rocks", std::to_string(s.numberOfRocks)},

@@ -18,9 +18,16 @@ namespace vexa::runner {
 
 namespace {
 
-RunDescription runDescription(const RunnerRun& run)
+RunDescription runDescription(const RunnerOptions& options, const RunnerRun& run)
 {
-    return {run.design.seed, run.settings, run.design.retention};
+    RunDescription description{run.design.seed, run.settings, run.design.retention};
+    if (options.generator == RandomGenerator::Xoshiro) {
+        description.seed = options.stream.studySeed;
+        description.streams = true;
+        description.variant = options.stream.variant;
+        description.replicate = options.stream.replicate;
+    }
+    return description;
 }
 
 DataExportOutcome writeRocksCsvInto(const std::string& folder, const RunResults& results,
@@ -83,7 +90,7 @@ int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const Slope
         }
         if (!options.jsonPath.empty()) {
             const DataExportOutcome json = writeJsonDocument(
-                options.jsonPath, results, tables, runDescription(run), run.rocks.get());
+                options.jsonPath, results, tables, runDescription(options, run), run.rocks.get());
             if (!json.outcome.ok())
                 return failed(json.outcome, json.path);
             written.push_back(options.jsonPath);
@@ -96,7 +103,7 @@ int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const Slope
         written.push_back(*options.rocksCsvPath);
     }
     if (pdf && !options.pdfPath.empty()) {
-        pdf->setFront({run.design.titleBlock, runDescription(run)});
+        pdf->setFront({run.design.titleBlock, runDescription(options, run)});
         const FileOutcome outcome =
             pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
         if (!outcome.ok())

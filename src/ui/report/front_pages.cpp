@@ -26,6 +26,17 @@ QString orDash(const std::string& text)
     return text.empty() ? QStringLiteral("-") : QString::fromLatin1(text.c_str());
 }
 
+// The generator and its seed, enough to repeat the run.
+QString generatorText(const RunDescription& run)
+{
+    const QString seed = QString::number(static_cast<qulonglong>(run.seed));
+    if (!run.streams)
+        return QStringLiteral("the program's generator, seed %1").arg(seed);
+    return QStringLiteral("xoshiro256** streams, seed %1, variant %2, replicate %3")
+        .arg(seed, QString::number(static_cast<qulonglong>(run.variant)),
+             QString::number(static_cast<qulonglong>(run.replicate)));
+}
+
 } // namespace
 
 FrontPageFacts frontPageFacts(const ReportFront& front, const ReportTexts& texts)
@@ -77,7 +88,7 @@ void drawTitlePage(QPainter& painter, const FrontPageFacts& facts, const ReportT
                                                   ? QStringLiteral("Metric")
                                                   : QStringLiteral("U.S.")},
               {QStringLiteral("Random generator"),
-               QStringLiteral("the program's generator, seed %1").arg(facts.front.run.seed)}});
+               generatorText(facts.front.run)}});
 
     w.subheading(QStringLiteral("Run settings"));
     std::vector<std::pair<QString, QString>> rows = {
