@@ -26,11 +26,16 @@ DataCell DataCell::number(int x)
     return {Kind::Number, std::to_string(x)};
 }
 
+std::string columnWithUnit(const std::string& name, const char* unit)
+{
+    return name + " (" + unit + ")";
+}
+
 namespace {
 
 std::string withUnit(const std::string& name, const char* unit)
 {
-    return name + " (" + unit + ")";
+    return columnWithUnit(name, unit);
 }
 
 bool pointShown(const RunResults& r, int k)

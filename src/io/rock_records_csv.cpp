@@ -10,11 +10,6 @@ namespace vexa {
 
 namespace {
 
-std::string withUnit(const std::string& name, const char* unit)
-{
-    return name + " (" + unit + ")";
-}
-
 bool pointOfRun(const RunResults& results, int k)
 {
     return results.analysisPointDefined[static_cast<size_t>(k)];
@@ -26,21 +21,21 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
 {
     const UnitTexts& u = unitTexts(results.units);
     std::vector<std::string> columns = {"Rock",
-                                        withUnit("Release X", u.length),
-                                        withUnit("Release Y", u.length),
+                                        columnWithUnit("Release X", u.length),
+                                        columnWithUnit("Release Y", u.length),
                                         "End",
-                                        withUnit("Stop X", u.length),
-                                        withUnit("First Impact X", u.length),
-                                        withUnit("Highest Bounce Height", u.length),
-                                        withUnit("Highest Kinetic Energy", u.energy)};
+                                        columnWithUnit("Stop X", u.length),
+                                        columnWithUnit("First Impact X", u.length),
+                                        columnWithUnit("Highest Bounce Height", u.length),
+                                        columnWithUnit("Highest Kinetic Energy", u.energy)};
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))
             continue;
         const std::string ap = "AP " + std::to_string(k) + " ";
         columns.push_back(ap + "Passed");
-        columns.push_back(withUnit(ap + "Velocity", u.velocity));
-        columns.push_back(withUnit(ap + "Bounce Height", u.length));
-        columns.push_back(withUnit(ap + "Kinetic Energy", u.energy));
+        columns.push_back(columnWithUnit(ap + "Velocity", u.velocity));
+        columns.push_back(columnWithUnit(ap + "Bounce Height", u.length));
+        columns.push_back(columnWithUnit(ap + "Kinetic Energy", u.energy));
     }
     return columns;
 }

@@ -125,7 +125,6 @@ void RockMotion::follow(double x0, double y0, double vx, double vy)
     double rockMaxEnergy = 0;
     bool impacted = false;
     double firstImpactX = 0;
-    const double stopSpeed = setup_.stopSpeed;
     const auto finish = [&] {
         evaluations_ += count;
         if constexpr (kKeepsRecord)
@@ -237,7 +236,9 @@ endOfCellStep : {
     }
 }
 stopTestStep:
-    if (lvx < 0 || impactSpeed_ < stopSpeed) {
+    // Read here, not held for the whole rock: a register kept through the flight loops
+    // costs the plain run more than this load at each stop test.
+    if (lvx < 0 || impactSpeed_ < setup_.stopSpeed) {
         recorder_.recordStopped(lx0);
         finish();
         return;

@@ -12,7 +12,7 @@
 #include "io/safe_write.h"
 #include "io/title_block_file.h"
 
-#include "input_file_temp_dir.h"
+#include "runner_output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,38 +28,7 @@ namespace fs = std::filesystem;
 
 const std::string kRoadCut = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
 
-class OwnValuesTest : public ::testing::Test
-{
-  protected:
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runner::runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes(const std::string& name) const
-    {
-        std::string b;
-        EXPECT_TRUE(readWholeFile(path(name), b).ok()) << name;
-        return b;
-    }
-    std::vector<std::vector<std::string>> csv(const std::string& name) const
-    {
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes(name), records, line, column)) << name;
-        std::vector<std::vector<std::string>> rows;
-        for (CsvRecord& r : records)
-            rows.push_back(std::move(r.fields));
-        return rows;
-    }
-
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
+using OwnValuesTest = vexa::testing::RunnerOutputTest;
 
 // numpy's default rule on small samples, worked by hand.
 TEST(OwnPercentiles, InterpolateLinearlyBetweenOrderStatistics)

@@ -68,28 +68,28 @@ void PathDensity::add(double x, double y)
 }
 
 PathDensityObserver::PathDensityObserver(const SlopeProject& project, sim::RunObserver& next)
-    : project_(project), next_(next)
+    : ForwardingObserver(next), project_(project)
 {
 }
 
 void PathDensityObserver::runStarting(const std::string& caption, int firstCell, int lastCell)
 {
     density_ = std::make_shared<PathDensity>(project_);
-    next_.runStarting(caption, firstCell, lastCell);
-    nextDraws_ = next_.drawsPath();
+    ForwardingObserver::runStarting(caption, firstCell, lastCell);
+    nextDraws_ = next().drawsPath();
 }
 
 void PathDensityObserver::rockStarting(int rock, int numberOfRocks)
 {
     density_->startRock();
-    next_.rockStarting(rock, numberOfRocks);
+    ForwardingObserver::rockStarting(rock, numberOfRocks);
 }
 
 void PathDensityObserver::pathPoint(double x, double y)
 {
     density_->add(x, y);
     if (nextDraws_)
-        next_.pathPoint(x, y);
+        ForwardingObserver::pathPoint(x, y);
 }
 
 } // namespace vexa

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/slope_project.h"
-#include "sim/run_observer.h"
+#include "sim/forwarding_observer.h"
 
 #include <QRectF>
 
@@ -48,7 +48,7 @@ class PathDensity
     double lastRow_ = 0;
 };
 
-class PathDensityObserver : public sim::RunObserver
+class PathDensityObserver : public sim::ForwardingObserver
 {
   public:
     PathDensityObserver(const SlopeProject& project, sim::RunObserver& next);
@@ -57,21 +57,12 @@ class PathDensityObserver : public sim::RunObserver
     bool drawsPath() const override { return true; }
     void rockStarting(int rock, int numberOfRocks) override;
     void pathPoint(double x, double y) override;
-    void rockFinished() override { next_.rockFinished(); }
-    void processPendingEvents() override { next_.processPendingEvents(); }
-    bool fileClosed() override { return next_.fileClosed(); }
-    bool endRequested() override { return next_.endRequested(); }
-    bool confirmEnd() override { return next_.confirmEnd(); }
-    void runComplete(const RunResults& results) override { next_.runComplete(results); }
-    bool recordsRocks() const override { return next_.recordsRocks(); }
-    void rockRecorded(const RockRecord& record) override { next_.rockRecorded(record); }
 
     // The run's density, once it has started.
     std::shared_ptr<const PathDensity> density() const { return density_; }
 
   private:
     const SlopeProject& project_;
-    sim::RunObserver& next_;
     bool nextDraws_ = false;
     std::shared_ptr<PathDensity> density_;
 };

@@ -98,15 +98,12 @@ void ScriptedPlatform::answerPrintToProposedFile(int copies)
 }
 void ScriptedPlatform::answerTitleBlock(const vexa::TitleBlock& block)
 {
-    Answer a{CallKind::TitleBlock};
-    a.titleBlock = block;
-    answers_.push_back(a);
+    answers_.push_back({CallKind::TitleBlock, false, MessageButton::Ok, {}, 1, false, false});
+    titleBlocks_.push_back(block);
 }
 void ScriptedPlatform::cancelTitleBlock()
 {
-    Answer a{CallKind::TitleBlock};
-    a.cancel = true;
-    answers_.push_back(a);
+    answers_.push_back({CallKind::TitleBlock, true, MessageButton::Cancel, {}, 1, false, false});
 }
 void ScriptedPlatform::cancelPrint()
 {
@@ -191,9 +188,11 @@ ScriptedPlatform::showTitleBlockDialog(const TitleBlockRequest& request)
     call.proposedTitleBlock = request.proposed;
     call.asker = request.asker;
     const Answer* a = take(CallKind::TitleBlock, call);
-    if (!a || a->cancel)
+    if (!a || a->cancel || titleBlocks_.empty())
         return std::nullopt;
-    return a->titleBlock;
+    const vexa::TitleBlock block = titleBlocks_.front();
+    titleBlocks_.pop_front();
+    return block;
 }
 
 std::optional<PrintSetup> ScriptedPlatform::showPrintDialog(const PrintRequest& request)

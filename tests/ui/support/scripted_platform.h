@@ -119,12 +119,13 @@ class ScriptedPlatform : public Platform
         int copies = 1;
         bool proposedFile = false;
         bool toFile = false;
-        vexa::TitleBlock titleBlock;
     };
     const Answer* take(CallKind kind, const PlatformCall& call);
 
     std::deque<Answer> answers_;
     Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1, false, false};
+    // The fields of the title block answers queued, in order.
+    std::deque<vexa::TitleBlock> titleBlocks_;
     std::vector<PlatformCall> calls_;
     std::vector<std::function<void(const PlatformCall&)>> steps_;
     QString clipboard_;
