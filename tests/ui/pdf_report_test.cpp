@@ -148,8 +148,9 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     QTemporaryDir dir;
     const QString printed = writeReport(dir, "printed.pdf", run.content());
     PdfReportContent content = run.content();
-    content.front = ReportFront{{"Route 12 widening", "Sta. 112+40", "County", "A. Moss", "B. Lane"},
-                                {327680, runSettingsFrom(run.texts), {1, 150.0}}};
+    content.front =
+        ReportFront{{"Route 12 widening", "Sta. 112+40", "County", "A. Moss", "B. Lane"},
+                    {327680, runSettingsFrom(run.texts), {1, 150.0}}};
     const QString deliverable = writeReport(dir, "deliverable.pdf", content);
     const int appendix = pdfPageCount(printed);
     const int pages = pdfPageCount(deliverable);
@@ -158,9 +159,9 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     const QStringList title = pdfPageLines(deliverable, 1);
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(title.first(), "Rock-Fall Simulation Report");
-    for (const char* line : {"Project Route 12 widening", "Checker B. Lane",
-                             "Input file road_cut_catch_ditch.dat", "Stop speed 3 ft/sec",
-                             "Reference X 150 ft", "Rocks released 100"})
+    for (const char* line :
+         {"Project Route 12 widening", "Checker B. Lane", "Input file road_cut_catch_ditch.dat",
+          "Stop speed 3 ft/sec", "Reference X 150 ft", "Rocks released 100"})
         EXPECT_TRUE(title.contains(line)) << line << "\n" << title.join("\n").toStdString();
     // The run's path names no file on this machine.
     EXPECT_TRUE(title.contains("SHA-256 (file not readable)"));
