@@ -233,6 +233,22 @@ TEST_F(OwnValuesTest, BadDesignOptionsAreRefusedNamingTheOption)
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
         EXPECT_FALSE(fs::exists(path("r.vxa"))) << c.message;
     }
+    // The records may not replace the input or another output.
+    fs::copy_file(kRoadCut, path("road.dat"));
+    const std::string input = bytes("road.dat");
+    for (const std::vector<std::string>& clash :
+         {std::vector<std::string>{"--rocks-csv", path("road.dat")},
+          {"--rocks-csv", path("r.vxa"), "--results", path("r.vxa")}}) {
+        std::vector<std::string> args = {path("road.dat"), "--diameter", "1"};
+        args.insert(args.end(), clash.begin(), clash.end());
+        EXPECT_EQ(run(args), runner::ExitRefused);
+        EXPECT_NE(err_.str().find("--rocks-csv names the input file or another output"),
+                  std::string::npos)
+            << err_.str();
+    }
+    EXPECT_EQ(bytes("road.dat"), input);
+    EXPECT_FALSE(fs::exists(path("r.vxa")));
+
     std::ofstream(path("block.txt")) << "project: cut\nsponsor: x\n";
     EXPECT_EQ(run({kRoadCut, "--diameter", "1", "--title-block", path("block.txt")}),
               runner::ExitRefused);

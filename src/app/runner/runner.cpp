@@ -190,6 +190,13 @@ const char* outputClash(const RunnerOptions& o)
         return "--pdf and --report name the same file";
     if (sameFile(o.pdfPath, o.jsonPath))
         return "--pdf and --json name the same file";
+    if (o.rocksCsvPath) {
+        for (const std::string* other :
+             {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath}) {
+            if (sameFile(*o.rocksCsvPath, *other))
+                return "--rocks-csv names the input file or another output; choose another name";
+        }
+    }
     return nullptr;
 }
 
