@@ -34,15 +34,15 @@ void pointBlock(ReportPageWriter& w, const RunResults& r, int k)
     const UnitTexts& u = unitTexts(r.units);
     const std::optional<analysis::OwnPointStatistics> own = analysis::ownPointStatistics(r, k);
     const int passing = own ? own->passing : 0;
-    QString line = QStringLiteral("Analysis point %1 (X = %2 %3): %4 of %5 rocks passing, %6 % "
-                                  "retained before it")
-                       .arg(k)
-                       .arg(QString::fromStdString(NumberText(r.analysisPointX[static_cast<size_t>(k)])),
-                            QString::fromLatin1(u.length))
-                       .arg(passing)
-                       .arg(r.numberOfRocks)
-                       .arg(QString::number(100 * analysis::retainedShare(passing, r.numberOfRocks),
-                                            'f', 1));
+    QString line =
+        QStringLiteral("Analysis point %1 (X = %2 %3): %4 of %5 rocks passing, %6 % "
+                       "retained before it")
+            .arg(k)
+            .arg(QString::fromStdString(NumberText(r.analysisPointX[static_cast<size_t>(k)])),
+                 QString::fromLatin1(u.length))
+            .arg(passing)
+            .arg(r.numberOfRocks)
+            .arg(QString::number(100 * analysis::retainedShare(passing, r.numberOfRocks), 'f', 1));
     w.subheading(line);
     if (!own) {
         w.paragraph(QStringLiteral("No rock passed this point."));
@@ -64,20 +64,22 @@ void pointBlock(ReportPageWriter& w, const RunResults& r, int k)
         const char* unit;
         const analysis::OwnValues& values;
         analysis::Quantity quantity;
-    } quantities[] = {
-        {"Bounce height", u.length, own->bounce, analysis::Quantity::Bounce},
-        {"Velocity", u.velocity, own->velocity, analysis::Quantity::Velocity},
-        {"Kinetic energy", u.energy, own->energy, analysis::Quantity::Energy}};
+    } quantities[] = {{"Bounce height", u.length, own->bounce, analysis::Quantity::Bounce},
+                      {"Velocity", u.velocity, own->velocity, analysis::Quantity::Velocity},
+                      {"Kinetic energy", u.energy, own->energy, analysis::Quantity::Energy}};
     std::vector<QStringList> rows;
     for (const auto& q : quantities) {
-        QStringList row = {QStringLiteral("%1 (%2)").arg(QLatin1String(q.name), QLatin1String(q.unit))};
+        QStringList row = {
+            QStringLiteral("%1 (%2)").arg(QLatin1String(q.name), QLatin1String(q.unit))};
         for (int p : percents) {
-            const auto at = std::find(analysis::kOwnPercentiles.begin(),
-                                      analysis::kOwnPercentiles.end(), p);
-            row << fixed(q.values.percentile[static_cast<size_t>(at - analysis::kOwnPercentiles.begin())]);
+            const auto at =
+                std::find(analysis::kOwnPercentiles.begin(), analysis::kOwnPercentiles.end(), p);
+            row << fixed(
+                q.values.percentile[static_cast<size_t>(at - analysis::kOwnPercentiles.begin())]);
         }
         for (int p : fittedPercents) {
-            const std::optional<double> f = fitted(r.statistics[static_cast<size_t>(k)], q.quantity, p);
+            const std::optional<double> f =
+                fitted(r.statistics[static_cast<size_t>(k)], q.quantity, p);
             row << (f ? fixed(*f) : QStringLiteral("-"));
         }
         row << fixed(q.values.maximum);

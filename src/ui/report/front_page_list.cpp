@@ -9,9 +9,8 @@
 namespace vexa {
 
 void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
-                   const FrontPageFacts& facts, const ReportTexts& texts,
-                   const RunResults& results, const SlopeProject* project,
-                   std::shared_ptr<const PathDensity> density)
+                   const FrontPageFacts& facts, const ReportTexts& texts, const RunResults& results,
+                   const SlopeProject* project, std::shared_ptr<const PathDensity> density)
 {
     // The page functions outlive this call: they hold their own copies.
     // Each on a clean painter state, whatever the page before left.

@@ -78,17 +78,15 @@ void drawTitlePage(QPainter& painter, const FrontPageFacts& facts, const ReportT
               {QStringLiteral("Date"), facts.date}},
              12);
     w.subheading(QStringLiteral("Program and input"));
-    w.fields({{QStringLiteral("Program"),
-               QStringLiteral("%1 %2").arg(kProgramName, programVersion())},
-              {QStringLiteral("Input file"), facts.inputName},
-              {QStringLiteral("SHA-256"),
-               facts.inputSha256.isEmpty() ? QStringLiteral("(file not readable)")
-                                           : facts.inputSha256},
-              {QStringLiteral("Unit system"), results.units == UnitSystem::Metric
-                                                  ? QStringLiteral("Metric")
-                                                  : QStringLiteral("U.S.")},
-              {QStringLiteral("Random generator"),
-               generatorText(facts.front.run)}});
+    w.fields(
+        {{QStringLiteral("Program"), QStringLiteral("%1 %2").arg(kProgramName, programVersion())},
+         {QStringLiteral("Input file"), facts.inputName},
+         {QStringLiteral("SHA-256"),
+          facts.inputSha256.isEmpty() ? QStringLiteral("(file not readable)") : facts.inputSha256},
+         {QStringLiteral("Unit system"),
+          results.units == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("U.S.")},
+         {QStringLiteral("Random generator"),
+          QStringLiteral("the program's generator, seed %1").arg(facts.front.run.seed)}});
 
     w.subheading(QStringLiteral("Run settings"));
     std::vector<std::pair<QString, QString>> rows = {
@@ -103,19 +101,22 @@ void drawTitlePage(QPainter& painter, const FrontPageFacts& facts, const ReportT
                     number(s.rockDensity) + ' ' + QString::fromLatin1(u.density)});
     rows.push_back({QStringLiteral("Rock mass"),
                     number(results.displayMass) + ' ' + QString::fromLatin1(u.mass)});
-    rows.push_back({QStringLiteral("Starting velocity, X"), number(s.startXVelocity) + ' ' + velocity});
-    rows.push_back({QStringLiteral("Starting velocity, Y"), number(s.startYVelocity) + ' ' + velocity});
-    rows.push_back({QStringLiteral("Starting zone, Y"),
-                    QString::fromLatin1(texts.specifications.initialYBase.c_str()) + QStringLiteral(" to ") +
-                        QString::fromLatin1(texts.specifications.initialYTop.c_str()) + ' ' + length});
+    rows.push_back(
+        {QStringLiteral("Starting velocity, X"), number(s.startXVelocity) + ' ' + velocity});
+    rows.push_back(
+        {QStringLiteral("Starting velocity, Y"), number(s.startYVelocity) + ' ' + velocity});
+    rows.push_back(
+        {QStringLiteral("Starting zone, Y"),
+         QString::fromLatin1(texts.specifications.initialYBase.c_str()) + QStringLiteral(" to ") +
+             QString::fromLatin1(texts.specifications.initialYTop.c_str()) + ' ' + length});
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (results.analysisPointDefined[static_cast<size_t>(k)])
             rows.push_back({QStringLiteral("Analysis point %1, X").arg(k),
                             number(results.analysisPointX[static_cast<size_t>(k)]) + ' ' + length});
     }
     rows.push_back({QStringLiteral("Cells drawn"), QStringLiteral("%1 to %2")
-                                                      .arg(number(s.startingCellNumber))
-                                                      .arg(number(s.endingCellNumber))});
+                                                       .arg(number(s.startingCellNumber))
+                                                       .arg(number(s.endingCellNumber))});
     rows.push_back({QStringLiteral("Stop speed"), number(results.stopSpeed) + ' ' + velocity});
     rows.push_back({QStringLiteral("Retention curve step"),
                     number(facts.front.run.retention.step) + ' ' + length});

@@ -51,7 +51,9 @@ void drawRetentionChart(QPainter& painter, const QRectF& frame,
     const QRectF plot(frame.left() + 4.5 * m.height(), frame.top() + 3.2 * m.height(),
                       frame.width() - 5.5 * m.height(), frame.height() - 6.5 * m.height());
     const double xEnd = curve.points.back().x;
-    const auto px = [&](double x) { return plot.left() + plot.width() * (xEnd > 0 ? x / xEnd : 0); };
+    const auto px = [&](double x) {
+        return plot.left() + plot.width() * (xEnd > 0 ? x / xEnd : 0);
+    };
     const auto py = [&](double share) { return plot.bottom() - plot.height() * share; };
 
     const QPen axis(Qt::black, std::max(1.0, 0.7 * point));
