@@ -53,10 +53,9 @@ void BM_CatchmentStudy1000Variants(benchmark::State& state)
             break;
         }
     }
-    state.counters["per_variant"] =
-        benchmark::Counter(static_cast<double>(kVariants),
-                           benchmark::Counter::kIsIterationInvariantRate |
-                               benchmark::Counter::kInvert);
+    state.counters["per_variant"] = benchmark::Counter(
+        static_cast<double>(kVariants),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace vexa {
 

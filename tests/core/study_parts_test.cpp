@@ -138,14 +138,32 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// The README's example: a floor rising towards the road at 4H:1V stops rocks sooner than
+// a flat one, so it needs the narrower ditch.
+TEST_F(StudyPartsTest, TheCatchmentExampleNeedsANarrowerDitchWithARisingFloor)
+{
+    ASSERT_EQ(run({"--study", VEXA_EXAMPLES_DIR "/studies/catchment_design.csv", "--out",
+                   path("out"), "--replicates", "4", "--summary-only", "--quiet"}),
+              0)
+        << err_.str();
+    const std::vector<CsvRecord> design = csv("out/design.csv");
+    ASSERT_EQ(design.size(), 15u); // two floors of seven widths
+    const size_t width95 = columnOf(design[0].fields, "Width for 95% Retained");
+    const double flat = std::stod(design[1].fields[width95]);
+    const double rising = std::stod(design[8].fields[width95]);
+    EXPECT_GT(flat, 15);
+    EXPECT_LT(flat, 40);
+    EXPECT_LT(rising, flat);
+}
+
 // With one replicate the program's generator runs, and each variant's files are those of
 // the single run of the input file written beside them.
 TEST_F(StudyPartsTest, EachShapedVariantGivesTheFilesOfTheSingleRunOfItsWrittenSlope)
 {
     write("ditch.csv", ditchStudy(60, "cell3-roughness"));
-    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1",
-                   "--quiet"}),
-              0)
+    ASSERT_EQ(
+        run({"--study", path("ditch.csv"), "--out", path("out"), "--replicates", "1", "--quiet"}),
+        0)
         << err_.str();
     for (const char* variant : {"variant-01", "variant-08"}) {
         SCOPED_TRACE(variant);
@@ -243,8 +261,7 @@ TEST_F(StudyPartsTest, ThreeShardsMergeIntoTheSummaryOfTheWholeStudy)
             << err_.str();
     }
     EXPECT_FALSE(fs::exists(dir_ / "parts/summary.csv"));
-    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0)
-        << err_.str();
+    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
     EXPECT_EQ(bytes("merged/summary.csv"), bytes("whole/summary.csv"));
     EXPECT_EQ(bytes("merged/design.csv"), bytes("whole/design.csv"));
 }
@@ -263,6 +280,9 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     ASSERT_EQ(run({"--study", path("other.csv"), "--out", path("c"), "--shard", "2/2",
                    "--summary-only", "--quiet"}),
               0);
+    ASSERT_EQ(run({"--study", path("ditch.csv"), "--out", path("d"), "--shard", "2/2",
+                   "--replicates", "2", "--summary-only", "--quiet"}),
+              0);
     fs::create_directories(dir_ / "torn");
     const std::string part = bytes("a/summary-2-of-2.csv");
     write("torn/summary-2-of-2.csv", part.substr(0, part.size() - 10));
@@ -274,7 +294,8 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     } cases[] = {
         {{"b"}, "variant 2 of 8 is missing"},
         {{"a", "b"}, " is there twice: in "},
-        {{"b", "c"}, "is a part of another study file or program version"},
+        {{"b", "c"}, "is a part of another study file (SHA-256 "},
+        {{"b", "d"}, "is a part run with other --replicates (2 against 0; 0: not given)"},
         {{"b", "torn"}, "its last row was cut short"},
     };
     for (const auto& c : cases) {
@@ -296,7 +317,10 @@ TEST_F(StudyPartsTest, TheMergeRefusesAMissingOrDuplicatedRowOrAnotherStudy)
     EXPECT_EQ(run({"--study", path("ditch.csv"), "--out", path("b"), "--shard", "1/3", "--resume",
                    "--quiet"}),
               2);
-    EXPECT_NE(err_.str().find("is a part of another study file, shard"), std::string::npos);
+    EXPECT_NE(err_.str().find("summary-1-of-3.csv: is a part of shard 1 of 2; run without "
+                              "--resume to start it again"),
+              std::string::npos)
+        << err_.str();
 }
 
 // The built program killed in the middle of a shard, then resumed: the summary is that
@@ -307,14 +331,14 @@ TEST_F(StudyPartsTest, AResumedShardAfterAKillFinishesWithTheUnbrokenSummary)
     for (int k = 0; k < 40; ++k)
         study += "road.dat,2,3000," + std::to_string(100 + k) + "\n";
     write("long.csv", study);
-    ASSERT_EQ(run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only",
-                   "--quiet"}),
-              0);
+    ASSERT_EQ(
+        run({"--study", path("long.csv"), "--out", path("unbroken"), "--summary-only", "--quiet"}),
+        0);
 
     const std::string program = vexa::testing::builtProgram("vexa-run");
-    std::vector<std::string> args = {program,          "--study", path("long.csv"), "--out",
-                                     path("killed"),   "--jobs",  "1",            "--summary-only",
-                                     "--quiet"};
+    std::vector<std::string> args = {program, "--study",        path("long.csv"),
+                                     "--out", path("killed"),   "--jobs",
+                                     "1",     "--summary-only", "--quiet"};
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

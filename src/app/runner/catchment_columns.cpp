@@ -17,9 +17,9 @@ namespace vexa::runner {
 
 namespace {
 
-constexpr const char* kCatchmentColumns[] = {
-    "toe-cell",         "ditch-width",  "ditch-slope", "ditch-roughness",
-    "ditch-tangential", "ditch-normal", "road-width",  "point-at-shoulder"};
+constexpr const char* kCatchmentColumns[] = {"toe-cell",        "ditch-width",      "ditch-slope",
+                                             "ditch-roughness", "ditch-tangential", "ditch-normal",
+                                             "road-width",      "point-at-shoulder"};
 
 // cellK-roughness, cellK-tangential, cellK-normal.
 struct CellCoefficientColumn
@@ -86,7 +86,8 @@ class ShapeRow
     std::string text(const std::string& name) const
     {
         const int column = plan_.columnOf(name);
-        return column > 0 ? trimmed(variant_.cells[static_cast<size_t>(column - 1)]) : std::string();
+        return column > 0 ? trimmed(variant_.cells[static_cast<size_t>(column - 1)])
+                          : std::string();
     }
     bool given(const std::string& name) const { return !text(name).empty(); }
 
@@ -111,8 +112,7 @@ class ShapeRow
         if (refusal.status != ExitDone)
             return; // the first refusal is the one reported
         refusal.status = ExitRefused;
-        refusal.message =
-            studyPlace(variant_.line, plan_.columnOf(name), name) + ": " + why;
+        refusal.message = studyPlace(variant_.line, plan_.columnOf(name), name) + ": " + why;
     }
 
   private:
@@ -247,7 +247,8 @@ bool variantReshapesSlope(const StudyPlan& plan, const StudyVariant& variant)
 
 int shoulderPointOf(const StudyPlan& plan, const StudyVariant& variant)
 {
-    const std::optional<int> point = wholeNumberOf(ShapeRow(plan, variant).text("point-at-shoulder"));
+    const std::optional<int> point =
+        wholeNumberOf(ShapeRow(plan, variant).text("point-at-shoulder"));
     return point && *point >= 1 && *point <= 3 ? *point : 0;
 }
 
@@ -264,9 +265,9 @@ ShapedSlope shapeVariantSlope(const StudyPlan& plan, const StudyVariant& variant
         (opened.target != OpenTarget::CurrentInput && opened.target != OpenTarget::LegacyInput)) {
         const auto message = fileErrorMessage(FileErrorTable::Open, opened.outcome.condition);
         shaped.status = opened.outcome.ok() ? ExitRefused : ExitFileError;
-        shaped.message = inputPlace + ": " + variant.options.input + ": " +
-                         (!opened.outcome.ok() && message ? message->message
-                                                          : "not an input data file");
+        shaped.message =
+            inputPlace + ": " + variant.options.input + ": " +
+            (!opened.outcome.ok() && message ? message->message : "not an input data file");
         return shaped;
     }
     std::ostringstream checks;

@@ -19,8 +19,8 @@ constexpr int kScale = 3; // pixels per font dot
 
 constexpr Rgb kInk{40, 40, 40};
 constexpr Rgb kGrid{215, 215, 215};
-constexpr Rgb kPalette[] = {{31, 119, 180},  {214, 39, 40},  {44, 160, 44}, {148, 103, 189},
-                            {255, 127, 14},  {140, 86, 75},  {227, 119, 194}, {23, 190, 207}};
+constexpr Rgb kPalette[] = {{31, 119, 180}, {214, 39, 40}, {44, 160, 44},   {148, 103, 189},
+                            {255, 127, 14}, {140, 86, 75}, {227, 119, 194}, {23, 190, 207}};
 
 // 3x5 glyphs, one row per 3 bits, top row first.
 struct Glyph
@@ -144,8 +144,8 @@ std::string designChartPng(const std::vector<DesignGroup>& groups)
         const std::vector<RetainedPoint>& points = groups[g].points;
         const Rgb colour = kPalette[g % std::size(kPalette)];
         for (size_t i = 1; i < points.size(); ++i)
-            drawLine(image, px(points[i - 1].width), py(points[i - 1].retained), px(points[i].width),
-                     py(points[i].retained), colour, 3);
+            drawLine(image, px(points[i - 1].width), py(points[i - 1].retained),
+                     px(points[i].width), py(points[i].retained), colour, 3);
         for (const RetainedPoint& p : points)
             for (int d = -3; d <= 3; ++d)
                 drawLine(image, px(p.width) - 3, py(p.retained) + d, px(p.width) + 3,

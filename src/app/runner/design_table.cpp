@@ -82,7 +82,8 @@ std::vector<DesignGroup> designGroups(const DataTable& summary)
         const std::optional<double> mean = plainNumber(text(columnIndex(summary, passing)));
         if (!mean)
             continue;
-        const std::optional<double> low = plainNumber(text(columnIndex(summary, bandLowName(passing))));
+        const std::optional<double> low =
+            plainNumber(text(columnIndex(summary, bandLowName(passing))));
         const std::optional<double> high =
             plainNumber(text(columnIndex(summary, bandHighName(passing))));
         RetainedPoint p;
@@ -117,8 +118,9 @@ std::vector<DesignGroup> designGroups(const DataTable& summary)
                      "=" + (value.empty() ? "(blank)" : value);
         }
         groups[g].label = label.empty() ? "all rows" : label;
-        std::stable_sort(groups[g].points.begin(), groups[g].points.end(),
-                         [](const RetainedPoint& a, const RetainedPoint& b) { return a.width < b.width; });
+        std::stable_sort(
+            groups[g].points.begin(), groups[g].points.end(),
+            [](const RetainedPoint& a, const RetainedPoint& b) { return a.width < b.width; });
     }
     return groups;
 }
@@ -143,10 +145,11 @@ DataTable designTable(const std::vector<DesignGroup>& groups)
 {
     DataTable table;
     table.name = "design";
-    table.columns = {"Group", "Group Settings", "ditch-width", "Retained", "Retained [5%]", "Retained [95%]"};
+    table.columns = {"Group",    "Group Settings", "ditch-width",
+                     "Retained", "Retained [5%]",  "Retained [95%]"};
     for (double share : kRetainedTargets) {
-        const std::string name = "Width for " + std::to_string(static_cast<int>(share * 100 + 0.5)) +
-                                 "% Retained";
+        const std::string name =
+            "Width for " + std::to_string(static_cast<int>(share * 100 + 0.5)) + "% Retained";
         table.columns.push_back(name);
         table.columns.push_back(bandLowName(name));
         table.columns.push_back(bandHighName(name));
@@ -155,8 +158,10 @@ DataTable designTable(const std::vector<DesignGroup>& groups)
         const DesignGroup& group = groups[g];
         for (const RetainedPoint& p : group.points) {
             std::vector<DataCell> row = {DataCell::number(static_cast<int>(g + 1)),
-                                         DataCell::textCell(group.label), DataCell::number(p.width),
-                                         DataCell::number(p.retained), DataCell::number(p.low),
+                                         DataCell::textCell(group.label),
+                                         DataCell::number(p.width),
+                                         DataCell::number(p.retained),
+                                         DataCell::number(p.low),
                                          DataCell::number(p.high)};
             for (double share : kRetainedTargets) {
                 row.push_back(widthCell(group.points, share, &RetainedPoint::retained));

@@ -16,7 +16,10 @@ struct Rgb
 class RgbImage
 {
   public:
-    RgbImage(int width, int height) : width_(width), height_(height), pixels_(size_t(width) * size_t(height)) {}
+    RgbImage(int width, int height)
+        : width_(width), height_(height), pixels_(size_t(width) * size_t(height))
+    {
+    }
     int width() const { return width_; }
     int height() const { return height_; }
     // Outside the image nothing is drawn.

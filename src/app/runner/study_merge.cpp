@@ -32,10 +32,9 @@ bool joinStudyParts(const std::vector<std::pair<std::string, StudyPart>>& parts,
     const StudyIdentity& identity = parts.front().second.identity;
     std::map<int, std::pair<const StudySummaryRow*, const std::string*>> byNumber;
     for (const auto& [path, part] : parts) {
-        if (!(part.identity == identity)) {
-            error = path + ": is a part of another study file or program version than " +
-                    parts.front().first + " (study SHA-256 " + part.identity.sha256.substr(0, 12) +
-                    "... against " + identity.sha256.substr(0, 12) + "...)";
+        if (const std::string difference = identityDifference(part.identity, identity);
+            !difference.empty()) {
+            error = path + ": is a part " + difference + "; compared with " + parts.front().first;
             return false;
         }
         for (size_t r = 0; r < part.rows.size(); ++r) {
@@ -65,8 +64,8 @@ bool joinStudyParts(const std::vector<std::pair<std::string, StudyPart>>& parts,
 int writeStudyAnswer(const StudyIdentity& identity, const std::vector<StudySummaryRow>& rows,
                      const std::string& folder, std::ostream& err)
 {
-    DataTable summary = studySummaryTable(
-        rows, identity.columns, replicatedStudy(identity.columns, identity.replicates));
+    DataTable summary = studySummaryTable(rows, identity.columns,
+                                          replicatedStudy(identity.columns, identity.replicates));
     summary.columns.emplace_back("Study SHA-256");
     summary.columns.emplace_back("VEXA Version");
     for (std::vector<DataCell>& row : summary.rows) {
@@ -129,13 +128,13 @@ int runStudyMerge(const RunnerOptions& options, std::ostream& out, std::ostream&
     if (made || !fs::is_directory(options.outFolder, made))
         return fileError(err, FileErrorTable::Writer,
                          FileOutcome::fromErrno(made ? made.value() : ENOTDIR), options.outFolder);
-    if (const int status = writeStudyAnswer(parts.front().second.identity, rows,
-                                            options.outFolder, err);
+    if (const int status =
+            writeStudyAnswer(parts.front().second.identity, rows, options.outFolder, err);
         status != ExitDone)
         return status;
     if (!options.quiet)
-        out << "Merged " << parts.size() << " parts, " << rows.size() << " variants: "
-            << (fs::path(options.outFolder) / "summary.csv").string() << "\n";
+        out << "Merged " << parts.size() << " parts, " << rows.size()
+            << " variants: " << (fs::path(options.outFolder) / "summary.csv").string() << "\n";
     return ExitDone;
 }
 

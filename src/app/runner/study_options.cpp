@@ -11,7 +11,8 @@ bool parseShard(const std::string& text, RunnerOptions& options, std::string& er
     const size_t slash = text.find('/');
     int k = 0;
     int n = 0;
-    if (slash == std::string::npos || !plainWholeNumber(std::string_view(text).substr(0, slash), k) ||
+    if (slash == std::string::npos ||
+        !plainWholeNumber(std::string_view(text).substr(0, slash), k) ||
         !plainWholeNumber(std::string_view(text).substr(slash + 1), n) || n < 1 || k < 1 || k > n) {
         error = "--shard needs K/N, shard K of N with 1 <= K <= N, not '" + text + "'";
         return false;
@@ -32,8 +33,8 @@ bool parseReplicates(const std::string& text, int& replicates, std::string& erro
 
 bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& error)
 {
-    const bool partOption = options.shardCount > 0 || options.resume || options.summaryOnly ||
-                            options.replicates > 0;
+    const bool partOption =
+        options.shardCount > 0 || options.resume || options.summaryOnly || options.replicates > 0;
     if (options.merge && haveInput && !options.outFolder.empty() && !options.importProfile) {
         options.mergeFolders.insert(options.mergeFolders.begin(), options.input);
         options.input.clear();

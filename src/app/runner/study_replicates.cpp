@@ -54,11 +54,11 @@ StudySummaryRow combineReplicates(const std::vector<StudySummaryRow>& replicates
     const int count = static_cast<int>(replicates.size());
     row.cells.push_back(DataCell::number(count));
     const std::string seed = std::to_string(variant.options.seed);
-    row.cells.push_back(DataCell::textCell(
-        count == 1 ? "program generator, seed " + seed
-                   : "xoshiro256** streams (seed " + seed + ", variant " +
-                         std::to_string(variant.number) + ", replicates 1-" +
-                         std::to_string(count) + ")"));
+    row.cells.push_back(
+        DataCell::textCell(count == 1 ? "program generator, seed " + seed
+                                      : "xoshiro256** streams (seed " + seed + ", variant " +
+                                            std::to_string(variant.number) + ", replicates 1-" +
+                                            std::to_string(count) + ")"));
     for (size_t c = units + 1; c + kFileColumns < first.cells.size(); ++c) {
         std::vector<double> values;
         for (const StudySummaryRow& r : replicates) {

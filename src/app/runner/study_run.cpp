@@ -157,7 +157,7 @@ class Study
     Study(const StudyPlan& plan, const RunnerOptions& options, std::ostream& err,
           const RunnerEnvironment& environment, std::vector<size_t> todo, StudyPartWriter& part)
         : plan_(plan), options_(options), err_(err), environment_(environment),
-          folder_(options.outFolder), rows_(plan.variants.size()), todo_(std::move(todo)),
+          folder_(options.outFolder), todo_(std::move(todo)),
           part_(part), replicated_(replicatedStudy(plan.columns, options.replicates))
     {
     }
@@ -358,15 +358,15 @@ class Study
         completion.run.reset(); // a variant's results are not kept once written
     }
 
-    // The row goes into the study's part at once, so that --resume finds it.
-    void record(const StudyVariant& variant, StudySummaryRow row)
+    // The row goes into the study's part at once, so that --resume finds it; the
+    // summary is made from the part, so no row is kept here.
+    void record(const StudyVariant& variant, const StudySummaryRow& row)
     {
         if (!part_.append(variant.number, row) && partFailure_ == 0) {
             partFailure_ = part_.failure();
             if (firstFailure_ == ExitDone)
                 firstFailure_ = ExitFileError;
         }
-        rows_[static_cast<size_t>(variant.number - 1)] = std::move(row);
     }
 
     const StudyPlan& plan_;
@@ -376,7 +376,6 @@ class Study
     fs::path folder_;
     std::atomic<size_t> next_{0};
     CompletionQueue queue_;
-    std::vector<std::optional<StudySummaryRow>> rows_;
     std::vector<size_t> todo_; // the indices this run does
     StudyPartWriter& part_;
     bool replicated_;
@@ -491,8 +490,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
                          partPath);
     if (options.shardCount > 0) {
         if (!options.quiet)
-            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards
-                << ": " << done.rows.size() << " rows done before, " << study.failed()
+            out << "Study " << options.studyPath << ", shard " << shard << " of " << shards << ": "
+                << done.rows.size() << " rows done before, " << study.failed()
                 << " failed; rows in " << partPath << "\n";
         return status;
     }

@@ -43,7 +43,8 @@ bool readIdentity(const CsvRecord& record, StudyPart& part)
     const std::vector<std::string>& f = record.fields;
     std::string variants, shard, replicates;
     if (f.size() < 6 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
-        !afterKey(f[2], "version", part.identity.version) || !afterKey(f[3], "variants", variants) ||
+        !afterKey(f[2], "version", part.identity.version) ||
+        !afterKey(f[3], "variants", variants) ||
         !plainWholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
         !afterKey(f[5], "replicates", replicates) ||
         !plainWholeNumber(replicates, part.identity.replicates))
@@ -77,6 +78,20 @@ std::string rowRecord(int variantNumber, const StudySummaryRow& row)
 
 } // namespace
 
+std::string identityDifference(const StudyIdentity& part, const StudyIdentity& study)
+{
+    if (part.sha256 != study.sha256 || part.variants != study.variants ||
+        part.columns != study.columns)
+        return "of another study file (SHA-256 " + part.sha256.substr(0, 12) + "... against " +
+               study.sha256.substr(0, 12) + "...)";
+    if (part.version != study.version)
+        return "of another program version (" + part.version + " against " + study.version + ")";
+    if (part.replicates != study.replicates)
+        return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
+               std::to_string(study.replicates) + "; 0: not given)";
+    return {};
+}
+
 const char* programVersion()
 {
     return VEXA_VERSION_TEXT;
@@ -108,7 +123,8 @@ bool readStudyPart(const std::string& path, bool dropTornEnd, StudyPart& part, s
     int line = 0, column = 0;
     if (!parseCsv(bytes, records, line, column) || records.empty() ||
         !readIdentity(records.front(), part)) {
-        error = path + ": " + (records.empty() ? std::string("empty") : "line " + std::to_string(line)) +
+        error = path + ": " +
+                (records.empty() ? std::string("empty") : "line " + std::to_string(line)) +
                 ": not a part of a study written by vexa-run --shard";
         return false;
     }
@@ -144,9 +160,12 @@ bool StudyPartWriter::open(const std::string& path, const StudyIdentity& identit
     if (resume && ::access(path.c_str(), F_OK) == 0) {
         if (!readStudyPart(path, true, done, error))
             return false;
-        if (!(done.identity == identity) || done.shard != shard || done.shards != shards) {
-            error = path + ": is a part of another study file, shard or program version; run "
-                           "without --resume to start it again";
+        std::string difference = identityDifference(done.identity, identity);
+        if (difference.empty() && (done.shard != shard || done.shards != shards))
+            difference =
+                "of shard " + std::to_string(done.shard) + " of " + std::to_string(done.shards);
+        if (!difference.empty()) {
+            error = path + ": is a part " + difference + "; run without --resume to start it again";
             return false;
         }
         kept = csvRecord(identityRecord(identity, shard, shards));

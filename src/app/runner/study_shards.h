@@ -23,6 +23,10 @@ struct StudyIdentity
     friend bool operator==(const StudyIdentity&, const StudyIdentity&) = default;
 };
 
+// How part differs from the study it is checked against ("of another study file (SHA-256
+// 3f2a... against 9bc1...)"), or empty when it is of the same study.
+std::string identityDifference(const StudyIdentity& part, const StudyIdentity& study);
+
 // The program version the summaries record.
 const char* programVersion();
 

@@ -2,9 +2,9 @@
 #include "app/runner/study_summary.h"
 
 #include "analysis/runout.h"
+#include "analysis/statistics.h"
 #include "app/runner/catchment_columns.h"
 #include "app/runner/study_replicates.h"
-#include "analysis/statistics.h"
 
 #include <algorithm>
 

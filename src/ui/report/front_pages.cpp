@@ -85,8 +85,7 @@ void drawTitlePage(QPainter& painter, const FrontPageFacts& facts, const ReportT
           facts.inputSha256.isEmpty() ? QStringLiteral("(file not readable)") : facts.inputSha256},
          {QStringLiteral("Unit system"),
           results.units == UnitSystem::Metric ? QStringLiteral("Metric") : QStringLiteral("U.S.")},
-         {QStringLiteral("Random generator"),
-          QStringLiteral("the program's generator, seed %1").arg(facts.front.run.seed)}});
+         {QStringLiteral("Random generator"), generatorText(facts.front.run)}});
 
     w.subheading(QStringLiteral("Run settings"));
     std::vector<std::pair<QString, QString>> rows = {
