@@ -65,8 +65,8 @@ RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPat
         held[2 * k + 1].swap(setUp.tally[k].rockVelocity);
     }
     for (int i = 0; i < threads; ++i)
-        workers_.push_back(std::make_unique<RockWorker>(run, setUp, drawsPath, keepsRecords,
-                                                             runStreamSeed));
+        workers_.push_back(
+            std::make_unique<RockWorker>(run, setUp, drawsPath, keepsRecords, runStreamSeed));
     for (size_t k = 0; k < setUp.tally.size(); ++k) {
         held[2 * k].swap(setUp.tally[k].rockBounce);
         held[2 * k + 1].swap(setUp.tally[k].rockVelocity);

@@ -20,9 +20,9 @@ class RunnerStreamOutputs : public RunnerOutputTest
     {
         const std::string name = "t" + threads;
         std::vector<std::string> all = args;
-        all.insert(all.end(), {"--generator", "xoshiro", "--threads", threads, "--quiet", "--csv",
-                               path(name), "--json", path(name + ".json"), "--rocks-csv",
-                               path(name + "-rocks.csv")});
+        all.insert(all.end(),
+                   {"--generator", "xoshiro", "--threads", threads, "--quiet", "--csv", path(name),
+                    "--json", path(name + ".json"), "--rocks-csv", path(name + "-rocks.csv")});
         EXPECT_EQ(run(all), runner::ExitDone) << err_.str();
         std::vector<std::pair<std::string, std::string>> files;
         for (const fs::directory_entry& entry : fs::directory_iterator(dir_ / name))
@@ -68,8 +68,7 @@ TEST_F(RunnerStreamOutputs, EveryOutputIsTheSameOnOneTwoSevenAndFifteenThreads)
         const auto one = outputsOf(c.args, "1");
         const std::string& rocks = fileOf(one, "csv/rocks.csv");
         EXPECT_EQ(fileOf(one, "rocks-csv"), rocks) << c.what;
-        EXPECT_EQ(std::count(rocks.begin(), rocks.end(), '\n'), std::stol(c.args[2]) + 1)
-            << c.what;
+        EXPECT_EQ(std::count(rocks.begin(), rocks.end(), '\n'), std::stol(c.args[2]) + 1) << c.what;
         for (const char* table : {"csv/rock-percentiles.csv", "csv/runout-curve.csv",
                                   "csv/runout-distances.csv", "csv/energy-distribution-1.csv"})
             EXPECT_FALSE(fileOf(one, table).empty()) << c.what << " " << table;
@@ -92,6 +91,20 @@ TEST_F(RunnerStreamOutputs, EveryOutputIsTheSameOnOneTwoSevenAndFifteenThreads)
             }
         }
     }
+}
+
+// The JSON says which generator a run drew from: a seed means nothing without it.
+TEST_F(RunnerStreamOutputs, TheJsonNamesTheProgramsGeneratorOfAPlainRun)
+{
+    ASSERT_EQ(run({VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", "--rocks", "50", "--diameter",
+                   "1", "--seed", "4242", "--quiet", "--json", path("plain.json")}),
+              runner::ExitDone)
+        << err_.str();
+    const std::string json = bytes("plain.json");
+    EXPECT_NE(json.find(" \"seed\": 4242,\n \"generator\": {\"name\": \"program\", \"variant\": "
+                        "null, \"replicate\": null},\n"),
+              std::string::npos)
+        << json.substr(0, 400);
 }
 
 } // namespace

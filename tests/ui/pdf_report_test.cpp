@@ -163,7 +163,8 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     EXPECT_EQ(title.first(), "Rock-Fall Simulation Report");
     for (const char* line :
          {"Project Route 12 widening", "Checker B. Lane", "Input file road_cut_catch_ditch.dat",
-          "Stop speed 3 ft/sec", "Reference X 150 ft", "Rocks released 100"})
+          "Stop speed 3 ft/sec", "Reference X 150 ft", "Rocks released 100",
+          "Random generator the program's generator, seed 327680"})
         EXPECT_TRUE(title.contains(line)) << line << "\n" << title.join("\n").toStdString();
     // The run's path names no file on this machine.
     EXPECT_TRUE(title.contains("SHA-256 (file not readable)"));
@@ -175,6 +176,16 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     EXPECT_TRUE(std::any_of(summary.begin(), summary.end(),
                             [](const QString& l) { return l.startsWith("95 %: X = "); }));
     EXPECT_EQ(pdfPageLines(deliverable, 3).first(), "Assumptions");
+
+    // A run on the 64-bit streams names them, with all that picks its stream.
+    PdfReportContent streams = content;
+    streams.front->run.seed = 18446744073709551557u;
+    streams.front->run.streams = true;
+    streams.front->run.variant = 12;
+    streams.front->run.replicate = 3;
+    EXPECT_TRUE(pdfPageLines(writeReport(dir, "streams.pdf", streams), 1)
+                    .contains("Random generator xoshiro256** streams, seed 18446744073709551557, "
+                              "variant 12, replicate 3"));
 
     const QString name = QStringLiteral("road_cut_catch_ditch.dat");
     for (int page = 1; page <= pages; ++page) {

@@ -338,8 +338,7 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     std::optional<RockRecordsObserver> recording;
     if (run.rocks)
         recording.emplace(shown, *run.rocks);
-    sim::RunObserver& runObserver =
-        recording ? static_cast<sim::RunObserver&>(*recording) : shown;
+    sim::RunObserver& runObserver = recording ? static_cast<sim::RunObserver&>(*recording) : shown;
     const sim::RunSummary summary =
         options.generator == RandomGenerator::Xoshiro
             ? sim::runSimulationOnStreams(project, settings, runObserver,
