@@ -1,5 +1,6 @@
 // The rocks' own records of a 32,767-rock road-cut run: its time and its peak memory
-// without them, with rocks.csv, and with rocks.csv, the CSV tables and the JSON document.
+// without them, with rocks.csv, and with rocks.csv, the CSV tables and the JSON document,
+// on the program's generator and on the 64-bit streams over 1 and 15 threads.
 // Each run is a child process of its own, so that its peak resident size (the counter
 // peak_MB) is its own and not the largest of the whole benchmark program.
 #include "app/runner/runner.h"
@@ -54,6 +55,9 @@ void BM_RoadCutRecords(benchmark::State& state)
     if (state.range(0) >= 2)
         args.insert(args.end(),
                     {"--csv", (dir / "csv").string(), "--json", (dir / "r.json").string()});
+    if (state.range(1) > 0)
+        args.insert(args.end(),
+                    {"--generator", "xoshiro", "--threads", std::to_string(state.range(1))});
     double peak = 0;
     for (auto _ : state) {
         peak = runInChild(args);
@@ -68,7 +72,11 @@ void BM_RoadCutRecords(benchmark::State& state)
 
 } // namespace
 
-// 0: results file only; 1: and rocks.csv; 2: and the CSV tables and the JSON document.
-BENCHMARK(BM_RoadCutRecords)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// First argument 0: results file only; 1: and rocks.csv; 2: and the CSV tables and the
+// JSON document. Second: 0 the program's generator, else the streams on so many threads.
+BENCHMARK(BM_RoadCutRecords)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 15}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();
