@@ -25,8 +25,9 @@ struct FlightState
 };
 
 // One rock's samples, kept while the rock runs on a worker thread and added to the run's
-// tallies in rock order afterwards, so that every sum adds the same values in the same
-// order whatever the number of threads.
+// tallies and own values in rock order afterwards, so that every sum adds the same values
+// in the same order, and every list holds them in the same order, whatever the number of
+// threads.
 struct RockLog
 {
     struct PointSample
@@ -133,8 +134,8 @@ class Recorder
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
 
-    // With a log, the samples of the rock go into it instead of the tallies (null: into
-    // the tallies, as they are taken).
+    // With a log, the samples of the rock go into it instead of the tallies and own values
+    // (null: into those, as they are taken); the rock's record is kept either way.
     void logTo(RockLog* log) { log_ = log; }
     // Adds a logged rock's samples to the tallies.
     void addRock(const RockLog& log);
