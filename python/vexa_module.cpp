@@ -8,6 +8,7 @@
 #include "app/runner/runner_summary.h"
 #include "io/data_export.h"
 #include "io/data_tables.h"
+#include "io/rock_records_csv.h"
 #include "io/open_dispatch.h"
 #include "model/slope_project.h"
 #include "model/slope_rules.h"
@@ -90,6 +91,19 @@ RunAnswer answerOf(const RunnerOptions& options, RunnerRun& run, std::ostringstr
         const std::vector<DataTable> tables = resultDataTables(run.results);
         for (const DataTable& table : tables)
             answer.tables.emplace_back(table.name, csvTableBytes(table));
+        // rocks.csv, as --csv writes it beside the other tables.
+        if (run.rocks) {
+            std::string rocks;
+            if (!produceRockRecordsCsv(run.results, *run.rocks, [&rocks](std::string_view piece) {
+                    rocks += piece;
+                    return true;
+                })) {
+                answer.status = ExitFileError;
+                err << "vexa-run: the rocks' records could not be read back\n";
+            } else {
+                answer.tables.emplace_back("rocks", std::move(rocks));
+            }
+        }
         answer.json = jsonDocumentBytes(run.results, tables);
         std::ostringstream out;
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
@@ -131,6 +145,7 @@ std::vector<RunAnswer> runOnce(const std::vector<std::string>& args, int replica
         return refused("replicates write no files: save each replicate's tables instead");
     RunnerEnvironment environment;
     environment.interrupted = &interrupted;
+    environment.recordsRocks = true;
     std::vector<RunAnswer> answers;
     for (int r = 0; r < std::max(1, replicates); ++r) {
         options->stream.replicate = static_cast<std::uint64_t>(r);

@@ -372,6 +372,21 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     return prepared;
 }
 
+PreparedWrite prepareFileWrite(const std::string& path,
+                               const std::function<bool(const AppendBytes&)>& produce)
+{
+    PreparedWrite prepared = beginFileWrite(path);
+    if (!prepared.ok())
+        return prepared;
+    const bool produced =
+        produce([&prepared](std::string_view piece) { return prepared.append(piece).ok(); });
+    if (!produced && prepared.ok())
+        prepared.fail(EIO);
+    if (prepared.ok())
+        prepared.finishTemporary();
+    return prepared;
+}
+
 PreparedWrite::PreparedWrite(PreparedWrite&& other) noexcept
     : outcome_(other.outcome_), target_(std::move(other.target_)),
       temporaryPath_(std::move(other.temporaryPath_)), fd_(other.fd_)

@@ -4,6 +4,7 @@
 
 #include "io/file_errors.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ namespace vexa {
 // reported as AlreadyOpen, and one that the process may not write to fails with EACCES
 // although its folder is writable.
 FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Hands one piece of a file's content to the writer; false when it could not be written.
+using AppendBytes = std::function<bool(std::string_view)>;
 
 // The same write in two steps, so that several files can be written first and replaced
 // only when all of them were written: prepareFileWrite does every check and puts the
@@ -46,6 +50,8 @@ class PreparedWrite
   private:
     friend PreparedWrite beginFileWrite(const std::string& path);
     friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+    friend PreparedWrite prepareFileWrite(const std::string& path,
+                                          const std::function<bool(const AppendBytes&)>& produce);
     void discard();
     // Flushes the temporary file to the disk and closes it.
     void finishTemporary();
@@ -58,6 +64,12 @@ class PreparedWrite
 };
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+
+// The same with the content made in pieces, for a file too large to hold in memory at
+// once: produce calls append for each piece and returns false to give up (the write
+// then fails with EIO unless a piece failed with its own error).
+PreparedWrite prepareFileWrite(const std::string& path,
+                               const std::function<bool(const AppendBytes&)>& produce);
 
 // A batch of writes made durable together: while one is alive (one at a time), the
 // writes above start their data on its way to the disk but do not wait for it, so the

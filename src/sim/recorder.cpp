@@ -2,6 +2,7 @@
 // to the last bit.
 #include "sim/recorder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vexa::sim {
@@ -14,11 +15,27 @@ Recorder::Recorder(RunResults& results, const MotionConstants& constants, double
 {
 }
 
-void Recorder::startRock(int rock)
+void Recorder::startRock(int rock, double releaseX, double releaseY)
 {
     rock_ = rock;
     recorded_.fill(false);
     updateNextPointX();
+    if (keepsRecords_) {
+        record_ = RockRecord{};
+        record_.rock = rock;
+        record_.releaseX = releaseX;
+        record_.releaseY = releaseY;
+        record_.maxBounce = -std::numeric_limits<double>::infinity();
+        record_.maxEnergy = 0;
+    }
+}
+
+void Recorder::noteFlights(bool impacted, double firstImpactX, double maxBounce, double maxEnergy)
+{
+    record_.impacted = impacted;
+    record_.firstImpactX = firstImpactX;
+    record_.maxBounce = std::max(record_.maxBounce, maxBounce);
+    record_.maxEnergy = std::max(record_.maxEnergy, maxEnergy);
 }
 
 void Recorder::updateNextPointX()
@@ -60,6 +77,11 @@ bool Recorder::recordPoint(int k, const FlightState& f)
     const double e = mass_ * (v * v * 0.5) + w * w * (momentOfInertia_ * 0.5);
     checkedFinite(e, "analysis point: energy not finite");
     recorded_[k] = true;
+    if (keepsRecords_) {
+        record_.point[static_cast<size_t>(k)] = {true, v, h, e};
+        record_.maxBounce = std::max(record_.maxBounce, h);
+        record_.maxEnergy = std::max(record_.maxEnergy, e);
+    }
     if (log_)
         log_->points.push_back({k, h, v, e});
     else
@@ -103,6 +125,10 @@ void Recorder::addPointSample(int rock, const RockLog::PointSample& sample)
         fail("analysis point: rock index outside the table");
     p.rockBounce[i] = std::floor(h + 0.5);
     p.rockVelocity[i] = std::floor(v + 0.5);
+    PointSamples& own = results_.samples.point[static_cast<size_t>(sample.point)];
+    own.velocity.push_back(v);
+    own.bounce.push_back(sample.bounce);
+    own.energy.push_back(e);
 }
 
 void Recorder::addRock(const RockLog& log)
@@ -140,6 +166,10 @@ void Recorder::recordCellEnd(int cell, double speed, double height)
 
 void Recorder::recordStopped(double x)
 {
+    if (keepsRecords_) {
+        record_.stopped = true;
+        record_.stopX = x;
+    }
     if (log_) {
         log_->stoppedX = x;
         return;
@@ -148,6 +178,7 @@ void Recorder::recordStopped(double x)
     if (!(k >= 0) || k >= static_cast<double>(results_.stoppedCount.size()))
         fail("stopped rock: interval outside the table");
     results_.stoppedCount[static_cast<size_t>(k)] += 1;
+    results_.samples.stopX.push_back(x);
 }
 
 } // namespace vexa::sim

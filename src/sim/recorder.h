@@ -2,6 +2,7 @@
 // samples, cell-end samples, stopped rocks and the along-slope envelope.
 #pragma once
 
+#include "model/rock_record.h"
 #include "model/run_results.h"
 #include "sim/checked_math.h"
 #include "sim/motion_constants.h"
@@ -24,8 +25,9 @@ struct FlightState
 };
 
 // One rock's samples, kept while the rock runs on a worker thread and added to the run's
-// tallies in rock order afterwards, so that every sum adds the same values in the same
-// order whatever the number of threads.
+// tallies and own values in rock order afterwards, so that every sum adds the same values
+// in the same order, and every list holds them in the same order, whatever the number of
+// threads.
 struct RockLog
 {
     struct PointSample
@@ -63,7 +65,15 @@ class Recorder
              double momentOfInertia);
 
     // Clears the rock's analysis point flags; rock numbers start at 1.
-    void startRock(int rock);
+    void startRock(int rock, double releaseX = 0, double releaseY = 0);
+
+    // Keep each rock's own record (rockRecord) besides the run's tallies.
+    void keepRockRecords(bool keep) { keepsRecords_ = keep; }
+    bool keepsRockRecords() const { return keepsRecords_; }
+    // What the motion saw of the rock's flights, when records are kept.
+    void noteFlights(bool impacted, double firstImpactX, double maxBounce, double maxEnergy);
+    // The current rock's record; complete once the rock has stopped or left the slope.
+    const RockRecord& rockRecord() const { return record_; }
 
     // Update the envelope at a coarse evaluation. The speed comes squared: its root
     // is taken only when it could beat the bin's maximum.
@@ -124,8 +134,8 @@ class Recorder
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
 
-    // With a log, the samples of the rock go into it instead of the tallies (null: into
-    // the tallies, as they are taken).
+    // With a log, the samples of the rock go into it instead of the tallies and own values
+    // (null: into those, as they are taken); the rock's record is kept either way.
     void logTo(RockLog* log) { log_ = log; }
     // Adds a logged rock's samples to the tallies.
     void addRock(const RockLog& log);
@@ -149,6 +159,8 @@ class Recorder
     // comparison per evaluation.
     double nextPointX_ = 0;
     RockLog* log_ = nullptr;
+    bool keepsRecords_ = false;
+    RockRecord record_;
 };
 
 } // namespace vexa::sim

@@ -13,11 +13,12 @@
 namespace vexa::sim {
 
 RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
-                       std::uint64_t runStreamSeed)
+                       bool keepsRecords, std::uint64_t runStreamSeed)
     : run_(run), tables_(setUp), recorder_(tables_, run.motion.constants, run.motion.body.mass,
                                            run.motion.body.momentOfInertia),
       motion_(run.motion, recorder_, random_, paths_, drawsPath), runStreamSeed_(runStreamSeed)
 {
+    recorder_.keepRockRecords(keepsRecords);
 }
 
 void RockWorker::runRock(int rock, RockSlot& slot)
@@ -32,10 +33,12 @@ void RockWorker::runRock(int rock, RockSlot& slot)
     try {
         random_.startRock(runStreamSeed_, rock);
         motion_.resetRunState();
-        recorder_.startRock(rock);
         const size_t r = static_cast<size_t>(rock);
+        recorder_.startRock(rock, run_.startX[r], run_.startY[r]);
         motion_.simulate(rock, run_.startX[r], run_.startY[r], run_.startXVelocity,
                          run_.startYVelocity);
+        if (recorder_.keepsRockRecords())
+            slot.record = recorder_.rockRecord();
     } catch (const RunFailure& failure) {
         slot.failure = failure.what;
     } catch (const std::bad_alloc&) {
@@ -48,7 +51,7 @@ void RockWorker::runRock(int rock, RockSlot& slot)
 }
 
 RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
-                           std::uint64_t runStreamSeed, int threads)
+                           bool keepsRecords, std::uint64_t runStreamSeed, int threads)
     : rocks_(run.numberOfRocks), window_(threads > 1 ? 16 * threads : 1)
 {
     if (threads < 1)
@@ -62,7 +65,8 @@ RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPat
         held[2 * k + 1].swap(setUp.tally[k].rockVelocity);
     }
     for (int i = 0; i < threads; ++i)
-        workers_.push_back(std::make_unique<RockWorker>(run, setUp, drawsPath, runStreamSeed));
+        workers_.push_back(
+            std::make_unique<RockWorker>(run, setUp, drawsPath, keepsRecords, runStreamSeed));
     for (size_t k = 0; k < setUp.tally.size(); ++k) {
         held[2 * k].swap(setUp.tally[k].rockBounce);
         held[2 * k + 1].swap(setUp.tally[k].rockVelocity);

@@ -16,11 +16,12 @@
 
 namespace vexa::sim {
 
-// One rock as a worker leaves it: its samples, its path points and its counts, or the
-// failure that ended it.
+// One rock as a worker leaves it: its samples, its record (when the run keeps records),
+// its path points and its counts, or the failure that ended it.
 struct RockSlot
 {
     RockLog log;
+    RockRecord record;
     std::vector<std::pair<double, double>> path;
     std::uint64_t evaluations = 0;
     std::uint64_t impacts = 0;
@@ -33,7 +34,7 @@ struct RockSlot
 class RockWorker
 {
   public:
-    RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
+    RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath, bool keepsRecords,
                std::uint64_t runStreamSeed);
     // Runs rock `rock` from the run's initial motion state into `slot`. Never throws.
     void runRock(int rock, RockSlot& slot);
@@ -62,7 +63,7 @@ class RockPipeline
     // `threads` counts the calling thread: threads - 1 workers are started. `setUp` holds
     // the run's tables as set up, before the first rock; it is the same again when the
     // constructor returns.
-    RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,
+    RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath, bool keepsRecords,
                  std::uint64_t runStreamSeed, int threads);
     // Stops the workers (each finishes the rock it is on) and joins them.
     ~RockPipeline();

@@ -31,7 +31,9 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
 
         Recorder recorder(results, run.motion.constants, run.motion.body.mass,
                           run.motion.body.momentOfInertia);
-        RockPipeline pipeline(run, results, drawsPath, streamSeed(streams.key), streams.threads);
+        const bool recordsRocks = observer.recordsRocks();
+        RockPipeline pipeline(run, results, drawsPath, recordsRocks, streamSeed(streams.key),
+                              streams.threads);
         const int rocks = run.numberOfRocks;
         for (int r = 1; r <= rocks; ++r) {
             if (r % 5 == 0) {
@@ -56,6 +58,8 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
             for (const auto& [x, y] : rock.path)
                 observer.pathPoint(x, y);
             recorder.addRock(rock.log);
+            if (recordsRocks)
+                observer.rockRecorded(rock.record);
             pipeline.release(r);
             observer.rockFinished();
         }

@@ -18,7 +18,8 @@ struct StreamRun
 // rockStreamSeed(streamSeed(key), r), and each rock starts from the run's initial motion
 // state (no cell, impact speed or refine flag carried over from the rock before), so no
 // rock depends on another. The samples are added to the tallies in rock order and the
-// observer is called from the calling thread in rock order, its path points included.
+// observer is called from the calling thread in rock order, its path points and rock
+// records included.
 RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings& settings,
                                   RunObserver& observer, const StreamRun& streams,
                                   RunResults& results);

@@ -1,12 +1,18 @@
-// Runs on the 64-bit generator: the same results, observer calls and outcomes on any
-// number of threads; each key its own results; each rock on its own.
+// Runs on the 64-bit generator: the same results, observer calls, rock records and own
+// values on any number of threads; each key its own results; each rock on its own; the
+// stop speed on every thread.
 #include "io/open_dispatch.h"
 #include "io/results_file.h"
+#include "model/rock_record.h"
 #include "sim/project_cells.h"
 #include "sim/run_on_streams.h"
 #include "sim_fixtures.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace vexa::sim {
 namespace {
@@ -37,6 +43,51 @@ void runOnStreams(const SlopeProject& p, const RunSettings& s, StreamRun streams
     out.summary = runSimulationOnStreams(p, s, out.observer, streams, out.results);
 }
 
+// Keeps every rock's record as the run hands it over.
+struct RecordKeeper final : RunObserver
+{
+    std::vector<RockRecord> records;
+    bool recordsRocks() const override { return true; }
+    void rockRecorded(const RockRecord& record) override { records.push_back(record); }
+};
+
+// Every field of a record, each number to its last bit.
+std::string recordText(const RockRecord& r)
+{
+    std::string text;
+    const auto add = [&](double x) {
+        char buffer[40];
+        std::snprintf(buffer, sizeof buffer, "%a ", x);
+        text += buffer;
+    };
+    text += std::to_string(r.rock) + (r.stopped ? " stopped " : " left ") +
+            (r.impacted ? "impacted " : "flew ");
+    for (double x : {r.releaseX, r.releaseY, r.stopX, r.firstImpactX, r.maxBounce, r.maxEnergy})
+        add(x);
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        const RockPointRecord& point = r.point[static_cast<size_t>(k)];
+        text += point.passed ? "| passed " : "| not ";
+        for (double x : {point.velocity, point.bounce, point.energy})
+            add(x);
+    }
+    return text;
+}
+
+struct KeptRun
+{
+    RunSummary summary;
+    RunResults results;
+    RecordKeeper keeper;
+    std::vector<std::string> records;
+};
+
+void runKeepingRecords(const SlopeProject& p, const RunSettings& s, StreamRun streams, KeptRun& out)
+{
+    out.summary = runSimulationOnStreams(p, s, out.keeper, streams, out.results);
+    for (const RockRecord& r : out.keeper.records)
+        out.records.push_back(recordText(r));
+}
+
 TEST(Streams, SameResultsPathAndCallsOnAnyNumberOfThreads)
 {
     const SlopeProject p = roadCut();
@@ -64,6 +115,78 @@ TEST(Streams, SameResultsPathAndCallsOnAnyNumberOfThreads)
         for (size_t i = 0; i < one.observer.points.size(); ++i) {
             ASSERT_EQ(many.observer.points[i].x, one.observer.points[i].x) << threads << " " << i;
             ASSERT_EQ(many.observer.points[i].y, one.observer.points[i].y) << threads << " " << i;
+        }
+    }
+}
+
+// The rocks' own values are added with their tallies in rock order, and each rock's record
+// comes from the thread that ran it: the lists equal the records read in rock order.
+TEST(Streams, OwnValuesAndRockRecordsComeInRockOrderOnAnyNumberOfThreads)
+{
+    const SlopeProject p = roadCut();
+    RunSettings s = sphere(1500, 1, 1, -1, 165, p.cellCount());
+    s.stopSpeed = 2;
+    const StreamKey key{77, 2, 5};
+    KeptRun one;
+    runKeepingRecords(p, s, {key, 1}, one);
+    ASSERT_EQ(one.summary.outcome, RunOutcome::Completed) << one.summary.failureDetail;
+    ASSERT_EQ(one.keeper.records.size(), 1500u);
+    ASSERT_TRUE(one.results.samples.kept);
+
+    PointSamples fromRecords;
+    std::vector<double> stopX;
+    for (size_t i = 0; i < one.keeper.records.size(); ++i) {
+        const RockRecord& r = one.keeper.records[i];
+        ASSERT_EQ(r.rock, static_cast<int>(i) + 1);
+        if (r.point[1].passed) {
+            fromRecords.velocity.push_back(r.point[1].velocity);
+            fromRecords.bounce.push_back(r.point[1].bounce);
+            fromRecords.energy.push_back(r.point[1].energy);
+        }
+        if (r.stopped)
+            stopX.push_back(r.stopX);
+    }
+    const PointSamples& own = one.results.samples.point[1];
+    ASSERT_GT(own.velocity.size(), 100u);
+    EXPECT_EQ(own.velocity, fromRecords.velocity);
+    EXPECT_EQ(own.bounce, fromRecords.bounce);
+    EXPECT_EQ(own.energy, fromRecords.energy);
+    EXPECT_EQ(one.results.samples.stopX, stopX);
+    EXPECT_EQ(static_cast<int>(own.velocity.size()), one.results.tally[1].count);
+
+    for (const int threads : {2, 7, 15}) {
+        KeptRun many;
+        runKeepingRecords(p, s, {key, threads}, many);
+        ASSERT_EQ(many.summary.outcome, RunOutcome::Completed) << threads;
+        EXPECT_TRUE(sameCollected(one.results, many.results)) << threads;
+        EXPECT_EQ(many.records, one.records) << threads;
+        for (int k = 1; k <= kAnalysisPointCount; ++k) {
+            const PointSamples& a = one.results.samples.point[static_cast<size_t>(k)];
+            const PointSamples& b = many.results.samples.point[static_cast<size_t>(k)];
+            EXPECT_EQ(b.velocity, a.velocity) << threads << " AP " << k;
+            EXPECT_EQ(b.bounce, a.bounce) << threads << " AP " << k;
+            EXPECT_EQ(b.energy, a.energy) << threads << " AP " << k;
+        }
+        EXPECT_EQ(many.results.samples.stopX, one.results.samples.stopX) << threads;
+    }
+}
+
+// The stop speed reaches the workers' motion: so high that every impact is too slow, each
+// rock stops where it first lands, on one thread or many.
+TEST(Streams, TheStopSpeedStopsRocksOnEveryThread)
+{
+    const SlopeProject p = roadCut();
+    RunSettings s = sphere(300, 1, 1, -1, 165, p.cellCount());
+    s.stopSpeed = 1e9;
+    for (const int threads : {1, 7}) {
+        KeptRun run;
+        runKeepingRecords(p, s, {{3, 0, 0}, threads}, run);
+        ASSERT_EQ(run.summary.outcome, RunOutcome::Completed) << threads;
+        EXPECT_EQ(run.results.stopSpeed, 1e9);
+        EXPECT_EQ(run.summary.impacts, 300u) << threads;
+        for (const RockRecord& r : run.keeper.records) {
+            ASSERT_TRUE(r.stopped && r.impacted) << threads << " rock " << r.rock;
+            EXPECT_EQ(r.stopX, r.firstImpactX) << threads << " rock " << r.rock;
         }
     }
 }

@@ -2,6 +2,8 @@
 #include "app/runner/runner.h"
 
 #include "analysis/distributions.h"
+#include "app/runner/design_summary.h"
+#include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_import.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_options.h"
@@ -27,6 +29,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -225,6 +228,13 @@ const char* outputClash(const RunnerOptions& o)
             }
         }
     }
+    if (o.rocksCsvPath) {
+        for (const std::string* other :
+             {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath}) {
+            if (sameFile(*o.rocksCsvPath, *other))
+                return "--rocks-csv names the input file or another output; choose another name";
+        }
+    }
     return nullptr;
 }
 
@@ -295,12 +305,21 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         return run.status;
     if (const int status = writeRunOutputs(options, run, err); status != ExitDone)
         return status;
-    if (!options.quiet)
+    if (!options.quiet) {
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
+        printDesignSummary(out, run.results, run.design.retention);
+    }
     return ExitDone;
 }
 
 namespace {
+
+// The end X of the last cell, where the retention curve ends.
+double lastEndXOf(const SlopeProject& project)
+{
+    const int n = project.cellCount();
+    return n > 0 ? project.cells[static_cast<size_t>(n)].endX : 0.0;
+}
 
 int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
                         const RunnerEnvironment& environment, RunnerRun& run)
@@ -321,7 +340,13 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (const int status = checkEverything(options, project, texts, err, run.refusedOption);
         status != ExitDone)
         return status;
+    if (const int status = readDesignChoices(options, run.design, err); status != ExitDone)
+        return status;
+    if (const int status = fitRetentionStep(run.design, lastEndXOf(project), err);
+        status != ExitDone)
+        return status;
     run.settings = runSettingsFrom(texts);
+    run.settings.stopSpeed = run.design.stopSpeed;
     const RunSettings& settings = run.settings;
 
     sim::Lcg24Random random(options.seed);
@@ -329,7 +354,13 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (!options.pdfPath.empty())
         run.pdf = environment.pdfReports->makeRun(project, observer);
     PdfReportRun* pdf = run.pdf.get();
-    sim::RunObserver& runObserver = pdf ? pdf->observer() : observer;
+    sim::RunObserver& shown = pdf ? pdf->observer() : observer;
+    if (run.design.recordsRocks || environment.recordsRocks)
+        run.rocks = std::make_unique<RockRecordScratch>();
+    std::optional<RockRecordsObserver> recording;
+    if (run.rocks)
+        recording.emplace(shown, *run.rocks);
+    sim::RunObserver& runObserver = recording ? static_cast<sim::RunObserver&>(*recording) : shown;
     const sim::RunSummary summary =
         options.generator == RandomGenerator::Xoshiro
             ? sim::runSimulationOnStreams(project, settings, runObserver,

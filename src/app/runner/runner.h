@@ -27,6 +27,9 @@ struct RunnerEnvironment
     bool progress = false;
     // --pdf: null when the program was built without the report.
     PdfReports* pdfReports = nullptr;
+    // Keep every rock's record although no output option asks for them (the Python
+    // module hands them back as the rocks table).
+    bool recordsRocks = false;
 };
 
 // args: the arguments after the program name.

@@ -64,6 +64,18 @@ struct RunnerOptions
     RandomGenerator generator = RandomGenerator::Program;
     sim::StreamKey stream;
     int threads = 1;
+    // The rocks' own records, the stop rule, the retention curve and the report's title
+    // block, as texts that design_options.cpp reads.
+    std::optional<std::string> rocksCsvPath;
+    std::optional<std::string> stopSpeed;
+    std::optional<std::string> runoutStep;
+    std::optional<std::string> referenceX;
+    std::optional<std::string> titleBlockPath;
+    std::optional<std::string> project;
+    std::optional<std::string> site;
+    std::optional<std::string> client;
+    std::optional<std::string> engineer;
+    std::optional<std::string> checker;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
@@ -102,6 +114,9 @@ bool parseShard(const std::string& text, RunnerOptions& options, std::string& er
 bool parseReplicates(const std::string& text, int& replicates, std::string& error);
 // The options of a study's parts and the merge, once every option was read.
 bool checkStudyPartOptions(RunnerOptions& options, bool haveInput, std::string& error);
+
+// The option of that name among the design options above ("stop-speed"), or nullptr.
+std::optional<std::string> RunnerOptions::*designOption(const std::string& name);
 
 // The --help text.
 const char* runnerUsage();

@@ -3,9 +3,11 @@
 // requested outputs.
 #pragma once
 
+#include "app/runner/design_options.h"
 #include "app/runner/pdf_report_hook.h"
 #include "app/runner/runner.h"
 #include "app/runner/runner_options.h"
+#include "io/rock_record_scratch.h"
 #include "io/run_checks.h"
 #include "model/run_results.h"
 #include "model/run_settings.h"
@@ -33,6 +35,9 @@ struct RunnerRun
     std::unique_ptr<PdfReportRun> pdf;
     // The user's end: one asked for while the outputs are written still writes nothing.
     const std::atomic<bool>* interrupted = nullptr;
+    DesignChoices design;
+    // Every rock's record, when an output shows them.
+    std::unique_ptr<RockRecordScratch> rocks;
 };
 
 // Messages go to err. Safe to call from several threads at once: each call has its own

@@ -174,7 +174,8 @@ std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
             {"Velocity", u.velocity}, {"Kinetic Energy", u.energy}, {"Bounce Height", u.length}};
         for (const auto& [name, text] : quantities) {
             for (int p : kPercentileColumns)
-                columns.push_back(ap + name + " " + std::to_string(p) + "%" + unit(text));
+                columns.push_back(ap + "Fitted " + name + " " + std::to_string(p) + "%" +
+                                  unit(text));
         }
         columns.push_back(ap + "Max. Bounce Height" + unit(u.length));
         columns.push_back(ap + "Max. Kinetic Energy" + unit(u.energy));

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/report_front.h"
 #include "io/report_texts.h"
 #include "model/run_results.h"
+#include "ui/report/path_density.h"
 #include "ui/slopeview/slope_image_output.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,12 @@ struct PdfReportContent
     // Results read from a file carry no input file and no run settings: false leaves
     // out the two pages of them, which would print empty.
     bool inputKnown = true;
+    // The deliverable: a title page, the design summary and the assumptions before the
+    // printed pages, which follow as the appendix; every footer then gives the input
+    // file's name and the date instead of its path. Nothing: the printed pages alone.
+    std::optional<ReportFront> front;
+    // The run's path density: the deliverable's own slope page, when there is one.
+    std::shared_ptr<const PathDensity> density;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts

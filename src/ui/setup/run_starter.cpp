@@ -2,6 +2,7 @@
 #include "ui/setup/run_starter.h"
 
 #include "ui/forms/check_feedback.h"
+#include "ui/report/path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 #include "ui/slopeview/worker_run.h"
@@ -20,8 +21,11 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
-        outcome = runOnWorker(session.project, settings, observer, sim::processRandom(), *results)
+        // Counted on this thread, from the path points the worker hands the view.
+        PathDensityObserver density(session.project, observer);
+        outcome = runOnWorker(session.project, settings, density, sim::processRandom(), *results)
                       .outcome;
+        session.pathDensity = outcome == sim::RunOutcome::Completed ? density.density() : nullptr;
     }
     switch (outcome) {
     case sim::RunOutcome::Completed:

@@ -142,6 +142,7 @@ void Session::reset()
         savedInput_.reset();
     resultPagesModel = ResultPagesModel{};
     resultsUnsaved = false;
+    pathDensity.reset();
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

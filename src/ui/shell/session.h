@@ -22,6 +22,8 @@
 
 namespace vexa {
 
+class PathDensity;
+
 struct RunResults;
 struct ResultsFilePageTexts;
 
@@ -99,6 +101,9 @@ class Session : public QObject
     // Set when a run completes, cleared when its results file is written and by the
     // reset: while set, the close command offers to save the results first.
     bool resultsUnsaved = false;
+    // How often the run's paths crossed each part of the slope, for the PDF report's
+    // slope page; with the results of a run, never of a results file.
+    std::shared_ptr<const PathDensity> pathDensity;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
