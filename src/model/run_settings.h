@@ -24,6 +24,9 @@ enum ShapeCode : int {
 // case counting.
 ShapeCode shapeCodeOf(std::string_view shapeText);
 
+// The program's stop rule: an impact below 3 velocity units ends the rock.
+inline constexpr double kDefaultStopSpeed = 3;
+
 // The numbers are those NumericValue gives for the screens' fields.
 struct RunSettings
 {
@@ -39,6 +42,9 @@ struct RunSettings
     // The run takes the whole part (floor) of these; they limit only what is drawn.
     double startingCellNumber = 1; // txtStartingCellNumber
     double endingCellNumber = 1;   // txtEndingCellNumber
+    // A rock stops at an impact slower than this, in the file's velocity unit (ft/sec
+    // or m/sec): the same number means different speeds in the two unit systems.
+    double stopSpeed = kDefaultStopSpeed;
 };
 
 } // namespace vexa

@@ -31,12 +31,16 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
     results.reset();
     try {
         const RunSetup run = setUpRun(project, settings, results);
+        if (const auto* lcg = dynamic_cast<const Lcg24Random*>(&random))
+            results.randomStartState = lcg->state();
         // The view shows itself and draws the profile.
         observer.runStarting(run.caption, run.startingCellNumber, run.endingCellNumber);
         const bool drawsPath = observer.drawsPath();
 
         Recorder recorder(results, run.motion.constants, run.motion.body.mass,
                           run.motion.body.momentOfInertia);
+        const bool recordsRocks = observer.recordsRocks();
+        recorder.keepRockRecords(recordsRocks);
         RockMotion motion(run.motion, recorder, random, observer, drawsPath);
         motion.resetRunState();
 
@@ -60,10 +64,12 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
                 return summary;
             }
             observer.rockStarting(r, rocks);
-            recorder.startRock(r);
-            motion.simulate(r, run.startX[static_cast<size_t>(r)],
-                            run.startY[static_cast<size_t>(r)], run.startXVelocity,
-                            run.startYVelocity);
+            const double x0 = run.startX[static_cast<size_t>(r)];
+            const double y0 = run.startY[static_cast<size_t>(r)];
+            recorder.startRock(r, x0, y0);
+            motion.simulate(r, x0, y0, run.startXVelocity, run.startYVelocity);
+            if (recordsRocks)
+                observer.rockRecorded(recorder.rockRecord());
             observer.rockFinished();
         }
         summary.evaluations = motion.evaluations();

@@ -13,6 +13,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/page_bodies.h"
+#include "ui/report/front_page_list.h"
 #include "ui/report/report_surface.h"
 
 #include <QPainter>
@@ -41,6 +42,9 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const QString path = pathText(c.texts.currentPath);
     const QString remarks = latinText(c.texts.resultRemarks);
     std::vector<ReportPage> pages;
+    if (c.front)
+        addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r,
+                      c.profile ? c.profile->project : nullptr, c.density);
     const InputFileTexts input = inputFileTexts(c.texts);
     pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
     const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
@@ -121,7 +125,7 @@ QByteArray pdfReportBytes(const PdfReportContent& content)
 {
     const PdfReportContent c = withEveryChart(content);
     const std::vector<ReportPage> pages = reportPages(c);
-    const QString path = pathText(c.texts.currentPath);
+    const QString path = c.front ? deliverableFooter(c.texts) : pathText(c.texts.currentPath);
     int total = 0;
     {
         ReportPdfSurface counting(path, 0);

@@ -131,6 +131,7 @@ void Session::reset()
     project.cellTexts = std::move(keptCells);
     results.reset();
     resultPagesModel = ResultPagesModel{};
+    pathDensity.reset();
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

@@ -22,6 +22,9 @@
 
 namespace vexa {
 
+class PathDensity;
+
+
 struct RunResults;
 struct ResultsFilePageTexts;
 
@@ -96,6 +99,9 @@ class Session : public QObject
     std::shared_ptr<RunResults> results;
     // What the result pages hold of their own (ui/shell/screen_models.h).
     ResultPagesModel resultPagesModel;
+    // How often the run's paths crossed each part of the slope, for the PDF report's
+    // slope page; with the results of a run, never of a results file.
+    std::shared_ptr<const PathDensity> pathDensity;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
