@@ -11,6 +11,10 @@
 #include "ui/slopeview/install_slopeview.h"
 #include "ui/slopeview/path_capture.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/slopeview/worker_run.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -74,23 +78,43 @@ class PathSink : public sim::RunObserver
     long long points = 0;
 };
 
-enum class Observer { None, PathSink, PathCapture, SlopeView };
+enum class Observer { None, PathSink, PathCapture, SlopeView, SlopeViewOnWorker };
+
+// Counts the plot's paints: the frames the window shows during a run.
+class PaintCounter : public QObject
+{
+  public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    long long paints = 0;
+};
 
 void runOnce(benchmark::State& state, Observer kind)
 {
     Session& s = session();
     const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
     auto* view = &s.screens().get<SlopeProfileView>();
-    const bool withView = kind == Observer::SlopeView;
+    const bool withView = kind == Observer::SlopeView || kind == Observer::SlopeViewOnWorker;
     if (!withView)
         view->hide();
+    PaintCounter counter;
+    view->picSlopeProfile->installEventFilter(&counter);
+    QElapsedTimer running;
+    qint64 runNanoseconds = 0;
     for (auto _ : state) {
+        running.start();
         sim::Lcg24Random random;
         RunResults results;
         sim::RunSummary summary;
         if (kind == Observer::SlopeView) {
             SlopeViewObserver observer(s, view);
             summary = sim::runSimulation(s.project, settings, observer, random, results);
+        } else if (kind == Observer::SlopeViewOnWorker) {
+            SlopeViewObserver observer(s, view);
+            summary = runOnWorker(s.project, settings, observer, random, results);
         } else if (kind == Observer::PathCapture) {
             sim::RunObserver none;
             PathCaptureObserver capture(s.project, none);
@@ -108,7 +132,12 @@ void runOnce(benchmark::State& state, Observer kind)
         if (summary.outcome != sim::RunOutcome::Completed)
             state.SkipWithError("the run did not complete");
         benchmark::DoNotOptimize(results);
+        runNanoseconds += running.nsecsElapsed();
     }
+    view->picSlopeProfile->removeEventFilter(&counter);
+    if (withView && runNanoseconds > 0)
+        state.counters["repaints_per_s"] =
+            static_cast<double>(counter.paints) * 1e9 / static_cast<double>(runNanoseconds);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -128,11 +157,21 @@ void BM_RunThroughSlopeView(benchmark::State& state)
 {
     runOnce(state, Observer::SlopeView);
 }
+// The desktop's road: the run on a worker, the view on this thread.
+void BM_RunThroughSlopeViewOnWorker(benchmark::State& state)
+{
+    runOnce(state, Observer::SlopeViewOnWorker);
+}
 
 BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathCapture)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunThroughSlopeViewOnWorker)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace vexa

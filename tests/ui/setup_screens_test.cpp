@@ -6,6 +6,7 @@
 #include "sim/run_simulation.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace vexa::test {
@@ -271,13 +272,17 @@ TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
     control<QPushButton>(rockScreen(), "cmdContinue")->click();
     control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
-    // The close box, clicked while the rocks roll: seen at the first event processing.
+    // The close box, clicked while the rocks roll.
     QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
     platform.answerMessage(MessageButton::Yes);
     control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
-    EXPECT_EQ(v->counterRollingText(), "Rock Now Rolling:  4");
+    // The run is on a worker: the close comes at once, and the run stops at its first
+    // check (before rock 5); the counter shows no rock past that.
+    const QString counter = v->counterRollingText();
+    EXPECT_TRUE(QRegularExpression("^Rock Now Rolling:  [0-4]$").match(counter).hasMatch())
+        << counter.toStdString();
     EXPECT_EQ(session.results, nullptr);
     EXPECT_TRUE(session.project.cells.empty());
     flushDeletes();

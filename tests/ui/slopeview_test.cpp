@@ -3,10 +3,14 @@
 #include "preview_fixture.h"
 #include "ui/support/find_control.h"
 
+#include "io/results_file.h"
+#include "sim/random_source.h"
+#include "ui/setup/dimensions_screen.h"
 #include "ui/slopeview/plot_area.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/user_canvas.h"
 #include "ui/slopeview/view_window.h"
+#include "ui/slopeview/worker_run.h"
 
 #include <QBackingStore>
 #include <QImageReader>
@@ -432,6 +436,40 @@ TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
     platform.cancelPrint();
     v->cmdPrint->click();
     EXPECT_TRUE(platform.messages().empty());
+}
+
+// The run on the worker gives what the same run on the screen's thread gives: the
+// results to the byte (as the results file holds them) and the slope view's picture to
+// the pixel.
+TEST_F(SlopeViewTest, TheWorkerRunGivesTheRunOfTheScreensThread)
+{
+    openToRockScreen(VEXA_EXAMPLES_DIR "/mountain_slope_long.dat");
+    control<QPushButton>(rockScreen(), "cmdContinue")->click();
+    control<QLineEdit>(dimensions(), "txtDiameter")->setText("2");
+    const RunSettings settings = gatherRunSettings(session);
+    SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
+    struct Run
+    {
+        std::string bytes;
+        QImage picture;
+    };
+    auto run = [&](bool onWorker) {
+        sim::Lcg24Random random;
+        RunResults results;
+        SlopeViewObserver observer(session, v);
+        const sim::RunSummary summary =
+            onWorker ? runOnWorker(session.project, settings, observer, random, results)
+                     : sim::runSimulation(session.project, settings, observer, random, results);
+        EXPECT_EQ(summary.outcome, sim::RunOutcome::Completed);
+        return Run{resultsFileBytes(results, session.project.currentPath, results.remarks),
+                   v->picture()};
+    };
+    const Run here = run(false);
+    const Run worker = run(true);
+    EXPECT_GT(here.bytes.size(), 1000u);
+    EXPECT_EQ(here.bytes, worker.bytes);
+    EXPECT_EQ(here.picture, worker.picture);
+    EXPECT_GT(blackPixels(worker.picture), 500);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ui/report/path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/slopeview/worker_run.h"
 
 #include <QPointer>
 
@@ -20,8 +21,10 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
+        // Counted on this thread, from the path points the worker hands the view.
         PathDensityObserver density(session.project, observer);
-        outcome = sim::runSimulation(session.project, settings, density, *results).outcome;
+        outcome = runOnWorker(session.project, settings, density, sim::processRandom(), *results)
+                      .outcome;
         session.pathDensity = outcome == sim::RunOutcome::Completed ? density.density() : nullptr;
     }
     switch (outcome) {
