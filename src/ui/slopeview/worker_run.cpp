@@ -19,17 +19,28 @@ namespace {
 
 // How often the screen's thread takes what the run has shown: a frame at 60 Hz.
 constexpr int kDrainMilliseconds = 16;
-// Room for the path points of a common rock, so that a rock's points are kept without
-// growing their vector step by step.
-constexpr size_t kPointsPerRock = 256;
-
-// One thing the run showed, in the order it showed them.
+// One thing the run showed, in the order it showed them: a rock's start, or its end
+// after its path points (points[pointsFrom, pointsTo) of its batch).
 struct Shown
 {
-    enum Kind { RockStarting, Points, RockFinished } kind;
+    enum Kind { RockStarting, RockFinished } kind;
     int rock = 0;
     int numberOfRocks = 0;
+    size_t pointsFrom = 0;
+    size_t pointsTo = 0;
+};
+
+// What the run showed since the screen's thread last took it. Two batches go back and
+// forth, keeping their room, so that a long run allocates nothing for them.
+struct ShownBatch
+{
+    std::vector<Shown> shown;
     std::vector<std::pair<double, double>> points;
+    void clear()
+    {
+        shown.clear();
+        points.clear();
+    }
 };
 
 // Lives on the screen's thread; its observer calls come from the worker.
@@ -54,21 +65,20 @@ class Relay : public sim::RunObserver
     bool drawsPath() const override { return drawsPath_; }
     void rockStarting(int rock, int numberOfRocks) override
     {
-        Shown s{Shown::RockStarting, rock, numberOfRocks, {}};
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(s));
+        filling_.shown.push_back({Shown::RockStarting, rock, numberOfRocks, 0, 0});
     }
+    // The rock's points wait in the worker's own vector, which keeps its room.
     void pathPoint(double x, double y) override { points_.emplace_back(x, y); }
     void rockFinished() override
     {
         {
             std::lock_guard lock(mutex_);
-            if (!points_.empty())
-                queue_.push_back({Shown::Points, 0, 0, std::move(points_)});
-            queue_.push_back({Shown::RockFinished, 0, 0, {}});
+            const size_t from = filling_.points.size();
+            filling_.points.insert(filling_.points.end(), points_.begin(), points_.end());
+            filling_.shown.push_back({Shown::RockFinished, 0, 0, from, filling_.points.size()});
         }
         points_.clear();
-        points_.reserve(kPointsPerRock);
     }
     // The screen's thread runs its events all the time; the run meets it here only when
     // something asks for it (an Esc or a close seen by drain(), the first check, the one
@@ -128,28 +138,23 @@ class Relay : public sim::RunObserver
     // once the file was closed (the view may be gone).
     void drain()
     {
-        std::vector<Shown> taken;
+        taken_.clear();
         {
             std::lock_guard lock(mutex_);
-            taken.swap(queue_);
+            std::swap(taken_, filling_);
         }
         if (onScreen_.endRequested() || onScreen_.fileClosed())
             attention_ = true;
         if (onScreen_.fileClosed())
             return;
-        for (const Shown& s : taken) {
-            switch (s.kind) {
-            case Shown::RockStarting:
+        for (const Shown& s : taken_.shown) {
+            if (s.kind == Shown::RockStarting) {
                 onScreen_.rockStarting(s.rock, s.numberOfRocks);
-                break;
-            case Shown::Points:
-                for (const auto& [x, y] : s.points)
-                    onScreen_.pathPoint(x, y);
-                break;
-            case Shown::RockFinished:
-                onScreen_.rockFinished();
-                break;
+                continue;
             }
+            for (size_t i = s.pointsFrom; i < s.pointsTo; ++i)
+                onScreen_.pathPoint(taken_.points[i].first, taken_.points[i].second);
+            onScreen_.rockFinished();
         }
     }
 
@@ -183,7 +188,8 @@ class Relay : public sim::RunObserver
     sim::RunObserver& onScreen_;
     QObject& context_;
     std::mutex mutex_;
-    std::vector<Shown> queue_;
+    ShownBatch filling_; // the worker's, under mutex_
+    ShownBatch taken_;   // the screen's thread's
     std::mutex startMutex_;
     std::condition_variable startChanged_;
     std::function<void()> start_;
