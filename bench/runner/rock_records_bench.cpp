@@ -38,15 +38,22 @@ double runInChild(const std::vector<std::string>& args)
 
 void BM_RoadCutRecords(benchmark::State& state)
 {
-    const fs::path dir = fs::temp_directory_path() / ("vexa-records-bench-" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("vexa-records-bench-" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::vector<std::string> args = {VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat",
-                                     "--rocks", "32767", "--diameter", "2", "--quiet",
-                                     "--results", (dir / "r.vxa").string()};
+                                     "--rocks",
+                                     "32767",
+                                     "--diameter",
+                                     "2",
+                                     "--quiet",
+                                     "--results",
+                                     (dir / "r.vxa").string()};
     if (state.range(0) >= 1)
         args.insert(args.end(), {"--rocks-csv", (dir / "rocks.csv").string()});
     if (state.range(0) >= 2)
-        args.insert(args.end(), {"--csv", (dir / "csv").string(), "--json", (dir / "r.json").string()});
+        args.insert(args.end(),
+                    {"--csv", (dir / "csv").string(), "--json", (dir / "r.json").string()});
     double peak = 0;
     for (auto _ : state) {
         peak = runInChild(args);

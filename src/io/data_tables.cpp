@@ -74,9 +74,9 @@ DataTable statisticsTable(const RunResults& r)
                        {"Bounce Height", u.length, analysis::Quantity::Bounce}};
     for (const auto& p : percentiles) {
         for (const PercentileFactor& f : kPercentileFactors)
-            t.columns.push_back(
-                withUnit("Fitted " + std::string(p.name) + " " + std::to_string(f.probability) + "%",
-                         p.unit));
+            t.columns.push_back(withUnit("Fitted " + std::string(p.name) + " " +
+                                             std::to_string(f.probability) + "%",
+                                         p.unit));
     }
 
     for (int k = 1; k <= kAnalysisPointCount; ++k) {

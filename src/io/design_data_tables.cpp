@@ -67,7 +67,8 @@ DataTable energyDistributionTable(const RunResults& r, int point)
     const char* energy = unitTexts(r.units).energy;
     DataTable t;
     t.name = "energy-distribution-" + std::to_string(point);
-    t.columns = {columnWithUnit("Lower Bound", energy), columnWithUnit("Upper Bound", energy), "Rocks"};
+    t.columns = {columnWithUnit("Lower Bound", energy), columnWithUnit("Upper Bound", energy),
+                 "Rocks"};
     for (const analysis::ValueClass& c : analysis::energyDistribution(r, point))
         t.rows.push_back(
             {DataCell::number(c.lower), DataCell::number(c.upper), DataCell::number(c.rocks)});

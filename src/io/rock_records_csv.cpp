@@ -42,15 +42,15 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
 
 std::vector<DataCell> rockRecordCells(const RockRecord& r, const RunResults& results)
 {
-    std::vector<DataCell> cells = {
-        DataCell::number(r.rock),
-        DataCell::number(r.releaseX),
-        DataCell::number(r.releaseY),
-        DataCell::textCell(r.stopped ? "stopped" : "left slope"),
-        r.stopped ? DataCell::number(r.stopX) : DataCell::empty(),
-        r.impacted ? DataCell::number(r.firstImpactX) : DataCell::empty(),
-        DataCell::number(r.maxBounce),
-        DataCell::number(r.maxEnergy)};
+    std::vector<DataCell> cells = {DataCell::number(r.rock),
+                                   DataCell::number(r.releaseX),
+                                   DataCell::number(r.releaseY),
+                                   DataCell::textCell(r.stopped ? "stopped" : "left slope"),
+                                   r.stopped ? DataCell::number(r.stopX) : DataCell::empty(),
+                                   r.impacted ? DataCell::number(r.firstImpactX)
+                                              : DataCell::empty(),
+                                   DataCell::number(r.maxBounce),
+                                   DataCell::number(r.maxEnergy)};
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))
             continue;

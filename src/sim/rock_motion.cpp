@@ -45,8 +45,7 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
         follow<false>(x0, y0, vx, vy);
 }
 
-template <bool kKeepsRecord>
-void RockMotion::follow(double x0, double y0, double vx, double vy)
+template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, double vx, double vy)
 {
     // The flight's values live in locals for the whole rock, so that the stores into
     // the envelope and the calls cannot force them back to memory; f_ is written only

@@ -322,9 +322,8 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     last.cmdSavePdf->click();
     // The next report proposes what was given last.
     ASSERT_FALSE(p.calls().empty());
-    const auto asked = std::find_if(p.calls().rbegin(), p.calls().rend(), [](const auto& c) {
-        return c.kind == CallKind::TitleBlock;
-    });
+    const auto asked = std::find_if(p.calls().rbegin(), p.calls().rend(),
+                                    [](const auto& c) { return c.kind == CallKind::TitleBlock; });
     ASSERT_NE(asked, p.calls().rend());
     EXPECT_EQ(asked->proposedTitleBlock.project, "Route 12 widening");
     EXPECT_EQ(asked->proposedTitleBlock.checker, "B. Lane");

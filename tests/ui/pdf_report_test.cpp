@@ -42,7 +42,7 @@ struct ReportRun
     std::unique_ptr<PathCaptureObserver> capture;
     bool completed = false;
 
-    explicit ReportRun(const std::string& file)
+    explicit ReportRun(const std::string& file, const std::string& rocks = {})
     {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
@@ -55,6 +55,8 @@ struct ReportRun
         texts =
             defaultRunSettingTexts(unitSystemFromCode(unitCode(project.specifications.units)), n);
         texts.diameter = "2";
+        if (!rocks.empty())
+            texts.numberOfRocks = rocks;
         capture = std::make_unique<PathCaptureObserver>(project, none);
         sim::Lcg24Random random;
         completed = sim::runSimulation(project, runSettingsFrom(texts), *capture, random, results)
@@ -148,8 +150,9 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     QTemporaryDir dir;
     const QString printed = writeReport(dir, "printed.pdf", run.content());
     PdfReportContent content = run.content();
-    content.front = ReportFront{{"Route 12 widening", "Sta. 112+40", "County", "A. Moss", "B. Lane"},
-                                {327680, runSettingsFrom(run.texts), {1, 150.0}}};
+    content.front =
+        ReportFront{{"Route 12 widening", "Sta. 112+40", "County", "A. Moss", "B. Lane"},
+                    {327680, runSettingsFrom(run.texts), {1, 150.0}}};
     const QString deliverable = writeReport(dir, "deliverable.pdf", content);
     const int appendix = pdfPageCount(printed);
     const int pages = pdfPageCount(deliverable);
@@ -158,9 +161,9 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     const QStringList title = pdfPageLines(deliverable, 1);
     ASSERT_FALSE(title.isEmpty());
     EXPECT_EQ(title.first(), "Rock-Fall Simulation Report");
-    for (const char* line : {"Project Route 12 widening", "Checker B. Lane",
-                             "Input file road_cut_catch_ditch.dat", "Stop speed 3 ft/sec",
-                             "Reference X 150 ft", "Rocks released 100"})
+    for (const char* line :
+         {"Project Route 12 widening", "Checker B. Lane", "Input file road_cut_catch_ditch.dat",
+          "Stop speed 3 ft/sec", "Reference X 150 ft", "Rocks released 100"})
         EXPECT_TRUE(title.contains(line)) << line << "\n" << title.join("\n").toStdString();
     // The run's path names no file on this machine.
     EXPECT_TRUE(title.contains("SHA-256 (file not readable)"));
@@ -191,24 +194,28 @@ TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
     }
 }
 
-// A point passed by a handful of rocks is marked on the summary.
+// A point passed by a handful of rocks is marked on the summary, one passed by none says
+// so, and one passed by many is not marked.
 TEST(PdfReport, SummaryMarksAPointWithFewRocks)
 {
-    const ReportRun run(VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat");
-    ASSERT_TRUE(run.completed);
-    PdfReportContent content = run.content();
-    content.front = ReportFront{{}, {327680, runSettingsFrom(run.texts), {}}};
-    QTemporaryDir dir;
-    const QString pdf = writeReport(dir, "few.pdf", content);
-    const QStringList summary = pdfPageLines(pdf, 2);
-    EXPECT_TRUE(summary.contains("No rock passed this point.")) << summary.join("\n").toStdString();
-    const bool few = std::any_of(summary.begin(), summary.end(), [](const QString& l) {
-        return l == "Few rocks: indicative only.";
-    });
-    bool anyFew = false;
-    for (int k = 2; k <= 3; ++k)
-        anyFew = anyFew || (run.results.tally[k].count > 0 && run.results.tally[k].count < 30);
-    EXPECT_EQ(few, anyFew);
+    const auto summaryOf = [](const ReportRun& run, const QString& name) {
+        EXPECT_TRUE(run.completed);
+        PdfReportContent content = run.content();
+        content.front = ReportFront{{}, {327680, runSettingsFrom(run.texts), {}}};
+        QTemporaryDir dir;
+        return pdfPageLines(writeReport(dir, name, content), 2);
+    };
+    const ReportRun few(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", "40");
+    ASSERT_GT(few.results.tally[1].count, 0);
+    ASSERT_LT(few.results.tally[1].count, 30);
+    EXPECT_TRUE(summaryOf(few, "few.pdf").contains("Few rocks: indicative only."));
+
+    const ReportRun upslope(VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat");
+    ASSERT_EQ(upslope.results.tally[1].count, 0);
+    ASSERT_GE(upslope.results.tally[3].count, 30);
+    const QStringList lines = summaryOf(upslope, "upslope.pdf");
+    EXPECT_TRUE(lines.contains("No rock passed this point."));
+    EXPECT_FALSE(lines.contains("Few rocks: indicative only."));
 }
 
 // Point 1 lies upslope of the release; points 2 and 3 are passed, and their
@@ -397,6 +404,17 @@ TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
     EXPECT_EQ(pdfPageCount(written), 15);
     EXPECT_EQ(pdfPageLines(written, 3).first(), "Slope Profile and Rock Paths");
     EXPECT_TRUE(pdfPageLines(written, 3).contains("Y (ft)"));
+    // The paths in translucent blue, lighter where fewer rocks went, not a black mass.
+    const QImage slope = pdfPageImage(written, 3, dir.filePath("slope"));
+    int faint = 0, dark = 0;
+    for (int y = 0; y < slope.height(); ++y)
+        for (int x = 0; x < slope.width(); ++x) {
+            const QColor c = slope.pixelColor(x, y);
+            if (c.blue() > c.red() + 20)
+                (c.lightness() > 170 ? faint : dark) += 1;
+        }
+    EXPECT_GT(faint, 500);
+    EXPECT_GT(dark, 100);
     EXPECT_EQ(pdfPageLines(written, 4).first(), "Assumptions");
     EXPECT_TRUE(pdfPageLines(written, 5).first().startsWith("VEXA Input File - /"));
     QFile inputFile(QString::fromStdString(input));

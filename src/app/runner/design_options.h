@@ -17,7 +17,7 @@ struct DesignChoices
     double stopSpeed = kDefaultStopSpeed;
     analysis::RetentionOptions retention;
     TitleBlock titleBlock;
-    std::uint32_t seed = 0;   // the run's own, for the outputs written after it
+    std::uint32_t seed = 0;    // the run's own, for the outputs written after it
     bool stepGiven = false;    // --runout-step
     bool recordsRocks = false; // --rocks-csv, --csv or --json: each rock's record is kept
 };

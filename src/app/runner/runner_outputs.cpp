@@ -82,8 +82,8 @@ int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const Slope
             written.push_back(options.csvFolder);
         }
         if (!options.jsonPath.empty()) {
-            const DataExportOutcome json = writeJsonDocument(
-                options.jsonPath, results, tables, runDescription(run), run.rocks.get());
+            const DataExportOutcome json = writeJsonDocument(options.jsonPath, results, tables,
+                                                             runDescription(run), run.rocks.get());
             if (!json.outcome.ok())
                 return failed(json.outcome, json.path);
             written.push_back(options.jsonPath);

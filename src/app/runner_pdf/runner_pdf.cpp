@@ -42,8 +42,7 @@ class QtPdfReportRun : public PdfReportRun
   public:
     QtPdfReportRun(const SlopeProject& project, sim::RunObserver& next,
                    std::shared_ptr<ReportApplication> application)
-        : capture_(project, next), density_(project, capture_),
-          application_(std::move(application))
+        : capture_(project, next), density_(project, capture_), application_(std::move(application))
     {
     }
 

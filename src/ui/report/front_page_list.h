@@ -17,9 +17,8 @@ namespace vexa {
 // assumptions; each draws on a fresh page of the surface. project and results must
 // outlive the pages.
 void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
-                   const FrontPageFacts& facts, const ReportTexts& texts,
-                   const RunResults& results, const SlopeProject* project,
-                   std::shared_ptr<const PathDensity> density);
+                   const FrontPageFacts& facts, const ReportTexts& texts, const RunResults& results,
+                   const SlopeProject* project, std::shared_ptr<const PathDensity> density);
 
 // The footer of the deliverable: the input file's name (never its folders) and the date.
 QString deliverableFooter(const ReportTexts& texts);

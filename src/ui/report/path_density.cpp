@@ -14,7 +14,8 @@ PathDensity::PathDensity(const SlopeProject& project, int columns)
     bool first = true;
     for (int i = 1; i <= project.cellCount(); ++i) {
         const SlopeCell& c = project.cells[static_cast<size_t>(i)];
-        for (const auto& [x, y] : {std::pair{c.beginX, double{c.beginY}}, std::pair{c.endX, c.endY}}) {
+        for (const auto& [x, y] :
+             {std::pair{c.beginX, double{c.beginY}}, std::pair{c.endX, c.endY}}) {
             minX = first ? x : std::min(minX, x);
             maxX = first ? x : std::max(maxX, x);
             minY = first ? y : std::min(minY, y);
@@ -38,8 +39,8 @@ void PathDensity::mark(int column, int row)
 {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_)
         return;
-    std::uint32_t& c =
-        counts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column)];
+    std::uint32_t& c = counts_[static_cast<size_t>(row) * static_cast<size_t>(columns_) +
+                               static_cast<size_t>(column)];
     ++c;
     maximum_ = std::max(maximum_, c);
 }
@@ -51,7 +52,8 @@ void PathDensity::add(double x, double y)
     if (!std::isfinite(column) || !std::isfinite(row))
         return;
     if (hasLast_) {
-        const double steps = std::ceil(std::max(std::abs(column - lastColumn_), std::abs(row - lastRow_)));
+        const double steps =
+            std::ceil(std::max(std::abs(column - lastColumn_), std::abs(row - lastRow_)));
         const int n = static_cast<int>(std::min(steps, 4.0 * columns_));
         // Every cell the segment passes once, its start already marked.
         for (int i = 1; i <= n; ++i) {

@@ -88,7 +88,9 @@ void ReportPageWriter::table(const QStringList& header, const std::vector<QStrin
                               edges[static_cast<size_t>(c) + 1] - edges[static_cast<size_t>(c)] -
                                   2 * pad,
                               m.height());
-            painter_.drawText(cell, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter | Qt::TextDontClip,
+            painter_.drawText(cell,
+                              (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter |
+                                  Qt::TextDontClip,
                               cells[c]);
         }
         y_ += m.descent() + 0.3 * size * point_;

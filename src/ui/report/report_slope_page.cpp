@@ -63,8 +63,8 @@ class LabelPlacer
 
 } // namespace
 
-void drawReportSlopePage(QPainter& painter, const SlopeProject& project,
-                         const PathDensity& density, const RunResults& results)
+void drawReportSlopePage(QPainter& painter, const SlopeProject& project, const PathDensity& density,
+                         const RunResults& results)
 {
     ReportPageWriter w(painter);
     const QString length = QString::fromLatin1(unitTexts(results.units).length);
@@ -96,7 +96,8 @@ void drawReportSlopePage(QPainter& painter, const SlopeProject& project,
         const QString t = QString::fromStdString(NumberText(x));
         const QRectF r(px(x) - m.horizontalAdvance(t) / 2, plot.bottom() + 0.3 * m.height(),
                        m.horizontalAdvance(t), m.height());
-        painter.drawLine(QPointF(px(x), plot.bottom()), QPointF(px(x), plot.bottom() + 0.25 * m.height()));
+        painter.drawLine(QPointF(px(x), plot.bottom()),
+                         QPointF(px(x), plot.bottom() + 0.25 * m.height()));
         if (labels.free(r)) {
             painter.drawText(r, Qt::AlignCenter, t);
             labels.take(r);
@@ -104,9 +105,10 @@ void drawReportSlopePage(QPainter& painter, const SlopeProject& project,
     }
     for (double y = std::ceil(b.top() / step) * step; y <= b.bottom() + 1e-9; y += step) {
         const QString t = QString::fromStdString(NumberText(y));
-        const QRectF r(plot.left() - m.horizontalAdvance(t) - 0.5 * m.height(), py(y) - m.height() / 2,
-                       m.horizontalAdvance(t), m.height());
-        painter.drawLine(QPointF(plot.left() - 0.25 * m.height(), py(y)), QPointF(plot.left(), py(y)));
+        const QRectF r(plot.left() - m.horizontalAdvance(t) - 0.5 * m.height(),
+                       py(y) - m.height() / 2, m.horizontalAdvance(t), m.height());
+        painter.drawLine(QPointF(plot.left() - 0.25 * m.height(), py(y)),
+                         QPointF(plot.left(), py(y)));
         if (labels.free(r)) {
             painter.drawText(r, Qt::AlignRight | Qt::AlignVCenter, t);
             labels.take(r);

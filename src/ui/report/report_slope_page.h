@@ -11,7 +11,7 @@
 
 namespace vexa {
 
-void drawReportSlopePage(QPainter& painter, const SlopeProject& project,
-                         const PathDensity& density, const RunResults& results);
+void drawReportSlopePage(QPainter& painter, const SlopeProject& project, const PathDensity& density,
+                         const RunResults& results);
 
 } // namespace vexa

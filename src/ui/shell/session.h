@@ -24,7 +24,6 @@ namespace vexa {
 
 class PathDensity;
 
-
 struct RunResults;
 struct ResultsFilePageTexts;
 

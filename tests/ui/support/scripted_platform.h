@@ -33,9 +33,9 @@ struct PlatformCall
 {
     explicit PlatformCall(CallKind k) : kind(k) {}
     CallKind kind;
-    MessageRequest message;   // for Message
-    FileDialogRequest dialog; // for OpenFile and SaveFile
-    PrintRequest print;       // for Print
+    MessageRequest message;              // for Message
+    FileDialogRequest dialog;            // for OpenFile and SaveFile
+    PrintRequest print;                  // for Print
     vexa::TitleBlock proposedTitleBlock; // for TitleBlock
     // The window the box or dialog belongs to.
     QPointer<QWidget> asker;
