@@ -213,7 +213,7 @@ FrontPageTexts assumptionsTexts(const RunResults& results)
         page.sections.back().subheading = subheading;
         return page.sections.back().paragraphs;
     };
-    section(QStringLiteral("How rocks move in this model")) << (QStringLiteral(
+    section(QStringLiteral("How rocks move in this model")) << QStringLiteral(
         "The slope is a two-dimensional profile of straight cells. Each rock is a rigid body "
         "of one shape, size and density, released from a point of the starting zone with the "
         "starting velocities. Between impacts it flies on a parabola under gravity, without "
@@ -223,37 +223,36 @@ FrontPageTexts assumptionsTexts(const RunResults& results)
         "surface is reduced by the cell's normal coefficient and the tangential velocity by "
         "its tangential coefficient and by friction that depends on the speeds, and the rock "
         "leaves rolling, with a spin matching its tangential speed. Rocks do not break, do "
-        "not hit one another and do not change the slope."));
+        "not hit one another and do not change the slope.");
     section(QStringLiteral("The stop rule"))
-        << (QStringLiteral(
-                "A rock stops where an impact is slower than the stop speed, %1 %2 in this run, or "
-                "where it moves back up the slope or meets a wall it cannot pass. The stop speed "
-                "is "
-                "a number in the file's velocity unit: the program's rule of 3 means 3 ft/sec in a "
-                "U.S. file but 3 m/sec (about 9.8 ft/sec) in a metric one, so the same slope "
-                "described in the two unit systems stops rocks differently. This file is in %3 "
-                "units.")
-                .arg(QString::fromStdString(NumberText(results.stopSpeed)), velocity,
-                     metric ? QStringLiteral("metric") : QStringLiteral("U.S.")));
-    section(QStringLiteral("Percentiles")) << (QStringLiteral(
+        << QStringLiteral(
+               "A rock stops where an impact is slower than the stop speed, %1 %2 in this run, or "
+               "where it moves back up the slope or meets a wall it cannot pass. The stop speed "
+               "is a number in the file's velocity unit: the program's rule of 3 means 3 ft/sec "
+               "in a U.S. file but 3 m/sec (about 9.8 ft/sec) in a metric one, so the same slope "
+               "described in the two unit systems stops rocks differently. This file is in %3 "
+               "units.")
+               .arg(QString::fromStdString(NumberText(results.stopSpeed)), velocity,
+                    metric ? QStringLiteral("metric") : QStringLiteral("U.S."));
+    section(QStringLiteral("Percentiles")) << QStringLiteral(
         "The rocks' own percentiles are taken from the values the rocks passed each analysis "
         "point with, by linear interpolation between order statistics (the default of the "
         "common numerical libraries); no distribution is assumed. A point passed by fewer "
-        "than 30 rocks is marked \"few rocks: indicative only\"."));
-    page.sections.back().paragraphs << (QStringLiteral(
+        "than 30 rocks is marked \"few rocks: indicative only\".");
+    page.sections.back().paragraphs << QStringLiteral(
         "The fitted percentiles, shown as the program has always computed them, assume that "
         "velocity and kinetic energy follow a normal distribution (mean plus a factor times "
         "the standard deviation) and that bounce height follows a log-normal one (geometric "
         "mean times the geometric standard deviation raised to the factor). Where rocks reach "
         "a point in groups, for example some rolling and some bouncing, these forms can lie "
         "far from the rocks' own values, even above the highest value recorded or below the "
-        "value most rocks exceed; design from the rocks' own values and their maxima."));
-    section(QStringLiteral("Retention")) << (QStringLiteral(
+        "value most rocks exceed; design from the rocks' own values and their maxima.");
+    section(QStringLiteral("Retention")) << QStringLiteral(
         "The share retained before a point is 1 - (rocks passing / rocks released). The "
         "retention curve gives, at each step of X, the share of the released rocks that have "
         "come to rest at or before that X; the X by which 90, 95 and 99 % have stopped is "
         "interpolated linearly between the two steps around it. Rocks that leave the end of "
-        "the profile never stop on it."));
+        "the profile never stop on it.");
     return page;
 }
 
