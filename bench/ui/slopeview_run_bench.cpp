@@ -7,6 +7,7 @@
 #include "model/run_results.h"
 #include "sim/project_cells.h"
 #include "sim/run_simulation.h"
+#include "ui/report/path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
 #include "ui/slopeview/path_capture.h"
@@ -78,7 +79,7 @@ class PathSink : public sim::RunObserver
     long long points = 0;
 };
 
-enum class Observer { None, PathSink, PathCapture, SlopeView, SlopeViewOnWorker };
+enum class Observer { None, PathSink, PathCapture, SlopeView, SlopeViewOnWorker, DesktopRun };
 
 // Counts the plot's paints: the frames the window shows during a run.
 class PaintCounter : public QObject
@@ -97,7 +98,8 @@ void runOnce(benchmark::State& state, Observer kind)
     Session& s = session();
     const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
     auto* view = &s.screens().get<SlopeProfileView>();
-    const bool withView = kind == Observer::SlopeView || kind == Observer::SlopeViewOnWorker;
+    const bool withView = kind == Observer::SlopeView || kind == Observer::SlopeViewOnWorker ||
+                          kind == Observer::DesktopRun;
     if (!withView)
         view->hide();
     PaintCounter counter;
@@ -115,6 +117,16 @@ void runOnce(benchmark::State& state, Observer kind)
         } else if (kind == Observer::SlopeViewOnWorker) {
             SlopeViewObserver observer(s, view);
             summary = runOnWorker(s.project, settings, observer, random, results);
+        } else if (kind == Observer::DesktopRun) {
+            SlopeViewObserver observer(s, view);
+            std::shared_ptr<PathDensityObserver> density;
+            summary = runOnWorker(s.project, settings, observer, random, results,
+                                  [&density](const SlopeProject& project, sim::RunObserver& next) {
+                                      density =
+                                          std::make_shared<PathDensityObserver>(project, next);
+                                      return density;
+                                  });
+            benchmark::DoNotOptimize(density->density()->maximum());
         } else if (kind == Observer::PathCapture) {
             sim::RunObserver none;
             PathCaptureObserver capture(s.project, none);
@@ -163,11 +175,23 @@ void BM_RunThroughSlopeViewOnWorker(benchmark::State& state)
     runOnce(state, Observer::SlopeViewOnWorker);
 }
 
+// As the desktop runs it: on a worker with the report's path density, the view on this
+// thread.
+void BM_RunOnWorkerWithPathDensity(benchmark::State& state)
+{
+    runOnce(state, Observer::DesktopRun);
+}
+
 BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunWithPathCapture)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunThroughSlopeViewOnWorker)
+    ->Arg(1000)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RunOnWorkerWithPathDensity)
     ->Arg(1000)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond)

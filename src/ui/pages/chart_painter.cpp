@@ -55,11 +55,13 @@ double niceStep(double range, bool whole)
     return whole ? std::max(1.0, std::round(step)) : step;
 }
 
-void styleValueAxis(QValueAxis* axis, double top, bool whole)
+// fixedTop: the axis ends at top; otherwise a step above it, for room above the highest
+// bar or point.
+void styleValueAxis(QValueAxis* axis, double top, bool whole, bool fixedTop = false)
 {
     const double step = niceStep(top, whole);
-    // Room above the highest bar or point.
-    const double max = std::max(step, (std::floor(top / step) + 1) * step);
+    const double max =
+        fixedTop ? top : std::max(step, (std::floor(top / step) + 1) * step);
     axis->setRange(0, max);
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(0);
@@ -130,9 +132,23 @@ QStringList drawLine(QChart& c, const ChartDrawing& d, QValueAxis* yAxis, double
     xAxis->setRange(0, right > 0 ? right : 1);
     c.addAxis(xAxis, Qt::AlignBottom);
     series->attachAxis(xAxis);
-    styleValueAxis(yAxis, top, false);
+    if (d.valueTop > 0)
+        styleValueAxis(yAxis, d.valueTop, false, true);
+    else
+        styleValueAxis(yAxis, top, false);
     c.addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(yAxis);
+    for (const ChartMark& m : d.marks) {
+        auto* mark = new QLineSeries;
+        QPen markPen(m.colour, 1.1, Qt::DashLine);
+        mark->setPen(markPen);
+        mark->append(0, m.value);
+        mark->append(m.x, m.value);
+        mark->append(m.x, 0);
+        c.addSeries(mark);
+        mark->attachAxis(xAxis);
+        mark->attachAxis(yAxis);
+    }
     return shown;
 }
 

@@ -7,11 +7,13 @@
 
 #include "model/run_results.h"
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QChart;
 class QGraphicsScene;
@@ -22,6 +24,15 @@ namespace vexa {
 
 enum class ChartStyle { Bars, Line };
 
+// A value read off a line chart: a dashed line from the left axis across to the curve at
+// (x, value) and down to the bottom axis.
+struct ChartMark
+{
+    double x = 0;
+    double value = 0;
+    QColor colour;
+};
+
 // Everything a chart shows.
 struct ChartDrawing
 {
@@ -31,6 +42,10 @@ struct ChartDrawing
     QString leftTitle;
     // 1: a label under every point; 2: under every second point (bars only).
     int labelInterval = 1;
+    // Line charts: the top of the value axis (0: the next step above the highest value)
+    // and the values marked on the curve.
+    double valueTop = 0;
+    std::vector<ChartMark> marks;
 };
 
 // The label interval of a distribution of n points as its page shows it once

@@ -24,19 +24,20 @@ void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
         draw(*p);
         p->restore();
     };
-    pages.push_back([page, facts, texts, &results](PrinterSurface& s) {
-        page(s, [&](QPainter& p) { drawTitlePage(p, facts, texts, results); });
+    // The texts are built once, for the counting pass and the drawing alike.
+    pages.push_back([page, t = titlePageTexts(facts, texts, results)](PrinterSurface& s) {
+        page(s, [&](QPainter& p) { drawFrontPage(p, t); });
     });
-    pages.push_back([page, facts, &results](PrinterSurface& s) {
-        page(s, [&](QPainter& p) { drawDesignSummaryPage(p, facts, results); });
+    pages.push_back([page, t = designSummaryTexts(facts, results)](PrinterSurface& s) {
+        page(s, [&](QPainter& p) { drawDesignSummaryPage(p, t); });
     });
     if (project && density) {
         pages.push_back([page, project, density, &results](PrinterSurface& s) {
             page(s, [&](QPainter& p) { drawReportSlopePage(p, *project, *density, results); });
         });
     }
-    pages.push_back([page, &results](PrinterSurface& s) {
-        page(s, [&](QPainter& p) { drawAssumptionsPage(p, results); });
+    pages.push_back([page, t = assumptionsTexts(results)](PrinterSurface& s) {
+        page(s, [&](QPainter& p) { drawFrontPage(p, t); });
     });
 }
 

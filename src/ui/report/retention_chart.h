@@ -1,5 +1,6 @@
-// The retention curve as a graph: share of released rocks stopped against X, with the
-// X by which 90, 95 and 99 % have stopped marked, and their distance from the reference.
+// The retention curve as a graph (the charts' painter): share of released rocks stopped
+// against X, the X by which 90, 95 and 99 % have stopped marked, and their distance from
+// the reference.
 #pragma once
 
 #include "analysis/retention_curve.h"
@@ -10,7 +11,8 @@
 
 namespace vexa {
 
-// Draws into `frame` (device units): axes with titles, the curve, the three marks.
+// Draws into `frame` (device units): the marks' labels, then the chart with its axes
+// titled. point: device units per point.
 void drawRetentionChart(QPainter& painter, const QRectF& frame,
                         const analysis::RetentionCurve& curve,
                         const analysis::RetentionOptions& options, const QString& lengthUnit,

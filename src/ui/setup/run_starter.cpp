@@ -21,11 +21,16 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
-        // Counted on this thread, from the path points the worker hands the view.
-        PathDensityObserver density(session.project, observer);
-        outcome = runOnWorker(session.project, settings, density, sim::processRandom(), *results)
+        // The report's path density is counted on the worker, as the rocks roll.
+        std::shared_ptr<PathDensityObserver> density;
+        outcome = runOnWorker(session.project, settings, observer, sim::processRandom(), *results,
+                              [&density](const SlopeProject& project, sim::RunObserver& next) {
+                                  density = std::make_shared<PathDensityObserver>(project, next);
+                                  return density;
+                              })
                       .outcome;
-        session.pathDensity = outcome == sim::RunOutcome::Completed ? density.density() : nullptr;
+        session.pathDensity =
+            outcome == sim::RunOutcome::Completed && density ? density->density() : nullptr;
     }
     switch (outcome) {
     case sim::RunOutcome::Completed:
