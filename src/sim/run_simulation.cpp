@@ -9,6 +9,7 @@
 #include "sim/run_setup.h"
 
 #include <new>
+#include <optional>
 
 namespace vexa::sim {
 
@@ -37,7 +38,13 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
 
         Recorder recorder(results, run.motion.constants, run.motion.body.mass,
                           run.motion.body.momentOfInertia);
-        RockMotion motion(run.motion, recorder, random, observer, drawsPath);
+        std::optional<BarrierField> barriers;
+        if (!settings.barriers.empty())
+            barriers.emplace(settings.barriers, run.barrierGroundY, results.barrierTally,
+                             run.motion.constants, run.motion.body.mass,
+                             run.motion.body.momentOfInertia);
+        RockMotion motion(run.motion, recorder, random, observer, drawsPath,
+                          barriers ? &*barriers : nullptr);
         motion.resetRunState();
 
         const int rocks = run.numberOfRocks;
@@ -61,6 +68,8 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
             }
             observer.rockStarting(r, rocks);
             recorder.startRock(r);
+            if (barriers)
+                barriers->startRock(r);
             motion.simulate(r, run.startX[static_cast<size_t>(r)],
                             run.startY[static_cast<size_t>(r)], run.startXVelocity,
                             run.startYVelocity);
