@@ -3,7 +3,9 @@
 
 #include "analysis/runout.h"
 #include "io/csv_text.h"
+#include "io/json_run_fields.h"
 #include "io/json_text.h"
+#include "io/rock_records_csv.h"
 #include "io/safe_write.h"
 
 #include <cerrno>
@@ -40,26 +42,27 @@ std::string jsonCell(const DataCell& cell)
     return "null";
 }
 
+std::string jsonColumns(const std::vector<std::string>& columns)
+{
+    std::string out = "[";
+    for (size_t i = 0; i < columns.size(); ++i)
+        out += (i ? ", " : "") + jsonString(columns[i]);
+    return out + "]";
+}
+
 std::string jsonTable(const DataTable& table)
 {
-    std::string out = "{\"name\": " + jsonString(table.name) + ",\n   \"columns\": [";
-    for (size_t i = 0; i < table.columns.size(); ++i)
-        out += (i ? ", " : "") + jsonString(table.columns[i]);
-    out += "],\n   \"rows\": [";
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        out += r ? ",\n    [" : "\n    [";
-        const std::vector<DataCell>& row = table.rows[r];
-        for (size_t c = 0; c < row.size(); ++c)
-            out += (c ? ", " : "") + jsonCell(row[c]);
-        out += "]";
-    }
+    std::string out = "{\"name\": " + jsonString(table.name) + ",\n   \"columns\": ";
+    out += jsonColumns(table.columns);
+    out += ",\n   \"rows\": [";
+    for (size_t r = 0; r < table.rows.size(); ++r)
+        out += (r ? ",\n    " : "\n    ") + jsonTableRow(table.rows[r]);
     out += "]}";
     return out;
 }
 
-} // namespace
-
-std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataTable>& tables)
+// The document up to its closing brace.
+std::string jsonDocumentBody(const RunResults& results, const std::vector<DataTable>& tables)
 {
     const UnitTexts& u = unitTexts(results.units);
     std::string out = "{\n";
@@ -75,8 +78,23 @@ std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataT
     out += " \"tables\": [";
     for (size_t i = 0; i < tables.size(); ++i)
         out += (i ? ",\n  " : "\n  ") + jsonTable(tables[i]);
-    out += "\n ]\n}\n";
+    out += "\n ]";
     return out;
+}
+
+} // namespace
+
+std::string jsonTableRow(const std::vector<DataCell>& row)
+{
+    std::string out = "[";
+    for (size_t c = 0; c < row.size(); ++c)
+        out += (c ? ", " : "") + jsonCell(row[c]);
+    return out + "]";
+}
+
+std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataTable>& tables)
+{
+    return jsonDocumentBody(results, tables) + "\n}\n";
 }
 
 DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<DataTable>& tables)
@@ -100,6 +118,28 @@ DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& r
                                     const std::vector<DataTable>& tables)
 {
     return {writeFileAtomically(path, jsonDocumentBytes(results, tables)), path};
+}
+
+DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
+                                    const std::vector<DataTable>& tables,
+                                    const RunDescription& run, const RockRecordScratch* rocks)
+{
+    if (rocks && !rocks->ok())
+        return {FileOutcome::fromErrno(rocks->error()), path};
+    const std::string body =
+        jsonDocumentBody(results, tables) + ",\n" + jsonRunFields(results, run);
+    PreparedWrite write = prepareFileWrite(path, [&](const AppendBytes& append) {
+        if (!append(body))
+            return false;
+        if (rocks) {
+            if (!append(",\n \"rocks\": {\"columns\": " +
+                        jsonColumns(rockRecordColumns(results)) + ",\n   \"rows\": [") ||
+                !produceRockRecordsJsonRows(results, *rocks, append) || !append("]}"))
+                return false;
+        }
+        return append("\n}\n");
+    });
+    return {write.ok() ? write.commit() : write.outcome(), path};
 }
 
 } // namespace vexa

@@ -3,6 +3,8 @@
 
 #include "io/data_tables.h"
 #include "io/file_errors.h"
+#include "io/rock_record_scratch.h"
+#include "io/run_description.h"
 #include "model/run_results.h"
 
 #include <string>
@@ -18,6 +20,9 @@ std::string csvTableBytes(const DataTable& table);
 // cell is a JSON number, an empty cell null.
 std::string jsonDocumentBytes(const RunResults& results, const std::vector<DataTable>& tables);
 
+// One table row as a JSON array.
+std::string jsonTableRow(const std::vector<DataCell>& row);
+
 struct DataExportOutcome
 {
     FileOutcome outcome;
@@ -30,5 +35,12 @@ DataExportOutcome writeCsvTables(const std::string& folder, const std::vector<Da
 
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
                                     const std::vector<DataTable>& tables);
+
+// The same document with what the run was made of as fields ("program", "seed",
+// "unitSystem", "settings", "rockProperties", "runoutDistances") and, when rocks is
+// given, the "rocks" table of every released rock, read from the scratch as it is written.
+DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
+                                    const std::vector<DataTable>& tables,
+                                    const RunDescription& run, const RockRecordScratch* rocks);
 
 } // namespace vexa

@@ -4,6 +4,7 @@
 #include "analysis/result_tables.h"
 #include "analysis/runout.h"
 #include "analysis/statistics.h"
+#include "io/design_data_tables.h"
 #include "io/exact_number_text.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ DataTable statisticsTable(const RunResults& r)
     for (const auto& p : percentiles) {
         for (const PercentileFactor& f : kPercentileFactors)
             t.columns.push_back(
-                withUnit(std::string(p.name) + " " + std::to_string(f.probability) + "%", p.unit));
+                withUnit("Fitted " + std::string(p.name) + " " + std::to_string(f.probability) + "%",
+                         p.unit));
     }
 
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
@@ -97,14 +99,25 @@ DataTable statisticsTable(const RunResults& r)
     return t;
 }
 
+// A rock's class is its value rounded to the whole unit, Int(x + 0.5): class c holds
+// c - 0.5 <= x < c + 0.5.
+void addClassBoundColumns(DataTable& t, const char* unit)
+{
+    t.columns.push_back(withUnit("Lower Bound", unit));
+    t.columns.push_back(withUnit("Upper Bound", unit));
+}
+
 DataTable bounceDistributionTable(const RunResults& r, int k)
 {
     const BounceDistribution& d = r.bounceDistribution[static_cast<size_t>(k)];
     DataTable t;
     t.name = "bounce-distribution-" + std::to_string(k);
-    t.columns = {withUnit("Bounce Height Class", unitTexts(r.units).length), "Rocks"};
+    const char* length = unitTexts(r.units).length;
+    t.columns = {withUnit("Bounce Height Class", length), "Rocks"};
+    addClassBoundColumns(t, length);
     for (int c = d.lowClass; c <= d.highClass && static_cast<size_t>(c) < d.counts.size(); ++c)
-        t.rows.push_back({DataCell::number(c), DataCell::number(d.counts[static_cast<size_t>(c)])});
+        t.rows.push_back({DataCell::number(c), DataCell::number(d.counts[static_cast<size_t>(c)]),
+                          DataCell::number(c - 0.5), DataCell::number(c + 0.5)});
     return t;
 }
 
@@ -118,11 +131,14 @@ DataTable velocityDistributionTable(const RunResults& r, int k)
     const int classes = static_cast<int>(s.velocityClassHigh) - low + 1;
     DataTable t;
     t.name = "velocity-distribution-" + std::to_string(k);
-    t.columns = {withUnit("Velocity Class", unitTexts(r.units).velocity), "Rocks"};
+    const char* velocity = unitTexts(r.units).velocity;
+    t.columns = {withUnit("Velocity Class", velocity), "Rocks"};
+    addClassBoundColumns(t, velocity);
     for (int p = 0; p < classes && static_cast<size_t>(p) < chart.points.size(); ++p) {
         t.rows.push_back(
             {DataCell::number(low + p),
-             DataCell::number(static_cast<int>(chart.points[static_cast<size_t>(p)].value))});
+             DataCell::number(static_cast<int>(chart.points[static_cast<size_t>(p)].value)),
+             DataCell::number(low + p - 0.5), DataCell::number(low + p + 0.5)});
     }
     return t;
 }
@@ -199,20 +215,26 @@ DataTable intervalTable(const RunResults& r, const char* name, bool cumulative)
 
 } // namespace
 
-std::vector<DataTable> resultDataTables(const RunResults& results)
+std::vector<DataTable> resultDataTables(const RunResults& results,
+                                        const analysis::RetentionOptions& retention)
 {
     std::vector<DataTable> tables;
     tables.push_back(statisticsTable(results));
+    tables.push_back(ownPercentilesTable(results));
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (results.hasData(k)) {
             tables.push_back(bounceDistributionTable(results, k));
             tables.push_back(velocityDistributionTable(results, k));
+            if (results.samples.kept)
+                tables.push_back(energyDistributionTable(results, k));
         }
     }
     tables.push_back(alongSlopeTable(results));
     tables.push_back(cellEndTable(results));
     tables.push_back(intervalTable(results, "rocks-stopped", false));
     tables.push_back(intervalTable(results, "runout", true));
+    tables.push_back(runoutCurveTable(results, retention));
+    tables.push_back(runoutDistancesTable(results, retention));
     return tables;
 }
 

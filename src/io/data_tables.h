@@ -4,6 +4,7 @@
 // shortest round-trip form, not the pages' rounded texts.
 #pragma once
 
+#include "analysis/retention_curve.h"
 #include "model/run_results.h"
 
 #include <string>
@@ -34,6 +35,10 @@ struct DataTable
 // statistics, bounce-distribution-K and velocity-distribution-K for each point with
 // data, along-slope, cell-end, rocks-stopped and runout, in that order. Call with the
 // distributions of every point with data built (the runner builds points 2 and 3).
-std::vector<DataTable> resultDataTables(const RunResults& results);
+// Then rock-percentiles after statistics, energy-distribution-K after each point's velocity
+// distribution, and runout-curve and runout-distances at the end (tables of the rocks' own
+// values, io/design_data_tables.h).
+std::vector<DataTable> resultDataTables(const RunResults& results,
+                                        const analysis::RetentionOptions& retention = {});
 
 } // namespace vexa

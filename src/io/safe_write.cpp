@@ -164,6 +164,12 @@ int createTemporary(const std::string& target, std::string& temporaryPath)
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
 {
+    return prepareFileWrite(path, [bytes](const AppendBytes& append) { return append(bytes); });
+}
+
+PreparedWrite prepareFileWrite(const std::string& path,
+                               const std::function<bool(const AppendBytes&)>& produce)
+{
     PreparedWrite prepared;
     FileOutcome& outcome = prepared.outcome_;
     bool replaces = false;
@@ -197,7 +203,13 @@ PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes)
     }
     prepared.temporaryPath_ = temporaryPath;
 
-    int error = writeAll(file.get(), bytes);
+    int error = 0;
+    const bool produced = produce([&](std::string_view piece) {
+        error = writeAll(file.get(), piece);
+        return error == 0;
+    });
+    if (!produced && error == 0)
+        error = EIO;
     if (error == 0 && replaces)
         ::fchmod(file.get(), mode & 07777); // best effort, as for the owner
     if (error == 0 && ::fsync(file.get()) != 0)

@@ -4,6 +4,7 @@
 
 #include "io/file_errors.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ FileOutcome writeFileAtomically(const std::string& path, std::string_view bytes)
 // only when all of them were written: prepareFileWrite does every check and puts the
 // bytes into the temporary file, commit() renames it over the target. A prepared write
 // that is never committed removes its temporary file and leaves the target as it was.
+// Hands one piece of a file's content to the writer; false when it could not be written.
+using AppendBytes = std::function<bool(std::string_view)>;
+
 class PreparedWrite
 {
   public:
@@ -42,7 +46,8 @@ class PreparedWrite
     FileOutcome commit();
 
   private:
-    friend PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+    friend PreparedWrite prepareFileWrite(const std::string& path,
+                                          const std::function<bool(const AppendBytes&)>& produce);
     void discard();
 
     FileOutcome outcome_;
@@ -51,6 +56,12 @@ class PreparedWrite
 };
 
 PreparedWrite prepareFileWrite(const std::string& path, std::string_view bytes);
+
+// The same with the content made in pieces, for a file too large to hold in memory at
+// once: produce calls append for each piece and returns false to give up (the write
+// then fails with EIO unless a piece failed with its own error).
+PreparedWrite prepareFileWrite(const std::string& path,
+                               const std::function<bool(const AppendBytes&)>& produce);
 
 // Reads the whole file.
 FileOutcome readWholeFile(const std::string& path, std::string& bytes);

@@ -4,6 +4,7 @@
 
 #include "model/barrier.h"
 #include "model/derived_results.h"
+#include "model/rock_samples.h"
 #include "model/run_tallies.h"
 #include "model/unit_system.h"
 
@@ -26,11 +27,13 @@ struct RunResults
     std::array<bool, kAnalysisPointCount + 1> analysisPointDefined{}; // point 1 always
     int shapeCode = 0;
     double displayMass = 0;      // a whole number: kg, or lb in U.S. units
+    double rockMass = 0;         // as the motion uses it: slugs (U.S.) or kg
     std::string rockDescription; // "Spherical Rock:  1-ft dia., 86-lb" and the like
     double lastEndX = 0;         // endX of the last cell
     float slopeMaxX = 0;         // largest X of any cell point, and 0
     int stoppedIntervalCount = 0;
     double slopeBinScale = 0; // 60 / lastEndX
+    double stopSpeed = 0;     // the run's stop speed, in the velocity unit
 
     // Collected while the rocks move.
     std::array<AnalysisPointTally, kAnalysisPointCount + 1> tally{};
@@ -38,6 +41,8 @@ struct RunResults
     std::vector<int> stoppedCount;     // 0..stoppedIntervalCount + 1
     std::array<double, kSlopeBinCount> slopeMaxBounce{};
     std::array<double, kSlopeBinCount> slopeMaxVelocity{};
+    // The rocks' own values; empty for results read from a results file.
+    RockSamples samples;
 
     // Derived after the last rock.
     std::array<AnalysisPointStatistics, kAnalysisPointCount + 1> statistics{};

@@ -27,6 +27,9 @@ enum ShapeCode : int {
 // case counting.
 ShapeCode shapeCodeOf(std::string_view shapeText);
 
+// The program's stop rule: an impact below 3 velocity units ends the rock.
+inline constexpr double kDefaultStopSpeed = 3;
+
 // The numbers are those NumericValue gives for the screens' fields.
 struct RunSettings
 {
@@ -44,6 +47,9 @@ struct RunSettings
     double endingCellNumber = 1;   // txtEndingCellNumber
     // From a design file; none in a run of an input data file alone.
     std::vector<Barrier> barriers;
+    // A rock stops at an impact slower than this, in the file's velocity unit (ft/sec
+    // or m/sec): the same number means different speeds in the two unit systems.
+    double stopSpeed = kDefaultStopSpeed;
 };
 
 } // namespace vexa

@@ -2,6 +2,7 @@
 // to the last bit.
 #include "sim/recorder.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vexa::sim {
@@ -14,11 +15,27 @@ Recorder::Recorder(RunResults& results, const MotionConstants& constants, double
 {
 }
 
-void Recorder::startRock(int rock)
+void Recorder::startRock(int rock, double releaseX, double releaseY)
 {
     rock_ = rock;
     recorded_.fill(false);
     updateNextPointX();
+    if (keepsRecords_) {
+        record_ = RockRecord{};
+        record_.rock = rock;
+        record_.releaseX = releaseX;
+        record_.releaseY = releaseY;
+        record_.maxBounce = -std::numeric_limits<double>::infinity();
+        record_.maxEnergy = 0;
+    }
+}
+
+void Recorder::noteFlights(bool impacted, double firstImpactX, double maxBounce, double maxEnergy)
+{
+    record_.impacted = impacted;
+    record_.firstImpactX = firstImpactX;
+    record_.maxBounce = std::max(record_.maxBounce, maxBounce);
+    record_.maxEnergy = std::max(record_.maxEnergy, maxEnergy);
 }
 
 void Recorder::updateNextPointX()
@@ -56,6 +73,7 @@ bool Recorder::recordPoint(int k, const FlightState& f)
     if (ya < p.groundY - 0.1)
         return false;
     double h = ya - p.groundY;
+    const double measuredHeight = h;
     if (h > p.maxBounce)
         p.maxBounce = h;
     if (v > p.maxVelocity)
@@ -90,6 +108,15 @@ bool Recorder::recordPoint(int k, const FlightState& f)
         fail("analysis point: rock index outside the table");
     p.rockBounce[i] = std::floor(h + 0.5);
     p.rockVelocity[i] = std::floor(v + 0.5);
+    PointSamples& own = results_.samples.point[static_cast<size_t>(k)];
+    own.velocity.push_back(v);
+    own.bounce.push_back(measuredHeight);
+    own.energy.push_back(e);
+    if (keepsRecords_) {
+        record_.point[static_cast<size_t>(k)] = {true, v, measuredHeight, e};
+        record_.maxBounce = std::max(record_.maxBounce, measuredHeight);
+        record_.maxEnergy = std::max(record_.maxEnergy, e);
+    }
     return true;
 }
 
@@ -118,6 +145,11 @@ void Recorder::recordStopped(double x)
     if (!(k >= 0) || k >= static_cast<double>(results_.stoppedCount.size()))
         fail("stopped rock: interval outside the table");
     results_.stoppedCount[static_cast<size_t>(k)] += 1;
+    results_.samples.stopX.push_back(x);
+    if (keepsRecords_) {
+        record_.stopped = true;
+        record_.stopX = x;
+    }
 }
 
 } // namespace vexa::sim

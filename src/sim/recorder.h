@@ -5,6 +5,7 @@
 #include "model/run_results.h"
 #include "sim/checked_math.h"
 #include "sim/motion_constants.h"
+#include "model/rock_record.h"
 
 #include <array>
 #include <cmath>
@@ -29,7 +30,15 @@ class Recorder
              double momentOfInertia);
 
     // Clears the rock's analysis point flags; rock numbers start at 1.
-    void startRock(int rock);
+    void startRock(int rock, double releaseX = 0, double releaseY = 0);
+
+    // Keep each rock's own record (rockRecord) besides the run's tallies.
+    void keepRockRecords(bool keep) { keepsRecords_ = keep; }
+    bool keepsRockRecords() const { return keepsRecords_; }
+    // What the motion saw of the rock's flights, when records are kept.
+    void noteFlights(bool impacted, double firstImpactX, double maxBounce, double maxEnergy);
+    // The current rock's record; complete once the rock has stopped or left the slope.
+    const RockRecord& rockRecord() const { return record_; }
 
     // Update the envelope at a coarse evaluation. The speed comes squared: its root
     // is taken only when it could beat the bin's maximum.
@@ -107,6 +116,8 @@ class Recorder
     // The smallest X among the points still to record (infinity when none): one
     // comparison per evaluation.
     double nextPointX_ = 0;
+    bool keepsRecords_ = false;
+    RockRecord record_;
 };
 
 } // namespace vexa::sim

@@ -38,6 +38,16 @@ void RockMotion::setCell(int c)
 void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
 {
     (void)rock;
+    // Two copies of one loop, so that a run without rock records pays nothing for them.
+    if (recorder_.keepsRockRecords())
+        follow<true>(x0, y0, vx, vy);
+    else
+        follow<false>(x0, y0, vx, vy);
+}
+
+template <bool kKeepsRecord>
+void RockMotion::follow(double x0, double y0, double vx, double vy)
+{
     // The flight's values live in locals for the whole rock, so that the stores into
     // the envelope and the calls cannot force them back to memory; f_ is written only
     // for the end-of-cell handling, which reads and may change it.
@@ -112,7 +122,17 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
         if (++count > kMaxEvaluationsPerRock)
             fail("rock needs more than 10 million evaluations");
     };
-    const auto finish = [&] { evaluations_ += count; };
+    // The rock's own highest bounce and energy, and its first impact, for its record.
+    double rockMaxBounce = -std::numeric_limits<double>::infinity();
+    double rockMaxEnergy = 0;
+    bool impacted = false;
+    double firstImpactX = 0;
+    const double stopSpeed = setup_.stopSpeed;
+    const auto finish = [&] {
+        evaluations_ += count;
+        if constexpr (kKeepsRecord)
+            recorder_.noteFlights(impacted, firstImpactX, rockMaxBounce, rockMaxEnergy);
+    };
 
     double t = 0;
     double x = 0;
@@ -128,7 +148,13 @@ coarse:
         x = lx0 + t * lvx;
         const double s = beginY - gradient * (x - beginX);
         const double dv = lvy - t * g;
-        envelope.update(x, y - s, dv * dv + lvx * lvx);
+        const double speedSquared = dv * dv + lvx * lvx;
+        envelope.update(x, y - s, speedSquared);
+        if constexpr (kKeepsRecord) {
+            rockMaxBounce = std::max(rockMaxBounce, y - s);
+            rockMaxEnergy = std::max(rockMaxEnergy, body.mass * (speedSquared * 0.5) +
+                                                        w * w * (body.momentOfInertia * 0.5));
+        }
         if (x > rareX) {
             if (x > nextBarrierX && nextBarrierX <= endX && meetBarriers(x))
                 goto barrierStep;
@@ -166,6 +192,12 @@ fine:
         ++impacts_;
         t = t - 0.005;
         lx0 = lx0 + t * lvx;
+        if constexpr (kKeepsRecord) {
+            if (!impacted) {
+                impacted = true;
+                firstImpactX = lx0;
+            }
+        }
         // Put on the surface at the X of the evaluation that found the impact.
         ly0 = beginY - gradient * (x - beginX);
         lvy = lvy - t * g;
@@ -232,7 +264,7 @@ barrierStep:
     }
     goto flight;
 stopTestStep:
-    if (lvx < 0 || impactSpeed_ < 3) {
+    if (lvx < 0 || impactSpeed_ < stopSpeed) {
         recorder_.recordStopped(lx0);
         finish();
         return;

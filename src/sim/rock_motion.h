@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sim/barrier_field.h"
+#include "model/run_settings.h"
 #include "sim/motion_constants.h"
 #include "sim/random_source.h"
 #include "sim/recorder.h"
@@ -32,6 +33,7 @@ struct CellLine
 struct MotionSetup
 {
     MotionConstants constants{};
+    double stopSpeed = kDefaultStopSpeed; // an impact below it ends the rock
     RockBody body;
     std::vector<CellLine> cells; // 0..n+1; 0 and n+1 empty (beginY 0)
     int lastCell = 0;            // n
@@ -64,6 +66,8 @@ class RockMotion
   private:
     enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
 
+    template <bool kKeepsRecord>
+    void follow(double x0, double y0, double vx, double vy);
     void setCell(int c);
     struct AfterCellEnd
     {

@@ -7,6 +7,7 @@
 
 namespace vexa {
 struct RunResults;
+struct RockRecord;
 }
 
 namespace vexa::sim {
@@ -49,6 +50,11 @@ class RunObserver
     // "Do you wish to end this simulation?": true for Yes. On No the observer clears
     // its request.
     virtual bool confirmEnd() { return false; }
+    // Asked once before the first rock: true hands every rock's record to rockRecorded.
+    // A run that is not asked for records follows its rocks without keeping them.
+    virtual bool recordsRocks() const { return false; }
+    // After each rock, before rockFinished.
+    virtual void rockRecorded(const RockRecord& record) { (void)record; }
     // The run ended normally and its results are prepared (statistics, tables).
     virtual void runComplete(const RunResults& results) { (void)results; }
 };

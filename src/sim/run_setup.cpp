@@ -166,6 +166,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     const char code = unitCode(spec.units);
     results.units = unitSystemFromCode(code);
     run.motion.constants = motionConstantsFor(code);
+    run.motion.stopSpeed = settings.stopSpeed;
+    results.stopSpeed = settings.stopSpeed;
 
     // Rocks, velocities, density; per-rock tables 0..N.
     run.numberOfRocks = settings.numberOfRocks;
@@ -189,6 +191,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
                                       settings.rockDensity, results.units);
     results.displayMass = run.motion.body.displayMass;
+    results.rockMass = run.motion.body.mass;
+    results.samples.kept = true;
     const double radius = run.motion.body.radius;
 
     // Ground Y of the analysis points; roughness angles.

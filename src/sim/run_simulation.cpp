@@ -38,6 +38,8 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
 
         Recorder recorder(results, run.motion.constants, run.motion.body.mass,
                           run.motion.body.momentOfInertia);
+        const bool recordsRocks = observer.recordsRocks();
+        recorder.keepRockRecords(recordsRocks);
         std::optional<BarrierField> barriers;
         if (!settings.barriers.empty())
             barriers.emplace(settings.barriers, run.barrierGroundY, results.barrierTally,
@@ -67,12 +69,14 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
                 return summary;
             }
             observer.rockStarting(r, rocks);
-            recorder.startRock(r);
+            const double x0 = run.startX[static_cast<size_t>(r)];
+            const double y0 = run.startY[static_cast<size_t>(r)];
+            recorder.startRock(r, x0, y0);
             if (barriers)
                 barriers->startRock(r);
-            motion.simulate(r, run.startX[static_cast<size_t>(r)],
-                            run.startY[static_cast<size_t>(r)], run.startXVelocity,
-                            run.startYVelocity);
+            motion.simulate(r, x0, y0, run.startXVelocity, run.startYVelocity);
+            if (recordsRocks)
+                observer.rockRecorded(recorder.rockRecord());
             observer.rockFinished();
         }
         summary.evaluations = motion.evaluations();

@@ -132,10 +132,10 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
         for (size_t c = 0; c < std::size(fileValues); ++c)
             EXPECT_EQ(asFileNumber(row[4 + c]), FileNumberText(fileValues[c])) << stats[0][4 + c];
         // The percentile columns: as the statistics page shows them once rounded.
-        EXPECT_EQ(stats[0][18], "Velocity 95% (ft/sec)");
+        EXPECT_EQ(stats[0][18], "Fitted Velocity 95% (ft/sec)");
         EXPECT_EQ(PaddedNumberText(RoundHundredths(number(row[18]))),
                   PaddedNumberText(RoundHundredths(s.averageVelocity + 1.6471 * s.sdVelocity)));
-        EXPECT_EQ(stats[0][24], "Kinetic Energy 98% (ft-lb)");
+        EXPECT_EQ(stats[0][24], "Fitted Kinetic Energy 98% (ft-lb)");
         EXPECT_EQ(RoundWholeEnergy(number(row[24])),
                   RoundWholeEnergy(s.averageEnergy + 2.0563 * s.sdEnergy));
     }
@@ -144,7 +144,8 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
     for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         const Rows bounce = csv("csv/bounce-distribution-" + std::to_string(k) + ".csv");
-        EXPECT_EQ(bounce[0], (std::vector<std::string>{"Bounce Height Class (ft)", "Rocks"}));
+        EXPECT_EQ(bounce[0], (std::vector<std::string>{"Bounce Height Class (ft)", "Rocks",
+                                                       "Lower Bound (ft)", "Upper Bound (ft)"}));
         const Rows velocity = csv("csv/velocity-distribution-" + std::to_string(k) + ".csv");
         for (const auto& [rows, chart] : {std::pair{&bounce, &file_.bounceChart[k]},
                                           std::pair{&velocity, &file_.velocityChart[k]}}) {
@@ -155,6 +156,9 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
                 EXPECT_EQ(PaddedNumberText(number((*rows)[p][0])), point.label);
                 EXPECT_EQ(number((*rows)[p][1]), point.value);
                 total += std::atoi((*rows)[p][1].c_str());
+                // Class c holds the values that round to it.
+                EXPECT_EQ(number((*rows)[p][2]), number((*rows)[p][0]) - 0.5);
+                EXPECT_EQ(number((*rows)[p][3]), number((*rows)[p][0]) + 0.5);
             }
             EXPECT_EQ(total, file_.tally[k].count);
         }
@@ -293,8 +297,12 @@ with open(document, encoding='ascii') as f:
 assert d['input'] == expected_input.encode('utf-8', 'surrogateescape').decode('latin-1'), d['input']
 assert d['rocksReleased'] == 300 and d['units']['energy'] == 'ft-lb'
 names = [t['name'] for t in d['tables']]
-assert sorted(n + '.csv' for n in names) == sorted(os.listdir(folder)), names
-for t in d['tables']:
+assert sorted(n + '.csv' for n in names + ['rocks']) == sorted(os.listdir(folder)), names
+assert d['seed'] == 327680 and d['settings']['stopSpeed'] == 3 and d['unitSystem'] == 'U.S.'
+assert d['rockProperties']['shape'] == 'Spherical', d['rockProperties']
+rocks = dict(d['rocks'], name='rocks')
+assert len(rocks['rows']) == 300
+for t in d['tables'] + [rocks]:
     with open(os.path.join(folder, t['name'] + '.csv'), newline='') as f:
         rows = list(csv.reader(f))
     assert rows[0] == t['columns'], t['name']
@@ -303,7 +311,7 @@ for t in d['tables']:
         for text, value in zip(text_row, json_row):
             assert (value is None) == (text == ''), (t['name'], text, value)
             if value is not None:
-                assert float(text) == value, (t['name'], text, value)
+                assert (text if isinstance(value, str) else float(text)) == value, (t['name'], text, value)
 runout = d['tables'][names.index('runout')]['rows']
 assert abs(runout[-1][3] - 100.0 * d['rocksStoppedOnSlope'] / 300) < 1e-12
 )";

@@ -157,8 +157,9 @@ TEST_F(StudyTest, EachVariantGivesTheFilesOfTheSingleRunWithItsSettings)
         const auto& statsHeader = stats[0].fields;
         const auto& point1 = stats[1].fields;
         for (const char* quantity :
-             {"Velocity 95% (ft/sec)", "Velocity 98% (ft/sec)", "Kinetic Energy 95% (ft-lb)",
-              "Bounce Height 98% (ft)", "Max. Kinetic Energy (ft-lb)"}) {
+             {"Fitted Velocity 95% (ft/sec)", "Fitted Velocity 98% (ft/sec)",
+              "Fitted Kinetic Energy 95% (ft-lb)", "Fitted Bounce Height 98% (ft)",
+              "Max. Kinetic Energy (ft-lb)"}) {
             EXPECT_EQ(row[columnOf(header, std::string("A.P. 1 ") + quantity)],
                       point1[columnOf(statsHeader, quantity)])
                 << quantity;

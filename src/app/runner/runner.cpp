@@ -8,6 +8,8 @@
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
+#include "app/runner/design_summary.h"
+#include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
@@ -25,6 +27,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -263,12 +266,21 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         return run.status;
     if (const int status = writeRunOutputs(options, run, err); status != ExitDone)
         return status;
-    if (!options.quiet)
+    if (!options.quiet) {
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
+        printDesignSummary(out, run.results, run.design.retention);
+    }
     return ExitDone;
 }
 
 namespace {
+
+// The end X of the last cell, where the retention curve ends.
+double lastEndXOf(const SlopeProject& project)
+{
+    const int n = project.cellCount();
+    return n > 0 ? project.cells[static_cast<size_t>(n)].endX : 0.0;
+}
 
 int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
                         const RunnerEnvironment& environment, RunnerRun& run)
@@ -288,8 +300,14 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (const int status = checkEverything(options, project, texts, err, run.refusedOption);
         status != ExitDone)
         return status;
+    if (const int status = readDesignChoices(options, run.design, err); status != ExitDone)
+        return status;
+    if (const int status = fitRetentionStep(run.design, lastEndXOf(project), err);
+        status != ExitDone)
+        return status;
     run.settings = runSettingsFrom(texts);
     run.settings.barriers = options.barriers;
+    run.settings.stopSpeed = run.design.stopSpeed;
     const RunSettings& settings = run.settings;
 
     sim::Lcg24Random random(options.seed);
@@ -297,8 +315,15 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     if (!options.pdfPath.empty())
         run.pdf = environment.pdfReports->makeRun(project, observer);
     PdfReportRun* pdf = run.pdf.get();
-    const sim::RunSummary summary =
-        sim::runSimulation(project, settings, pdf ? pdf->observer() : observer, random, results);
+    sim::RunObserver& shown = pdf ? pdf->observer() : observer;
+    if (run.design.recordsRocks)
+        run.rocks = std::make_unique<RockRecordScratch>();
+    std::optional<RockRecordsObserver> recording;
+    if (run.rocks)
+        recording.emplace(shown, *run.rocks);
+    const sim::RunSummary summary = sim::runSimulation(
+        project, settings, recording ? static_cast<sim::RunObserver&>(*recording) : shown, random,
+        results);
     observer.finish();
     const bool interrupted =
         environment.interrupted && environment.interrupted->load(std::memory_order_relaxed);

@@ -57,7 +57,8 @@ bool namesAFile(const std::string& option)
 {
     static constexpr const char* kFileOptions[] = {"results",   "report",     "csv", "json",
                                                    "pdf",       "study",      "out", "import",
-                                                   "materials", "write-input"};
+                                                   "materials", "write-input", "rocks-csv",
+                                                   "title-block"};
     for (const char* name : kFileOptions) {
         if (option == name)
             return true;
@@ -159,6 +160,18 @@ const char* runnerUsage()
            "  --json FILE        write the results as one JSON document\n"
            "  --pdf FILE         write the whole report as one PDF, replacing FILE\n"
            "                     (not in a build without the desktop toolkit)\n"
+           "  --rocks-csv FILE   write one row per released rock (also rocks.csv in --csv DIR\n"
+           "                     and a rocks table in --json)\n"
+           "  --runout-step S    step of the fine retention curve in runout-curve.csv\n"
+           "                     (1 length unit)\n"
+           "  --reference-x X    also give the retention curve as distance from X (the toe)\n"
+           "  --stop-speed V     a rock stops at an impact slower than V, in the file's\n"
+           "                     velocity unit (3: the program's rule, so 3 ft/sec in a U.S.\n"
+           "                     file but 3 m/sec, about 9.8 ft/sec, in a metric one: the same\n"
+           "                     slope in the two unit systems stops rocks differently)\n"
+           "  --title-block FILE the PDF report's title block: lines \"field: value\"\n"
+           "  --project, --site, --client, --engineer, --checker TEXT\n"
+           "                     the title block's fields (each wins over the file's)\n"
            "  --seed STATE       start state of the random generator (327680)\n"
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
@@ -228,7 +241,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "option --" + name + " needs a file name, not an empty one";
             return std::nullopt;
         }
-        if (const auto field = settingOption(name) ? settingOption(name) : importOption(name)) {
+        if (const auto field = settingOption(name)   ? settingOption(name)
+                               : importOption(name) ? importOption(name)
+                                                    : designOption(name)) {
             options.*field = value;
             continue;
         }
@@ -295,6 +310,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
                 error = std::string(option) + " is for one run; a study writes into --out";
                 return std::nullopt;
             }
+        }
+        if (options.rocksCsvPath) {
+            error = "--rocks-csv is for one run; a study writes into --out";
+            return std::nullopt;
         }
         return options;
     }

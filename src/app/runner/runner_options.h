@@ -47,6 +47,18 @@ struct RunnerOptions
     std::string pdfPath;        // empty: no PDF report
     bool pdfPerVariant = false; // a study's --pdf, without a value: one PDF per variant
     std::uint32_t seed = 327680;
+    // The rocks' own records, the stop rule, the retention curve and the report's title
+    // block, as texts that design_options.cpp reads.
+    std::optional<std::string> rocksCsvPath;
+    std::optional<std::string> stopSpeed;
+    std::optional<std::string> runoutStep;
+    std::optional<std::string> referenceX;
+    std::optional<std::string> titleBlockPath;
+    std::optional<std::string> project;
+    std::optional<std::string> site;
+    std::optional<std::string> client;
+    std::optional<std::string> engineer;
+    std::optional<std::string> checker;
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
@@ -77,6 +89,9 @@ std::vector<std::string> importOptionNames();
 
 // A --seed value: a whole number from 0 to 16777215.
 bool parseSeed(const std::string& text, std::uint32_t& seed);
+
+// The option of that name among the design options above ("stop-speed"), or nullptr.
+std::optional<std::string> RunnerOptions::*designOption(const std::string& name);
 
 // The --help text.
 const char* runnerUsage();

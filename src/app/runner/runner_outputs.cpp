@@ -6,9 +6,11 @@
 #include "io/data_export.h"
 #include "io/report_texts.h"
 #include "io/results_file.h"
+#include "io/rock_records_csv.h"
 #include "io/safe_write.h"
 #include "io/text_report.h"
 
+#include <filesystem>
 #include <ostream>
 #include <vector>
 
@@ -16,9 +18,21 @@ namespace vexa::runner {
 
 namespace {
 
+RunDescription runDescription(const RunnerOptions& options, const RunnerRun& run)
+{
+    return {options.seed, run.settings, run.design.retention};
+}
+
+DataExportOutcome writeRocksCsvInto(const std::string& folder, const RunResults& results,
+                                    const RockRecordScratch& rocks)
+{
+    const std::string path = (std::filesystem::path(folder) / "rocks.csv").string();
+    return {writeRockRecordsCsv(path, results, rocks), path};
+}
+
 // Both files are written to their temporary files first and replaced only when both
 // were written, so that a full disk leaves both old files as they were.
-int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
+int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const SlopeProject& project,
                  const RunSettingTexts& texts, const RunSettings& settings,
                  const RunResults& results, PdfReportRun* pdf, std::ostream& err)
 {
@@ -58,19 +72,28 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
         written.push_back(output.path);
     }
     if (!options.csvFolder.empty() || !options.jsonPath.empty()) {
-        const std::vector<DataTable> tables = resultDataTables(results);
+        const std::vector<DataTable> tables = resultDataTables(results, run.design.retention);
         if (!options.csvFolder.empty()) {
-            const DataExportOutcome csv = writeCsvTables(options.csvFolder, tables);
+            DataExportOutcome csv = writeCsvTables(options.csvFolder, tables);
+            if (csv.outcome.ok() && run.rocks)
+                csv = writeRocksCsvInto(options.csvFolder, results, *run.rocks);
             if (!csv.outcome.ok())
                 return failed(csv.outcome, csv.path);
             written.push_back(options.csvFolder);
         }
         if (!options.jsonPath.empty()) {
-            const DataExportOutcome json = writeJsonDocument(options.jsonPath, results, tables);
+            const DataExportOutcome json = writeJsonDocument(
+                options.jsonPath, results, tables, runDescription(options, run), run.rocks.get());
             if (!json.outcome.ok())
                 return failed(json.outcome, json.path);
             written.push_back(options.jsonPath);
         }
+    }
+    if (options.rocksCsvPath && run.rocks) {
+        const FileOutcome outcome = writeRockRecordsCsv(*options.rocksCsvPath, results, *run.rocks);
+        if (!outcome.ok())
+            return failed(outcome, *options.rocksCsvPath);
+        written.push_back(*options.rocksCsvPath);
     }
     if (pdf && !options.pdfPath.empty()) {
         const FileOutcome outcome =
@@ -85,8 +108,8 @@ int writeOutputs(const RunnerOptions& options, const SlopeProject& project,
 
 int writeRunOutputs(const RunnerOptions& options, const RunnerRun& run, std::ostream& err)
 {
-    return writeOutputs(options, run.project, run.texts, run.settings, run.results, run.pdf.get(),
-                        err);
+    return writeOutputs(options, run, run.project, run.texts, run.settings, run.results,
+                        run.pdf.get(), err);
 }
 
 } // namespace vexa::runner

@@ -3,9 +3,11 @@
 // requested outputs.
 #pragma once
 
+#include "app/runner/design_options.h"
 #include "app/runner/pdf_report_hook.h"
 #include "app/runner/runner.h"
 #include "app/runner/runner_options.h"
+#include "io/rock_record_scratch.h"
 #include "io/run_checks.h"
 #include "model/run_results.h"
 #include "model/run_settings.h"
@@ -30,6 +32,9 @@ struct RunnerRun
     // The run's picture for the PDF report, when options ask for one; it reads project
     // when it writes, so a run is filled in place and never moved.
     std::unique_ptr<PdfReportRun> pdf;
+    DesignChoices design;
+    // Every rock's record, when an output shows them.
+    std::unique_ptr<RockRecordScratch> rocks;
 };
 
 // Messages go to err. Safe to call from several threads at once: each call has its own

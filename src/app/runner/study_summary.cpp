@@ -149,7 +149,8 @@ DataTable studySummaryTable(const std::vector<StudySummaryRow>& rows)
             {"Velocity", u.velocity}, {"Kinetic Energy", u.energy}, {"Bounce Height", u.length}};
         for (const auto& [name, text] : quantities) {
             for (int p : kPercentileColumns)
-                table.columns.push_back(ap + name + " " + std::to_string(p) + "%" + unit(text));
+                table.columns.push_back(ap + "Fitted " + name + " " + std::to_string(p) + "%" +
+                                        unit(text));
         }
         table.columns.push_back(ap + "Max. Bounce Height" + unit(u.length));
         table.columns.push_back(ap + "Max. Kinetic Energy" + unit(u.energy));

@@ -1,0 +1,107 @@
+// Rows of the rocks table, one record at a time.
+#include "io/rock_records_csv.h"
+
+#include "io/csv_text.h"
+#include "io/data_export.h"
+
+#include <cerrno>
+
+namespace vexa {
+
+namespace {
+
+std::string withUnit(const std::string& name, const char* unit)
+{
+    return name + " (" + unit + ")";
+}
+
+bool pointOfRun(const RunResults& results, int k)
+{
+    return results.analysisPointDefined[static_cast<size_t>(k)];
+}
+
+} // namespace
+
+std::vector<std::string> rockRecordColumns(const RunResults& results)
+{
+    const UnitTexts& u = unitTexts(results.units);
+    std::vector<std::string> columns = {"Rock",
+                                        withUnit("Release X", u.length),
+                                        withUnit("Release Y", u.length),
+                                        "End",
+                                        withUnit("Stop X", u.length),
+                                        withUnit("First Impact X", u.length),
+                                        withUnit("Highest Bounce Height", u.length),
+                                        withUnit("Highest Kinetic Energy", u.energy)};
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (!pointOfRun(results, k))
+            continue;
+        const std::string ap = "AP " + std::to_string(k) + " ";
+        columns.push_back(ap + "Passed");
+        columns.push_back(withUnit(ap + "Velocity", u.velocity));
+        columns.push_back(withUnit(ap + "Bounce Height", u.length));
+        columns.push_back(withUnit(ap + "Kinetic Energy", u.energy));
+    }
+    return columns;
+}
+
+std::vector<DataCell> rockRecordCells(const RockRecord& r, const RunResults& results)
+{
+    std::vector<DataCell> cells = {
+        DataCell::number(r.rock),
+        DataCell::number(r.releaseX),
+        DataCell::number(r.releaseY),
+        DataCell::textCell(r.stopped ? "stopped" : "left slope"),
+        r.stopped ? DataCell::number(r.stopX) : DataCell::empty(),
+        r.impacted ? DataCell::number(r.firstImpactX) : DataCell::empty(),
+        DataCell::number(r.maxBounce),
+        DataCell::number(r.maxEnergy)};
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (!pointOfRun(results, k))
+            continue;
+        const RockPointRecord& p = r.point[static_cast<size_t>(k)];
+        cells.push_back(DataCell::number(p.passed ? 1 : 0));
+        for (double value : {p.velocity, p.bounce, p.energy})
+            cells.push_back(p.passed ? DataCell::number(value) : DataCell::empty());
+    }
+    return cells;
+}
+
+bool produceRockRecordsCsv(const RunResults& results, const RockRecordScratch& rocks,
+                           const AppendBytes& append)
+{
+    if (!append(csvRecord(rockRecordColumns(results))))
+        return false;
+    std::vector<std::string> fields;
+    return rocks.forEach([&](const RockRecord& record) {
+        fields.clear();
+        for (const DataCell& cell : rockRecordCells(record, results))
+            fields.push_back(cell.text);
+        return append(csvRecord(fields));
+    });
+}
+
+bool produceRockRecordsJsonRows(const RunResults& results, const RockRecordScratch& rocks,
+                                const AppendBytes& append)
+{
+    bool first = true;
+    return rocks.forEach([&](const RockRecord& record) {
+        const std::string row = jsonTableRow(rockRecordCells(record, results));
+        const bool ok = append((first ? "\n    " : ",\n    ") + row);
+        first = false;
+        return ok;
+    });
+}
+
+FileOutcome writeRockRecordsCsv(const std::string& path, const RunResults& results,
+                                const RockRecordScratch& rocks)
+{
+    if (!rocks.ok())
+        return FileOutcome::fromErrno(rocks.error());
+    PreparedWrite write = prepareFileWrite(path, [&](const AppendBytes& append) {
+        return produceRockRecordsCsv(results, rocks, append);
+    });
+    return write.ok() ? write.commit() : write.outcome();
+}
+
+} // namespace vexa

@@ -1,0 +1,34 @@
+// One released rock's own record, handed to the observer when the rock has stopped or
+// left the slope, so that a run can write it out as it goes and hold none of them.
+#pragma once
+
+#include "model/run_tallies.h"
+
+#include <array>
+
+namespace vexa {
+
+struct RockPointRecord
+{
+    bool passed = false;
+    double velocity = 0;
+    double bounce = 0; // as measured, before the logarithm's lower limit
+    double energy = 0;
+};
+
+struct RockRecord
+{
+    int rock = 0; // from 1
+    double releaseX = 0;
+    double releaseY = 0;
+    bool stopped = false; // false: it left the end of the slope
+    double stopX = 0;
+    bool impacted = false;
+    double firstImpactX = 0;
+    // The highest over the coarse evaluations of its flights and its analysis point samples.
+    double maxBounce = 0;
+    double maxEnergy = 0;
+    std::array<RockPointRecord, kAnalysisPointCount + 1> point{}; // 1..3
+};
+
+} // namespace vexa
