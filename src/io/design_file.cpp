@@ -245,8 +245,8 @@ std::string nearestWord(const std::string& word, const std::vector<std::string>&
             bestDistance = d;
         }
     }
-    // Near enough to be the word meant: at most a third of it wrong, and at most 3.
-    if (best.empty() || bestDistance > std::min<size_t>(3, std::max<size_t>(1, word.size() / 3)))
+    // Near enough to be the word meant: at most half of it wrong, and at most 3.
+    if (best.empty() || bestDistance > std::min<size_t>(3, std::max<size_t>(1, word.size() / 2)))
         return {};
     return best;
 }

@@ -45,6 +45,9 @@ struct BarrierTally
     int rebounded = 0;
     int aboveCapacity = 0; // impacts whose energy exceeded a fence's capacity
     std::vector<BarrierImpact> impacts; // in rock order
+    // The height above the ground of every rock that reached it, over its top or not:
+    // what the barrier's height is judged by.
+    std::vector<double> arrivalHeights;
 };
 
 } // namespace vexa

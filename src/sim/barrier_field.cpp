@@ -141,6 +141,7 @@ BarrierField::Action BarrierField::meet(size_t i, const BarrierCrossing& c,
     const Barrier& b = barriers_[i];
     BarrierTally& tally = tallies_[tallyIndex_[i]];
     tally.reached += 1;
+    tally.arrivalHeights.push_back(c.height);
     if (c.kind == BarrierCrossing::Kind::Over) {
         tally.overtopped += 1;
         return {};

@@ -2,6 +2,7 @@
 #include "app/runner/runner.h"
 
 #include "analysis/distributions.h"
+#include "app/runner/barrier_summary.h"
 #include "app/runner/runner_design.h"
 #include "app/runner/runner_import.h"
 #include "app/runner/runner_messages.h"
@@ -269,6 +270,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!options.quiet) {
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
         printDesignSummary(out, run.results, run.design.retention);
+        printBarrierSummary(out, run.results);
     }
     return ExitDone;
 }
