@@ -125,7 +125,8 @@ BarrierField::Action BarrierField::cross(double x, double endX, const FlightStat
         if (c.kind == BarrierCrossing::Kind::NotReached)
             continue; // this flight lands first; the next one may reach it
         done_[i] = true;
-        const Action action = meet(i, c, flight);
+        Action action = meet(i, c, flight);
+        action.barrier = static_cast<int>(tallyIndex_[i]) + 1;
         if (action.kind != Action::Kind::Continue) {
             updateNextX();
             return action;

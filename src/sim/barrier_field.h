@@ -48,6 +48,7 @@ class BarrierField
         enum class Kind { Continue, Stop, Relaunch, Rebound };
         Kind kind = Kind::Continue;
         FlightState flight; // Stop: x0 is where; Relaunch, Rebound: the new launch
+        int barrier = 0;    // which, from 1 in the design's order
     };
 
     // An evaluation at x of the flight found x > nextX(); barriers up to endX (the

@@ -98,6 +98,12 @@ class Recorder
 
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
+    // The barrier (from 1) that holds the rock or throws it back, for its record.
+    void noteHeldByBarrier(int barrier)
+    {
+        if (keepsRecords_)
+            record_.heldByBarrier = barrier;
+    }
 
   private:
     void tryPoints(double x, FlightState f);

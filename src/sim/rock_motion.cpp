@@ -245,6 +245,7 @@ endOfCellStep : {
 barrierStep:
     switch (barrierAction.kind) {
     case BarrierField::Action::Kind::Stop:
+        recorder_.noteHeldByBarrier(barrierAction.barrier);
         recorder_.recordStopped(barrierAction.flight.x0);
         finish();
         return;
@@ -256,8 +257,10 @@ barrierStep:
         lvy = barrierAction.flight.vy;
         w = barrierAction.flight.angularVelocity;
         // A rock thrown back stops there; one going on flies from the barrier.
-        if (lvx < 0)
+        if (lvx < 0) {
+            recorder_.noteHeldByBarrier(barrierAction.barrier);
             goto stopTestStep;
+        }
         goto flight;
     case BarrierField::Action::Kind::Continue:
         break;

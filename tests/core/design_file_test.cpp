@@ -85,6 +85,11 @@ TEST_F(DesignFileTest, BarriersReportWhatReachedThem)
     EXPECT_NE(table.find("\r\nditch fence,fence,148,5,20000,"), std::string::npos) << table;
     EXPECT_NE(table.find("\r\nshoulder,line,160,,,"), std::string::npos) << table;
     EXPECT_NE(read("run.json").find("\"barriers\""), std::string::npos);
+    // Each rock's record names the barrier that held it.
+    const std::string rocks = read("csv/rocks.csv");
+    EXPECT_NE(rocks.find(",Held By Barrier,"), std::string::npos);
+    EXPECT_NE(rocks.find(",stopped,148,"), std::string::npos);
+    EXPECT_NE(rocks.find(",ditch fence,"), std::string::npos);
     EXPECT_NE(out_.str().find("ditch fence (fence at X = 148 ft, 5 ft high, capacity 20000 ft-lb)"),
               std::string::npos)
         << out_.str();
