@@ -28,6 +28,7 @@ class BenchPlatform : public Platform
     std::optional<QString> showOpenDialog(const FileDialogRequest&) override { return {}; }
     std::optional<QString> showSaveDialog(const FileDialogRequest&) override { return {}; }
     std::optional<PrintSetup> showPrintDialog(const PrintRequest&) override { return {}; }
+    std::optional<TitleBlock> showTitleBlockDialog(const TitleBlockRequest&) override { return {}; }
 };
 
 inline int runDesktopBenchmarks(int argc, char** argv)

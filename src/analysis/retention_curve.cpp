@@ -11,8 +11,9 @@ long retentionPointCount(double lastEndX, double step)
     if (!(step > 0) || !(lastEndX >= 0))
         return 0;
     const double intervals = std::ceil(lastEndX / step);
-    return intervals + 1 > static_cast<double>(kMaxRetentionPoints) ? kMaxRetentionPoints + 1
-                                                                     : static_cast<long>(intervals) + 1;
+    return intervals + 1 > static_cast<double>(kMaxRetentionPoints)
+               ? kMaxRetentionPoints + 1
+               : static_cast<long>(intervals) + 1;
 }
 
 RetentionCurve retentionCurve(const RunResults& results, double step)

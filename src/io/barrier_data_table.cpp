@@ -8,15 +8,6 @@
 
 namespace vexa {
 
-namespace {
-
-std::string withUnit(const std::string& name, const char* unit)
-{
-    return name + " (" + unit + ")";
-}
-
-} // namespace
-
 DataTable barrierTable(const RunResults& r)
 {
     const UnitTexts& u = unitTexts(r.units);
@@ -24,9 +15,9 @@ DataTable barrierTable(const RunResults& r)
     t.name = "barriers";
     t.columns = {"Barrier",
                  "Kind",
-                 withUnit("X", u.length),
-                 withUnit("Height", u.length),
-                 withUnit("Capacity", u.energy),
+                 columnWithUnit("X", u.length),
+                 columnWithUnit("Height", u.length),
+                 columnWithUnit("Capacity", u.energy),
                  "Rocks Reaching",
                  "Stopped",
                  "Passed Through",
@@ -45,11 +36,11 @@ DataTable barrierTable(const RunResults& r)
     for (const auto& q : quantities) {
         for (int p : analysis::kOwnPercentiles) {
             if (p != 75)
-                t.columns.push_back(withUnit(std::string(q.name) + " " + std::to_string(p) + "%", q.unit));
+                t.columns.push_back(columnWithUnit(std::string(q.name) + " " + std::to_string(p) + "%", q.unit));
         }
-        t.columns.push_back(withUnit(std::string("Max. ") + q.name, q.unit));
+        t.columns.push_back(columnWithUnit(std::string("Max. ") + q.name, q.unit));
     }
-    t.columns.push_back(withUnit("Arrival Height 95%", u.length));
+    t.columns.push_back(columnWithUnit("Arrival Height 95%", u.length));
     t.columns.push_back("Design Check");
 
     for (size_t i = 0; i < r.barriers.size() && i < r.barrierTally.size(); ++i) {

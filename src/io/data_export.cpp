@@ -121,8 +121,8 @@ DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& r
 }
 
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
-                                    const std::vector<DataTable>& tables,
-                                    const RunDescription& run, const RockRecordScratch* rocks)
+                                    const std::vector<DataTable>& tables, const RunDescription& run,
+                                    const RockRecordScratch* rocks)
 {
     if (rocks && !rocks->ok())
         return {FileOutcome::fromErrno(rocks->error()), path};
@@ -132,8 +132,8 @@ DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& r
         if (!append(body))
             return false;
         if (rocks) {
-            if (!append(",\n \"rocks\": {\"columns\": " +
-                        jsonColumns(rockRecordColumns(results)) + ",\n   \"rows\": [") ||
+            if (!append(",\n \"rocks\": {\"columns\": " + jsonColumns(rockRecordColumns(results)) +
+                        ",\n   \"rows\": [") ||
                 !produceRockRecordsJsonRows(results, *rocks, append) || !append("]}"))
                 return false;
         }

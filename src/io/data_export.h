@@ -40,7 +40,7 @@ DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& r
 // "unitSystem", "settings", "rockProperties", "runoutDistances") and, when rocks is
 // given, the "rocks" table of every released rock, read from the scratch as it is written.
 DataExportOutcome writeJsonDocument(const std::string& path, const RunResults& results,
-                                    const std::vector<DataTable>& tables,
-                                    const RunDescription& run, const RockRecordScratch* rocks);
+                                    const std::vector<DataTable>& tables, const RunDescription& run,
+                                    const RockRecordScratch* rocks);
 
 } // namespace vexa

@@ -27,11 +27,16 @@ DataCell DataCell::number(int x)
     return {Kind::Number, std::to_string(x)};
 }
 
+std::string columnWithUnit(const std::string& name, const char* unit)
+{
+    return name + " (" + unit + ")";
+}
+
 namespace {
 
 std::string withUnit(const std::string& name, const char* unit)
 {
-    return name + " (" + unit + ")";
+    return columnWithUnit(name, unit);
 }
 
 bool pointShown(const RunResults& r, int k)
@@ -70,9 +75,9 @@ DataTable statisticsTable(const RunResults& r)
                        {"Bounce Height", u.length, analysis::Quantity::Bounce}};
     for (const auto& p : percentiles) {
         for (const PercentileFactor& f : kPercentileFactors)
-            t.columns.push_back(
-                withUnit("Fitted " + std::string(p.name) + " " + std::to_string(f.probability) + "%",
-                         p.unit));
+            t.columns.push_back(withUnit("Fitted " + std::string(p.name) + " " +
+                                             std::to_string(f.probability) + "%",
+                                         p.unit));
     }
 
     for (int k = 1; k <= kAnalysisPointCount; ++k) {

@@ -32,6 +32,9 @@ struct DataTable
     std::vector<std::vector<DataCell>> rows;
 };
 
+// A column name with its unit: "Max. Velocity (ft/sec)".
+std::string columnWithUnit(const std::string& name, const char* unit);
+
 // statistics, bounce-distribution-K and velocity-distribution-K for each point with
 // data, along-slope, cell-end, rocks-stopped and runout, in that order. Call with the
 // distributions of every point with data built (the runner builds points 2 and 3).

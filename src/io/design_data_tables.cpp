@@ -10,11 +10,6 @@ namespace vexa {
 
 namespace {
 
-std::string withUnit(const std::string& name, const char* unit)
-{
-    return name + " (" + unit + ")";
-}
-
 DataCell numberOrEmpty(const std::optional<double>& x)
 {
     return x ? DataCell::number(*x) : DataCell::empty();
@@ -39,10 +34,10 @@ DataTable ownPercentilesTable(const RunResults& r)
                       {"Kinetic Energy", u.energy, &analysis::OwnPointStatistics::energy}};
     for (const auto& q : quantities) {
         const std::string name = std::string("Own ") + q.name;
-        t.columns.push_back(withUnit(name + " Mean", q.unit));
-        t.columns.push_back(withUnit(name + " Max.", q.unit));
+        t.columns.push_back(columnWithUnit(name + " Mean", q.unit));
+        t.columns.push_back(columnWithUnit(name + " Max.", q.unit));
         for (int p : analysis::kOwnPercentiles)
-            t.columns.push_back(withUnit(name + " " + std::to_string(p) + "%", q.unit));
+            t.columns.push_back(columnWithUnit(name + " " + std::to_string(p) + "%", q.unit));
     }
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!r.analysisPointDefined[static_cast<size_t>(k)] || !r.samples.kept)
@@ -72,7 +67,8 @@ DataTable energyDistributionTable(const RunResults& r, int point)
     const char* energy = unitTexts(r.units).energy;
     DataTable t;
     t.name = "energy-distribution-" + std::to_string(point);
-    t.columns = {withUnit("Lower Bound", energy), withUnit("Upper Bound", energy), "Rocks"};
+    t.columns = {columnWithUnit("Lower Bound", energy), columnWithUnit("Upper Bound", energy),
+                 "Rocks"};
     for (const analysis::ValueClass& c : analysis::energyDistribution(r, point))
         t.rows.push_back(
             {DataCell::number(c.lower), DataCell::number(c.upper), DataCell::number(c.rocks)});
@@ -84,9 +80,9 @@ DataTable runoutCurveTable(const RunResults& r, const analysis::RetentionOptions
     const char* length = unitTexts(r.units).length;
     DataTable t;
     t.name = "runout-curve";
-    t.columns = {withUnit("X", length)};
+    t.columns = {columnWithUnit("X", length)};
     if (options.referenceX)
-        t.columns.push_back(withUnit("Distance from Reference X", length));
+        t.columns.push_back(columnWithUnit("Distance from Reference X", length));
     t.columns.push_back("Share of Released Rocks Stopped by X");
     for (const analysis::RetentionPoint& p : analysis::retentionCurve(r, options.step).points) {
         std::vector<DataCell> row = {DataCell::number(p.x)};
@@ -103,9 +99,9 @@ DataTable runoutDistancesTable(const RunResults& r, const analysis::RetentionOpt
     const char* length = unitTexts(r.units).length;
     DataTable t;
     t.name = "runout-distances";
-    t.columns = {"Percent of Released Rocks Stopped", withUnit("X", length)};
+    t.columns = {"Percent of Released Rocks Stopped", columnWithUnit("X", length)};
     if (options.referenceX)
-        t.columns.push_back(withUnit("Distance from Reference X", length));
+        t.columns.push_back(columnWithUnit("Distance from Reference X", length));
     if (!r.samples.kept)
         return t;
     const analysis::RetentionCurve curve = analysis::retentionCurve(r, options.step);

@@ -10,11 +10,6 @@ namespace vexa {
 
 namespace {
 
-std::string withUnit(const std::string& name, const char* unit)
-{
-    return name + " (" + unit + ")";
-}
-
 bool pointOfRun(const RunResults& results, int k)
 {
     return results.analysisPointDefined[static_cast<size_t>(k)];
@@ -26,13 +21,13 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
 {
     const UnitTexts& u = unitTexts(results.units);
     std::vector<std::string> columns = {"Rock",
-                                        withUnit("Release X", u.length),
-                                        withUnit("Release Y", u.length),
+                                        columnWithUnit("Release X", u.length),
+                                        columnWithUnit("Release Y", u.length),
                                         "End",
-                                        withUnit("Stop X", u.length),
-                                        withUnit("First Impact X", u.length),
-                                        withUnit("Highest Bounce Height", u.length),
-                                        withUnit("Highest Kinetic Energy", u.energy)};
+                                        columnWithUnit("Stop X", u.length),
+                                        columnWithUnit("First Impact X", u.length),
+                                        columnWithUnit("Highest Bounce Height", u.length),
+                                        columnWithUnit("Highest Kinetic Energy", u.energy)};
     // A design's barriers: the one that held the rock or threw it back.
     if (!results.barriers.empty())
         columns.emplace_back("Held By Barrier");
@@ -41,24 +36,24 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
             continue;
         const std::string ap = "AP " + std::to_string(k) + " ";
         columns.push_back(ap + "Passed");
-        columns.push_back(withUnit(ap + "Velocity", u.velocity));
-        columns.push_back(withUnit(ap + "Bounce Height", u.length));
-        columns.push_back(withUnit(ap + "Kinetic Energy", u.energy));
+        columns.push_back(columnWithUnit(ap + "Velocity", u.velocity));
+        columns.push_back(columnWithUnit(ap + "Bounce Height", u.length));
+        columns.push_back(columnWithUnit(ap + "Kinetic Energy", u.energy));
     }
     return columns;
 }
 
 std::vector<DataCell> rockRecordCells(const RockRecord& r, const RunResults& results)
 {
-    std::vector<DataCell> cells = {
-        DataCell::number(r.rock),
-        DataCell::number(r.releaseX),
-        DataCell::number(r.releaseY),
-        DataCell::textCell(r.stopped ? "stopped" : "left slope"),
-        r.stopped ? DataCell::number(r.stopX) : DataCell::empty(),
-        r.impacted ? DataCell::number(r.firstImpactX) : DataCell::empty(),
-        DataCell::number(r.maxBounce),
-        DataCell::number(r.maxEnergy)};
+    std::vector<DataCell> cells = {DataCell::number(r.rock),
+                                   DataCell::number(r.releaseX),
+                                   DataCell::number(r.releaseY),
+                                   DataCell::textCell(r.stopped ? "stopped" : "left slope"),
+                                   r.stopped ? DataCell::number(r.stopX) : DataCell::empty(),
+                                   r.impacted ? DataCell::number(r.firstImpactX)
+                                              : DataCell::empty(),
+                                   DataCell::number(r.maxBounce),
+                                   DataCell::number(r.maxEnergy)};
     if (!results.barriers.empty()) {
         const size_t held = static_cast<size_t>(r.heldByBarrier);
         cells.push_back(held >= 1 && held <= results.barriers.size()

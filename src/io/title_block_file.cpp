@@ -57,9 +57,9 @@ TitleBlockParse parseTitleBlock(std::string_view text, TitleBlock& block)
         if (line.empty() || line.front() == '#')
             continue;
         const size_t colon = line.find(':');
-        std::string* field =
-            colon == std::string_view::npos ? nullptr
-                                            : fieldNamed(lowered(trimmed(line.substr(0, colon))), block);
+        std::string* field = colon == std::string_view::npos
+                                 ? nullptr
+                                 : fieldNamed(lowered(trimmed(line.substr(0, colon))), block);
         if (!field) {
             parse = {false, number,
                      colon == std::string_view::npos

@@ -9,6 +9,7 @@
 #include "model/unit_system.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,9 @@ struct RunResults
     double lastEndX = 0;         // endX of the last cell
     float slopeMaxX = 0;         // largest X of any cell point, and 0
     int stoppedIntervalCount = 0;
-    double slopeBinScale = 0; // 60 / lastEndX
-    double stopSpeed = 0;     // the run's stop speed, in the velocity unit
+    double slopeBinScale = 0;           // 60 / lastEndX
+    double stopSpeed = 0;               // the run's stop speed, in the velocity unit
+    std::uint32_t randomStartState = 0; // the program's generator when the run began
 
     // Collected while the rocks move.
     std::array<AnalysisPointTally, kAnalysisPointCount + 1> tally{};

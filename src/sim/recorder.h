@@ -2,10 +2,10 @@
 // samples, cell-end samples, stopped rocks and the along-slope envelope.
 #pragma once
 
+#include "model/rock_record.h"
 #include "model/run_results.h"
 #include "sim/checked_math.h"
 #include "sim/motion_constants.h"
-#include "model/rock_record.h"
 
 #include <array>
 #include <cmath>

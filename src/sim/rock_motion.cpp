@@ -45,8 +45,7 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
         follow<false>(x0, y0, vx, vy);
 }
 
-template <bool kKeepsRecord>
-void RockMotion::follow(double x0, double y0, double vx, double vy)
+template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, double vx, double vy)
 {
     // The flight's values live in locals for the whole rock, so that the stores into
     // the envelope and the calls cannot force them back to memory; f_ is written only
@@ -127,7 +126,6 @@ void RockMotion::follow(double x0, double y0, double vx, double vy)
     double rockMaxEnergy = 0;
     bool impacted = false;
     double firstImpactX = 0;
-    const double stopSpeed = setup_.stopSpeed;
     const auto finish = [&] {
         evaluations_ += count;
         if constexpr (kKeepsRecord)
@@ -267,7 +265,9 @@ barrierStep:
     }
     goto flight;
 stopTestStep:
-    if (lvx < 0 || impactSpeed_ < stopSpeed) {
+    // Read here, not held for the whole rock: a register kept through the flight loops
+    // costs the plain run more than this load at each stop test.
+    if (lvx < 0 || impactSpeed_ < setup_.stopSpeed) {
         recorder_.recordStopped(lx0);
         finish();
         return;

@@ -66,8 +66,7 @@ class RockMotion
   private:
     enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
 
-    template <bool kKeepsRecord>
-    void follow(double x0, double y0, double vx, double vy);
+    template <bool kKeepsRecord> void follow(double x0, double y0, double vx, double vy);
     void setCell(int c);
     struct AfterCellEnd
     {

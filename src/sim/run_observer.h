@@ -8,7 +8,7 @@
 namespace vexa {
 struct RunResults;
 struct RockRecord;
-}
+} // namespace vexa
 
 namespace vexa::sim {
 

@@ -32,6 +32,8 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
     results.reset();
     try {
         const RunSetup run = setUpRun(project, settings, results);
+        if (const auto* lcg = dynamic_cast<const Lcg24Random*>(&random))
+            results.randomStartState = lcg->state();
         // The view shows itself and draws the profile.
         observer.runStarting(run.caption, run.startingCellNumber, run.endingCellNumber);
         const bool drawsPath = observer.drawsPath();

@@ -12,6 +12,7 @@
 #include "model/display_forms.h"
 
 #include "input_file_temp_dir.h"
+#include "runner_output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,31 +31,9 @@ namespace fs = std::filesystem;
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class DataExportTest : public ::testing::Test
+class DataExportTest : public vexa::testing::RunnerOutputTest
 {
   protected:
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runner::runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    // A CSV file's records; the first is the header.
-    Rows csv(const std::string& file) const
-    {
-        std::string bytes;
-        EXPECT_TRUE(readWholeFile(path(file), bytes).ok()) << file;
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes, records, line, column)) << file;
-        Rows rows;
-        for (CsvRecord& r : records)
-            rows.push_back(std::move(r.fields));
-        return rows;
-    }
-
     // Runs an input with --csv, --json and --results and reads the results file back.
     void runAll(const std::string& input, std::vector<std::string> settings,
                 bool withResultsFile = true)
@@ -72,10 +51,6 @@ class DataExportTest : public ::testing::Test
         ASSERT_TRUE(readResultsFile(bytes, file_, pages_).ok());
     }
 
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
     RunResults file_;
     ResultsFilePageTexts pages_;
 };

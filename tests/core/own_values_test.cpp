@@ -12,7 +12,7 @@
 #include "io/safe_write.h"
 #include "io/title_block_file.h"
 
-#include "input_file_temp_dir.h"
+#include "runner_output_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,38 +28,7 @@ namespace fs = std::filesystem;
 
 const std::string kRoadCut = VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat";
 
-class OwnValuesTest : public ::testing::Test
-{
-  protected:
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runner::runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes(const std::string& name) const
-    {
-        std::string b;
-        EXPECT_TRUE(readWholeFile(path(name), b).ok()) << name;
-        return b;
-    }
-    std::vector<std::vector<std::string>> csv(const std::string& name) const
-    {
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes(name), records, line, column)) << name;
-        std::vector<std::vector<std::string>> rows;
-        for (CsvRecord& r : records)
-            rows.push_back(std::move(r.fields));
-        return rows;
-    }
-
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
+using OwnValuesTest = vexa::testing::RunnerOutputTest;
 
 // numpy's default rule on small samples, worked by hand.
 TEST(OwnPercentiles, InterpolateLinearlyBetweenOrderStatistics)
@@ -69,8 +38,12 @@ TEST(OwnPercentiles, InterpolateLinearlyBetweenOrderStatistics)
         std::vector<double> sorted;
         double p;
         double expected;
-    } cases[] = {{{1, 2, 3, 4}, 50, 2.5},   {{1, 2, 3, 4}, 90, 3.7}, {{1, 2, 3, 4}, 100, 4},
-                 {{1, 2, 3, 4}, 0, 1},      {{7}, 99, 7},            {{0, 10}, 95, 9.5},
+    } cases[] = {{{1, 2, 3, 4}, 50, 2.5},
+                 {{1, 2, 3, 4}, 90, 3.7},
+                 {{1, 2, 3, 4}, 100, 4},
+                 {{1, 2, 3, 4}, 0, 1},
+                 {{7}, 99, 7},
+                 {{0, 10}, 95, 9.5},
                  {{-0.05, 0.2, 3}, 75, 1.6}};
     for (const auto& c : cases)
         EXPECT_NEAR(analysis::percentileOfSorted(c.sorted, c.p), c.expected, 1e-12) << c.p;
@@ -94,8 +67,8 @@ TEST(RetentionCurve, DistanceIsInterpolatedBetweenTheTwoPointsAroundTheShare)
 
 TEST(EnergyClasses, WidthIsRoundAndCoversTheValuesInAtMostFiftyClasses)
 {
-    const std::pair<double, double> cases[] = {
-        {50224.11, 2000}, {49, 1}, {50, 2}, {0.3, 0.01}, {0, 1}, {1e6, 50000}};
+    const std::pair<double, double> cases[] = {{50224.11, 2000}, {49, 1}, {50, 2},
+                                               {0.3, 0.01},      {0, 1},  {1e6, 50000}};
     for (const auto& [maximum, width] : cases)
         EXPECT_DOUBLE_EQ(analysis::energyClassWidth(maximum), width) << maximum;
 }
@@ -126,8 +99,8 @@ TEST(TitleBlockFile, ReadsFieldsAndRefusesUnknownLinesWithTheirNumber)
 TEST_F(OwnValuesTest, OwnPercentilesAndRetentionMatchAnIndependentComputationFromRocksCsv)
 {
     ASSERT_EQ(run({kRoadCut, "--rocks", "5000", "--diameter", "2", "--csv", path("csv"),
-                   "--rocks-csv", path("rocks.csv"), "--results", path("r.vxa"),
-                   "--reference-x", "150", "--runout-step", "0.5", "--quiet"}),
+                   "--rocks-csv", path("rocks.csv"), "--results", path("r.vxa"), "--reference-x",
+                   "150", "--runout-step", "0.5", "--quiet"}),
               runner::ExitDone)
         << err_.str();
     EXPECT_EQ(bytes("rocks.csv"), bytes("csv/rocks.csv"));
@@ -200,8 +173,8 @@ for percent, x, d in distances:
     while (column < stats[0].size() && stats[0][column] != "Fitted Velocity 50% (ft/sec)")
         ++column;
     ASSERT_LT(column, stats[0].size());
-    for (analysis::Quantity q : {analysis::Quantity::Velocity, analysis::Quantity::Energy,
-                                 analysis::Quantity::Bounce}) {
+    for (analysis::Quantity q :
+         {analysis::Quantity::Velocity, analysis::Quantity::Energy, analysis::Quantity::Bounce}) {
         for (const PercentileFactor& f : kPercentileFactors) {
             const double fromFile = analysis::percentile(stored.statistics[1], q, f.factor);
             EXPECT_NEAR(std::strtod(stats[1][column].c_str(), nullptr), fromFile,
@@ -216,7 +189,8 @@ for percent, x, d in distances:
 // stated default stop speed must leave every number as it was.
 TEST_F(OwnValuesTest, RockRecordsAndTheDefaultStopSpeedChangeNoResult)
 {
-    const std::vector<std::string> base = {kRoadCut, "--rocks", "700", "--diameter", "1", "--quiet"};
+    const std::vector<std::string> base = {kRoadCut,     "--rocks", "700",
+                                           "--diameter", "1",       "--quiet"};
     auto with = [&](std::vector<std::string> extra, const std::string& results) {
         std::vector<std::string> args = base;
         args.insert(args.end(), extra.begin(), extra.end());
@@ -259,6 +233,22 @@ TEST_F(OwnValuesTest, BadDesignOptionsAreRefusedNamingTheOption)
         EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
         EXPECT_FALSE(fs::exists(path("r.vxa"))) << c.message;
     }
+    // The records may not replace the input or another output.
+    fs::copy_file(kRoadCut, path("road.dat"));
+    const std::string input = bytes("road.dat");
+    for (const std::vector<std::string>& clash :
+         {std::vector<std::string>{"--rocks-csv", path("road.dat")},
+          {"--rocks-csv", path("r.vxa"), "--results", path("r.vxa")}}) {
+        std::vector<std::string> args = {path("road.dat"), "--diameter", "1"};
+        args.insert(args.end(), clash.begin(), clash.end());
+        EXPECT_EQ(run(args), runner::ExitRefused);
+        EXPECT_NE(err_.str().find("--rocks-csv names the input file or another output"),
+                  std::string::npos)
+            << err_.str();
+    }
+    EXPECT_EQ(bytes("road.dat"), input);
+    EXPECT_FALSE(fs::exists(path("r.vxa")));
+
     std::ofstream(path("block.txt")) << "project: cut\nsponsor: x\n";
     EXPECT_EQ(run({kRoadCut, "--diameter", "1", "--title-block", path("block.txt")}),
               runner::ExitRefused);

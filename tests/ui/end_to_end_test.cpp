@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -300,15 +301,32 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     EXPECT_GT(last.cmdSavePdf->y(), last.cmdClose->y());
     EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
 
+    // The title block comes first and is remembered in the user's settings (a folder of
+    // the test's own here); Cancel there or in the save dialog saves nothing.
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    const TitleBlock block{"Route 12 widening", "Sta. 112+40", "County Roads", "A. Moss",
+                           "B. Lane"};
     p.clearCalls();
+    p.cancelTitleBlock();
+    last.cmdSavePdf->click();
+    EXPECT_TRUE(p.saveDialogs().empty());
+    p.answerTitleBlock(block);
     p.cancelSave();
     last.cmdSavePdf->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 0);
 
     const QString pdf = dir.filePath("road.pdf");
+    p.answerTitleBlock(block);
     p.answerSave(pdf);
     last.cmdSavePdf->click();
+    // The next report proposes what was given last.
+    ASSERT_FALSE(p.calls().empty());
+    const auto asked = std::find_if(p.calls().rbegin(), p.calls().rend(),
+                                    [](const auto& c) { return c.kind == CallKind::TitleBlock; });
+    ASSERT_NE(asked, p.calls().rend());
+    EXPECT_EQ(asked->proposedTitleBlock.project, "Route 12 widening");
+    EXPECT_EQ(asked->proposedTitleBlock.checker, "B. Lane");
     ASSERT_FALSE(p.saveDialogs().empty());
     const FileDialogRequest dialog = p.saveDialogs().back();
     EXPECT_EQ(dialog.filter, "PDF Report (*.pdf)|*.pdf");
@@ -338,27 +356,34 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     environment.pdfReports = reports.get();
     std::ostringstream out, err;
     ASSERT_EQ(runner::runVexaRun({slopeFile.toStdString(), "--rocks", "200", "--diameter", "2",
-                                  "--pdf", fromRunner.toStdString(), "--quiet"},
+                                  "--pdf", fromRunner.toStdString(), "--quiet", "--project",
+                                  block.project, "--site", block.site, "--client", block.client,
+                                  "--engineer", block.engineer, "--checker", block.checker},
                                  out, err, environment),
               runner::ExitDone)
         << err.str();
+    // Title page, design summary, slope page, assumptions, then the eleven printed pages.
     const int pagesWritten = pdfPageCount(pdf);
-    EXPECT_EQ(pagesWritten, 11);
+    EXPECT_EQ(pagesWritten, 15);
     ASSERT_EQ(pagesWritten, pdfPageCount(fromRunner));
     for (int page = 1; page <= pagesWritten; ++page)
         EXPECT_EQ(pdfPageLines(pdf, page), pdfPageLines(fromRunner, page)) << "page " << page;
+    EXPECT_TRUE(pdfPageLines(pdf, 1).contains("Project Route 12 widening"));
 
     // Saved again over the same file: Yes to the replace question makes the PDF the
     // current path, and the report still names the input on its pages.
     QFile::remove(fromRunner);
+    p.answerTitleBlock(block);
     p.answerSave(pdf);
     p.answerMessage(MessageButton::Yes);
     last.cmdSavePdf->click();
     EXPECT_EQ(session.project.currentPath, pdf.toStdString());
     EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
-    const QStringList first = pdfPageLines(pdf, 1);
+    const QStringList first = pdfPageLines(pdf, 5);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.first(), "VEXA Input File - " + slopeFile);
-    EXPECT_EQ(first.last(), slopeFile + " Page 1 of " + QString::number(pagesWritten));
+    // The footer names the input by its name alone.
+    EXPECT_TRUE(first.last().startsWith(QFileInfo(slopeFile).fileName() + " "));
+    EXPECT_TRUE(first.last().endsWith(" Page 5 of " + QString::number(pagesWritten)));
     EXPECT_TRUE(pdfPageLines(pdf, pagesWritten).contains(slopeFile + " Total Rocks Rolled: 200"));
 }

@@ -15,6 +15,7 @@
 #include "ui/report/pdf_report.h"
 #include "ui/slopeview/path_capture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ struct ReportRun
     std::unique_ptr<PathCaptureObserver> capture;
     bool completed = false;
 
-    explicit ReportRun(const std::string& file)
+    explicit ReportRun(const std::string& file, const std::string& rocks = {})
     {
         std::ifstream in(file, std::ios::binary);
         std::stringstream bytes;
@@ -54,6 +55,8 @@ struct ReportRun
         texts =
             defaultRunSettingTexts(unitSystemFromCode(unitCode(project.specifications.units)), n);
         texts.diameter = "2";
+        if (!rocks.empty())
+            texts.numberOfRocks = rocks;
         capture = std::make_unique<PathCaptureObserver>(project, none);
         sim::Lcg24Random random;
         completed = sim::runSimulation(project, runSettingsFrom(texts), *capture, random, results)
@@ -136,6 +139,83 @@ TEST(PdfReport, RoadCutReportHasEveryPageInTheOrderOfTheResults)
     EXPECT_TRUE(
         pdfPageLines(pdf, 4).contains("Bounce height is analyzed assuming a log distribution."));
     EXPECT_TRUE(pdfPageLines(pdf, 11).contains("Spherical Rock: 2-ft dia., 691-lb"));
+}
+
+// The deliverable: its own three pages before the printed ones, which follow exactly as
+// without them; every footer names the input file without its folders.
+TEST(PdfReport, DeliverableHasTitleSummaryAssumptionsThenThePrintedPages)
+{
+    const ReportRun& run = roadCut();
+    ASSERT_TRUE(run.completed);
+    QTemporaryDir dir;
+    const QString printed = writeReport(dir, "printed.pdf", run.content());
+    PdfReportContent content = run.content();
+    content.front =
+        ReportFront{{"Route 12 widening", "Sta. 112+40", "County", "A. Moss", "B. Lane"},
+                    {327680, runSettingsFrom(run.texts), {1, 150.0}}};
+    const QString deliverable = writeReport(dir, "deliverable.pdf", content);
+    const int appendix = pdfPageCount(printed);
+    const int pages = pdfPageCount(deliverable);
+    ASSERT_EQ(pages, appendix + 3);
+
+    const QStringList title = pdfPageLines(deliverable, 1);
+    ASSERT_FALSE(title.isEmpty());
+    EXPECT_EQ(title.first(), "Rock-Fall Simulation Report");
+    for (const char* line :
+         {"Project Route 12 widening", "Checker B. Lane", "Input file road_cut_catch_ditch.dat",
+          "Stop speed 3 ft/sec", "Reference X 150 ft", "Rocks released 100"})
+        EXPECT_TRUE(title.contains(line)) << line << "\n" << title.join("\n").toStdString();
+    // The run's path names no file on this machine.
+    EXPECT_TRUE(title.contains("SHA-256 (file not readable)"));
+    const QStringList summary = pdfPageLines(deliverable, 2);
+    EXPECT_EQ(summary.first(), "Design Summary");
+    EXPECT_TRUE(std::any_of(summary.begin(), summary.end(), [](const QString& l) {
+        return l.contains("Own 95 %") && l.contains("Fitted 95 %");
+    }));
+    EXPECT_TRUE(std::any_of(summary.begin(), summary.end(),
+                            [](const QString& l) { return l.startsWith("95 %: X = "); }));
+    EXPECT_EQ(pdfPageLines(deliverable, 3).first(), "Assumptions");
+
+    const QString name = QStringLiteral("road_cut_catch_ditch.dat");
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = pdfPageLines(deliverable, page);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().startsWith(name + " ")) << lines.last().toStdString();
+        EXPECT_FALSE(lines.last().contains('/')) << lines.last().toStdString();
+        EXPECT_TRUE(lines.last().endsWith(QString(" Page %1 of %2").arg(page).arg(pages)));
+        // The printed pages themselves, but for the footer.
+        if (page > 3) {
+            QStringList before = pdfPageLines(printed, page - 3);
+            before.removeLast();
+            QStringList after = lines;
+            after.removeLast();
+            EXPECT_EQ(after, before) << "page " << page;
+        }
+    }
+}
+
+// A point passed by a handful of rocks is marked on the summary, one passed by none says
+// so, and one passed by many is not marked.
+TEST(PdfReport, SummaryMarksAPointWithFewRocks)
+{
+    const auto summaryOf = [](const ReportRun& run, const QString& name) {
+        EXPECT_TRUE(run.completed);
+        PdfReportContent content = run.content();
+        content.front = ReportFront{{}, {327680, runSettingsFrom(run.texts), {}}};
+        QTemporaryDir dir;
+        return pdfPageLines(writeReport(dir, name, content), 2);
+    };
+    const ReportRun few(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", "40");
+    ASSERT_GT(few.results.tally[1].count, 0);
+    ASSERT_LT(few.results.tally[1].count, 30);
+    EXPECT_TRUE(summaryOf(few, "few.pdf").contains("Few rocks: indicative only."));
+
+    const ReportRun upslope(VEXA_TEST_DATA_DIR "/results/point_one_upslope.dat");
+    ASSERT_EQ(upslope.results.tally[1].count, 0);
+    ASSERT_GE(upslope.results.tally[3].count, 30);
+    const QStringList lines = summaryOf(upslope, "upslope.pdf");
+    EXPECT_TRUE(lines.contains("No rock passed this point."));
+    EXPECT_FALSE(lines.contains("Few rocks: indicative only."));
 }
 
 // Point 1 lies upslope of the release; points 2 and 3 are passed, and their
@@ -301,8 +381,8 @@ TEST(PdfReport, BuiltRunnerWritesAStudysReports)
                                  dir.filePath("out").toStdString(), "--pdf", "--quiet"});
     ASSERT_TRUE(run.exited) << "signal " << run.termSignal << "\n" << run.err;
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-01.pdf")), 11);
-    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 11);
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-01.pdf")), 15);
+    EXPECT_EQ(pdfPageCount(dir.filePath("out/variant-02.pdf")), 15);
 }
 
 TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
@@ -319,8 +399,29 @@ TEST(PdfReport, RunnerWritesTheReportAndRefusesClashingNames)
         << err.str();
     EXPECT_NE(out.str().find("\nPDF report: " + pdf + "\n"), std::string::npos) << out.str();
     const QString written = QString::fromStdString(pdf);
-    EXPECT_EQ(pdfPageCount(written), 11);
-    EXPECT_TRUE(pdfPageLines(written, 1).first().startsWith("VEXA Input File - /"));
+    // Title page, design summary, the slope page of the paths, assumptions, then the
+    // eleven printed pages.
+    EXPECT_EQ(pdfPageCount(written), 15);
+    EXPECT_EQ(pdfPageLines(written, 3).first(), "Slope Profile and Rock Paths");
+    EXPECT_TRUE(pdfPageLines(written, 3).contains("Y (ft)"));
+    // The paths in translucent blue, lighter where fewer rocks went, not a black mass.
+    const QImage slope = pdfPageImage(written, 3, dir.filePath("slope"));
+    int faint = 0, dark = 0;
+    for (int y = 0; y < slope.height(); ++y)
+        for (int x = 0; x < slope.width(); ++x) {
+            const QColor c = slope.pixelColor(x, y);
+            if (c.blue() > c.red() + 20)
+                (c.lightness() > 170 ? faint : dark) += 1;
+        }
+    EXPECT_GT(faint, 500);
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(pdfPageLines(written, 4).first(), "Assumptions");
+    EXPECT_TRUE(pdfPageLines(written, 5).first().startsWith("VEXA Input File - /"));
+    QFile inputFile(QString::fromStdString(input));
+    ASSERT_TRUE(inputFile.open(QIODevice::ReadOnly));
+    const QString sha = QString::fromLatin1(
+        QCryptographicHash::hash(inputFile.readAll(), QCryptographicHash::Sha256).toHex());
+    EXPECT_TRUE(pdfPageLines(written, 1).contains("SHA-256 " + sha));
 
     struct Refusal
     {

@@ -20,11 +20,16 @@ struct DesignOption
 };
 
 constexpr DesignOption kDesignOptions[] = {
-    {"rocks-csv", &RunnerOptions::rocksCsvPath},   {"stop-speed", &RunnerOptions::stopSpeed},
-    {"runout-step", &RunnerOptions::runoutStep},   {"reference-x", &RunnerOptions::referenceX},
-    {"title-block", &RunnerOptions::titleBlockPath}, {"project", &RunnerOptions::project},
-    {"site", &RunnerOptions::site},                {"client", &RunnerOptions::client},
-    {"engineer", &RunnerOptions::engineer},        {"checker", &RunnerOptions::checker},
+    {"rocks-csv", &RunnerOptions::rocksCsvPath},
+    {"stop-speed", &RunnerOptions::stopSpeed},
+    {"runout-step", &RunnerOptions::runoutStep},
+    {"reference-x", &RunnerOptions::referenceX},
+    {"title-block", &RunnerOptions::titleBlockPath},
+    {"project", &RunnerOptions::project},
+    {"site", &RunnerOptions::site},
+    {"client", &RunnerOptions::client},
+    {"engineer", &RunnerOptions::engineer},
+    {"checker", &RunnerOptions::checker},
 };
 
 // The whole text one finite number, as "2.5", "-10" or "1e3".
@@ -42,8 +47,8 @@ bool readNumber(const std::optional<std::string>& text, const char* option, bool
         return true;
     if (wholeNumber(*text, value) && (!positive || value > 0))
         return true;
-    err << "vexa-run: " << option << " needs " << (positive ? "a number greater than 0" : "a number")
-        << ", not '" << *text << "'\n";
+    err << "vexa-run: " << option << " needs "
+        << (positive ? "a number greater than 0" : "a number") << ", not '" << *text << "'\n";
     return false;
 }
 
@@ -79,13 +84,16 @@ int readDesignChoices(const RunnerOptions& o, DesignChoices& choices, std::ostre
         }
     }
     const std::pair<const std::optional<std::string>*, std::string*> fields[] = {
-        {&o.project, &choices.titleBlock.project},   {&o.site, &choices.titleBlock.site},
-        {&o.client, &choices.titleBlock.client},     {&o.engineer, &choices.titleBlock.engineer},
+        {&o.project, &choices.titleBlock.project},
+        {&o.site, &choices.titleBlock.site},
+        {&o.client, &choices.titleBlock.client},
+        {&o.engineer, &choices.titleBlock.engineer},
         {&o.checker, &choices.titleBlock.checker}};
     for (const auto& [option, field] : fields) {
         if (*option)
             *field = **option;
     }
+    choices.seed = o.seed;
     choices.recordsRocks = o.rocksCsvPath || !o.csvFolder.empty() || !o.jsonPath.empty();
     return ExitDone;
 }

@@ -7,6 +7,7 @@
 #include "model/run_settings.h"
 #include "model/title_block.h"
 
+#include <cstdint>
 #include <iosfwd>
 
 namespace vexa::runner {
@@ -16,6 +17,7 @@ struct DesignChoices
     double stopSpeed = kDefaultStopSpeed;
     analysis::RetentionOptions retention;
     TitleBlock titleBlock;
+    std::uint32_t seed = 0;    // the run's own, for the outputs written after it
     bool stepGiven = false;    // --runout-step
     bool recordsRocks = false; // --rocks-csv, --csv or --json: each rock's record is kept
 };

@@ -36,7 +36,8 @@ void printDesignSummary(std::ostream& out, const RunResults& results,
         const auto s = analysis::ownPointStatistics(results, k);
         const int passing = s ? s->passing : 0;
         out << "A.P. " << k << ": " << passing << " of " << results.numberOfRocks
-            << " rocks passing, " << fixed(100 * analysis::retainedShare(passing, results.numberOfRocks))
+            << " rocks passing, "
+            << fixed(100 * analysis::retainedShare(passing, results.numberOfRocks))
             << " % retained before it";
         if (s && s->passing < analysis::kFewRocks)
             out << " (few rocks: indicative only)";
@@ -54,13 +55,14 @@ void printDesignSummary(std::ostream& out, const RunResults& results,
         for (const auto& row : rows) {
             out << "  " << row.name << " (" << row.unit << "):";
             for (size_t i = 2; i < analysis::kOwnPercentiles.size(); ++i)
-                out << "  " << analysis::kOwnPercentiles[i] << "% " << fixed(row.values.percentile[i]);
+                out << "  " << analysis::kOwnPercentiles[i] << "% "
+                    << fixed(row.values.percentile[i]);
             out << "  max. " << fixed(row.values.maximum) << '\n';
         }
     }
     const analysis::RetentionCurve curve = analysis::retentionCurve(results, retention.step);
-    out << "Released rocks stopped by X (" << u.length << ", curve step " << fixed(retention.step, 3)
-        << "):";
+    out << "Released rocks stopped by X (" << u.length << ", curve step "
+        << fixed(retention.step, 3) << "):";
     for (int percent : analysis::kRetentionPercents) {
         const auto x = analysis::retentionDistance(curve, percent / 100.0);
         out << "  " << percent << "% ";

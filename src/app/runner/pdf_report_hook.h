@@ -4,6 +4,7 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/report_front.h"
 #include "io/report_texts.h"
 #include "model/run_results.h"
 #include "model/slope_project.h"
@@ -26,6 +27,9 @@ class PdfReportRun
     // complete). On the main thread.
     virtual FileOutcome write(const std::string& path, const ReportTexts& texts,
                               const RunResults& results) = 0;
+    // Makes the report a deliverable: title page, design summary and assumptions before
+    // the printed pages. Before write.
+    virtual void setFront(const ReportFront& front) { (void)front; }
 };
 
 // The reports of a program built with them: one object for the whole process.

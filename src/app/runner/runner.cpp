@@ -3,14 +3,14 @@
 
 #include "analysis/distributions.h"
 #include "app/runner/barrier_summary.h"
+#include "app/runner/design_summary.h"
+#include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_design.h"
 #include "app/runner/runner_import.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_progress.h"
 #include "app/runner/runner_road.h"
-#include "app/runner/design_summary.h"
-#include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_study.h"
 #include "app/runner/runner_summary.h"
 #include "app/runner/same_file.h"
@@ -199,6 +199,13 @@ const char* outputClash(const RunnerOptions& o)
         return "--pdf and --report name the same file";
     if (sameFile(o.pdfPath, o.jsonPath))
         return "--pdf and --json name the same file";
+    if (o.rocksCsvPath) {
+        for (const std::string* other :
+             {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath}) {
+            if (sameFile(*o.rocksCsvPath, *other))
+                return "--rocks-csv names the input file or another output; choose another name";
+        }
+    }
     return nullptr;
 }
 

@@ -55,10 +55,9 @@ std::optional<std::string> RunnerOptions::*importOption(const std::string& name)
 // The options whose value is the name of a file or folder to write or read.
 bool namesAFile(const std::string& option)
 {
-    static constexpr const char* kFileOptions[] = {"results",   "report",     "csv", "json",
-                                                   "pdf",       "study",      "out", "import",
-                                                   "materials", "write-input", "rocks-csv",
-                                                   "title-block"};
+    static constexpr const char* kFileOptions[] = {
+        "results", "report", "csv",       "json",        "pdf",       "study",
+        "out",     "import", "materials", "write-input", "rocks-csv", "title-block"};
     for (const char* name : kFileOptions) {
         if (option == name)
             return true;
@@ -241,7 +240,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "option --" + name + " needs a file name, not an empty one";
             return std::nullopt;
         }
-        if (const auto field = settingOption(name)   ? settingOption(name)
+        if (const auto field = settingOption(name)  ? settingOption(name)
                                : importOption(name) ? importOption(name)
                                                     : designOption(name)) {
             options.*field = value;

@@ -18,9 +18,9 @@ namespace vexa::runner {
 
 namespace {
 
-RunDescription runDescription(const RunnerOptions& options, const RunnerRun& run)
+RunDescription runDescription(const RunnerRun& run)
 {
-    return {options.seed, run.settings, run.design.retention};
+    return {run.design.seed, run.settings, run.design.retention};
 }
 
 DataExportOutcome writeRocksCsvInto(const std::string& folder, const RunResults& results,
@@ -82,8 +82,8 @@ int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const Slope
             written.push_back(options.csvFolder);
         }
         if (!options.jsonPath.empty()) {
-            const DataExportOutcome json = writeJsonDocument(
-                options.jsonPath, results, tables, runDescription(options, run), run.rocks.get());
+            const DataExportOutcome json = writeJsonDocument(options.jsonPath, results, tables,
+                                                             runDescription(run), run.rocks.get());
             if (!json.outcome.ok())
                 return failed(json.outcome, json.path);
             written.push_back(options.jsonPath);
@@ -96,6 +96,7 @@ int writeOutputs(const RunnerOptions& options, const RunnerRun& run, const Slope
         written.push_back(*options.rocksCsvPath);
     }
     if (pdf && !options.pdfPath.empty()) {
+        pdf->setFront({run.design.titleBlock, runDescription(run)});
         const FileOutcome outcome =
             pdf->write(options.pdfPath, reportTextsForRun(project, texts, settings), results);
         if (!outcome.ok())

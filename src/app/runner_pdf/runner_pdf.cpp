@@ -2,10 +2,13 @@
 #include "app/runner_pdf/runner_pdf.h"
 
 #include "ui/platform/design_fonts.h"
+#include "ui/report/path_density.h"
 #include "ui/report/pdf_report.h"
 #include "ui/slopeview/path_capture.h"
 
 #include <QApplication>
+
+#include <optional>
 
 namespace vexa::runner {
 
@@ -39,11 +42,11 @@ class QtPdfReportRun : public PdfReportRun
   public:
     QtPdfReportRun(const SlopeProject& project, sim::RunObserver& next,
                    std::shared_ptr<ReportApplication> application)
-        : capture_(project, next), application_(std::move(application))
+        : capture_(project, next), density_(project, capture_), application_(std::move(application))
     {
     }
 
-    sim::RunObserver& observer() override { return capture_; }
+    sim::RunObserver& observer() override { return density_; }
 
     FileOutcome write(const std::string& path, const ReportTexts& texts,
                       const RunResults& results) override
@@ -53,12 +56,18 @@ class QtPdfReportRun : public PdfReportRun
         content.texts = texts;
         content.results = results;
         content.profile = capture_.printedInput();
+        content.front = front_;
+        content.density = density_.density();
         return writePdfReport(path, content);
     }
 
+    void setFront(const ReportFront& front) override { front_ = front; }
+
   private:
     PathCaptureObserver capture_;
+    PathDensityObserver density_;
     std::shared_ptr<ReportApplication> application_;
+    std::optional<ReportFront> front_;
 };
 
 class QtPdfReports : public PdfReports

@@ -54,4 +54,10 @@ std::optional<PrintSetup> Platform::printDialog(PrintRequest request)
     return askedBy(defaultAsker(), request, [this](const auto& r) { return showPrintDialog(r); });
 }
 
+std::optional<TitleBlock> Platform::titleBlockDialog(TitleBlockRequest request)
+{
+    return askedBy(defaultAsker(), request,
+                   [this](const auto& r) { return showTitleBlockDialog(r); });
+}
+
 } // namespace vexa

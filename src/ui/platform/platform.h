@@ -2,6 +2,8 @@
 // the desktop (messages, file and print dialogs, help, clipboard) goes through here.
 #pragma once
 
+#include "model/title_block.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QSize>
@@ -65,6 +67,12 @@ struct PrintSetup
     bool replaceAsked = false;
 };
 
+struct TitleBlockRequest
+{
+    TitleBlock proposed;
+    QWidget* asker = nullptr;
+};
+
 // Every box and dialog belongs to the window that asked for it and gives that window
 // the keyboard back when it closes, so that a screen never falls behind the main window.
 class Platform
@@ -83,6 +91,10 @@ class Platform
 
     // The printer set-up; nothing when the user cancelled or no printer could be used.
     std::optional<PrintSetup> printDialog(PrintRequest request = {});
+
+    // The report's title block, the fields filled with `proposed`; nothing when the user
+    // cancelled.
+    std::optional<TitleBlock> titleBlockDialog(TitleBlockRequest request);
 
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
@@ -116,6 +128,7 @@ class Platform
     virtual std::optional<QString> showOpenDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> showSaveDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) = 0;
+    virtual std::optional<TitleBlock> showTitleBlockDialog(const TitleBlockRequest& request) = 0;
 
   private:
     QWidget* defaultAsker() const { return askerSource_ ? askerSource_() : nullptr; }

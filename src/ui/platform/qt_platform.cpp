@@ -2,6 +2,7 @@
 #include "ui/platform/qt_platform.h"
 
 #include "ui/platform/help_viewer.h"
+#include "ui/platform/title_block_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -218,6 +219,14 @@ std::optional<QString> QtPlatform::showOpenDialog(const FileDialogRequest& reque
 std::optional<QString> QtPlatform::showSaveDialog(const FileDialogRequest& request)
 {
     return runFileDialog(dialogParent(request.asker), request, QFileDialog::AcceptSave);
+}
+
+std::optional<TitleBlock> QtPlatform::showTitleBlockDialog(const TitleBlockRequest& request)
+{
+    TitleBlockDialog dialog(request.proposed, dialogParent(request.asker));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.titleBlock();
 }
 
 std::optional<PrintSetup> QtPlatform::showPrintDialog(const PrintRequest& request)

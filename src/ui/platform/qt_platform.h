@@ -39,6 +39,7 @@ class QtPlatform : public Platform
     std::optional<QString> showOpenDialog(const FileDialogRequest& request) override;
     std::optional<QString> showSaveDialog(const FileDialogRequest& request) override;
     std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) override;
+    std::optional<TitleBlock> showTitleBlockDialog(const TitleBlockRequest& request) override;
 
   private:
     HelpViewer& help();

@@ -7,6 +7,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/printing/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
+#include "ui/report/front_page_list.h"
 #include "ui/report/report_page_texts.h"
 #include "ui/report/report_surface.h"
 #include "ui/results/graphs/graph_control.h"
@@ -52,6 +53,9 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     const RunResults& r = c.results;
     const QString path = pathText(c.texts.currentPath);
     std::vector<ReportPage> pages;
+    if (c.front)
+        addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r,
+                      c.profile ? c.profile->project : nullptr, c.density);
     const InputFileTexts input = inputFileTexts(c.texts);
     pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });
     const SimulationSpecificationsTexts specs = simulationSpecificationsTexts(c.texts);
@@ -132,7 +136,7 @@ QByteArray pdfReportBytes(const PdfReportContent& content)
 {
     const PdfReportContent c = withEveryChart(content);
     const std::vector<ReportPage> pages = reportPages(c);
-    const QString path = pathText(c.texts.currentPath);
+    const QString path = c.front ? deliverableFooter(c.texts) : pathText(c.texts.currentPath);
     int total = 0;
     {
         ReportPdfSurface counting(path, 0);

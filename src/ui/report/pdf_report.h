@@ -3,13 +3,16 @@
 #pragma once
 
 #include "io/file_errors.h"
+#include "io/report_front.h"
 #include "io/report_texts.h"
 #include "model/run_results.h"
+#include "ui/report/path_density.h"
 #include "ui/slopeview/slope_image_output.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +26,12 @@ struct PdfReportContent
     // The slope profile page with the run's paths; nothing leaves the page out (results
     // read from a file know no slope).
     std::optional<PrintedProfileInput> profile;
+    // The deliverable: a title page, the design summary and the assumptions before the
+    // printed pages, which follow as the appendix; every footer then gives the input
+    // file's name and the date instead of its path. Nothing: the printed pages alone.
+    std::optional<ReportFront> front;
+    // The run's path density: the deliverable's own slope page, when there is one.
+    std::shared_ptr<const PathDensity> density;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts

@@ -5,6 +5,7 @@
 #include "io/text_report.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
+#include "ui/report/remembered_title_block.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"
@@ -13,6 +14,23 @@
 #include <filesystem>
 
 namespace vexa {
+
+namespace {
+
+// The desktop's run: the screens' settings, the generator's state when it started, the
+// retention curve at one length unit.
+ReportFront desktopReportFront(const TitleBlock& titleBlock, const ReportTexts& texts,
+                               const RunResults& results)
+{
+    ReportFront front;
+    front.titleBlock = titleBlock;
+    front.run.seed = results.randomStartState;
+    front.run.settings = runSettingsFrom(texts.settings);
+    front.run.settings.stopSpeed = results.stopSpeed;
+    return front;
+}
+
+} // namespace
 
 void ResultPages::saveResults()
 {
@@ -34,6 +52,15 @@ void ResultPages::saveReport()
 
 void ResultPages::savePdfReport()
 {
+    // The title block first: Cancel there saves nothing. Results read from a results file
+    // keep none of the rocks' own values, so their report is the printed pages alone.
+    std::optional<TitleBlock> titleBlock;
+    if (results().samples.kept) {
+        titleBlock = session_.platform().titleBlockDialog({rememberedTitleBlock(), nullptr});
+        if (!titleBlock)
+            return;
+        rememberTitleBlock(*titleBlock);
+    }
     SaveValues values;
     values.saveDefaultExt = "pdf";
     values.saveFilter = "PDF Report (*.pdf)|*.pdf";
@@ -54,6 +81,10 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
+    if (titleBlock) {
+        content.front = desktopReportFront(*titleBlock, content.texts, content.results);
+        content.density = session_.pathDensity;
+    }
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
         view && view->viewWindow().s >= 1) {

@@ -2,6 +2,7 @@
 #include "ui/setup/run_starter.h"
 
 #include "ui/forms/check_feedback.h"
+#include "ui/report/path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
@@ -19,7 +20,9 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
-        outcome = sim::runSimulation(session.project, settings, observer, *results).outcome;
+        PathDensityObserver density(session.project, observer);
+        outcome = sim::runSimulation(session.project, settings, density, *results).outcome;
+        session.pathDensity = outcome == sim::RunOutcome::Completed ? density.density() : nullptr;
     }
     switch (outcome) {
     case sim::RunOutcome::Completed:

@@ -130,6 +130,7 @@ void Session::reset()
     project.currentPath = std::move(keptPath);
     project.cellTexts = std::move(keptCells);
     results.reset();
+    pathDensity.reset();
     flags.backNavigated = false;
     for (auto& handler : resetHandlers_)
         handler();

@@ -22,6 +22,8 @@
 
 namespace vexa {
 
+class PathDensity;
+
 struct RunResults;
 struct ResultsFilePageTexts;
 
@@ -94,6 +96,9 @@ class Session : public QObject
     ShellFlags flags;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
+    // How often the run's paths crossed each part of the slope, for the PDF report's
+    // slope page; with the results of a run, never of a results file.
+    std::shared_ptr<const PathDensity> pathDensity;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 

@@ -7,7 +7,7 @@ namespace vexa {
 
 PathCaptureObserver::PathCaptureObserver(const SlopeProject& project, sim::RunObserver& next,
                                          QSize plotSize)
-    : project_(project), next_(next), plotSize_(plotSize)
+    : ForwardingObserver(next), project_(project), plotSize_(plotSize)
 {
 }
 
@@ -16,13 +16,13 @@ void PathCaptureObserver::runStarting(const std::string& caption, int firstCell,
     caption_ = pathText(caption);
     window_ = computeViewWindow(project_.cells, firstCell, lastCell);
     paths_.reset(plotSize_, screenPlotScale(window_));
-    next_.runStarting(caption, firstCell, lastCell);
+    ForwardingObserver::runStarting(caption, firstCell, lastCell);
 }
 
 void PathCaptureObserver::rockStarting(int rock, int numberOfRocks)
 {
     numberOfRocks_ = numberOfRocks;
-    next_.rockStarting(rock, numberOfRocks);
+    ForwardingObserver::rockStarting(rock, numberOfRocks);
 }
 
 PrintedProfileInput PathCaptureObserver::printedInput() const

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "model/slope_project.h"
-#include "sim/run_observer.h"
+#include "sim/forwarding_observer.h"
 #include "ui/slopeview/path_picture.h"
 #include "ui/slopeview/slope_image_output.h"
 
@@ -17,7 +17,7 @@ namespace vexa {
 // slope view on a common 1080-line screen.
 inline constexpr int kCapturedPlotSide = 1000;
 
-class PathCaptureObserver : public sim::RunObserver
+class PathCaptureObserver : public sim::ForwardingObserver
 {
   public:
     // project must outlive the observer; it is read when the run starts.
@@ -28,12 +28,6 @@ class PathCaptureObserver : public sim::RunObserver
     bool drawsPath() const override { return true; }
     void rockStarting(int rock, int numberOfRocks) override;
     void pathPoint(double x, double y) override { paths_.plotPoint(x, y); }
-    void rockFinished() override { next_.rockFinished(); }
-    void processPendingEvents() override { next_.processPendingEvents(); }
-    bool fileClosed() override { return next_.fileClosed(); }
-    bool endRequested() override { return next_.endRequested(); }
-    bool confirmEnd() override { return next_.confirmEnd(); }
-    void runComplete(const RunResults& results) override { next_.runComplete(results); }
 
     const PathPicture& paths() const { return paths_; }
     // The slope profile page of the run, its paths included.
@@ -41,7 +35,6 @@ class PathCaptureObserver : public sim::RunObserver
 
   private:
     const SlopeProject& project_;
-    sim::RunObserver& next_;
     QSize plotSize_;
     ViewWindow window_;
     QString caption_;

@@ -31,6 +31,8 @@ const char* kindName(CallKind kind)
         return "clipboard text";
     case CallKind::ClipboardImage:
         return "clipboard picture";
+    case CallKind::TitleBlock:
+        return "title block dialog";
     case CallKind::ClipboardImageAndText:
         return "clipboard picture and text";
     }
@@ -93,6 +95,15 @@ void ScriptedPlatform::answerPrintToFile(int copies, const QString& path)
 void ScriptedPlatform::answerPrintToProposedFile(int copies)
 {
     answers_.push_back({CallKind::Print, false, MessageButton::Ok, {}, copies, true, true});
+}
+void ScriptedPlatform::answerTitleBlock(const vexa::TitleBlock& block)
+{
+    answers_.push_back({CallKind::TitleBlock, false, MessageButton::Ok, {}, 1, false, false});
+    titleBlocks_.push_back(block);
+}
+void ScriptedPlatform::cancelTitleBlock()
+{
+    answers_.push_back({CallKind::TitleBlock, true, MessageButton::Cancel, {}, 1, false, false});
 }
 void ScriptedPlatform::cancelPrint()
 {
@@ -168,6 +179,20 @@ std::optional<QString> ScriptedPlatform::showSaveDialog(const FileDialogRequest&
     if (!a || a->cancel)
         return std::nullopt;
     return a->path;
+}
+
+std::optional<vexa::TitleBlock>
+ScriptedPlatform::showTitleBlockDialog(const TitleBlockRequest& request)
+{
+    PlatformCall call(CallKind::TitleBlock);
+    call.proposedTitleBlock = request.proposed;
+    call.asker = request.asker;
+    const Answer* a = take(CallKind::TitleBlock, call);
+    if (!a || a->cancel || titleBlocks_.empty())
+        return std::nullopt;
+    const vexa::TitleBlock block = titleBlocks_.front();
+    titleBlocks_.pop_front();
+    return block;
 }
 
 std::optional<PrintSetup> ScriptedPlatform::showPrintDialog(const PrintRequest& request)

@@ -25,16 +25,18 @@ enum class CallKind {
     HelpTopic,
     ClipboardText,
     ClipboardImage,
-    ClipboardImageAndText
+    ClipboardImageAndText,
+    TitleBlock
 };
 
 struct PlatformCall
 {
     explicit PlatformCall(CallKind k) : kind(k) {}
     CallKind kind;
-    MessageRequest message;   // for Message
-    FileDialogRequest dialog; // for OpenFile and SaveFile
-    PrintRequest print;       // for Print
+    MessageRequest message;              // for Message
+    FileDialogRequest dialog;            // for OpenFile and SaveFile
+    PrintRequest print;                  // for Print
+    vexa::TitleBlock proposedTitleBlock; // for TitleBlock
     // The window the box or dialog belongs to.
     QPointer<QWidget> asker;
     int helpTopic = 0;     // for HelpTopic
@@ -62,6 +64,9 @@ class ScriptedPlatform : public Platform
     // The user picks the PDF file printer and keeps the name the dialog proposed.
     void answerPrintToProposedFile(int copies);
     void cancelPrint();
+    // The title block dialog is closed with OK and these fields, or cancelled.
+    void answerTitleBlock(const vexa::TitleBlock& block);
+    void cancelTitleBlock();
     // Runs `step` when the next dialog of any kind is shown, before it is answered
     // (e.g. to look at the screen behind a message box).
     void onNextCall(std::function<void(const PlatformCall&)> step);
@@ -102,6 +107,7 @@ class ScriptedPlatform : public Platform
     std::optional<QString> showOpenDialog(const FileDialogRequest& request) override;
     std::optional<QString> showSaveDialog(const FileDialogRequest& request) override;
     std::optional<PrintSetup> showPrintDialog(const PrintRequest& request) override;
+    std::optional<vexa::TitleBlock> showTitleBlockDialog(const TitleBlockRequest& request) override;
 
   private:
     struct Answer
@@ -118,6 +124,8 @@ class ScriptedPlatform : public Platform
 
     std::deque<Answer> answers_;
     Answer current_{CallKind::Message, false, MessageButton::Ok, {}, 1, false, false};
+    // The fields of the title block answers queued, in order.
+    std::deque<vexa::TitleBlock> titleBlocks_;
     std::vector<PlatformCall> calls_;
     std::vector<std::function<void(const PlatformCall&)>> steps_;
     QString clipboard_;
