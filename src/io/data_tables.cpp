@@ -4,6 +4,7 @@
 #include "analysis/result_tables.h"
 #include "analysis/runout.h"
 #include "analysis/statistics.h"
+#include "io/barrier_data_table.h"
 #include "io/design_data_tables.h"
 #include "io/exact_number_text.h"
 
@@ -240,6 +241,9 @@ std::vector<DataTable> resultDataTables(const RunResults& results,
     tables.push_back(intervalTable(results, "runout", true));
     tables.push_back(runoutCurveTable(results, retention));
     tables.push_back(runoutDistancesTable(results, retention));
+    // A design's barriers and sampling lines; a run without any has no such table.
+    if (!results.barriers.empty())
+        tables.push_back(barrierTable(results));
     return tables;
 }
 

@@ -40,7 +40,7 @@ std::string columnWithUnit(const std::string& name, const char* unit);
 // distributions of every point with data built (the runner builds points 2 and 3).
 // Then rock-percentiles after statistics, energy-distribution-K after each point's velocity
 // distribution, and runout-curve and runout-distances at the end (tables of the rocks' own
-// values, io/design_data_tables.h).
+// values, io/design_data_tables.h), and barriers when the run had some.
 std::vector<DataTable> resultDataTables(const RunResults& results,
                                         const analysis::RetentionOptions& retention = {});
 

@@ -28,6 +28,9 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
                                         columnWithUnit("First Impact X", u.length),
                                         columnWithUnit("Highest Bounce Height", u.length),
                                         columnWithUnit("Highest Kinetic Energy", u.energy)};
+    // A design's barriers: the one that held the rock or threw it back.
+    if (!results.barriers.empty())
+        columns.emplace_back("Held By Barrier");
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))
             continue;
@@ -51,6 +54,12 @@ std::vector<DataCell> rockRecordCells(const RockRecord& r, const RunResults& res
                                               : DataCell::empty(),
                                    DataCell::number(r.maxBounce),
                                    DataCell::number(r.maxEnergy)};
+    if (!results.barriers.empty()) {
+        const size_t held = static_cast<size_t>(r.heldByBarrier);
+        cells.push_back(held >= 1 && held <= results.barriers.size()
+                            ? DataCell::textCell(results.barriers[held - 1].name)
+                            : DataCell::empty());
+    }
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))
             continue;

@@ -28,6 +28,7 @@ struct RockRecord
     // The highest over the coarse evaluations of its flights and its analysis point samples.
     double maxBounce = 0;
     double maxEnergy = 0;
+    int heldByBarrier = 0; // the design's barrier (from 1) that held it or threw it back
     std::array<RockPointRecord, kAnalysisPointCount + 1> point{}; // 1..3
 };
 

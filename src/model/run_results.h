@@ -2,6 +2,7 @@
 // statistics, charts and tables derived from it, read by pages, files and reports.
 #pragma once
 
+#include "model/barrier.h"
 #include "model/derived_results.h"
 #include "model/rock_samples.h"
 #include "model/run_tallies.h"
@@ -55,6 +56,10 @@ struct RunResults
     ChartData velocityGraph;     // the largest velocity along the slope
     CellEndTable cellEndTable;
     RocksStoppedTable rocksStoppedTable;
+
+    // The run's barriers and what each saw (none without a design file).
+    std::vector<Barrier> barriers;
+    std::vector<BarrierTally> barrierTally;
 
     // Every number 0, every text empty, every table without rows.
     void reset() { *this = RunResults{}; }

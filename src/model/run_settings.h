@@ -2,8 +2,11 @@
 // shapes with the shape code that captions and pages test.
 #pragma once
 
+#include "model/barrier.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vexa {
 
@@ -42,6 +45,8 @@ struct RunSettings
     // The run takes the whole part (floor) of these; they limit only what is drawn.
     double startingCellNumber = 1; // txtStartingCellNumber
     double endingCellNumber = 1;   // txtEndingCellNumber
+    // From a design file; none in a run of an input data file alone.
+    std::vector<Barrier> barriers;
     // A rock stops at an impact slower than this, in the file's velocity unit (ft/sec
     // or m/sec): the same number means different speeds in the two unit systems.
     double stopSpeed = kDefaultStopSpeed;

@@ -133,6 +133,12 @@ class Recorder
 
     void recordCellEnd(int cell, double speed, double height);
     void recordStopped(double x);
+    // The barrier (from 1) that holds the rock or throws it back, for its record.
+    void noteHeldByBarrier(int barrier)
+    {
+        if (keepsRecords_)
+            record_.heldByBarrier = barrier;
+    }
 
     // With a log, the samples of the rock go into it instead of the tallies and own values
     // (null: into those, as they are taken); the rock's record is kept either way.

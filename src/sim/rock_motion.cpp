@@ -12,9 +12,9 @@
 namespace vexa::sim {
 
 RockMotion::RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
-                       RunObserver& observer, bool drawsPath)
+                       RunObserver& observer, bool drawsPath, BarrierField* barriers)
     : setup_(setup), recorder_(recorder), random_(random), observer_(observer),
-      drawsPath_(drawsPath), lcg_(dynamic_cast<Lcg24Random*>(&random))
+      drawsPath_(drawsPath), barriers_(barriers), lcg_(dynamic_cast<Lcg24Random*>(&random))
 {
     slopes_.resize(setup.cells.size());
     for (size_t i = 0; i < setup.cells.size(); ++i) {
@@ -88,8 +88,11 @@ template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, doubl
     const double windowEnd = setup_.windowEnd;
     Lcg24Random* const lcg = lcg_;
     double nextPointX = recorder_.nextPointX();
-    // x > rareX exactly when x > nextPointX or x > endX: one test per evaluation for
-    // the two rare steps.
+    // Infinity without barriers, so that the minimum below is the same number.
+    double nextBarrierX =
+        barriers_ ? barriers_->nextX() : std::numeric_limits<double>::infinity();
+    // x > rareX exactly when x > nextPointX, x > nextBarrierX or x > endX: one test per
+    // evaluation for the rare steps.
     double rareX = 0;
     // The current cell's values, reloaded after a cell change.
     double beginX = 0, beginY = 0, endX = 0, gradient = 0, theta = 0;
@@ -103,15 +106,25 @@ template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, doubl
         roughnessAngle = line_->roughnessAngle;
         normalCoefficient = line_->normalCoefficient;
         tangentialCoefficient = line_->tangentialCoefficient;
-        rareX = std::min(nextPointX, endX);
+        rareX = std::min(std::min(nextPointX, endX), nextBarrierX);
     };
     const Recorder::Envelope envelope = recorder_.envelope();
     const auto tryPoints = [&](double x) {
         if (x > nextPointX) {
             recorder_.tryAnalysisPoints(x, lx0, ly0, lvx, lvy, w);
             nextPointX = recorder_.nextPointX();
-            rareX = std::min(nextPointX, endX);
+            rareX = std::min(std::min(nextPointX, endX), nextBarrierX);
         }
+    };
+    // A barrier the flight meets before this evaluation: the points before it see this
+    // flight first; then the barrier may hold the rock or launch it anew.
+    BarrierField::Action barrierAction;
+    const auto meetBarriers = [&](double x) {
+        tryPoints(nextBarrierX);
+        barrierAction = barriers_->cross(x, endX, FlightState{lx0, ly0, lvx, lvy, w});
+        nextBarrierX = barriers_->nextX();
+        rareX = std::min(std::min(nextPointX, endX), nextBarrierX);
+        return barrierAction.kind != BarrierField::Action::Kind::Continue;
     };
     std::uint64_t count = 0;
     const auto counted = [&] {
@@ -152,6 +165,8 @@ coarse:
                                                         w * w * (body.momentOfInertia * 0.5));
         }
         if (x > rareX) {
+            if (x > nextBarrierX && nextBarrierX <= endX && meetBarriers(x))
+                goto barrierStep;
             tryPoints(x);
             if (x > endX)
                 goto endOfCellStep;
@@ -170,6 +185,8 @@ fine:
         y = ly0 + t * lvy - t * t * hg;
         x = lx0 + t * lvx;
         if (x > rareX) {
+            if (x > nextBarrierX && nextBarrierX <= endX && meetBarriers(x))
+                goto barrierStep;
             tryPoints(x);
             if (x > endX)
                 goto endOfCellStep;
@@ -234,6 +251,30 @@ endOfCellStep : {
         return;
     }
 }
+barrierStep:
+    switch (barrierAction.kind) {
+    case BarrierField::Action::Kind::Stop:
+        recorder_.noteHeldByBarrier(barrierAction.barrier);
+        recorder_.recordStopped(barrierAction.flight.x0);
+        finish();
+        return;
+    case BarrierField::Action::Kind::Relaunch:
+    case BarrierField::Action::Kind::Rebound:
+        lx0 = barrierAction.flight.x0;
+        ly0 = barrierAction.flight.y0;
+        lvx = barrierAction.flight.vx;
+        lvy = barrierAction.flight.vy;
+        w = barrierAction.flight.angularVelocity;
+        // A rock thrown back stops there; one going on flies from the barrier.
+        if (lvx < 0) {
+            recorder_.noteHeldByBarrier(barrierAction.barrier);
+            goto stopTestStep;
+        }
+        goto flight;
+    case BarrierField::Action::Kind::Continue:
+        break;
+    }
+    goto flight;
 stopTestStep:
     // Read here, not held for the whole rock: a register kept through the flight loops
     // costs the plain run more than this load at each stop test.

@@ -2,6 +2,7 @@
 // random surface tilt, and the stop test.
 #pragma once
 
+#include "sim/barrier_field.h"
 #include "model/run_settings.h"
 #include "sim/motion_constants.h"
 #include "sim/random_source.h"
@@ -45,8 +46,9 @@ class RockMotion
 {
   public:
     // `setup` must not change while the motion lives.
+    // barriers: null for a run without any, whose motion is then exactly as without them.
     RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
-               RunObserver& observer, bool drawsPath);
+               RunObserver& observer, bool drawsPath, BarrierField* barriers = nullptr);
 
     // Runs rock `rock` from (x0, y0) with (vx, vy) until it stops or leaves the slope.
     void simulate(int rock, double x0, double y0, double vx, double vy);
@@ -87,6 +89,7 @@ class RockMotion
     RandomSource& random_;
     RunObserver& observer_;
     bool drawsPath_;
+    BarrierField* barriers_;
     Lcg24Random* lcg_; // the usual generator, drawn from without the virtual call
 
     // Run-level state.

@@ -76,6 +76,22 @@ void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n
     }
 }
 
+// The ground at x as an analysis point finds it: on the cell holding x, or the last
+// cell's end; 0 off the slope.
+double groundAt(const std::vector<CellLine>& cells, int n, double x)
+{
+    double y = 0;
+    if (x == cells[static_cast<size_t>(n)].endX)
+        y = cells[static_cast<size_t>(n)].endY;
+    for (int i = 1; i <= n; ++i) {
+        const CellLine& c = cells[static_cast<size_t>(i)];
+        if (c.beginX <= x && x < c.endX)
+            y = checkedFinite(c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
+                              "ground of a barrier");
+    }
+    return y;
+}
+
 void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n, double base,
                        double step, double radius)
 {
@@ -216,6 +232,12 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
         rockDescription(shape, settings.diameter, settings.length, settings.thickness,
                         results.displayMass, results.units);
     run.caption = project.currentPath + "  -  " + results.rockDescription;
+
+    // Barriers: where each stands and an empty tally.
+    results.barriers = settings.barriers;
+    results.barrierTally.assign(settings.barriers.size(), BarrierTally{});
+    for (const Barrier& b : settings.barriers)
+        run.barrierGroundY.push_back(groundAt(cells, n, b.x));
 
     run.motion.cells = std::move(cells);
     run.motion.lastCell = n;

@@ -22,6 +22,7 @@ struct RunSetup
     int startingCellNumber = 0;
     int endingCellNumber = 0;
     std::string caption; // of the slope view
+    std::vector<double> barrierGroundY; // the ground at each of the settings' barriers
 };
 
 // Before the first rock: reads the project and the settings, fills the context and the

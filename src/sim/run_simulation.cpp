@@ -9,6 +9,7 @@
 #include "sim/run_setup.h"
 
 #include <new>
+#include <optional>
 
 namespace vexa::sim {
 
@@ -41,7 +42,13 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
                           run.motion.body.momentOfInertia);
         const bool recordsRocks = observer.recordsRocks();
         recorder.keepRockRecords(recordsRocks);
-        RockMotion motion(run.motion, recorder, random, observer, drawsPath);
+        std::optional<BarrierField> barriers;
+        if (!settings.barriers.empty())
+            barriers.emplace(settings.barriers, run.barrierGroundY, results.barrierTally,
+                             run.motion.constants, run.motion.body.mass,
+                             run.motion.body.momentOfInertia);
+        RockMotion motion(run.motion, recorder, random, observer, drawsPath,
+                          barriers ? &*barriers : nullptr);
         motion.resetRunState();
 
         const int rocks = run.numberOfRocks;
@@ -67,6 +74,8 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
             const double x0 = run.startX[static_cast<size_t>(r)];
             const double y0 = run.startY[static_cast<size_t>(r)];
             recorder.startRock(r, x0, y0);
+            if (barriers)
+                barriers->startRock(r);
             motion.simulate(r, x0, y0, run.startXVelocity, run.startYVelocity);
             if (recordsRocks)
                 observer.rockRecorded(recorder.rockRecord());

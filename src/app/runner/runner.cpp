@@ -2,8 +2,10 @@
 #include "app/runner/runner.h"
 
 #include "analysis/distributions.h"
+#include "app/runner/barrier_summary.h"
 #include "app/runner/design_summary.h"
 #include "app/runner/rock_records_observer.h"
+#include "app/runner/runner_design.h"
 #include "app/runner/runner_import.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_options.h"
@@ -29,6 +31,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -67,7 +70,8 @@ const char* optionOf(CheckField field)
 }
 
 int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
-            std::string* refusedOption = nullptr)
+            std::string* refusedOption = nullptr,
+            const std::map<std::string, std::string>* designPlaces = nullptr)
 {
     std::string where;
     if (f.gridRow >= 0) {
@@ -76,6 +80,11 @@ int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
         const CheckField field = f.focus != CheckField::None ? f.focus : f.resetField;
         if (const char* option = optionOf(field)) {
             where = std::string("option ") + option;
+            // A setting the design file gave is pointed at where the design gives it.
+            if (designPlaces) {
+                if (const auto place = designPlaces->find(option); place != designPlaces->end())
+                    where = place->second;
+            }
             if (refusedOption)
                 *refusedOption = option;
         }
@@ -150,7 +159,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     const UnitSystem system = unitSystemFromCode(unitCode(project.specifications.units));
     texts = settingTexts(options, system, n);
     if (auto f = checkRockSpecifications(texts, n, system))
-        return refused(err, *f, true, &refusedOption);
+        return refused(err, *f, true, &refusedOption, &options.designPlaces);
     texts.startingCellNumber = wholePartText(texts.startingCellNumber);
     // The dimensions screen empties the fields its shape does not use.
     if (texts.shape != "Cylindrical")
@@ -158,7 +167,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
     if (texts.shape != "Discoidal")
         texts.thickness.clear();
     if (auto f = checkDimensions(texts, n))
-        return refused(err, *f, true, &refusedOption);
+        return refused(err, *f, true, &refusedOption, &options.designPlaces);
     texts.endingCellNumber = wholePartText(texts.endingCellNumber);
     return ExitDone;
 }
@@ -258,10 +267,14 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
                const RunnerEnvironment& environment)
 {
     std::string error;
-    const std::optional<RunnerOptions> parsed = parseRunnerOptions(args, error);
+    std::optional<RunnerOptions> parsed = parseRunnerOptions(args, error);
     if (!parsed) {
         err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
         return ExitRefused;
+    }
+    if (parsed->studyPath.empty() && !parsed->help && isDesignFilePath(parsed->input)) {
+        if (const int status = applyDesignFile(args, *parsed, err); status != ExitDone)
+            return status;
     }
     const RunnerOptions& options = *parsed;
     if (options.help) {
@@ -308,6 +321,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (!options.quiet) {
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
         printDesignSummary(out, run.results, run.design.retention);
+        printBarrierSummary(out, run.results);
     }
     return ExitDone;
 }
@@ -346,6 +360,7 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
         status != ExitDone)
         return status;
     run.settings = runSettingsFrom(texts);
+    run.settings.barriers = options.barriers;
     run.settings.stopSpeed = run.design.stopSpeed;
     const RunSettings& settings = run.settings;
 

@@ -122,6 +122,22 @@ std::optional<std::string> RunnerOptions::*settingOption(const std::string& name
     return nullptr;
 }
 
+std::vector<std::string> settingOptionNames()
+{
+    std::vector<std::string> names;
+    for (const TextOption& option : kSettingOptions)
+        names.emplace_back(option.name);
+    return names;
+}
+
+std::vector<std::string> importOptionNames()
+{
+    std::vector<std::string> names;
+    for (const TextOption& option : kImportOptions)
+        names.emplace_back(option.name);
+    return names;
+}
+
 bool parseSeed(const std::string& text, std::uint32_t& seed)
 {
     std::uint32_t value = 0;

@@ -2,9 +2,12 @@
 // the set-up screens' fields, as texts that the screens' checks then read.
 #pragma once
 
+#include "io/design_file.h"
+#include "model/barrier.h"
 #include "sim/stream_random.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +97,11 @@ struct RunnerOptions
     bool summaryOnly = false;
     int replicates = 0;
     std::vector<std::string> mergeFolders;
+    // From a design file: its barriers and sampling lines, and where each option it
+    // gave was written ("--rocks" -> "road.toml, line 7 (run.rocks)"), for messages.
+    std::string designPath;
+    std::vector<Barrier> barriers;
+    std::map<std::string, std::string> designPlaces;
 };
 
 // Parses the arguments after the program name. Options take "--name VALUE" or
@@ -105,6 +113,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
 // The settings option of that name without its dashes ("rocks", "start-cell"), or
 // nullptr; a study's columns use these names.
 std::optional<std::string> RunnerOptions::*settingOption(const std::string& name);
+
+// The names of the run settings and of the import options, without their dashes.
+std::vector<std::string> settingOptionNames();
+std::vector<std::string> importOptionNames();
 
 // A --seed value: a whole number from 0 to 16777215.
 bool parseSeed(const std::string& text, std::uint32_t& seed);
