@@ -2,12 +2,14 @@
 // texts, checks, run and tables as vexa-run) and the whole runner for studies and
 // imports, each with the interpreter's lock released and Ctrl+C ending the run.
 #include "app/runner/runner.h"
+#include "app/runner/runner_design.h"
 #include "app/runner/runner_options.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_summary.h"
 #include "io/data_export.h"
 #include "io/data_tables.h"
+#include "io/design_file.h"
 #include "io/rock_records_csv.h"
 #include "io/open_dispatch.h"
 #include "model/slope_project.h"
@@ -136,6 +138,16 @@ std::vector<RunAnswer> runOnce(const std::vector<std::string>& args, int replica
     };
     if (!options)
         return refused(error);
+    // A design file's tables become the options they name, as vexa-run reads them.
+    if (options->studyPath.empty() && isDesignFilePath(options->input)) {
+        std::ostringstream designErr;
+        if (const int status = applyDesignFile(all, *options, designErr); status != ExitDone) {
+            RunAnswer answer;
+            answer.status = status;
+            answer.messages = designErr.str();
+            return {answer};
+        }
+    }
     if (!options->studyPath.empty() || !options->pdfPath.empty() || options->pdfPerVariant)
         return refused("a study or a PDF report is not one run: use vexa.study, or vexa-run "
                        "for a PDF");
@@ -230,6 +242,37 @@ py::dict readInput(const std::string& path)
     return answer;
 }
 
+// A design file as the runner reads it: its entries (table, key, text, line) and its
+// barriers and sampling lines.
+py::dict readDesign(const std::string& path)
+{
+    const DesignRead read = readDesignFile(path, designVocabulary());
+    py::dict answer;
+    answer["status"] = read.ok ? int{ExitDone} : int{ExitRefused};
+    answer["messages"] = asBytes(read.ok ? std::string() : "vexa-run: " + read.error + "\n");
+    if (!read.ok)
+        return answer;
+    py::list entries;
+    for (const DesignEntry& e : read.design.entries)
+        entries.append(py::make_tuple(e.table, e.key, asBytes(e.text), e.line));
+    py::list barriers;
+    for (const Barrier& b : read.design.barriers) {
+        py::dict d;
+        d["name"] = asBytes(b.name);
+        d["kind"] = barrierKindName(b.kind);
+        d["x"] = b.x;
+        d["height"] = b.height;
+        d["inclination"] = b.inclination;
+        d["capacity"] = b.capacity;
+        d["normal"] = b.normalCoefficient;
+        d["tangential"] = b.tangentialCoefficient;
+        barriers.append(d);
+    }
+    answer["entries"] = entries;
+    answer["barriers"] = barriers;
+    return answer;
+}
+
 } // namespace
 
 PYBIND11_MODULE(_vexa, m)
@@ -268,6 +311,9 @@ PYBIND11_MODULE(_vexa, m)
         py::arg("args"), py::arg("replicates") = 0,
         "Runs one slope with vexa-run's arguments (N replicates: N runs); for each, the "
         "status, the messages, the summary, every table as CSV bytes and the JSON document.");
+
+    m.def("read_design", &readDesign, py::arg("path"),
+          "Reads a design file: its status, messages, entries and barriers.");
 
     m.def("read_input", &readInput, py::arg("path"),
           "Reads an input data file: its status, messages, header texts and cell texts.");

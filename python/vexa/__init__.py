@@ -34,6 +34,7 @@ __all__ = [
     "Results",
     "VexaError",
     "import_profile",
+    "read_design",
     "read_input",
     "run",
     "study",
@@ -152,6 +153,34 @@ def read_input(path):
     """Reads an input data file (either layout). Raises VexaError when it cannot."""
     path = os.path.abspath(os.fspath(path))
     return _read_project(path, path, [path])
+
+
+def read_design(path):
+    """Reads a design file (TOML: its slope, settings, outputs, barriers and sampling
+    lines). The project runs as `vexa-run DESIGN.toml` does, its settings overridden by
+    those given to vexa.run. Its texts are those of the slope's input data file (or
+    import); .settings holds the design's entries and .barriers its barriers as a
+    DataFrame. Raises VexaError when it cannot be read."""
+    path = os.path.abspath(os.fspath(path))
+    answer = _vexa.read_design(path)
+    if answer["status"] != 0:
+        raise VexaError(_text(answer["messages"]), answer["status"])
+    entries = [(table, key, _text(text), line) for table, key, text, line in answer["entries"]]
+    slope = {key: text for table, key, text, _ in entries if table == "slope"}
+    if "input" in slope:
+        project = read_input(slope["input"])
+    else:
+        options = {k.replace("-", "_"): (True if v == "true" else v)
+                   for k, v in slope.items() if k != "import" and v != "false"}
+        project = import_profile(slope["import"], **options)
+    barriers = pandas.DataFrame(
+        [{**b, "name": _text(b["name"])} for b in answer["barriers"]],
+        columns=["name", "kind", "x", "height", "inclination", "capacity", "normal",
+                 "tangential"])
+    design = Project(path, [path], project.specifications, project.cells)
+    design.settings = pandas.DataFrame(entries, columns=["table", "key", "value", "line"])
+    design.barriers = barriers
+    return design
 
 
 def import_profile(path, **options):

@@ -108,6 +108,31 @@ class ProjectTest(TempFolderCase):
             self.assertEqual(vexa.run(slope, rocks=200, diameter=1).csv("statistics"), f.read())
 
 
+class DesignTest(TempFolderCase):
+    def test_a_design_runs_as_vexa_run_runs_it_with_its_barriers_table(self):
+        design_path = os.path.join(os.path.dirname(ROAD_CUT), "designs", "road_cut_fence.toml")
+        design = vexa.read_design(design_path)
+        self.assertEqual(list(design.barriers["kind"]), ["fence", "line"])
+        self.assertEqual(design.specifications["units"], "U.S.")
+        results = vexa.run(design, rocks=800)
+        folder = self.path("design-csv")
+        status, _, err = vexa_run(design_path, "--rocks", "800", "--csv", folder, "--quiet")
+        self.assertEqual(status, 0, err)
+        self.assertIn("barriers", results.tables)
+        for name in results.tables:
+            with open(os.path.join(folder, name + ".csv"), "rb") as f:
+                self.assertEqual(results.csv(name), f.read(), name)
+        self.assertEqual(list(results.barriers["Barrier"]), ["ditch fence", "road edge"])
+
+    def test_a_bad_design_raises_with_its_line_and_key(self):
+        bad = self.path("bad.toml")
+        with open(bad, "w") as f:
+            f.write(f'[slope]\ninput = "{ROAD_CUT}"\n[run]\nrokcs = 5\n')
+        with self.assertRaises(vexa.VexaError) as raised:
+            vexa.read_design(bad)
+        self.assertIn("line 4 (run.rokcs): unknown key; did you mean rocks?", raised.exception.text)
+
+
 class RefusalTest(TempFolderCase):
     def test_refusals_raise_with_the_programs_message_and_topic(self):
         missing = self.path("missing.dat")
