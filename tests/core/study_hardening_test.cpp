@@ -110,8 +110,9 @@ TEST_F(StudyHardening, AStudyFileIsReadWithinBoundsAndInLittleMemory)
         const ChildOutcome end = vexaRun({"--study", c.study, "--out", out, "--quiet"});
         EXPECT_FALSE(end.timedOut) << "vexa-run blocked";
         EXPECT_EQ(end.exitCode, c.exit) << end.err;
-        if (!c.message.empty())
+        if (!c.message.empty()) {
             EXPECT_NE(end.err.find(c.message), std::string::npos) << end.err;
+        }
         // The study held in memory would pass this many times over.
         EXPECT_LT(end.peakKilobytes, 60 * 1024);
         std::cout << "[ peak     ] " << c.study << ": " << end.peakKilobytes << " kB\n";
