@@ -207,7 +207,8 @@ class Results:
 
     tables: the table names in the CSV export's order ("statistics", "along-slope", ...);
     table(name) a DataFrame; csv(name) its CSV bytes, exactly as the file holds them;
-    statistics, along_slope, cell_end, rocks_stopped, runout the usual tables;
+    statistics, along_slope, cell_end, rocks_stopped, runout the usual tables, rocks one
+    row per released rock (rocks.csv);
     bounce_distributions and velocity_distributions by analysis point; json the JSON
     document's text; summary the summary vexa-run prints.
     """
