@@ -156,6 +156,8 @@ TEST(RunnerOutputs, TwoNamesForOneNewFileAreRefusedBeforeAnythingIsWritten)
         {{"--results", "link/a", "--report", "real/a"}, "name the same file"},
         {{"--csv", "d", "--json", "d/statistics.csv"}, "a table of --csv names"},
         {{"--csv", "link", "--results", "real/./runout.csv"}, "a table of --csv names"},
+        {{"--csv", "d", "--report", "d/rocks.csv"}, "a table of --csv names"},
+        {{"--csv", "d", "--rocks-csv", "d/runout-curve.csv"}, "a table of --csv names"},
         {{"--results", kExample.substr(0, kExample.rfind('/')) + "/../examples/" +
                            kExample.substr(kExample.rfind('/') + 1)},
          "--results names the input file"},

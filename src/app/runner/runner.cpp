@@ -226,11 +226,12 @@ const char* outputClash(const RunnerOptions& o)
         return "--pdf and --report name the same file";
     if (sameFile(o.pdfPath, o.jsonPath))
         return "--pdf and --json name the same file";
+    const std::string rocksCsv = o.rocksCsvPath.value_or("");
     if (!o.csvFolder.empty()) {
         for (const std::string& name : csvTableFiles()) {
             const std::string table = (std::filesystem::path(o.csvFolder) / name).string();
             for (const std::string* other :
-                 {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath}) {
+                 {&o.input, &o.resultsPath, &o.reportPath, &o.jsonPath, &o.pdfPath, &rocksCsv}) {
                 if (sameFile(table, *other))
                     return "a table of --csv names the input file or another output; choose "
                            "another name";
