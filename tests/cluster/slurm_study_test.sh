@@ -13,6 +13,12 @@ for program in munged slurmctld slurmd sbatch squeue; do
   fi
 done
 export PATH=$PATH:/usr/sbin
+# slurmd reads the machine's CPUs from /sys; a chroot without it (a fresh-machine check)
+# cannot start a node.
+if [ ! -d /sys/devices/system/cpu ]; then
+  echo "slurm study test skipped: no /sys/devices/system/cpu here (a chroot?), so slurmd cannot start"
+  exit 0
+fi
 
 tmp=$(mktemp -d /tmp/vexa-slurm.XXXXXX)
 stop() {

@@ -6,6 +6,7 @@
 #include "sim/run_simulation.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -271,16 +272,25 @@ TEST_F(SetupTest, ClosingTheViewDuringTheRunStopsTheRun)
     openToRockScreen(writeSlope("five.dat", 5));
     control<QPushButton>(rockScreen(), "cmdContinue")->click();
     control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
-    SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
-    // The close box, clicked while the rocks roll.
-    QMetaObject::invokeMethod(v, "close", Qt::QueuedConnection);
+    QPointer<SlopeProfileView> v = &session.screens().get<SlopeProfileView>();
+    // The close box, clicked while the rocks roll; the counter as the close came.
+    QString counter;
+    QMetaObject::invokeMethod(
+        v,
+        [&] {
+            counter = v->counterRollingText();
+            v->close();
+        },
+        Qt::QueuedConnection);
     platform.answerMessage(MessageButton::Yes);
     control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
     // The run is on a worker: the close comes at once, and the run stops at its first
-    // check (before rock 5); the counter shows no rock past that.
-    const QString counter = v->counterRollingText();
+    // check (before rock 5); the counter shows no rock past that. The closed view may be
+    // gone already, deleted as the run ended.
+    if (v)
+        counter = v->counterRollingText();
     EXPECT_TRUE(QRegularExpression("^Rock Now Rolling:  [0-4]$").match(counter).hasMatch())
         << counter.toStdString();
     EXPECT_EQ(session.results, nullptr);
