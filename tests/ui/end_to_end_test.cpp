@@ -268,7 +268,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     pages->lastPage().cmdGoTo->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
-    EXPECT_FALSE(session.flags.goToPreviewUnderway);
+    EXPECT_EQ(session.fileState().stage(), FileState::Stage::ReturnedFromResults);
     QWidget* a = session.screens().existing<PreviewHeaderScreen>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());

@@ -1,4 +1,4 @@
-// The run on screen and its three outcomes.
+// The run on screen and what each of its outcomes leaves.
 #include "ui/setup/run_starter.h"
 
 #include "ui/forms/check_feedback.h"
@@ -49,7 +49,7 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
         // The two lines are joined by a carriage return; message texts break at "\n".
         const QString text = QString::fromLatin1(sim::kRunFailureMessage).replace('\r', '\n');
         session.platform().error(text, 230);
-        session.flags.closeByCloseBox = true;
+        session.beginClose(FileState::CloseReason::RunFailed);
         session.closeFile();
         break;
     }
