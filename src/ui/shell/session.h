@@ -23,7 +23,7 @@
 
 namespace vexa {
 
-class PathDensity;
+class RunPathDensity;
 
 struct RunResults;
 struct ResultsFilePageTexts;
@@ -49,8 +49,9 @@ class Session : public QObject
     // reset: while set, the close command offers to save the results first.
     bool resultsUnsaved = false;
     // How often the run's paths crossed each part of the slope, for the PDF report's
-    // slope page; with the results of a run, never of a results file.
-    std::shared_ptr<const PathDensity> pathDensity;
+    // slope page, counted when first asked; with the results of a run, never of a
+    // results file.
+    std::shared_ptr<const RunPathDensity> pathDensity;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
