@@ -148,15 +148,15 @@ bool readBarrier(const std::string& file, const toml::table& table, bool line,
                        : text == "wall" ? Barrier::Kind::Wall
                                         : Barrier::Kind::Line;
     }
-    const auto x = r.number("x", true, kBarrierXRange.low, kBarrierXRange.high,
-                            kBarrierXRange.words);
+    const auto x =
+        r.number("x", true, kBarrierXRange.low, kBarrierXRange.high, kBarrierXRange.words);
     if (!x)
         return error = r.error, false;
     barrier.x = *x;
     if (barrier.kind == Barrier::Kind::Line)
         return true;
-    const auto height = r.number("height", true, kBarrierHeightRange.low,
-                                 kBarrierHeightRange.high, kBarrierHeightRange.words);
+    const auto height = r.number("height", true, kBarrierHeightRange.low, kBarrierHeightRange.high,
+                                 kBarrierHeightRange.words);
     if (!height)
         return error = r.error, false;
     barrier.height = *height;

@@ -56,10 +56,9 @@ RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsP
       rockBarriers_(setUp.barriers.size()),
       barriers_(setUp.barriers.empty()
                     ? nullptr
-                    : std::make_unique<BarrierField>(setUp.barriers, run.barrierGroundY,
-                                                     rockBarriers_, run.motion.constants,
-                                                     run.motion.body.mass,
-                                                     run.motion.body.momentOfInertia)),
+                    : std::make_unique<BarrierField>(
+                          setUp.barriers, run.barrierGroundY, rockBarriers_, run.motion.constants,
+                          run.motion.body.mass, run.motion.body.momentOfInertia)),
       motion_(run.motion, recorder_, random_, paths_, drawsPath, barriers_.get()),
       runStreamSeed_(runStreamSeed)
 {

@@ -101,7 +101,8 @@ TEST_F(DesignFileTest, BarriersReportWhatReachedThem)
                        path(std::string("streams-") + threads)}),
                   0)
             << err_.str();
-        EXPECT_NE(read(std::string("streams-") + threads + "/barriers.csv").find("\r\nditch fence,fence,148,5,20000,"),
+        EXPECT_NE(read(std::string("streams-") + threads + "/barriers.csv")
+                      .find("\r\nditch fence,fence,148,5,20000,"),
                   std::string::npos);
     }
     EXPECT_EQ(read("streams-1/barriers.csv"), read("streams-4/barriers.csv"));

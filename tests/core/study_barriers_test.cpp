@@ -88,7 +88,8 @@ TEST_F(StudyBarriersTest, EachVariantIsTheSingleRunOfItsChangedDesign)
     {
         const char* height;
         const char* x;
-    } variants[] = {{"2", "150"}, {"4", "150"}, {"6", "150"}, {"9", "150"}, {"6", "147"}, {"6", "153"}};
+    } variants[] = {{"2", "150"}, {"4", "150"}, {"6", "150"},
+                    {"9", "150"}, {"6", "147"}, {"6", "153"}};
     std::string study = "input,rocks,barrier1-height,barrier1-x\n";
     for (const auto& v : variants)
         study += std::string("fence.toml,500,") + v.height + "," + v.x + "\n";
@@ -154,13 +155,18 @@ TEST_F(StudyBarriersTest, AColumnForABarrierTheDesignLacksIsNamedByRowAndColumn)
         std::string message;
     } cases[] = {
         {"fence.toml,140,,", ""},
-        {"fence.toml,,,abc", "line 4, column 4 (barrier1-capacity): a number is expected, not 'abc'"},
+        {"fence.toml,,,abc",
+         "line 4, column 4 (barrier1-capacity): a number is expected, not 'abc'"},
         {"fence.toml,,0,", "line 5, column 3 (barrier1-height): 0 is outside a height above 0"},
         {"fence.toml,-5,,", "line 6, column 2 (barrier2-x): -5 is outside 0 and beyond"},
-        {"wall.toml,150,,", "line 7, column 2 (barrier2-x): wall.toml has no barrier 2 (it holds 1)"},
-        {"wall.toml,,,5000", "line 8, column 4 (barrier1-capacity): barrier 1 of wall.toml is a wall; only a fence has a capacity"},
-        {"road.dat,,4,", "line 9, column 3 (barrier1-height): no barrier 1: the row's input is no design file"},
-        {"bad.toml,,,", "line 10, column 1 (input): bad.toml, line 4 (run.rokcs): unknown key; did you mean rocks?"},
+        {"wall.toml,150,,",
+         "line 7, column 2 (barrier2-x): wall.toml has no barrier 2 (it holds 1)"},
+        {"wall.toml,,,5000", "line 8, column 4 (barrier1-capacity): barrier 1 of wall.toml is a "
+                             "wall; only a fence has a capacity"},
+        {"road.dat,,4,",
+         "line 9, column 3 (barrier1-height): no barrier 1: the row's input is no design file"},
+        {"bad.toml,,,", "line 10, column 1 (input): bad.toml, line 4 (run.rokcs): unknown key; did "
+                        "you mean rocks?"},
     };
     std::string study = "input,barrier2-x,barrier1-height,barrier1-capacity\n";
     study += "fence.toml,,,\n"; // line 2: the design as it is
@@ -193,8 +199,8 @@ TEST_F(StudyBarriersTest, ReplicatedShardsMergeIntoTheWholeStudysBarrierFigures)
     for (const char* height : {"3", "5", "8"})
         study += std::string("fence.toml,") + height + ",h" + height + "\n";
     write("study.csv", study);
-    const std::vector<std::string> common = {"--study", path("study.csv"), "--replicates", "3",
-                                             "--summary-only", "--quiet"};
+    const std::vector<std::string> common = {"--study", path("study.csv"), "--replicates",
+                                             "3",       "--summary-only",  "--quiet"};
     std::vector<std::string> whole = common;
     whole.insert(whole.end(), {"--out", path("whole")});
     ASSERT_EQ(run(whole), 0) << err_.str();
@@ -203,9 +209,25 @@ TEST_F(StudyBarriersTest, ReplicatedShardsMergeIntoTheWholeStudysBarrierFigures)
         part.insert(part.end(), {"--out", path("parts"), "--shard", shard});
         ASSERT_EQ(run(part), 0) << err_.str();
     }
-    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0)
-        << err_.str();
+    ASSERT_EQ(run({"--merge", path("parts"), "--out", path("merged"), "--quiet"}), 0) << err_.str();
     EXPECT_EQ(bytes("merged/summary.csv"), bytes("whole/summary.csv"));
+    // A resumed shard finds its rows done. Once a design gains a line, a shard run anew
+    // does not merge with a part of before, nor resumes one.
+    std::vector<std::string> resumed = common;
+    resumed.insert(resumed.end(), {"--out", path("parts"), "--shard", "1/2", "--resume"});
+    ASSERT_EQ(run(resumed), 0) << err_.str();
+    write("fence.toml", fenceDesign("6", "150") + "[[line]]\nx = 170\n");
+    EXPECT_EQ(run(resumed), 2);
+    EXPECT_NE(err_.str().find("not of this study"), std::string::npos) << err_.str();
+    std::vector<std::string> changed = common;
+    changed.insert(changed.end(), {"--out", path("changed"), "--shard", "1/2"});
+    ASSERT_EQ(run(changed), 0) << err_.str();
+    fs::create_directory(dir_ / "before");
+    fs::copy_file(dir_ / "parts/summary-2-of-2.csv", dir_ / "before/summary-2-of-2.csv");
+    EXPECT_EQ(run({"--merge", path("changed"), path("before"), "--out", path("mixed")}), 2);
+    EXPECT_NE(err_.str().find("whose rows' designs hold other barriers (at most 2 against 3"),
+              std::string::npos)
+        << err_.str();
 
     const auto rows = csv("whole/summary.csv");
     ASSERT_EQ(rows.size(), 4u);

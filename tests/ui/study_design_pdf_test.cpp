@@ -92,16 +92,16 @@ TEST(StudyDesignPdf, EachVariantsReportGetsTheStudysDesignPage)
             const int inVariant = page < designPage ? page : page + 1;
             EXPECT_EQ(body(variant, inVariant), body(single, page)) << "page " << page;
         }
-        EXPECT_TRUE(pdfPageLines(variant, pages + 1).last().endsWith(
-            QString("Page %1 of %1").arg(pages + 1)));
+        EXPECT_TRUE(pdfPageLines(variant, pages + 1)
+                        .last()
+                        .endsWith(QString("Page %1 of %1").arg(pages + 1)));
         // Each group's 95 % width, to a tenth, as design.csv has it.
         const QString text = pdfPageLines(variant, designPage).join('\n');
         for (size_t group : {1u, 4u}) {
             const std::string& cell = rows[group].fields[width95];
-            const QString expected =
-                cell[0] == '<' || cell[0] == '>'
-                    ? QString::fromStdString(cell)
-                    : QString::number(std::stod(cell), 'f', 1);
+            const QString expected = cell[0] == '<' || cell[0] == '>'
+                                         ? QString::fromStdString(cell)
+                                         : QString::number(std::stod(cell), 'f', 1);
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << "\n"
                                                  << text.toStdString();
         }

@@ -83,8 +83,7 @@ bool designArguments(const std::string& designPath, DesignArguments& design, std
 
 } // namespace
 
-int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options,
-                    std::ostream& err)
+int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options, std::ostream& err)
 {
     const std::string designPath = options.input;
     DesignArguments design;

@@ -515,12 +515,12 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     StudyReadFiles read;
     read.add(options.studyPath);
     std::string error;
-    const int status = readStudyFile(options.studyPath, reader, plan, error,
-                                     [&read](const StudyVariant& v) {
-                                         read.add(v.options.input);
-                                         if (!v.options.designPath.empty())
-                                             read.add(v.options.designPath);
-                                     });
+    const int status =
+        readStudyFile(options.studyPath, reader, plan, error, [&read](const StudyVariant& v) {
+            read.add(v.options.input);
+            if (!v.options.designPath.empty())
+                read.add(v.options.designPath);
+        });
     if (status != ExitDone) {
         err << "vexa-run: " << error << "\n";
         return status;
@@ -529,8 +529,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         err << "vexa-run: --pdf is for a study without replicates\n";
         return ExitRefused;
     }
-    const StudyIdentity identity{plan.sha256, programVersion(), plan.variantCount, plan.columns,
-                                 options.replicates, plan.barrierCount};
+    const StudyIdentity identity{plan.sha256,  programVersion(),   plan.variantCount,
+                                 plan.columns, options.replicates, plan.barrierCount};
     const int shard = options.shardCount > 0 ? options.shardIndex : 1;
     const int shards = options.shardCount > 0 ? options.shardCount : 1;
     FolderLock lock;

@@ -97,9 +97,8 @@ std::string identityDifference(const StudyIdentity& part, const StudyIdentity& s
         return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
                std::to_string(study.replicates) + "; 0: not given)";
     if (part.barriers != study.barriers)
-        return "whose rows' designs hold other barriers (at most " +
-               std::to_string(part.barriers) + " against " + std::to_string(study.barriers) +
-               "; a design file changed)";
+        return "whose rows' designs hold other barriers (at most " + std::to_string(part.barriers) +
+               " against " + std::to_string(study.barriers) + "; a design file changed)";
     return {};
 }
 

@@ -41,8 +41,8 @@ void drawDesignPage(QPainter& painter, const DesignPageContent& c)
     w.skip(6);
     if (!c.chart.isNull()) {
         const double width = w.width();
-        const double height = std::min(width * c.chart.height() / c.chart.width(),
-                                       w.roomLeft() * 0.6);
+        const double height =
+            std::min(width * c.chart.height() / c.chart.width(), w.roomLeft() * 0.6);
         const double drawnWidth = height * c.chart.width() / c.chart.height();
         painter.drawImage(QRectF(w.left(), w.y(), drawnWidth, height), c.chart);
         w.skip(height / w.point() + 10);
@@ -59,9 +59,8 @@ void addStudyDesignPage(std::vector<std::function<void(PrinterSurface&)>>& pages
                         const StudyDesignPage& page)
 {
     auto content = std::make_shared<DesignPageContent>();
-    content->chart = QImage::fromData(
-        reinterpret_cast<const uchar*>(page.chartPng.data()), static_cast<int>(page.chartPng.size()),
-        "PNG");
+    content->chart = QImage::fromData(reinterpret_cast<const uchar*>(page.chartPng.data()),
+                                      static_cast<int>(page.chartPng.size()), "PNG");
     content->header = texts(page.header);
     for (const std::vector<std::string>& row : page.rows)
         content->rows.push_back(texts(row));
