@@ -280,6 +280,16 @@ class Study
     {
         if (!variantReshapesSlope(plan_, variant))
             return true;
+        if (variant.options.importProfile) {
+            completion.failureStatus = ExitRefused;
+            completion.failure =
+                studyPlace(variant.line, plan_.columnOf("input"), "input") + ": " +
+                fs::path(variant.options.designPath).filename().string() +
+                " imports its slope; the catchment and cell columns reshape an input data "
+                "file (write the import with --write-input and name that file as the design's "
+                "input)";
+            return false;
+        }
         ShapedSlope shaped = shapeVariantSlope(plan_, variant);
         if (shaped.status != ExitDone) {
             completion.failureStatus = shaped.status;
