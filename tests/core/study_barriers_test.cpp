@@ -3,6 +3,7 @@
 // design so changed; the barriers' figures go into the summary, through replicates,
 // shards and the merge; a column naming a barrier the row's design lacks is refused by
 // its row and column.
+#include "app/runner/barrier_columns.h"
 #include "app/runner/runner.h"
 #include "app/runner/study_replicates.h"
 #include "io/csv_text.h"
@@ -245,6 +246,35 @@ TEST_F(StudyBarriersTest, ReplicatedShardsMergeIntoTheWholeStudysBarrierFigures)
         EXPECT_LE(std::stod(rows[r][overtopped]), std::stod(rows[r][overtopped + 2]));
         if (r > 1) {
             EXPECT_LT(std::stod(rows[r][overtopped]), std::stod(rows[r - 1][overtopped]));
+        }
+    }
+}
+
+TEST(BarrierColumns, NamesAreBarrierKAndOneOfItsValues)
+{
+    const struct
+    {
+        const char* name;
+        int barrier; // 0: no barrier column
+        BarrierColumn::Value value;
+    } cases[] = {
+        {"barrier1-x", 1, BarrierColumn::Value::X},
+        {"barrier12-height", 12, BarrierColumn::Value::Height},
+        {"barrier3-capacity", 3, BarrierColumn::Value::Capacity},
+        {"barrier0-x", 0, {}},
+        {"barrier01-x", 0, {}},
+        {"barrier-x", 0, {}},
+        {"barrierx-height", 0, {}},
+        {"barrier1-width", 0, {}},
+        {"barrier1x", 0, {}},
+        {"barrier99999999999-x", 0, {}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<BarrierColumn> column = barrierColumn(c.name);
+        EXPECT_EQ(column.has_value(), c.barrier > 0) << c.name;
+        if (column && c.barrier > 0) {
+            EXPECT_EQ(column->barrier, c.barrier) << c.name;
+            EXPECT_EQ(column->value, c.value) << c.name;
         }
     }
 }
