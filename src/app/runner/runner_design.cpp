@@ -3,6 +3,7 @@
 #include "app/runner/runner_design.h"
 
 #include "app/runner/runner.h"
+#include "app/runner/runner_variability.h"
 
 #include <algorithm>
 #include <ostream>
@@ -12,7 +13,7 @@ namespace vexa::runner {
 namespace {
 
 // Run settings beyond the set-up screens' fields that a design may give.
-const char* const kMoreRunOptions[] = {"seed"};
+const char* const kMoreRunOptions[] = {"seed", "generator", "threads"};
 const char* const kOutputOptions[] = {"results", "report", "csv", "json", "pdf"};
 
 } // namespace
@@ -96,6 +97,9 @@ int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options
                "xoshiro and --threads\n";
         return ExitRefused;
     }
+    if (const int status = takeVariability(read.design.variability, file, *parsed, err);
+        status != ExitDone)
+        return status;
     options = std::move(*parsed);
     options.designPath = designPath;
     options.barriers = read.design.barriers;
