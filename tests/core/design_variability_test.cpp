@@ -136,6 +136,16 @@ TEST_F(DesignFileTest, AMixedDesignIsTheSameOnAnyNumberOfThreadsAndRecordsItsDra
     for (const char* name : {"statistics.csv", "rocks.csv", "rock-classes.csv"})
         EXPECT_EQ(read(std::string("csv1/") + name), read(std::string("csv4/") + name)) << name;
 
+    // The summary names each distribution and gives each class's own statistics.
+    for (const char* line :
+         {"  Material face: normal coefficient: normal distribution, mean 0.33, sd 0.04, "
+          "truncated at 3 sd and to [0.21, 0.45];",
+          "  Rock class slabs (share 30, Discoidal, density 165): diameter: table of sizes "
+          "(shares) 2 (50), 3 (35), 4 (15); thickness: normal distribution",
+          "  Seeder ledge (share 40, X range over cells 3 to 3, even): vx:",
+          "\nRock class blocks: "})
+        EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
+
     const auto rocks = rows(read("csv1/rocks.csv"));
     ASSERT_EQ(rocks.size(), 3000u);
     std::map<std::string, int> classes, seeders;

@@ -257,25 +257,30 @@ FrontPageTexts assumptionsTexts(const RunResults& results)
         "a point in groups, for example some rolling and some bouncing, these forms can lie "
         "far from the rocks' own values, even above the highest value recorded or below the "
         "value most rocks exceed; design from the rocks' own values and their maxima.");
-    // A design that draws: what it drew from, each value's distribution and parameters.
-    if (!results.variability.empty()) {
-        QStringList& lines = section(QStringLiteral("What varies"));
-        lines << QStringLiteral(
-            "This design draws from distributions on the 64-bit generator, one stream per rock: "
-            "each rock its class (by share) and its sizes, its release point and start "
-            "velocity; each impact on a material's cells its coefficients and roughness. A "
-            "normal distribution is truncated at 3 standard deviations and to the value's valid "
-            "range; a log-normal one to its bounds. Mass and moment of inertia follow each "
-            "rock's drawn size.");
-        for (const std::string& line : variabilityLines(results.variability))
-            lines << QString::fromStdString(line);
-    }
     section(QStringLiteral("Retention")) << QStringLiteral(
         "The share retained before a point is 1 - (rocks passing / rocks released). The "
         "retention curve gives, at each step of X, the share of the released rocks that have "
         "come to rest at or before that X; the X by which 90, 95 and 99 % have stopped is "
         "interpolated linearly between the two steps around it. Rocks that leave the end of "
         "the profile never stop on it.");
+    return page;
+}
+
+FrontPageTexts variabilityTexts(const RunResults& results)
+{
+    FrontPageTexts page;
+    page.heading = QStringLiteral("Assumptions: what varies");
+    page.sections.push_back({});
+    QStringList& lines = page.sections.back().paragraphs;
+    lines << QStringLiteral(
+        "This design draws from distributions on the 64-bit generator, one stream per rock: "
+        "each rock its class (by share) and its sizes, its release point and start "
+        "velocity; each impact on a material's cells its coefficients and roughness. A "
+        "normal distribution is truncated at 3 standard deviations and to the value's valid "
+        "range; a log-normal one to its bounds. Mass and moment of inertia follow each "
+        "rock's drawn size.");
+    for (const std::string& line : variabilityLines(results.variability))
+        lines << QString::fromStdString(line);
     return page;
 }
 
