@@ -187,6 +187,34 @@ TEST_F(DesignFileTest, AMixedDesignIsTheSameOnAnyNumberOfThreadsAndRecordsItsDra
     EXPECT_NEAR(std::stod(drawn[0].at("Low")), 0.33 - 3 * 0.04, 1e-12);
 }
 
+// A point seeder releases every rock at its X, an even X range spaces its rocks as the
+// program spaces a band; each rock starts one radius above the ground.
+TEST_F(DesignFileTest, SeedersReleaseAtTheirPointAndAlongTheirRange)
+{
+    const std::string design =
+        write("seeders.toml",
+              kSlope + "[run]\nrocks = 100\ndiameter = 2\ngenerator = \"xoshiro\"\n"
+                       "[[seeder]]\nname = \"point\"\nshare = 1\npoint = 60\nvx = 1\nvy = 0\n"
+                       "[[seeder]]\nname = \"range\"\nshare = 3\nx = [100, 110]\n"
+                       "vx = 1\nvy = 0\n");
+    ASSERT_EQ(run({design, "--csv", path("csv")}), 0) << err_.str();
+    const auto rocks = rows(read("csv/rocks.csv"));
+    ASSERT_EQ(rocks.size(), 100u);
+    for (size_t i = 0; i < rocks.size(); ++i) {
+        const double x = std::stod(rocks[i].at("Release X (ft)"));
+        const double y = std::stod(rocks[i].at("Release Y (ft)"));
+        if (i < 25) {
+            EXPECT_EQ(rocks[i].at("Seeder"), "point");
+            EXPECT_EQ(x, 60);
+            // Cell 3 runs from (55, 150) to (68, 110).
+            EXPECT_NEAR(y, 150 - 40.0 * 5 / 13 + 1, 1e-9);
+        } else {
+            EXPECT_EQ(rocks[i].at("Seeder"), "range");
+            EXPECT_NEAR(x, 100 + (double(i) - 24) * 10 / 75, 1e-9) << i;
+        }
+    }
+}
+
 TEST_F(DesignFileTest, ADesignThatDrawsNeedsTheStreamsAndMayReleaseMillionsOfRocks)
 {
     const std::string spread = "[[seeder]]\nvx = { mean = 1, sd = 0.2 }\nvy = 0\n";
