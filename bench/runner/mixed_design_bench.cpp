@@ -48,9 +48,7 @@ void BM_MixedDesign(benchmark::State& state)
                                      "xoshiro",
                                      "--threads",
                                      std::to_string(state.range(1)),
-                                     "--quiet",
-                                     "--results",
-                                     (dir / "r.vxa").string()};
+                                     "--quiet"};
     if (state.range(2))
         args.insert(args.end(), {"--rocks-csv", (dir / "rocks.csv").string()});
     double peak = 0;

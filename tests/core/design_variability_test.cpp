@@ -232,6 +232,10 @@ TEST_F(DesignFileTest, ADesignThatDrawsNeedsTheStreamsAndMayReleaseMillionsOfRoc
               0)
         << err_.str();
     EXPECT_EQ(rows(read("many/rocks.csv")).size(), 40000u);
+    // Its counts are beyond what a results file holds: refused before anything is run.
+    EXPECT_EQ(run({path("many.toml"), "--generator", "xoshiro", "--results", path("many.vxa")}), 2);
+    EXPECT_NE(err_.str().find("a results file holds at most 32767 rocks"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "many.vxa"));
 }
 
 TEST_F(DesignFileTest, EveryBadVariabilityTableIsNamedByItsLineAndKey)

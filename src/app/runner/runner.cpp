@@ -368,6 +368,12 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     run.settings.barriers = options.barriers;
     run.settings.stopSpeed = run.design.stopSpeed;
     run.settings.maxRocks = options.maxRocks;
+    // The results file counts in 16 bits, as the desktop reads it back.
+    if (run.settings.numberOfRocks > kMaxRocks && !options.resultsPath.empty()) {
+        err << "vexa-run: a results file holds at most 32767 rocks; leave out --results for "
+               "this run (--csv, --json and --rocks-csv hold all of it)\n";
+        return ExitRefused;
+    }
     if (options.drawsVariability)
         run.settings.variability = options.variability;
     const RunSettings& settings = run.settings;
