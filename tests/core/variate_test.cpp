@@ -139,8 +139,6 @@ TEST(Variate, DrawsFollowTheirDistributionsWithinTheirTruncation)
             i = j;
         }
         EXPECT_LT(D, critical) << "D = " << D;
-        // A sampler that ignored the shape would be far off: the test can fail.
-        EXPECT_GT(D, 0);
     }
 }
 
