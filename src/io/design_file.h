@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/barrier.h"
+#include "model/variability.h"
 
 #include <string>
 #include <vector>
@@ -39,6 +40,7 @@ struct DesignFile
     std::vector<DesignEntry> entries; // by table and key
     std::vector<Barrier> barriers;    // [[barrier]] and [[line]], in the file's order
     std::vector<int> barrierLines;
+    Variability variability; // [[material]], [[rock]], [[seeder]]
 };
 
 struct DesignRead

@@ -4,6 +4,7 @@
 
 #include "io/design_file.h"
 #include "model/barrier.h"
+#include "model/run_tallies.h"
 #include "sim/stream_random.h"
 
 #include <cstdint>
@@ -102,6 +103,12 @@ struct RunnerOptions
     std::string designPath;
     std::vector<Barrier> barriers;
     std::map<std::string, std::string> designPlaces;
+    // A design's materials, rock classes and seeders; whether the run draws them (false:
+    // they hold one rock, one even seeder and no spread, so the run is the plain one),
+    // and the most rocks its checks allow.
+    Variability variability;
+    bool drawsVariability = false;
+    int maxRocks = kMaxRocks;
 };
 
 // Parses the arguments after the program name. Options take "--name VALUE" or
