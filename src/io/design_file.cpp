@@ -272,6 +272,8 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
     std::vector<std::string> tableNames = {"barrier", "line"};
     for (const DesignVocabulary::Table& t : vocabulary.tables)
         tableNames.push_back(t.name);
+    tableNames.insert(tableNames.end(), vocabulary.otherTables.begin(),
+                      vocabulary.otherTables.end());
 
     for (auto&& [tableKey, node] : root) {
         const std::string name(tableKey.str());
@@ -290,6 +292,10 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
                 read.design.barriers.push_back(barrier);
                 read.design.barrierLines.push_back(lineOf(item));
             }
+            continue;
+        }
+        if (contains(vocabulary.otherTables, name)) {
+            read.design.otherTables.push_back(name);
             continue;
         }
         const auto table = std::find_if(vocabulary.tables.begin(), vocabulary.tables.end(),

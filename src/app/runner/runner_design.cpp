@@ -12,7 +12,7 @@ namespace vexa::runner {
 namespace {
 
 // Run settings beyond the set-up screens' fields that a design may give.
-const char* const kMoreRunOptions[] = {"seed"};
+const char* const kMoreRunOptions[] = {"seed", "generator", "stop-speed"};
 const char* const kOutputOptions[] = {"results", "report", "csv", "json", "pdf"};
 
 } // namespace
@@ -34,6 +34,7 @@ DesignVocabulary designVocabulary()
         outputs.pathKeys.emplace_back(name);
     }
     v.tables = {slope, run, outputs};
+    v.otherTables = {"calibration"}; // app/runner/calibration_setup.cpp
     return v;
 }
 
@@ -100,6 +101,9 @@ int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options
     options.designPath = designPath;
     options.barriers = read.design.barriers;
     options.designPlaces = std::move(places);
+    options.designCalibrates = std::find(read.design.otherTables.begin(),
+                                         read.design.otherTables.end(),
+                                         "calibration") != read.design.otherTables.end();
     return ExitDone;
 }
 
