@@ -203,6 +203,10 @@ double scaledObjective(const std::vector<double>& x, std::vector<double>&, void*
     return s.search.distance(values);
 }
 
+// The search from the start, then again from its best while a new search lowers the best
+// distance by a hundredth at least and evaluations are left: a local search on a
+// distance that is not smooth at every scale may stop short, and a new first step lets
+// it out.
 void runOptimiser(Search& search, const CalibrationSetup& setup)
 {
     const std::vector<CalibrationParameter>& parameters = setup.parameters;
@@ -210,25 +214,40 @@ void runOptimiser(Search& search, const CalibrationSetup& setup)
     // BOBYQA needs two dimensions at least; a single parameter goes by Nelder-Mead.
     const nlopt::algorithm algorithm =
         setup.method == SearchMethod::Bobyqa && n >= 2 ? nlopt::LN_BOBYQA : nlopt::LN_NELDERMEAD;
-    nlopt::opt opt(algorithm, n);
-    opt.set_lower_bounds(std::vector<double>(n, 0.0));
-    opt.set_upper_bounds(std::vector<double>(n, 1.0));
     Scaled scaled{search, parameters};
-    opt.set_min_objective(scaledObjective, &scaled);
-    opt.set_maxeval(setup.maxEvaluations);
-    opt.set_xtol_abs(1e-3);
-    opt.set_initial_step(0.2);
     std::vector<double> x(n);
     for (unsigned i = 0; i < n; ++i) {
         const CalibrationParameter& p = parameters[i];
         x[i] = (p.start - p.low) / (p.high - p.low);
     }
-    double best = 0;
-    try {
-        opt.optimize(x, best);
-    } catch (const nlopt::forced_stop&) {
-    } catch (const nlopt::roundoff_limited&) {
-        // The distance is flat at the scale of the steps: the best found stands.
+    constexpr int kSearches = 4;
+    const int first = search.count();
+    for (int round = 0; round < kSearches; ++round) {
+        const int left = setup.maxEvaluations - (search.count() - first);
+        if (left < static_cast<int>(2 * n + 2) || search.stopped())
+            return;
+        const double before = search.best().distance;
+        nlopt::opt opt(algorithm, n);
+        opt.set_lower_bounds(std::vector<double>(n, 0.0));
+        opt.set_upper_bounds(std::vector<double>(n, 1.0));
+        opt.set_min_objective(scaledObjective, &scaled);
+        opt.set_maxeval(left);
+        opt.set_xtol_abs(1e-3);
+        opt.set_initial_step(0.2);
+        double best = 0;
+        try {
+            opt.optimize(x, best);
+        } catch (const nlopt::forced_stop&) {
+            return;
+        } catch (const nlopt::roundoff_limited&) {
+            // The distance is flat at the scale of the steps: the best found stands.
+        }
+        if (round > 0 && !(search.best().distance < before * 0.99))
+            return;
+        for (unsigned i = 0; i < n; ++i) {
+            const CalibrationParameter& p = parameters[i];
+            x[i] = (search.bestValues()[i] - p.low) / (p.high - p.low);
+        }
     }
 }
 
