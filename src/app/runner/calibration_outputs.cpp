@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <regex>
 
 namespace vexa::runner {
 
@@ -27,11 +28,19 @@ std::string quotedToml(const std::string& text)
     return q + "\"";
 }
 
-std::string shortNumber(double value)
+std::string shortNumber(double value, int digits = 4)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.4g", value);
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
     return text;
+}
+
+// A setting's text as a TOML value: a small whole number as itself, anything else quoted
+// (so that the design reads back the very text).
+std::string tomlValue(const std::string& text)
+{
+    static const std::regex number(R"(-?(0|[1-9][0-9]{0,8}))");
+    return std::regex_match(text, number) ? text : quotedToml(text);
 }
 
 std::string distanceName(const CalibrationSetup& setup)
@@ -64,17 +73,19 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
          " (" + distanceName(setup) + " for the stops).\n";
     for (size_t i = 0; i < setup.parameters.size(); ++i) {
         t += "# " + parameterLabel(setup.parameters[i]) + ": " +
-             FileNumberText(outcome.fitted[i]) + ", within " + shortNumber(setup.margin * 100) +
-             " % of the best or fresh-rock distance from " + FileNumberText(outcome.ranges[i].low) + " to " +
-             FileNumberText(outcome.ranges[i].high) + "\n";
+             shortNumber(outcome.fitted[i], 6) + "; the distance within " +
+             shortNumber(setup.margin * 100) + " % of the best or fresh-rock distance from " +
+             shortNumber(outcome.ranges[i].low, 6) + " to " + shortNumber(outcome.ranges[i].high, 6) +
+             "\n";
     }
     t += "\n[slope]\ninput = " + quotedToml(input.string()) + "\n\n[run]\n";
     for (const std::string& name : settingOptionNames()) {
         if (const auto& value = options.*settingOption(name))
-            t += name + " = " + quotedToml(*value) + "\n";
+            t += name + " = " + tomlValue(*value) + "\n";
     }
     if (options.stopSpeed)
-        t += "stop-speed = " + quotedToml(*options.stopSpeed) + "\n";
+        t += "stop-speed = " + tomlValue(*options.stopSpeed) + "\n";
+    // Written as a text: a seed may pass the largest whole number TOML holds.
     t += "generator = \"xoshiro\"\nseed = " +
          quotedToml(std::to_string(problem.streams.key.studySeed)) + "\n";
     return t;
@@ -135,9 +146,17 @@ void printCalibrationSummary(std::ostream& out, const CalibrationProblem& proble
     out << "Calibration against " << fs::path(setup.observationsPath).filename().string() << ": "
         << seen.stops.size() << " stops, " << seen.shares.size() << " shares, "
         << seen.points.size() << " point values\n";
-    out << "Distance: " << shortNumber(setup.stopWeight) << " x " << distanceName(setup)
-        << " (stops) + " << shortNumber(setup.shareWeight) << " x squared error (shares) + "
-        << shortNumber(setup.pointWeight) << " x relative squared error (point values)\n";
+    std::string parts;
+    const auto add = [&parts](double weight, const std::string& part) {
+        parts += (parts.empty() ? "" : " + ") + shortNumber(weight) + " x " + part;
+    };
+    if (!seen.stops.empty())
+        add(setup.stopWeight, distanceName(setup) + " (stops)");
+    if (!seen.shares.empty())
+        add(setup.shareWeight, "squared error (shares)");
+    if (!seen.points.empty())
+        add(setup.pointWeight, "relative squared error (point values)");
+    out << "Distance: " << parts << "\n";
     out << "Evaluations: " << outcome.evaluations << " in " << shortNumber(seconds) << " s ("
         << (setup.method == SearchMethod::Bobyqa && setup.parameters.size() >= 2 ? "BOBYQA"
                                                                                  : "Nelder-Mead")

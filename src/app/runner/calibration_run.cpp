@@ -229,6 +229,13 @@ int runCalibration(const RunnerOptions& given, std::ostream& out, std::ostream& 
     if (!given.quiet)
         progress = [&lines](int d, int p, double b, double s) { lines(d, p, b, s); };
     const CalibrationOutcome outcome = calibrate(problem, progress, environment.interrupted);
+    if (!given.quiet) {
+        char line[120];
+        std::snprintf(line, sizeof line,
+                      "vexa-run: calibration: %d evaluations, best distance %.6g\n",
+                      outcome.evaluations, outcome.best.distance);
+        err << line;
+    }
     if (outcome.interrupted) {
         err << "vexa-run: the calibration was ended; nothing was written\n";
         return ExitInterrupted;
