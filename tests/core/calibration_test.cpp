@@ -274,6 +274,8 @@ TEST(Calibration, RefusesBadInputsSayingWhere)
          "seen.csv, line 2 (x): not the X of an analysis point of the slope (38)"},
         {"a run's output", good, "kind,x\nstop,100\n", {"--results", "r.vxa"},
          "--results is for a run"},
+        {"a run's output in the design", "[outputs]\njson = \"r.json\"\n" + good,
+         "kind,x\nstop,100\n", {}, "c.toml, line 9 (outputs.json): --json is for a run"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -168,10 +168,13 @@ int prepareCalibration(const RunnerOptions& given, CalibrationProblem& problem,
     std::string error;
     if (!readCalibrationSetup(given.designPath, setup, error))
         return refuse(err, error);
-    if (const char* option = plainOutput(given))
-        return refuse(err, std::string(option) +
+    if (const char* option = plainOutput(given)) {
+        const auto place = given.designPlaces.find(option);
+        const std::string where = place != given.designPlaces.end() ? place->second + ": " : "";
+        return refuse(err, where + option +
                                " is for a run; a calibration writes the files of its "
                                "[calibration] table");
+    }
     if (!given.barriers.empty())
         return refuse(err, file + ": a calibration runs on the 64-bit generator, which does "
                                   "not carry barriers; leave the barriers out of it");
