@@ -50,9 +50,10 @@ void put(const std::string& path, const std::string& text)
 std::string design(const std::string& slope, const std::string& observations, int seed,
                    bool atTruth)
 {
-    std::string t = "[slope]\ninput = \"" + slope + "\"\n"
-                    "[run]\nrocks = 5000\ndiameter = 1\nseed = " + std::to_string(seed) +
-                    "\n[calibration]\nobservations = \"" + observations +
+    std::string t = "[slope]\ninput = \"" + slope +
+                    "\"\n"
+                    "[run]\nrocks = 5000\ndiameter = 1\nseed = " +
+                    std::to_string(seed) + "\n[calibration]\nobservations = \"" + observations +
                     "\"\nevaluations = 150\npoint-weight = 500\n";
     for (const Known& k : kKnown) {
         char p[200];
@@ -80,8 +81,8 @@ void prepare(const std::string& path, CalibrationProblem& problem)
 
 void BM_RecoverThreeCoefficients(benchmark::State& state)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vexa-calibration-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("vexa-calibration-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string slope = (folder / "apron.dat").string();
     put(slope, kSlope);

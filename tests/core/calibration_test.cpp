@@ -34,10 +34,8 @@ TEST(SampleDistance, KnownValues)
         double w1, cvm;
     };
     const Row rows[] = {
-        {{0, 1}, {0, 2}, 0.5, 0.25 / 4},
-        {{0, 1, 2}, {3, 4, 5}, 3.0, 19.0 / 54},
-        {{1, 1}, {1}, 0.0, 0.0},
-        {{0}, {1}, 1.0, 0.5},
+        {{0, 1}, {0, 2}, 0.5, 0.25 / 4}, {{0, 1, 2}, {3, 4, 5}, 3.0, 19.0 / 54},
+        {{1, 1}, {1}, 0.0, 0.0},         {{0}, {1}, 1.0, 0.5},
         {{0, 10}, {0, 10}, 0.0, 0.0},
     };
     for (const Row& r : rows) {
@@ -62,10 +60,10 @@ std::string designText(const std::string& observations, int rocks, int seed,
                        const std::string& calibration, const std::vector<Parameter>& parameters,
                        bool atTruth)
 {
-    std::string t = "[slope]\ninput = \"" + kSlope + "\"\n[run]\nrocks = " +
-                    std::to_string(rocks) + "\nseed = " + std::to_string(seed) +
-                    "\ndiameter = 1\n[calibration]\nobservations = \"" + observations + "\"\n" + calibration +
-                    "\n[calibration.groups]\nrunout = [3, 4]\n";
+    std::string t = "[slope]\ninput = \"" + kSlope + "\"\n[run]\nrocks = " + std::to_string(rocks) +
+                    "\nseed = " + std::to_string(seed) +
+                    "\ndiameter = 1\n[calibration]\nobservations = \"" + observations + "\"\n" +
+                    calibration + "\n[calibration.groups]\nrunout = [3, 4]\n";
     for (const Parameter& p : parameters) {
         char line[256];
         std::snprintf(line, sizeof line,
@@ -96,8 +94,19 @@ std::string observationsOf(const CalibrationProblem& truth, const std::vector<do
 {
     const RunResults results = simulate(truth, values);
     const Evaluation e = measure(truth, results);
-    std::string csv = "kind,x,value,count,weight\n";
-    if (kinds.find("stop") != std::string::npos) {
+    std::string csv = "kind,x,value,count,weight,release\n";
+    if (kinds.find("released") != std::string::npos) {
+        // Trial rolls: each release point its own run, its start zone the slope's Y there.
+        for (size_t g = 0; g < truth.releaseY.size(); ++g) {
+            CalibrationProblem from = truth;
+            from.project.specifications.initialYTop = truth.releaseY[g];
+            from.project.specifications.initialYBase = truth.releaseY[g];
+            for (double x : simulate(from, values).samples.stopX)
+                csv += "stop," + exactNumberText(x) + ",,,," +
+                       exactNumberText(truth.observations.released[g].release) + "\n";
+        }
+    }
+    if (kinds.find("stop ") != std::string::npos || kinds == "stop") {
         for (double x : results.samples.stopX)
             csv += "stop," + exactNumberText(x) + ",,,\n";
     }
@@ -133,23 +142,30 @@ struct RecoveryCase
 TEST(Calibration, RecoversKnownCoefficients)
 {
     const RecoveryCase cases[] = {
-        {"stops, Wasserstein", "stop", "evaluations = 60",
+        {"stops, Wasserstein",
+         "stop",
+         "evaluations = 60",
          {{"normal", "3", 0.05, 0.8, 0.55, 0.25}}},
-        {"stops and point values, Cramer-von Mises, Nelder-Mead", "stop point",
+        {"stops and point values, Cramer-von Mises, Nelder-Mead",
+         "stop point",
          "distance = \"cramer-von-mises\"\nmethod = \"nelder-mead\"\nevaluations = 80",
          {{"normal", "2", 0.05, 0.8, 0.6, 0.3}, {"normal", "3", 0.05, 0.8, 0.55, 0.25}}},
         {"shares", "share", "evaluations = 60", {{"normal", "2", 0.05, 0.8, 0.15, 0.35}}},
-        {"point values", "point", "evaluations = 60",
+        {"point values", "point", "evaluations = 60", {{"normal", "2", 0.05, 0.8, 0.6, 0.3}}},
+        {"trial rolls from two release points",
+         "released",
+         "evaluations = 60",
          {{"normal", "2", 0.05, 0.8, 0.6, 0.3}}},
-        {"every kind, BOBYQA", "stop share point", "evaluations = 100\nshare-weight = 20",
-         {{"normal", "\"runout\"", 0.05, 0.8, 0.6, 0.3},
-          {"roughness", "[2]", 0.0, 2.0, 1.4, 0.6}}},
+        {"every kind, BOBYQA",
+         "stop share point",
+         "evaluations = 100\nshare-weight = 20",
+         {{"normal", "\"runout\"", 0.05, 0.8, 0.6, 0.3}, {"roughness", "[2]", 0.0, 2.0, 1.4, 0.6}}},
     };
     for (const RecoveryCase& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string observations = dir.file("seen.csv");
-        putBytes(observations, "kind,x\nstop,100\n");
+        putBytes(observations, "kind,x,release\nstop,100,5\nstop,100,20\n");
         putBytes(dir.file("truth.toml"),
                  designText(observations, 500, 11, c.calibration, c.parameters, true));
         CalibrationProblem truth;
@@ -171,11 +187,13 @@ TEST(Calibration, RecoversKnownCoefficients)
         EXPECT_LT(outcome.best.distance, outcome.startDistance);
         for (size_t i = 0; i < c.parameters.size(); ++i) {
             const Parameter& p = c.parameters[i];
-            SCOPED_TRACE(std::string(p.coefficient) + " fitted " + std::to_string(outcome.fitted[i]) +
-                         " range " + std::to_string(outcome.ranges[i].low) + " to " +
+            SCOPED_TRACE(std::string(p.coefficient) + " fitted " +
+                         std::to_string(outcome.fitted[i]) + " range " +
+                         std::to_string(outcome.ranges[i].low) + " to " +
                          std::to_string(outcome.ranges[i].high) + " best " +
                          std::to_string(outcome.best.distance) + " start " +
-                         std::to_string(outcome.startDistance) + " fresh " + std::to_string(outcome.freshDistance));
+                         std::to_string(outcome.startDistance) + " fresh " +
+                         std::to_string(outcome.freshDistance));
             EXPECT_LE(outcome.ranges[i].low, p.truth);
             EXPECT_GE(outcome.ranges[i].high, p.truth);
             EXPECT_LE(outcome.ranges[i].low, outcome.fitted[i]);
@@ -253,38 +271,79 @@ TEST(Calibration, RefusesBadInputsSayingWhere)
         std::string message;
     };
     const Row rows[] = {
-        {"unknown coefficient", "[[calibration.parameter]]\ncoefficient = \"norml\"\ncells = 3\n"
-                                "min = 0.1\nmax = 0.5\nstart = 0.3\n",
-         "kind,x\nstop,100\n", {}, "(calibration.parameter.coefficient): 'norml' is not normal"},
-        {"cell beyond the slope", "[[calibration.parameter]]\ncoefficient = \"normal\"\ncells = 9\n"
-                                  "min = 0.1\nmax = 0.5\nstart = 0.3\n",
-         "kind,x\nstop,100\n", {}, "cell 9 is not a cell of the slope (1 to 4)"},
-        {"bounds the wrong way", "[[calibration.parameter]]\ncoefficient = \"tangential\"\ncells = 3\n"
-                                 "min = 0.5\nmax = 0.4\nstart = 0.45\n",
-         "kind,x\nstop,100\n", {}, "give 0 <= min < max <= 1 for a coefficient"},
-        {"no parameter", "evaluations = 10\n", "kind,x\nstop,100\n", {},
+        {"unknown coefficient",
+         "[[calibration.parameter]]\ncoefficient = \"norml\"\ncells = 3\n"
+         "min = 0.1\nmax = 0.5\nstart = 0.3\n",
+         "kind,x\nstop,100\n",
+         {},
+         "(calibration.parameter.coefficient): 'norml' is not normal"},
+        {"cell beyond the slope",
+         "[[calibration.parameter]]\ncoefficient = \"normal\"\ncells = 9\n"
+         "min = 0.1\nmax = 0.5\nstart = 0.3\n",
+         "kind,x\nstop,100\n",
+         {},
+         "cell 9 is not a cell of the slope (1 to 4)"},
+        {"bounds the wrong way",
+         "[[calibration.parameter]]\ncoefficient = \"tangential\"\ncells = 3\n"
+         "min = 0.5\nmax = 0.4\nstart = 0.45\n",
+         "kind,x\nstop,100\n",
+         {},
+         "give 0 <= min < max <= 1 for a coefficient"},
+        {"no parameter",
+         "evaluations = 10\n",
+         "kind,x\nstop,100\n",
+         {},
          "give each parameter as [[calibration.parameter]]"},
-        {"mistyped key", "evaluation = 10\n" + good, "kind,x\nstop,100\n", {},
+        {"mistyped key",
+         "evaluation = 10\n" + good,
+         "kind,x\nstop,100\n",
+         {},
          "did you mean evaluations?"},
-        {"unknown kind", good, "kind,x\nstop,100\nrock,12\n", {},
+        {"unknown kind",
+         good,
+         "kind,x\nstop,100\nrock,12\n",
+         {},
          "seen.csv, line 3 (kind): 'rock' is not stop, share, bounce or velocity"},
-        {"share above 1", good, "kind,x,value\nshare,100,1.5\n", {},
+        {"share above 1",
+         good,
+         "kind,x,value\nshare,100,1.5\n",
+         {},
          "seen.csv, line 2 (value): a share is from 0 to 1"},
-        {"point value off the analysis points", good, "kind,x,value,count\nvelocity,61,9,20\n", {},
+        {"point value off the analysis points",
+         good,
+         "kind,x,value,count\nvelocity,61,9,20\n",
+         {},
          "seen.csv, line 2 (x): not the X of an analysis point of the slope (38)"},
-        {"a run's output", good, "kind,x\nstop,100\n", {"--results", "r.vxa"},
+        {"release on a flat cell",
+         good,
+         "kind,x,release\nstop,100,60\n",
+         {},
+         "seen.csv, line 2 (release): cell 3 is too flat to release rocks from"},
+        {"release with a share",
+         good,
+         "kind,x,value,release\nshare,100,0.5,5\n",
+         {},
+         "seen.csv, line 2 (release): only a stop row has a release point"},
+        {"a run's output",
+         good,
+         "kind,x\nstop,100\n",
+         {"--results", "r.vxa"},
          "--results is for a run"},
-        {"a run's output in the design", "[outputs]\njson = \"r.json\"\n" + good,
-         "kind,x\nstop,100\n", {}, "c.toml, line 9 (outputs.json): --json is for a run"},
+        {"a run's output in the design",
+         "[outputs]\njson = \"r.json\"\n" + good,
+         "kind,x\nstop,100\n",
+         {},
+         "c.toml, line 9 (outputs.json): --json is for a run"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         TempDir dir;
         putBytes(dir.file("seen.csv"), r.csv);
-        putBytes(dir.file("c.toml"), "[slope]\ninput = \"" + kSlope +
-                                         "\"\n[run]\nrocks = 20\ndiameter = 1\n[calibration]\nobservations = "
-                                         "\"seen.csv\"\n" +
-                                         r.calibration);
+        putBytes(dir.file("c.toml"),
+                 "[slope]\ninput = \"" + kSlope +
+                     "\"\n[run]\nrocks = 20\ndiameter = 1\n[calibration]\nobservations = "
+                     "\"seen.csv\"\n" +
+                     r.calibration);
         std::vector<std::string> args{"--calibrate", dir.file("c.toml")};
         args.insert(args.end(), r.extraArgs.begin(), r.extraArgs.end());
         std::ostringstream out, err;

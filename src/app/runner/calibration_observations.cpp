@@ -43,8 +43,8 @@ std::optional<double> numberOf(const std::string& text)
     return value;
 }
 
-enum Column { Kind, X, Value, Count, Weight, ColumnCount };
-const char* const kColumnNames[ColumnCount] = {"kind", "x", "value", "count", "weight"};
+enum Column { Kind, X, Value, Count, Weight, Release, ColumnCount };
+const char* const kColumnNames[ColumnCount] = {"kind", "x", "value", "count", "weight", "release"};
 
 } // namespace
 
@@ -76,10 +76,11 @@ bool readObservations(const std::string& path, Observations& observations, std::
         const std::string where = file + ", line " + std::to_string(number);
         if (!haveHeader) {
             for (size_t i = 0; i < fields.size(); ++i) {
-                const auto name = std::find(std::begin(kColumnNames), std::end(kColumnNames), fields[i]);
+                const auto name =
+                    std::find(std::begin(kColumnNames), std::end(kColumnNames), fields[i]);
                 if (name == std::end(kColumnNames)) {
                     error = where + ": unknown column '" + fields[i] +
-                            "'; the columns are kind, x, value, count and weight";
+                            "'; the columns are kind, x, value, count, weight and release";
                     return false;
                 }
                 at[static_cast<size_t>(name - std::begin(kColumnNames))] = static_cast<int>(i);
@@ -92,8 +93,9 @@ bool readObservations(const std::string& path, Observations& observations, std::
             continue;
         }
         const auto field = [&](Column c) {
-            return at[c] >= 0 && static_cast<size_t>(at[c]) < fields.size() ? fields[static_cast<size_t>(at[c])]
-                                                                             : std::string();
+            return at[c] >= 0 && static_cast<size_t>(at[c]) < fields.size()
+                       ? fields[static_cast<size_t>(at[c])]
+                       : std::string();
         };
         const auto need = [&](Column c, double& value) {
             if (const auto v = numberOf(field(c))) {
@@ -107,7 +109,22 @@ bool readObservations(const std::string& path, Observations& observations, std::
         double x = 0;
         if (!need(X, x))
             return false;
-        if (kind == "stop") {
+        if (kind != "stop" && !field(Release).empty()) {
+            error = where + " (release): only a stop row has a release point";
+            return false;
+        }
+        if (kind == "stop" && !field(Release).empty()) {
+            double release = 0;
+            if (!need(Release, release))
+                return false;
+            auto& groups = observations.released;
+            auto group =
+                std::find_if(groups.begin(), groups.end(),
+                             [release](const ReleasedStops& g) { return g.release == release; });
+            if (group == groups.end())
+                group = groups.insert(groups.end(), ReleasedStops{release, {}, number});
+            group->stops.push_back(x);
+        } else if (kind == "stop") {
             observations.stops.push_back(x);
         } else if (kind == "share") {
             ShareObservation s{x, 0, 1, number};
@@ -141,10 +158,16 @@ bool readObservations(const std::string& path, Observations& observations, std::
         }
     }
     if (!haveHeader || observations.empty()) {
-        error = file + ": no observations; give a header line (kind,x,value,count,weight) and rows";
+        error =
+            file +
+            ": no observations; give a header line (kind,x,value,count,weight,release) and rows";
         return false;
     }
     std::sort(observations.stops.begin(), observations.stops.end());
+    for (ReleasedStops& g : observations.released)
+        std::sort(g.stops.begin(), g.stops.end());
+    std::sort(observations.released.begin(), observations.released.end(),
+              [](const ReleasedStops& a, const ReleasedStops& b) { return a.release < b.release; });
     return true;
 }
 

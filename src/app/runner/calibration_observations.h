@@ -1,12 +1,13 @@
 // What was seen on site, for a calibration: a CSV with a header naming its columns
-//   kind,x,value,count,weight
+//   kind,x,value,count,weight,release
 // kind is one of
 //   stop      a rock found at rest at x (value, count and weight left empty)
 //   share     the share of the released rocks that went past x (value, 0 to 1; weight, 1
 //             when empty)
 //   bounce    the mean bounce height at the analysis point at x (value), seen on count
 //   velocity  the mean velocity there (value), seen on count rocks
-// Only kind and x are required as columns; a # begins a comment line.
+// A stop row may give the X its rock was released from (trial rolls), each release its
+// own run. Only kind and x are required as columns; a # begins a comment line.
 #pragma once
 
 #include <string>
@@ -31,12 +32,24 @@ struct PointObservation
     int line = 0;
 };
 
+// The stops of the rocks released from one point.
+struct ReleasedStops
+{
+    double release = 0;
+    std::vector<double> stops; // sorted
+    int line = 0;              // the first row's
+};
+
 struct Observations
 {
-    std::vector<double> stops; // sorted
+    std::vector<double> stops;           // sorted; the rocks released from the input file's zone
+    std::vector<ReleasedStops> released; // by release X
     std::vector<ShareObservation> shares;
     std::vector<PointObservation> points;
-    bool empty() const { return stops.empty() && shares.empty() && points.empty(); }
+    bool empty() const
+    {
+        return stops.empty() && released.empty() && shares.empty() && points.empty();
+    }
 };
 
 // Observation files are small: at most this many bytes.

@@ -69,14 +69,15 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
     std::string t;
     t += "# Calibrated by vexa-run from " + fs::path(options.designPath).filename().string() +
          " against " + fs::path(setup.observationsPath).filename().string() + ".\n";
-    t += "# The run below gives the best distance again: " + exactNumberText(outcome.best.distance) +
-         " (" + distanceName(setup) + " for the stops).\n";
+    t += std::string(problem.observations.released.empty()
+                         ? "# The run below gives the best distance again: "
+                         : "# Best distance (with the release points' own runs): ") +
+         exactNumberText(outcome.best.distance) + " (" + distanceName(setup) + " for the stops).\n";
     for (size_t i = 0; i < setup.parameters.size(); ++i) {
-        t += "# " + parameterLabel(setup.parameters[i]) + ": " +
-             shortNumber(outcome.fitted[i], 6) + "; the distance within " +
-             shortNumber(setup.margin * 100) + " % of the best or fresh-rock distance from " +
-             shortNumber(outcome.ranges[i].low, 6) + " to " + shortNumber(outcome.ranges[i].high, 6) +
-             "\n";
+        t += "# " + parameterLabel(setup.parameters[i]) + ": " + shortNumber(outcome.fitted[i], 6) +
+             "; the distance within " + shortNumber(setup.margin * 100) +
+             " % of the best or fresh-rock distance from " + shortNumber(outcome.ranges[i].low, 6) +
+             " to " + shortNumber(outcome.ranges[i].high, 6) + "\n";
     }
     t += "\n[slope]\ninput = " + quotedToml(input.string()) + "\n\n[run]\n";
     for (const std::string& name : settingOptionNames()) {
@@ -143,14 +144,19 @@ void printCalibrationSummary(std::ostream& out, const CalibrationProblem& proble
 {
     const CalibrationSetup& setup = problem.setup;
     const Observations& seen = problem.observations;
+    size_t released = 0;
+    for (const ReleasedStops& g : seen.released)
+        released += g.stops.size();
     out << "Calibration against " << fs::path(setup.observationsPath).filename().string() << ": "
-        << seen.stops.size() << " stops, " << seen.shares.size() << " shares, "
-        << seen.points.size() << " point values\n";
+        << seen.stops.size() + released << " stops";
+    if (released > 0)
+        out << " (" << released << " from " << seen.released.size() << " release points)";
+    out << ", " << seen.shares.size() << " shares, " << seen.points.size() << " point values\n";
     std::string parts;
     const auto add = [&parts](double weight, const std::string& part) {
         parts += (parts.empty() ? "" : " + ") + shortNumber(weight) + " x " + part;
     };
-    if (!seen.stops.empty())
+    if (!seen.stops.empty() || !seen.released.empty())
         add(setup.stopWeight, distanceName(setup) + " (stops)");
     if (!seen.shares.empty())
         add(setup.shareWeight, "squared error (shares)");
@@ -160,8 +166,8 @@ void printCalibrationSummary(std::ostream& out, const CalibrationProblem& proble
     out << "Evaluations: " << outcome.evaluations << " in " << shortNumber(seconds) << " s ("
         << (setup.method == SearchMethod::Bobyqa && setup.parameters.size() >= 2 ? "BOBYQA"
                                                                                  : "Nelder-Mead")
-        << ", " << problem.settings.numberOfRocks << " rocks each on "
-        << problem.streams.threads << " threads)\n";
+        << ", " << problem.settings.numberOfRocks << " rocks each on " << problem.streams.threads
+        << " threads)\n";
     out << "Distance at the start: " << shortNumber(outcome.startDistance) << "\n";
     out << "Best distance: " << exactNumberText(outcome.best.distance) << " (stops "
         << shortNumber(outcome.best.stopPart) << ", shares " << shortNumber(outcome.best.sharePart)
@@ -169,8 +175,7 @@ void printCalibrationSummary(std::ostream& out, const CalibrationProblem& proble
     out << "Distance of the fitted values on fresh rocks (" << kFreshStreams
         << " other streams): " << shortNumber(outcome.freshDistance) << "\n\n";
     out << "Parameter, start, fitted, range where the distance stays within "
-        << shortNumber(setup.margin * 100)
-        << " % of the larger of the two (the others held)\n";
+        << shortNumber(setup.margin * 100) << " % of the larger of the two (the others held)\n";
     for (size_t i = 0; i < setup.parameters.size(); ++i) {
         const CalibrationParameter& p = setup.parameters[i];
         out << "  " << parameterLabel(p) << ": " << shortNumber(p.start) << ", "

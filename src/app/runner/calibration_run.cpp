@@ -8,6 +8,7 @@
 #include "app/runner/same_file.h"
 #include "io/input_file_writer.h"
 #include "io/safe_write.h"
+#include "model/display_forms.h"
 #include "model/number_rules.h"
 
 #include <chrono>
@@ -81,6 +82,38 @@ std::string resolvePoints(CalibrationProblem& problem, const std::string& file)
             return file + ", line " + std::to_string(p.line) +
                    " (x): not the X of an analysis point of the slope (" + list + ")";
         problem.pointOf.push_back(found);
+    }
+    return {};
+}
+
+// The start zone of each release point: the slope's Y there. Rocks start where the zone
+// meets a cell steep enough to release from (at least 1 in 2, the run's own rule), so the
+// point must lie inside such a cell.
+std::string resolveReleases(CalibrationProblem& problem, const std::string& file)
+{
+    const SlopeProject& project = problem.project;
+    const int n = project.cellCount();
+    const double lowest = project.cells[static_cast<size_t>(n)].beginY;
+    for (const ReleasedStops& g : problem.observations.released) {
+        const std::string where = file + ", line " + std::to_string(g.line) + " (release): ";
+        int found = 0;
+        for (int i = 1; i <= n && !found; ++i) {
+            const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+            if (g.release > c.beginX && g.release < c.endX)
+                found = i;
+        }
+        if (!found)
+            return where + "X " + NumberText(g.release) +
+                   " is not inside a cell of the slope (a cell's ends are not release points)";
+        const SlopeCell& c = project.cells[static_cast<size_t>(found)];
+        if (!((c.beginY - c.endY) / (c.endX - c.beginX) >= 0.5))
+            return where + "cell " + std::to_string(found) +
+                   " is too flat to release rocks from (at least 1 in 2)";
+        const double y =
+            c.beginY + (c.endY - c.beginY) * (g.release - c.beginX) / (c.endX - c.beginX);
+        if (!(toSinglePrecision(y) >= lowest))
+            return where + "the release is below the last cell's begin Y";
+        problem.releaseY.push_back(FileNumberText(y));
     }
     return {};
 }
@@ -180,14 +213,16 @@ int prepareCalibration(const RunnerOptions& given, CalibrationProblem& problem,
                                   "not carry barriers; leave the barriers out of it");
     for (const std::string* output :
          {&setup.calibratedInput, &setup.calibratedDesign, &setup.chart}) {
-        for (const std::string* read : {&given.input, &std::as_const(setup.observationsPath), &given.designPath}) {
+        for (const std::string* read :
+             {&given.input, &std::as_const(setup.observationsPath), &given.designPath}) {
             if (sameFile(*output, *read))
                 return refuse(err, file + ": " + *output +
                                        " is read by the calibration; choose another name");
         }
     }
     if (sameFile(setup.calibratedInput, setup.calibratedDesign) ||
-        sameFile(setup.calibratedInput, setup.chart) || sameFile(setup.calibratedDesign, setup.chart))
+        sameFile(setup.calibratedInput, setup.chart) ||
+        sameFile(setup.calibratedDesign, setup.chart))
         return refuse(err, file + ": the calibration's outputs need three different names");
 
     // Every evaluation draws from the same streams: the 64-bit generator, the design's seed.
@@ -215,6 +250,10 @@ int prepareCalibration(const RunnerOptions& given, CalibrationProblem& problem,
             problem, std::filesystem::path(setup.observationsPath).filename().string());
         !p.empty())
         return refuse(err, p);
+    if (const std::string p = resolveReleases(
+            problem, std::filesystem::path(setup.observationsPath).filename().string());
+        !p.empty())
+        return refuse(err, p);
     return ExitDone;
 }
 
@@ -224,7 +263,8 @@ int runCalibration(const RunnerOptions& given, std::ostream& out, std::ostream& 
     const auto began = std::chrono::steady_clock::now();
     CalibrationProblem problem;
     RunnerOptions options;
-    if (const int status = prepareCalibration(given, problem, options, err, environment.interrupted);
+    if (const int status =
+            prepareCalibration(given, problem, options, err, environment.interrupted);
         status != ExitDone)
         return status;
     ProgressLines lines(err);

@@ -37,23 +37,43 @@ double spreadOf(const std::vector<double>& values)
 
 } // namespace
 
+namespace {
+
+// Where each released rock came to rest, sorted; one that left the slope at its end.
+std::vector<double> runoutOf(const RunResults& results)
+{
+    std::vector<double> runout = results.samples.stopX;
+    const size_t released = static_cast<size_t>(std::max(results.numberOfRocks, 0));
+    if (released > runout.size())
+        runout.insert(runout.end(), released - runout.size(), results.lastEndX);
+    std::sort(runout.begin(), runout.end());
+    return runout;
+}
+
+double stopDistance(const CalibrationSetup& setup, const std::vector<double>& seen,
+                    const std::vector<double>& runout)
+{
+    if (seen.empty() || runout.empty())
+        return 0;
+    return setup.stopDistance == StopDistance::Wasserstein ? analysis::wasserstein1(seen, runout)
+                                                           : analysis::cramerVonMises(seen, runout);
+}
+
+double combined(const CalibrationSetup& setup, const Evaluation& e)
+{
+    return setup.stopWeight * e.stopPart + setup.shareWeight * e.sharePart +
+           setup.pointWeight * e.pointPart;
+}
+
+} // namespace
+
 Evaluation measure(const CalibrationProblem& problem, const RunResults& results)
 {
     Evaluation e;
-    const std::vector<double>& stops = results.samples.stopX;
-    e.runout = stops;
-    const size_t released = static_cast<size_t>(std::max(results.numberOfRocks, 0));
-    if (released > stops.size())
-        e.runout.insert(e.runout.end(), released - stops.size(), results.lastEndX);
-    std::sort(e.runout.begin(), e.runout.end());
-
+    e.runout = runoutOf(results);
     const Observations& seen = problem.observations;
     const CalibrationSetup& setup = problem.setup;
-    if (!seen.stops.empty() && !e.runout.empty()) {
-        e.stopPart = setup.stopDistance == StopDistance::Wasserstein
-                         ? analysis::wasserstein1(seen.stops, e.runout)
-                         : analysis::cramerVonMises(seen.stops, e.runout);
-    }
+    e.stopPart = stopDistance(setup, seen.stops, e.runout);
     double weights = 0;
     for (const ShareObservation& s : seen.shares) {
         const double d = analysis::shareAbove(e.runout, s.x) - s.share;
@@ -65,7 +85,8 @@ Evaluation measure(const CalibrationProblem& problem, const RunResults& results)
     double counts = 0;
     for (size_t i = 0; i < seen.points.size(); ++i) {
         const PointObservation& p = seen.points[i];
-        const PointSamples& samples = results.samples.point[static_cast<size_t>(problem.pointOf[i])];
+        const PointSamples& samples =
+            results.samples.point[static_cast<size_t>(problem.pointOf[i])];
         const double simulated = meanOf(p.velocity ? samples.velocity : samples.bounce);
         const double d = (simulated - p.mean) / p.mean;
         e.pointPart += p.count * d * d;
@@ -73,8 +94,7 @@ Evaluation measure(const CalibrationProblem& problem, const RunResults& results)
     }
     if (counts > 0)
         e.pointPart /= counts;
-    e.distance = setup.stopWeight * e.stopPart + setup.shareWeight * e.sharePart +
-                 setup.pointWeight * e.pointPart;
+    e.distance = combined(setup, e);
     return e;
 }
 
@@ -111,19 +131,47 @@ void applyValues(SlopeProject& project, const std::vector<CalibrationParameter>&
     }
 }
 
-RunResults simulate(const CalibrationProblem& problem, const std::vector<double>& values)
+namespace {
+
+RunResults runOf(const CalibrationProblem& problem, const SlopeProject& project)
 {
-    SlopeProject project = problem.project;
-    applyValues(project, problem.setup.parameters, values);
     RunResults results;
     sim::RunObserver quiet;
     sim::runSimulationOnStreams(project, problem.settings, quiet, problem.streams, results);
     return results;
 }
 
+} // namespace
+
+RunResults simulate(const CalibrationProblem& problem, const std::vector<double>& values)
+{
+    SlopeProject project = problem.project;
+    applyValues(project, problem.setup.parameters, values);
+    return runOf(problem, project);
+}
+
 Evaluation evaluate(const CalibrationProblem& problem, const std::vector<double>& values)
 {
-    return measure(problem, simulate(problem, values));
+    SlopeProject project = problem.project;
+    applyValues(project, problem.setup.parameters, values);
+    Evaluation e = measure(problem, runOf(problem, project));
+    const std::vector<ReleasedStops>& released = problem.observations.released;
+    if (released.empty())
+        return e;
+    // The stop part: each release's distance weighed by its stops, with the zone's.
+    double weighted = e.stopPart * static_cast<double>(problem.observations.stops.size());
+    double stops = static_cast<double>(problem.observations.stops.size());
+    for (size_t g = 0; g < released.size(); ++g) {
+        project.specifications.initialYTop = problem.releaseY[g];
+        project.specifications.initialYBase = problem.releaseY[g];
+        const double n = static_cast<double>(released[g].stops.size());
+        weighted +=
+            n * stopDistance(problem.setup, released[g].stops, runoutOf(runOf(problem, project)));
+        stops += n;
+    }
+    e.stopPart = weighted / stops;
+    e.distance = combined(problem.setup, e);
+    return e;
 }
 
 namespace {
@@ -298,10 +346,12 @@ double freshDistance(const CalibrationProblem& problem, const std::vector<double
     double seenChance = 0;
     for (int v = 1; v <= kFreshStreams; ++v) {
         other.streams.key.variant = problem.streams.key.variant + static_cast<std::uint64_t>(v);
-        const RunResults results = simulate(other, values);
-        sum += measure(other, results).distance;
-        double counts = 0, chance = 0;
+        sum += evaluate(other, values).distance;
         const std::vector<PointObservation>& seen = problem.observations.points;
+        if (seen.empty())
+            continue;
+        const RunResults results = simulate(other, values);
+        double counts = 0, chance = 0;
         for (size_t i = 0; i < seen.size(); ++i) {
             const PointSamples& samples =
                 results.samples.point[static_cast<size_t>(problem.pointOf[i])];

@@ -25,6 +25,9 @@ struct CalibrationProblem
     sim::StreamRun streams;
     Observations observations;
     std::vector<int> pointOf; // the analysis point (1..3) of each point observation
+    // The start zone (Y-top = Y-base, as the input file writes it) of each release point
+    // of observations.released: the rocks start where the slope has that Y.
+    std::vector<std::string> releaseY;
     CalibrationSetup setup;
 };
 
@@ -39,7 +42,8 @@ struct Evaluation
     std::vector<double> runout; // sorted
 };
 
-// The distance of a run's results to the observations.
+// The distance of a run's results to the observations, but for the released stops (their
+// runs are evaluate's).
 Evaluation measure(const CalibrationProblem& problem, const RunResults& results);
 
 // The value a coefficient takes once written to an input data file and read back, so that
@@ -50,7 +54,8 @@ double asWritten(double value);
 void applyValues(SlopeProject& project, const std::vector<CalibrationParameter>& parameters,
                  const std::vector<double>& values);
 
-// One run with these values, and its distance; safe from several threads at once.
+// The run of the input file's start zone with these values; and the distance, with one
+// more run for each release point of the stops seen. Safe from several threads at once.
 RunResults simulate(const CalibrationProblem& problem, const std::vector<double>& values);
 Evaluation evaluate(const CalibrationProblem& problem, const std::vector<double>& values);
 

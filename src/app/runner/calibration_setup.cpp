@@ -91,8 +91,7 @@ bool cellNumbers(const toml::node& node, std::vector<int>& cells)
 }
 
 bool readParameter(TableReader& r, const toml::table& table,
-                   const std::map<std::string, std::vector<int>>& groups,
-                   CalibrationParameter& p)
+                   const std::map<std::string, std::vector<int>>& groups, CalibrationParameter& p)
 {
     p.line = lineOf(table);
     bool haveCoefficient = false, haveCells = false, haveMin = false, haveMax = false,
@@ -109,8 +108,8 @@ bool readParameter(TableReader& r, const toml::table& table,
             if (const auto* name = node.as_string()) {
                 const auto group = groups.find(name->get());
                 if (group == groups.end())
-                    return r.fail(node, k, "no group '" + name->get() +
-                                               "' in [calibration.groups]");
+                    return r.fail(node, k,
+                                  "no group '" + name->get() + "' in [calibration.groups]");
                 p.cells = group->second;
                 p.cellsText = name->get();
             } else if (!cellNumbers(node, p.cells)) {
@@ -126,8 +125,10 @@ bool readParameter(TableReader& r, const toml::table& table,
                 return false;
             (k == "min" ? haveMin : k == "max" ? haveMax : haveStart) = true;
         } else {
-            const std::string near = nearestWord(k, {"coefficient", "cells", "min", "max", "start"});
-            return r.fail(node, k, "unknown key" + (near.empty() ? "" : "; did you mean " + near + "?"));
+            const std::string near =
+                nearestWord(k, {"coefficient", "cells", "min", "max", "start"});
+            return r.fail(node, k,
+                          "unknown key" + (near.empty() ? "" : "; did you mean " + near + "?"));
         }
     }
     const char* missing = !haveCoefficient ? "coefficient"
@@ -140,9 +141,9 @@ bool readParameter(TableReader& r, const toml::table& table,
         return r.fail(table, missing, "missing; give it a value");
     const bool coefficient = p.coefficient != Coefficient::Roughness;
     if (!(p.low < p.high) || p.low < 0 || (coefficient && p.high > 1))
-        return r.fail(table, "min", coefficient
-                                        ? "give 0 <= min < max <= 1 for a coefficient"
-                                        : "give 0 <= min < max for a roughness");
+        return r.fail(table, "min",
+                      coefficient ? "give 0 <= min < max <= 1 for a coefficient"
+                                  : "give 0 <= min < max for a roughness");
     if (!(p.start >= p.low && p.start <= p.high))
         return r.fail(table, "start", "give a start from min to max");
     return true;
@@ -251,19 +252,21 @@ bool readCalibrationSetup(const std::string& path, CalibrationSetup& setup, std:
                 return false;
             }
             if (!(value >= 0) || (k == "margin" && !(value > 0))) {
-                error = r.at(node, k) + (k == "margin" ? "give a number above 0" : "give a number of at least 0");
+                error = r.at(node, k) +
+                        (k == "margin" ? "give a number above 0" : "give a number of at least 0");
                 return false;
             }
-            (k == "margin"        ? setup.margin
-             : k == "stop-weight" ? setup.stopWeight
+            (k == "margin"         ? setup.margin
+             : k == "stop-weight"  ? setup.stopWeight
              : k == "share-weight" ? setup.shareWeight
                                    : setup.pointWeight) = value;
         } else {
-            const std::string near = nearestWord(
-                k, {"observations", "distance", "method", "evaluations", "margin", "stop-weight",
-                    "share-weight", "point-weight", "calibrated-design", "calibrated-input",
-                    "chart", "groups", "parameter"});
-            error = r.at(node, k) + "unknown key" + (near.empty() ? "" : "; did you mean " + near + "?");
+            const std::string near =
+                nearestWord(k, {"observations", "distance", "method", "evaluations", "margin",
+                                "stop-weight", "share-weight", "point-weight", "calibrated-design",
+                                "calibrated-input", "chart", "groups", "parameter"});
+            error = r.at(node, k) + "unknown key" +
+                    (near.empty() ? "" : "; did you mean " + near + "?");
             return false;
         }
     }
