@@ -1,6 +1,6 @@
 // Any bytes as a calibration's observations file. A file read is refused with a message
-// or gives rows within their ranges: the stops sorted and finite, the shares from 0 to 1
-// with weights of at least 0, the means above 0 with counts of at least 1.
+// or gives rows within their ranges: the stops (and each release point's) sorted and finite, the
+// shares from 0 to 1 with weights of at least 0, the means above 0 with counts of at least 1.
 #include "app/runner/calibration_observations.h"
 #include "fuzz_support.h"
 
@@ -32,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(std::is_sorted(seen.stops.begin(), seen.stops.end()));
     for (const double x : seen.stops)
         require(std::isfinite(x));
+    for (const ReleasedStops& g : seen.released) {
+        require(std::isfinite(g.release) && !g.stops.empty());
+        require(std::is_sorted(g.stops.begin(), g.stops.end()));
+    }
     for (const ShareObservation& s : seen.shares)
         require(std::isfinite(s.x) && s.share >= 0 && s.share <= 1 && s.weight >= 0 &&
                 std::isfinite(s.weight));

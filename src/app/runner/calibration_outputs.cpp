@@ -150,7 +150,8 @@ void printCalibrationSummary(std::ostream& out, const CalibrationProblem& proble
     out << "Calibration against " << fs::path(setup.observationsPath).filename().string() << ": "
         << seen.stops.size() + released << " stops";
     if (released > 0)
-        out << " (" << released << " from " << seen.released.size() << " release points)";
+        out << " (" << released << " from " << seen.released.size()
+            << (seen.released.size() == 1 ? " release point)" : " release points)");
     out << ", " << seen.shares.size() << " shares, " << seen.points.size() << " point values\n";
     std::string parts;
     const auto add = [&parts](double weight, const std::string& part) {
