@@ -206,7 +206,8 @@ TEST(Calibration, RecoversKnownCoefficients)
 }
 
 // The runner's whole road: a design file with [calibration] run plainly calibrates, writes
-// its files, and the calibrated design file gives the reported best distance again.
+// its files, and the calibrated design file (its barrier too) gives the reported best
+// distance again.
 TEST(Calibration, CalibratedDesignGivesTheBestDistanceAgain)
 {
     TempDir dir;
@@ -219,8 +220,11 @@ TEST(Calibration, CalibratedDesignGivesTheBestDistanceAgain)
     std::string messages;
     ASSERT_EQ(prepare(dir.file("truth.toml"), truth, messages), ExitDone) << messages;
     putBytes(observations, observationsOf(truth, {0.25, 0.72}, "stop point"));
+    // A wall across the runout stays in every run and in the calibrated design.
     putBytes(dir.file("site.toml"),
-             designText(observations, 300, 5, "evaluations = 40", parameters, false));
+             designText(observations, 300, 5, "evaluations = 40", parameters, false) +
+                 "[[barrier]]\nname = \"bund\"\nkind = \"wall\"\nx = 70\nheight = 1.5\n"
+                 "normal = 0.3\ntangential = 0.7\n");
 
     std::ostringstream out, err;
     ASSERT_EQ(runVexaRun({dir.file("site.toml")}, out, err), ExitDone) << err.str();
@@ -238,6 +242,8 @@ TEST(Calibration, CalibratedDesignGivesTheBestDistanceAgain)
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(applyDesignFile({calibrated}, *options, err), ExitDone) << err.str();
     EXPECT_FALSE(options->designCalibrates);
+    ASSERT_EQ(options->barriers.size(), 1u);
+    EXPECT_EQ(options->barriers[0].name, "bund");
     RunnerRun run;
     openCheckAndRun(*options, err, {}, run);
     ASSERT_EQ(run.status, ExitDone) << err.str();

@@ -48,6 +48,31 @@ std::string distanceName(const CalibrationSetup& setup)
     return setup.stopDistance == StopDistance::Wasserstein ? "Wasserstein-1" : "Cramer-von Mises";
 }
 
+// The design's barriers and sampling lines as its [[barrier]] and [[line]] tables, the
+// numbers exact so that the runs are the calibration's.
+std::string barrierTables(const std::vector<Barrier>& barriers)
+{
+    std::string t;
+    for (const Barrier& b : barriers) {
+        const bool line = b.kind == Barrier::Kind::Line;
+        t += std::string(line ? "\n[[line]]\n" : "\n[[barrier]]\n") +
+             "name = " + quotedToml(b.name) + "\n";
+        if (!line)
+            t += std::string("kind = \"") + barrierKindName(b.kind) + "\"\n";
+        t += "x = " + exactNumberText(b.x) + "\n";
+        if (line)
+            continue;
+        t += "height = " + exactNumberText(b.height) +
+             "\ninclination = " + exactNumberText(b.inclination) + "\n";
+        if (b.kind == Barrier::Kind::Fence)
+            t += "capacity = " + exactNumberText(b.capacity) + "\n";
+        else
+            t += "normal = " + exactNumberText(b.normalCoefficient) +
+                 "\ntangential = " + exactNumberText(b.tangentialCoefficient) + "\n";
+    }
+    return t;
+}
+
 } // namespace
 
 std::string parameterLabel(const CalibrationParameter& p)
@@ -89,6 +114,7 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
     // Written as a text: a seed may pass the largest whole number TOML holds.
     t += "generator = \"xoshiro\"\nseed = " +
          quotedToml(std::to_string(problem.streams.key.studySeed)) + "\n";
+    t += barrierTables(options.barriers);
     return t;
 }
 

@@ -208,9 +208,6 @@ int prepareCalibration(const RunnerOptions& given, CalibrationProblem& problem,
                                " is for a run; a calibration writes the files of its "
                                "[calibration] table");
     }
-    if (!given.barriers.empty())
-        return refuse(err, file + ": a calibration runs on the 64-bit generator, which does "
-                                  "not carry barriers; leave the barriers out of it");
     for (const std::string* output :
          {&setup.calibratedInput, &setup.calibratedDesign, &setup.chart}) {
         for (const std::string* read :
