@@ -275,6 +275,8 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
     std::vector<std::string> tableNames = {"barrier", "line", "material", "rock", "seeder"};
     for (const DesignVocabulary::Table& t : vocabulary.tables)
         tableNames.push_back(t.name);
+    tableNames.insert(tableNames.end(), vocabulary.otherTables.begin(),
+                      vocabulary.otherTables.end());
 
     for (auto&& [tableKey, node] : root) {
         const std::string name(tableKey.str());
@@ -293,6 +295,10 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
                 read.design.barriers.push_back(barrier);
                 read.design.barrierLines.push_back(lineOf(item));
             }
+            continue;
+        }
+        if (contains(vocabulary.otherTables, name)) {
+            read.design.otherTables.push_back(name);
             continue;
         }
         if (name == "material" || name == "rock" || name == "seeder") {

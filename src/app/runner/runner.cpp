@@ -3,6 +3,7 @@
 
 #include "analysis/distributions.h"
 #include "app/runner/barrier_summary.h"
+#include "app/runner/calibration_run.h"
 #include "app/runner/design_summary.h"
 #include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_design.h"
@@ -274,9 +275,13 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
         return ExitRefused;
     }
+    if (!parsed->calibratePath.empty() && !parsed->help)
+        return runCalibrationCommand(args, *parsed, out, err, environment);
     if (parsed->studyPath.empty() && !parsed->help && isDesignFilePath(parsed->input)) {
         if (const int status = applyDesignFile(args, *parsed, err); status != ExitDone)
             return status;
+        if (parsed->designCalibrates)
+            return runCalibration(*parsed, out, err, environment);
     }
     const RunnerOptions& options = *parsed;
     if (options.help) {

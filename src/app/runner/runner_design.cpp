@@ -14,7 +14,7 @@ namespace vexa::runner {
 namespace {
 
 // Run settings beyond the set-up screens' fields that a design may give.
-const char* const kMoreRunOptions[] = {"seed", "generator", "threads"};
+const char* const kMoreRunOptions[] = {"seed", "generator", "threads", "stop-speed"};
 const char* const kOutputOptions[] = {"results", "report", "csv", "json", "pdf"};
 
 } // namespace
@@ -36,6 +36,7 @@ DesignVocabulary designVocabulary()
         outputs.pathKeys.emplace_back(name);
     }
     v.tables = {slope, run, outputs};
+    v.otherTables = {"calibration"}; // app/runner/calibration_setup.cpp
     return v;
 }
 
@@ -49,6 +50,7 @@ struct DesignArguments
     std::map<std::string, std::string> places; // "--rocks" -> "road.toml, line 7 (run.rocks)"
     std::vector<Barrier> barriers;
     Variability variability;
+    bool calibrates = false; // the design has a [calibration] table
 };
 
 bool designArguments(const std::string& designPath, DesignArguments& design, std::string& error)
@@ -82,6 +84,8 @@ bool designArguments(const std::string& designPath, DesignArguments& design, std
     }
     design.barriers = read.design.barriers;
     design.variability = read.design.variability;
+    design.calibrates = std::find(read.design.otherTables.begin(), read.design.otherTables.end(),
+                                  "calibration") != read.design.otherTables.end();
     return true;
 }
 
@@ -123,6 +127,7 @@ int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options
     options.designPath = designPath;
     options.barriers = std::move(design.barriers);
     options.designPlaces = std::move(places);
+    options.designCalibrates = design.calibrates;
     return ExitDone;
 }
 

@@ -83,6 +83,9 @@ struct RunnerOptions
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
+    // --calibrate FILE, or a design file with a [calibration] table (calibration_run.h).
+    std::string calibratePath;
+    bool designCalibrates = false;
     std::string outFolder;
     int jobs = 0;
     bool replace = false; // a study may remove another study's files in its folder
