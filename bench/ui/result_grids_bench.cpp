@@ -30,9 +30,9 @@ TextGrid longTable(int rows, int columns)
     for (int c = 0; c < columns; ++c)
         grid.at(0, c) = "Heading " + std::to_string(c);
     for (int r = 1; r < rows; ++r) {
-        grid.at(r, 0) = PaddedNumberText(10.0 * (r - 1)) + " To " + PaddedNumberText(10.0 * r);
+        grid.at(r, 0) = paddedNumberText(10.0 * (r - 1)) + " To " + paddedNumberText(10.0 * r);
         for (int c = 1; c < columns; ++c)
-            grid.at(r, c) = PaddedNumberText(r % 97 + c);
+            grid.at(r, c) = paddedNumberText(r % 97 + c);
     }
     return grid;
 }

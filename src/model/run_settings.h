@@ -30,7 +30,7 @@ ShapeCode shapeCodeOf(std::string_view shapeText);
 // The program's stop rule: an impact below 3 velocity units ends the rock.
 inline constexpr double kDefaultStopSpeed = 3;
 
-// The numbers are those NumericValue gives for the screens' fields.
+// The numbers are those numericValue gives for the screens' fields.
 struct RunSettings
 {
     int numberOfRocks = 0;     // txtNumberOfRocks, 1..32767

@@ -30,7 +30,7 @@ void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
         const std::string& text = *texts[k - 1];
         const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
         results.analysisPointDefined[k] = defined;
-        results.analysisPointX[k] = defined ? NumericValue(text) : 0.0;
+        results.analysisPointX[k] = defined ? numericValue(text) : 0.0;
     }
 }
 
@@ -124,14 +124,14 @@ std::string rockDescription(ShapeCode shape, double diameter, double length, dou
                             double displayMass, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
-    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
-    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
+    const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
     switch (shape) {
     case ShapeDiscoidal:
-        return "Discoidal Rock:  " + dia + NumberText(thickness) +
+        return "Discoidal Rock:  " + dia + numberText(thickness) +
                (metric ? "-m thick, " : "-ft thick, ") + mass;
     case ShapeCylindrical:
-        return "Cylindrical Rock:  " + dia + NumberText(length) +
+        return "Cylindrical Rock:  " + dia + numberText(length) +
                (metric ? "-m long, " : "-ft long, ") + mass;
     case ShapeSpherical:
         return "Spherical Rock:  " + dia + mass;
@@ -148,9 +148,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
     // Analysis points, starting zone, number of cells, remarks.
     readAnalysisPoints(spec, results);
-    const double yTop = NumericValue(spec.initialYTop);
-    const double yBase = NumericValue(spec.initialYBase);
-    const int n = wholeIndex(roundHalfEven(NumericValue(spec.numberOfCells)), -32768, 32767,
+    const double yTop = numericValue(spec.initialYTop);
+    const double yBase = numericValue(spec.initialYBase);
+    const int n = wholeIndex(roundHalfEven(numericValue(spec.numberOfCells)), -32768, 32767,
                              "number of cells beyond 16 bits");
     results.remarks = spec.remarks;
     results.filePath = project.currentPath;

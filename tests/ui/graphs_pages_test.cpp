@@ -37,7 +37,7 @@ ChartData distribution(int classes)
     d.drawSetting = 2;
     d.setCount = 1;
     for (int k = 0; k < classes; ++k)
-        d.points.push_back({PaddedNumberText(k), static_cast<float>(k + 1), 9});
+        d.points.push_back({paddedNumberText(k), static_cast<float>(k + 1), 9});
     return d;
 }
 
@@ -162,7 +162,7 @@ TEST(GraphPages, CopyGraphOfTheAlongSlopeSeriesGivesEveryStretch)
     EXPECT_EQ(lines[0], "Horizontal Distance Along Slope (ft)\tMaximum Bounce Height (ft)");
     const QStringList fifth = lines[5].split('\t');
     ASSERT_EQ(fifth.size(), 2);
-    // slopeMaxX 200 in 62 steps: the label of point 5 is Int(200 * 4 / 62) = 12.
+    // slopeMaxX 200 in 62 steps: the label of point 5 is floorToWhole(200 * 4 / 62) = 12.
     EXPECT_EQ(fifth[0], "12");
     EXPECT_EQ(fifth[1], "2.75");
 }

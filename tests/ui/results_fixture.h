@@ -67,8 +67,8 @@ inline std::shared_ptr<RunResults> makeResults(int count1, int count2, int count
             t.sumEnergy += e;
             t.sumEnergySquared += e * e;
             t.maxEnergy = std::max(t.maxEnergy, e);
-            t.rockBounce[static_cast<size_t>(i)] = Int(std::max(h, 0.001) + 0.5);
-            t.rockVelocity[static_cast<size_t>(i)] = Int(v + 0.5);
+            t.rockBounce[static_cast<size_t>(i)] = floorToWhole(std::max(h, 0.001) + 0.5);
+            t.rockVelocity[static_cast<size_t>(i)] = floorToWhole(v + 0.5);
         }
     }
     r.cellEnd.assign(4, CellEndTally{});

@@ -104,7 +104,7 @@ std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
     for (int r = 0; r < n; ++r) {
         const CellTexts& texts = project.cellTexts[static_cast<size_t>(r)];
         GridRowTexts& row = grid[static_cast<size_t>(r)];
-        row[0] = NumberText(r + 1);
+        row[0] = numberText(r + 1);
         for (int c = 0; c < CellColumnCount; ++c)
             row[static_cast<size_t>(c + 1)] = texts[static_cast<size_t>(c)];
     }

@@ -83,9 +83,9 @@ void CellGridScreen::continueClicked()
     const UnitTexts& units = unitTexts(system);
     SetupModel& setup = session_.setup;
     if (!setup.rockScreenReached && !session_.flags.returnedFromResults) {
-        setup.texts.startX = NumberText(defaultStartXVelocity(system));
-        setup.texts.startY = NumberText(defaultStartYVelocity(system));
-        setup.texts.rockDensity = NumberText(defaultRockDensity(system));
+        setup.texts.startX = numberText(defaultStartXVelocity(system));
+        setup.texts.startY = numberText(defaultStartYVelocity(system));
+        setup.texts.rockDensity = numberText(defaultRockDensity(system));
     }
     setup.unitLabels = SetupUnitLabels{units.velocity, units.density, units.length};
     QWidget* rock = &session_.screens().get<RockSpecificationsScreen>();

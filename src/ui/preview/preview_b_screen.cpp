@@ -28,7 +28,7 @@ const QString kHeading = QStringLiteral(
 
 void storeCellValue(SlopeCell& cell, int column, const std::string& text)
 {
-    const double v = NumericValue(text);
+    const double v = numericValue(text);
     switch (column) {
     case 1:
         cell.surfaceRoughness = v;

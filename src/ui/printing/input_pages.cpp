@@ -86,7 +86,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
             printUnderlined(printer, kCellHeading);
             lineCount.value += 2;
         }
-        printer.print(QStringLiteral("    ") + QString::fromStdString(PaddedNumberText(c)));
+        printer.print(QStringLiteral("    ") + QString::fromStdString(paddedNumberText(c)));
         for (int i = 0; i < 7; ++i) {
             printer.tab();
             printer.print(i < cells.size() ? cells[i] : QString());

@@ -116,7 +116,7 @@ void CellEndPage::writeHeadings()
     QList<QString> cellNumbers;
     cellNumbers.reserve(g->rows());
     for (int r = 1; r < g->rows(); ++r)
-        cellNumbers.append(QString::fromStdString(PaddedNumberText(r)));
+        cellNumbers.append(QString::fromStdString(paddedNumberText(r)));
     g->setColumnTexts(0, cellNumbers);
 }
 

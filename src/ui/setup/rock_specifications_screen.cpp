@@ -146,9 +146,9 @@ void RockSpecificationsScreen::revertToDefaults()
     t.numberOfRocks = "100";
     t.startingCellNumber = "1";
     t.shape = "Spherical";
-    t.startX = NumberText(defaultStartXVelocity(system));
-    t.startY = NumberText(defaultStartYVelocity(system));
-    t.rockDensity = NumberText(defaultRockDensity(system));
+    t.startX = numberText(defaultStartXVelocity(system));
+    t.startY = numberText(defaultStartYVelocity(system));
+    t.rockDensity = numberText(defaultRockDensity(system));
     // The dimensions go with the shape; the ending cell back to the end of the slope.
     t.diameter.clear();
     t.length.clear();

@@ -11,7 +11,7 @@ namespace {
 
 QString numberLabel(double v)
 {
-    return QString::fromStdString(NumberText(v));
+    return QString::fromStdString(numberText(v));
 }
 
 // Every second tick is labelled, or every fourth (every sixth on paper) for wide windows.
@@ -142,7 +142,7 @@ ProfileInput profileInputOf(const SlopeProject& project)
                                     &specs.analysisPointX3};
     for (int k = 0; k < 3; ++k) {
         input.analysisPointDefined[k] = k == 0 || !isAbsentAnalysisPoint(*points[k]);
-        input.analysisPointX[k] = input.analysisPointDefined[k] ? NumericValue(*points[k]) : 0;
+        input.analysisPointX[k] = input.analysisPointDefined[k] ? numericValue(*points[k]) : 0;
     }
     return input;
 }

@@ -47,7 +47,7 @@ QString scaleText(double division, bool metric, bool printed)
 {
     return QStringLiteral("Scale:%1Each division = %2 %3")
         .arg(printed ? QStringLiteral(" ") : QStringLiteral("  "),
-             QString::fromStdString(NumberText(division)),
+             QString::fromStdString(numberText(division)),
              metric ? QStringLiteral("meters") : QStringLiteral("feet"));
 }
 

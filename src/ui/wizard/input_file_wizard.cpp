@@ -65,7 +65,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         return;
     }
 
-    const int n = static_cast<int>(NumericValue(spec.numberOfCells));
+    const int n = static_cast<int>(numericValue(spec.numberOfCells));
     cellsRemaining_ = n;
     header_ = headerFromSpecifications(spec);
     header_.remarks = wizardRemarks(spec.remarks);
@@ -104,7 +104,7 @@ void InputFileWizard::editorActivated()
     CellEditorScreen& e = editor();
     // By the number, not the text: "1.0" passes the checks as one cell too, and a text
     // test would leave that one cell with neither Next nor Finish working.
-    if (NumericValue(bytes(specifications().form().cellNumberBox()->text())) == 1)
+    if (numericValue(bytes(specifications().form().cellNumberBox()->text())) == 1)
         setFinish(true);
     e.raise();
     e.activateWindow();
@@ -119,7 +119,7 @@ void InputFileWizard::next()
     if (currentCell_ >= 2) {
         const WizardCellRow& previous = table_[static_cast<size_t>(currentCell_ - 2)];
         previousEndX = previous.holds == WizardCellRow::Holds::Texts
-                           ? NumericValue(bytes(previous.texts[ColEndX]))
+                           ? numericValue(bytes(previous.texts[ColEndX]))
                            : previous.numbers[ColEndX];
     }
     if (auto refusal = checkWizardCell(texts, previousEndX)) {
@@ -159,9 +159,9 @@ void InputFileWizard::finish()
     const WizardBoxTexts texts = boxTexts();
     const WizardCellRow& first = table_.front();
     const double firstBeginX = currentCell_ == 1 || first.holds == WizardCellRow::Holds::Nothing
-                                   ? NumericValue(texts[ColBeginX])
+                                   ? numericValue(texts[ColBeginX])
                                : first.holds == WizardCellRow::Holds::Texts
-                                   ? NumericValue(bytes(first.texts[ColBeginX]))
+                                   ? numericValue(bytes(first.texts[ColBeginX]))
                                    : first.numbers[ColBeginX];
     if (auto refusal = checkWizardFinish(header_, firstBeginX, texts)) {
         refuse(*refusal);
@@ -184,7 +184,7 @@ void InputFileWizard::finish()
         if (row.holds == WizardCellRow::Holds::Texts)
             for (int c = 0; c < CellColumnCount; ++c)
                 values[static_cast<size_t>(c)] =
-                    NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
+                    numericValue(bytes(row.texts[static_cast<size_t>(c)]));
         rows.push_back(values);
     }
     const FileOutcome written = writeWizardInputFile(pathBytes(*path), header_, rows);
@@ -265,7 +265,7 @@ void InputFileWizard::fillBoxes(int cell)
         else if (row->holds == WizardCellRow::Holds::Texts)
             edits[c]->setText(row->texts[c]);
         else
-            edits[c]->setText(latinText(NumberText(row->numbers[c])));
+            edits[c]->setText(latinText(numberText(row->numbers[c])));
     }
 }
 
@@ -274,7 +274,7 @@ void InputFileWizard::storeNumbers(int cell, const WizardBoxTexts& texts)
     WizardCellRow& row = table_[static_cast<size_t>(cell - 1)];
     row.holds = WizardCellRow::Holds::Numbers;
     for (size_t c = 0; c < texts.size(); ++c)
-        row.numbers[c] = NumericValue(texts[c]);
+        row.numbers[c] = numericValue(texts[c]);
 }
 
 WizardBoxTexts InputFileWizard::boxTexts()

@@ -41,7 +41,7 @@ ProfileImport offerChoices(Platform& platform, ProfileImportRequest& request,
                            ProfileImport imported)
 {
     const auto rises = [](const ProfileImport& i) {
-        return NumericValue(i.cells.back()[ColEndY]) > NumericValue(i.cells.front()[ColBeginY]);
+        return numericValue(i.cells.back()[ColEndY]) > numericValue(i.cells.front()[ColBeginY]);
     };
     if (rises(imported) &&
         asked(platform, "The section rises towards increasing X, but rocks fall towards "
@@ -54,7 +54,7 @@ ProfileImport offerChoices(Platform& platform, ProfileImportRequest& request,
     if (imported.cells.size() > kOfferSimplifyAbove &&
         asked(platform, "The profile has " + std::to_string(imported.cells.size()) +
                             " cells.\nSimplify it, keeping the line within " +
-                            NumberText(kOfferedTolerance) +
+                            numberText(kOfferedTolerance) +
                             " of every point? Survey noise acts as roughness the slope does "
                             "not have.")) {
         request.cleaning.simplify = kOfferedTolerance;
@@ -154,7 +154,7 @@ void InputFileWizard::importProfile()
         specifications().form().unitsBox()->setCurrentText(fromLatin1(imported.unitSystem));
     const int cells = static_cast<int>(imported.cells.size());
     specifications().form().cellNumberBox()->setText(
-        fromLatin1(NumberText(static_cast<double>(cells))));
+        fromLatin1(numberText(static_cast<double>(cells))));
     if (askForMissingSpecifications(cells))
         return;
     enterSlopeProfileInformation();
@@ -211,7 +211,7 @@ void InputFileWizard::showReview()
         for (size_t c = 0; c < row.size(); ++c)
             row[c] = stored.holds == WizardCellRow::Holds::Texts ? stored.texts[c]
                      : stored.holds == WizardCellRow::Holds::Numbers
-                         ? fromLatin1(NumberText(stored.numbers[c]))
+                         ? fromLatin1(numberText(stored.numbers[c]))
                          : QString();
         cells.push_back(row);
     }
