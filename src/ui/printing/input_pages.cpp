@@ -68,7 +68,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
     printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
     LineCount lineCount{13};
-    WrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
+    printWrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
 
     printer.emptyLines(2);
     lineCount.value += 2;

@@ -41,7 +41,7 @@ class PrintProgressWindow : public QWidget
 };
 
 // "1 Copy", "3 Copies": the total, the same on every pass.
-QString CopiesText(int copies);
+QString copiesText(int copies);
 
 // PrintProgressWindow of this session, created on first use; the reset closes it.
 PrintProgressWindow& printerWindow(Session& session);
@@ -52,15 +52,15 @@ using PageBody = std::function<void(PrinterSurface&)>;
 // The print button's click: dialog, progress window, the copies, the end of the
 // document. Cancel and printer failures end it silently; true when the document went out.
 // pageName names the file a print to PDF proposes ("analysis-point-1").
-bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
+bool runPrintJob(Session& session, const QString& progressText, const PageBody& body,
               const QString& pageName);
 
 // Sends the document out; a print to a file that could not be saved shows the save
 // error (a printer's failure shows nothing). True when the document went out.
 bool endPrintDocument(Session& session, PrinterSurface& surface);
 
-// True while a PrintJob builds its document. The job lets events through between copies,
-// so another print button can be pressed meanwhile; PrintJob then ends at once, silently.
+// True while a runPrintJob builds its document. The job lets events through between copies,
+// so another print button can be pressed meanwhile; runPrintJob then ends at once, silently.
 bool printJobRunning();
 
 } // namespace vexa

@@ -42,7 +42,7 @@ void ResultPages::printGraph(GraphId id)
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {
-        progress.lblCopy->setText(CopiesText(copies));
+        progress.lblCopy->setText(copiesText(copies));
         session_.platform().processPendingEvents();
         if (progress.cancelRequested()) {
             ok = false;

@@ -294,7 +294,7 @@ void SlopeProfileView::printImage()
 {
     const PrintedProfileInput input = printedInput();
     int copy = 0;
-    PrintJob(
+    runPrintJob(
         session_, "Printing Slope Profile",
         [&input, &copy](PrinterSurface& surface) {
             // A drawing fills its page: every further copy takes a page of its own.
