@@ -155,7 +155,7 @@ class EndToEnd : public ::testing::Test
             order.push_back(key(page));
             if (page->objectName() == last)
                 break;
-            if (page->objectName() == "frmAnalysisPointData" && !pages->nav.StatisticsAsked)
+            if (page->objectName() == "frmAnalysisPointData" && !pages->nav.statisticsAsked)
                 p.answerMessage(statistics ? MessageButton::Yes : MessageButton::No);
             QPushButton* next = button(page, "cmdNextGraph");
             if (!next || !next->isVisible())
@@ -279,7 +279,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_NE(session.results, nullptr);
     EXPECT_NE(session.results.get(), first.get());
-    EXPECT_FALSE(pages->nav.StatisticsAsked);
+    EXPECT_FALSE(pages->nav.statisticsAsked);
     // The generator goes on: a second run of the same slope gives its own numbers.
     EXPECT_TRUE(session.results->tally[1].count != firstCount ||
                 session.results->tally[1].maxVelocity != firstMax);

@@ -70,7 +70,7 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
     EXPECT_FALSE(data.cmdBack->isVisible());
     EXPECT_EQ(data.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
     EXPECT_EQ(data.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
-    EXPECT_TRUE(f.pages->nav.ResultsFromFile);
+    EXPECT_TRUE(f.pages->nav.resultsFromFile);
 
     // Next to point 2 shows its Back; Back to point 1 hides it again.
     p2.answerMessage(MessageButton::No);
@@ -162,7 +162,7 @@ TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
     EXPECT_EQ(data.lblRocksPast->text(), "Total Rocks Passing Analysis Point:  20");
     EXPECT_EQ(s.pages->statsPage().windowTitle(),
               QString("A.P. 1 Statistical Analysis  -  ") + kFixturePath);
-    EXPECT_EQ(s.pages->nav.ResultCursor, CursorPoint::AP1);
+    EXPECT_EQ(s.pages->nav.resultCursor, CursorPoint::AP1);
     const size_t before = p.messages().size();
     p.answerMessage(MessageButton::No);
     data.cmdNext->click();

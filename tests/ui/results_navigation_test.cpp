@@ -85,7 +85,7 @@ TEST(ResultsNavigation, OnePointStatisticsDeclinedAndAskedAgainAfterTheSlopeView
     s.viewResults(makeResults(20, -1, -1));
     EXPECT_EQ(where(s), "data1");
     walk(p, s, {{'n', "frmAPBounce"}, {'B', "data1"}, {'B', "slope"}});
-    EXPECT_FALSE(s.pages->nav.StatisticsAsked);
+    EXPECT_FALSE(s.pages->nav.statisticsAsked);
     s.view().viewResults();
     walk(p, s,
          {{'n', "frmAPBounce"},
@@ -166,7 +166,7 @@ TEST(ResultsNavigation, ThreePointsWithPointTwoPassedByNoneAndStatistics)
                 {'B', "frmAPBounce3"},    {'B', "frmAPBounce"},    {'B', "stats3"},
                 {'B', "data3"},           {'B', "nodata2"},        {'B', "stats1"},
                 {'B', "data1"},           {'B', "slope"}});
-    EXPECT_FALSE(s.pages->nav.ShowStatistics);
+    EXPECT_FALSE(s.pages->nav.showStatistics);
 }
 
 TEST(ResultsNavigation, NoDataPageToPointThreeTitlesTheStatisticsPageInFull)
@@ -213,7 +213,7 @@ TEST(ResultsNavigation, PointOnePassedByNoneAndPointTwoPassed)
           {'B', "nodata1"},
           {'B', "slope"}});
     // Back from point 1's no-data page leaves the statistics choice as it was.
-    EXPECT_TRUE(s.pages->nav.StatisticsAsked);
+    EXPECT_TRUE(s.pages->nav.statisticsAsked);
 }
 
 TEST(ResultsNavigation, PointOnePassedByNonePointsTwoAndThreePassed)

@@ -87,7 +87,7 @@ class WindowOwnership : public ::testing::Test
         for (int i = 0; i < 20 && pages.shownPage() && pages.shownPage() != &pages.lastPage();
              ++i) {
             QWidget* page = pages.shownPage();
-            if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+            if (page->objectName() == "frmAnalysisPointData" && !pages.nav.statisticsAsked)
                 p.answerMessage(MessageButton::Yes);
             QPushButton* next = button(page, "cmdNextGraph");
             if (!next || !next->isVisible())
@@ -399,7 +399,7 @@ TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
             pressF1(page);
         if (page == &pages.lastPage())
             break;
-        if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+        if (page->objectName() == "frmAnalysisPointData" && !pages.nav.statisticsAsked)
             p.answerMessage(MessageButton::Yes);
         QPushButton* next = button(page, "cmdNextGraph");
         if (!next || !next->isVisible())

@@ -80,7 +80,7 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
-    content.inputKnown = !nav.ResultsFromFile;
+    content.inputKnown = !nav.resultsFromFile;
     if (titleBlock) {
         content.front = desktopReportFront(*titleBlock, content.texts, content.results);
         content.density = session_.pathDensity;

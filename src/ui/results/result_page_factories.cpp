@@ -100,7 +100,7 @@ ResultWindow* ResultPages::createDataPage()
             [this, data] { printShownPointPage(data); });
     connect(data->txtRemarks, &QPlainTextEdit::textChanged, this,
             [this, data] { keepRemarks(data->txtRemarks->toPlainText()); });
-    if (nav.ResultsFromFile)
+    if (nav.resultsFromFile)
         data->cmdBack->setVisible(false);
     return data;
 }
@@ -160,7 +160,7 @@ ResultWindow* ResultPages::createRocksStoppedPage()
     const RocksStoppedTable& table = results().rocksStoppedTable;
     fillGrid(*stopped->grdRocksStopped, table.grid);
     stopped->setWindowTitle(pathText(table.caption));
-    if (nav.ResultsFromFile)
+    if (nav.resultsFromFile)
         stopped->offerCloseFile();
     connect(stopped->cmdNext, &QPushButton::clicked, this,
             [this] { move(ResultScreen::RocksStopped, ResultMove::Next); });
@@ -198,7 +198,7 @@ ResultWindow* ResultPages::createGraphPage(GraphId id)
     const ChartData* built = nullptr;
     if (d.point == 0)
         built = d.bounce ? &r.bounceHeightGraph : &r.velocityGraph;
-    else if (d.point == 1 || nav.ResultsFromFile)
+    else if (d.point == 1 || nav.resultsFromFile)
         built = d.bounce ? &r.bounceChart[static_cast<size_t>(d.point)]
                          : &r.velocityChart[static_cast<size_t>(d.point)];
     if (built && !built->points.empty())

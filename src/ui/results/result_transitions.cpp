@@ -65,7 +65,7 @@ void ResultPages::buildGraph(GraphId id)
 {
     GraphPage& page = graphPage(id);
     const GraphPageDesign& d = page.design();
-    if (d.point < 2 || nav.ResultsFromFile)
+    if (d.point < 2 || nav.resultsFromFile)
         return;
     RunResults& r = pagedResults();
     const size_t k = static_cast<size_t>(d.point);
