@@ -8,7 +8,7 @@
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_pages.h"
 #include "ui/results/install_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 
 #include <QFile>
@@ -49,7 +49,7 @@ void fillPage(benchmark::State& state, bool cellEnd)
             session.results->cellEndTable.grid = longTable(rows, 6);
         else
             session.results->rocksStoppedTable.grid = longTable(rows, 2);
-        ResultPages& pages = *resultPages(session);
+        ResultPresenter& pages = *resultPresenter(session);
         GridControl* grid = cellEnd ? pages.cellEndPage().grdDataCollected
                                     : pages.rocksStoppedPage().grdRocksStopped;
         if (cellEnd)
@@ -111,7 +111,7 @@ void BM_OpenLongResultsFileToRocksStopped(benchmark::State& state)
             state.SkipWithError("the results file did not open");
             break;
         }
-        RocksStoppedPage& page = resultPages(session)->rocksStoppedPage();
+        RocksStoppedPage& page = resultPresenter(session)->rocksStoppedPage();
         page.writeHeadings();
         state.counters["rows"] = page.grdRocksStopped->rows();
     }

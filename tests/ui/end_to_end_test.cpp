@@ -102,7 +102,7 @@ class EndToEnd : public ::testing::Test
     {
         p.setScreenSize(QSize(1600, 1000));
         installScreenFamilies(session);
-        pages = resultPages(session);
+        pages = resultPresenter(session);
         ASSERT_NE(pages, nullptr);
         const QString source = QString(VEXA_EXAMPLES_DIR) + "/road_cut_catch_ditch.dat";
         slopeFile = dir.filePath("ROADCUT.DAT");
@@ -169,7 +169,7 @@ class EndToEnd : public ::testing::Test
     QString slopeFile;
     ScriptedPlatform p;
     Session session{p};
-    ResultPages* pages = nullptr;
+    ResultPresenter* pages = nullptr;
     std::vector<std::string> order;
 };
 
@@ -197,7 +197,7 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
                                   QString::number(run.displayMass) + "-lb"),
               true);
 
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     const QString vxa = dir.filePath("road.vxa");
     p.answerSave(vxa);
     last.cmdSave->click();
@@ -265,7 +265,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     const std::shared_ptr<RunResults> first = session.results;
     const int firstCount = first->tally[1].count;
     const double firstMax = first->tally[1].maxVelocity;
-    pages->lastPage().cmdGoTo->click();
+    pages->finalOptionsPage().cmdGoTo->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
     EXPECT_FALSE(session.flags.goToPreviewUnderway);
@@ -295,7 +295,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
     EXPECT_GT(last.cmdSavePdf->y(), last.cmdSaveDoc->y());
@@ -397,7 +397,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
 
     p.clearCalls();
     p.answerMessage(MessageButton::Yes);
@@ -423,9 +423,9 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
     p.answerSave(dir.filePath("saved.vxa"));
-    pages->lastPage().cmdSave->click();
+    pages->finalOptionsPage().cmdSave->click();
     p.clearCalls();
-    pages->lastPage().cmdClose->click();
+    pages->finalOptionsPage().cmdClose->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(pages->shownPage(), nullptr);
 
@@ -435,7 +435,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     walkTo("frmLast", true);
     p.clearCalls();
     p.answerMessage(MessageButton::No);
-    pages->lastPage().cmdClose->click();
+    pages->finalOptionsPage().cmdClose->click();
     EXPECT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(pages->shownPage(), nullptr);
 }
@@ -453,11 +453,11 @@ TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
     const QString ranPdf = dir.filePath("ran.pdf");
     p.answerTitleBlock({"Route 12 widening", "Sta. 112+40", "County Roads", "A. Moss", "B. Lane"});
     p.answerSave(ranPdf);
-    pages->lastPage().cmdSavePdf->click();
+    pages->finalOptionsPage().cmdSavePdf->click();
     const QString vxa = dir.filePath("again.vxa");
     p.answerSave(vxa);
-    pages->lastPage().cmdSave->click();
-    pages->lastPage().cmdClose->click();
+    pages->finalOptionsPage().cmdSave->click();
+    pages->finalOptionsPage().cmdClose->click();
 
     ASSERT_TRUE(session.openPath(vxa));
     order.clear();
@@ -502,7 +502,7 @@ TEST_F(EndToEnd, AVeryLongPdfReportIsWrittenOnlyWhenTheUserSaysSo)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", false);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     const QString pdf = dir.filePath("long.pdf");
     for (const MessageButton answer : {MessageButton::No, MessageButton::Yes}) {

@@ -129,13 +129,13 @@ TEST(PathNames, ResultsFileAndReportHoldThePathsOwnBytesAndReadBackTheSame)
         const QString resultsText = QString::fromUtf8(results.c_str());
         p.answerSave(resultsText);
         p.answerMessage(MessageButton::Yes);
-        s.pages->lastPage().cmdSave->click();
+        s.pages->finalOptionsPage().cmdSave->click();
         EXPECT_EQ(p.lastMessage().text,
                   resultsText + "\nThis file already exists.\nDo you wish to replace it?");
         EXPECT_EQ(s.pages->dataPage().windowTitle(), "Analysis Point 1 Data  -  " + resultsText);
         const std::string report = input.substr(0, input.size() - 3) + "doc";
         p.answerSave(QString::fromUtf8(report.c_str()));
-        s.pages->lastPage().cmdSaveDoc->click();
+        s.pages->finalOptionsPage().cmdSaveDoc->click();
 
         const std::string written = bytesOf(results);
         EXPECT_EQ(written.substr(written.find("\r\n") + 2, results.size() + 2),

@@ -150,7 +150,7 @@ TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
     p.answerMessage(MessageButton::Yes);
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
-    FinalOptionsPage& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.windowTitle(), "Final Options");
     EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 3");
@@ -180,7 +180,7 @@ TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
-    s.pages->lastPage().cmdAgain->click();
+    s.pages->finalOptionsPage().cmdAgain->click();
     NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_TRUE(nd.isVisible());
     EXPECT_EQ(nd.txtStats->text(), "Analysis Point 1");
@@ -231,7 +231,7 @@ TEST(FinalOptions, ShownCentredAcrossAtItsDesignedTop)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     s.pages->rocksStoppedPage().cmdNext->click();
-    FinalOptionsPage& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.frameGeometry().x(), (1280 - last.frameGeometry().width()) / 2);
     EXPECT_EQ(last.geometry().y(), tw(1800));
@@ -242,7 +242,7 @@ TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    FinalOptionsPage& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     s.pages->rocksStoppedPage().cmdNext->click();
     ASSERT_TRUE(last.isVisible());
     last.activateWindow();
@@ -368,7 +368,7 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    FinalOptionsPage& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     s.pages->rocksStoppedPage().cmdNext->click();
     p.cancelSave();
     last.cmdSave->click();
@@ -416,7 +416,7 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
     s.pages->rocksStoppedPage().cmdNext->click();
     p.answerSave(target);
     p.answerMessage(MessageButton::Yes); // "This file already exists."
-    s.pages->lastPage().cmdSave->click();
+    s.pages->finalOptionsPage().cmdSave->click();
     EXPECT_EQ(s.pages->dataPage().windowTitle(), "Analysis Point 1 Data  -  " + target);
     EXPECT_EQ(s.pages->statsPage().windowTitle(), "A.P. 1 Statistical Analysis  -  " + target);
     QFile written(target);
@@ -424,7 +424,7 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
     EXPECT_TRUE(written.readLine().startsWith(
         "\"Output File From Vexaland Rock-Fall Simulation Program, Version 4\""));
     // A distribution built after the save shows the new path too.
-    s.pages->lastPage().cmdAgain->click();
+    s.pages->finalOptionsPage().cmdAgain->click();
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 5 && s.pages->shownPage()->objectName() != "frmAPBounce2"; ++i)
         nextOf(s.pages->shownPage())->click();

@@ -5,7 +5,8 @@
 #include "analysis/prepare_results.h"
 #include "model/display_forms.h"
 #include "model/run_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/install_results.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
@@ -98,7 +99,7 @@ struct ResultSession
     explicit ResultSession(Platform& platform) : session(platform)
     {
         session.project.currentPath = kFixturePath;
-        pages = &installResultPages(session);
+        pages = &installResultScreens(session);
         session.screens().add<SlopeProfileView>([this] { return new SlopeProfileView(session); });
     }
     SlopeProfileView& view() { return session.screens().get<SlopeProfileView>(); }
@@ -112,7 +113,7 @@ struct ResultSession
     }
 
     Session session;
-    ResultPages* pages = nullptr;
+    ResultPresenter* pages = nullptr;
 };
 
 } // namespace vexa::test

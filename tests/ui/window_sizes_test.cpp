@@ -198,7 +198,7 @@ TEST_F(ResultWindowSizeTest, GraphPagesAndTablesGrowThePointPagesCannot)
         EXPECT_GT(grows->maximumWidth(), grows->minimumWidth());
     }
     const std::vector<QWidget*> fixed{&s.pages->dataPage(), &s.pages->statsPage(),
-                                      &s.pages->noDataPage(), &s.pages->lastPage()};
+                                      &s.pages->noDataPage(), &s.pages->finalOptionsPage()};
     for (QWidget* page : fixed) {
         EXPECT_FALSE(page->windowFlags() & Qt::WindowMaximizeButtonHint)
             << page->objectName().toStdString();

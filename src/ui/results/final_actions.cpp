@@ -6,7 +6,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
 #include "ui/report/remembered_title_block.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -30,7 +30,7 @@ ReportFront desktopReportFront(const TitleBlock& titleBlock, const ReportTexts& 
 
 } // namespace
 
-bool ResultPages::saveResults()
+bool ResultPresenter::saveResults()
 {
     RunResults& r = pagedResults();
     // The file holds every chart the paging builds; one passed over by Back is built now.
@@ -45,7 +45,7 @@ bool ResultPages::saveResults()
     return written.written;
 }
 
-void ResultPages::saveReport()
+void ResultPresenter::saveReport()
 {
     const ReportTexts texts = sessionReportTexts(session_);
     if (writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform())
@@ -53,7 +53,7 @@ void ResultPages::saveReport()
         session_.announceReplacedCurrentPath();
 }
 
-void ResultPages::savePdfReport()
+void ResultPresenter::savePdfReport()
 {
     // The title block first: Cancel there saves nothing. Results read from a results file
     // keep none of the rocks' own values, so their report is the printed pages alone.

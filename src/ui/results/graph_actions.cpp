@@ -7,21 +7,21 @@
 #include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 
 #include <QLabel>
 
 namespace vexa {
 
-void ResultPages::copyGraph(GraphId id)
+void ResultPresenter::copyGraph(GraphId id)
 {
     const GraphControl& chart = *graphPage(id).chart;
     session_.platform().setClipboardImageAndText(
         chart.picture(), QString::fromLatin1(chartTabSeparatedText(chart.data()).c_str()));
 }
 
-void ResultPages::printGraph(GraphId id)
+void ResultPresenter::printGraph(GraphId id)
 {
     // A document still being built by another print button is never disturbed.
     if (printJobRunning())

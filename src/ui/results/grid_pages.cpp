@@ -38,7 +38,7 @@ void GrownGrid::apply(GridControl& grid, int extraHeight) const
     grid.setVerticalBar(sizedBar && height < allRows);
 }
 
-CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
+CellEndPage::CellEndPage() : ResultPage("frmDataCollected", 9015, 4710, false)
 {
     setWindowTitle(QStringLiteral("Data Collected at End of Each Cell"));
     grdDataCollected = new GridControl("grdDataCollected", this);
@@ -120,7 +120,7 @@ void CellEndPage::writeHeadings()
     g->setColumnTexts(0, cellNumbers);
 }
 
-RocksStoppedPage::RocksStoppedPage() : ResultWindow("frmRocksStopped", 5655, 4470, false)
+RocksStoppedPage::RocksStoppedPage() : ResultPage("frmRocksStopped", 5655, 4470, false)
 {
     setWindowTitle(QStringLiteral("Rocks Stopped"));
     grdRocksStopped = new GridControl("grdRocksStopped", this);

@@ -2,7 +2,7 @@
 // rocks-stopped table.
 #pragma once
 
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ struct GrownGrid
     void apply(GridControl& grid, int extraHeight) const;
 };
 
-class CellEndPage : public ResultWindow
+class CellEndPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -43,7 +43,7 @@ class CellEndPage : public ResultWindow
     GrownGrid grown_;
 };
 
-class RocksStoppedPage : public ResultWindow
+class RocksStoppedPage : public ResultPage
 {
     Q_OBJECT
   public:

@@ -44,7 +44,7 @@ QLineEdit* makeStrip(QWidget* page, const char* name, QRect geometry)
 QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h)
 {
     QLineEdit* box = makeStrip(page, "txtStats", QRect(x, y, w, h));
-    box->setFont(ResultWindow::titleBoxFont());
+    box->setFont(ResultPage::titleBoxFont());
     QPalette p = box->palette();
     p.setColor(QPalette::Text, teal);
     box->setPalette(p);
@@ -88,7 +88,7 @@ template <class Page> void makePointHeader(Page& page)
         makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
 }
 
-PointDataPage::PointDataPage() : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
+PointDataPage::PointDataPage() : ResultPage("frmAnalysisPointData", 7575, 4245, false)
 {
     makePointHeader(*this);
     lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 94, 240, 22), {}, true);
@@ -122,7 +122,7 @@ PointDataPage::PointDataPage() : ResultWindow("frmAnalysisPointData", 7575, 4245
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
 }
 
-StatisticsPage::StatisticsPage() : ResultWindow("frmStats", 7575, 4485, false)
+StatisticsPage::StatisticsPage() : ResultPage("frmStats", 7575, 4485, false)
 {
     setWindowTitle(QStringLiteral("Statistical Analysis"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
@@ -178,7 +178,7 @@ void StatisticsPage::alignColumns()
         head->setGeometry(origin, head->y(), cumulativeEnd - origin, head->height());
 }
 
-NoPointDataPage::NoPointDataPage() : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
+NoPointDataPage::NoPointDataPage() : ResultPage("frmNoAnalysisPointData", 7575, 3285, false)
 {
     makePointHeader(*this);
     lblBanner = makeLabel(this, "lblBanner", QString(), QRect(8, 128, 489, 30), Qt::AlignHCenter);

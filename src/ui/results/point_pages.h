@@ -2,7 +2,7 @@
 // no-data page, with the product's control names.
 #pragma once
 
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 #include <array>
 
@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace vexa {
 
-class PointDataPage : public ResultWindow
+class PointDataPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -44,7 +44,7 @@ class PointDataPage : public ResultWindow
     QPushButton* cmdPrint;
 };
 
-class StatisticsPage : public ResultWindow
+class StatisticsPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -69,7 +69,7 @@ class StatisticsPage : public ResultWindow
     QPushButton* cmdPrint;
 };
 
-class NoPointDataPage : public ResultWindow
+class NoPointDataPage : public ResultPage
 {
     Q_OBJECT
   public:

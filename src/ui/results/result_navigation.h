@@ -16,16 +16,16 @@ struct ResultNavigation
 };
 
 // Every page the result sequence can lead to.
-enum class ResultScreen {
+enum class ResultPageKind {
     None,
     SlopeView,
-    Data,
-    Stats,
-    NoData,
+    PointData,
+    Statistics,
+    NoPointData,
     Graph,
-    DataCollected,
+    CellEnd,
     RocksStopped,
-    Last,
+    FinalOptions,
 };
 
 } // namespace vexa

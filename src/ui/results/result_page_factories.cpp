@@ -1,7 +1,7 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 
 #include "io/results_file.h"
 #include "model/run_results.h"
@@ -37,7 +37,7 @@ void fillGrid(GridControl& grid, const TextGrid& texts)
 
 } // namespace
 
-void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
+void ResultPresenter::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
 {
     Session::FileScreenOptions options;
     options.handleEscape = escapeAlways;
@@ -45,7 +45,7 @@ void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
     options.helpTopic = helpTopic;
     session_.attachFileScreen(page, options);
     if (!escapeAlways) {
-        auto* window = static_cast<ResultWindow*>(page);
+        auto* window = static_cast<ResultPage*>(page);
         window->onEscape = [this, window] {
             if (session_.confirmClose(Session::CloseTrigger::Escape, false, false))
                 window->hide();
@@ -53,49 +53,49 @@ void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
     }
 }
 
-PointDataPage& ResultPages::dataPage()
+PointDataPage& ResultPresenter::dataPage()
 {
-    return pageAs<PointDataPage>(ResultScreen::Data);
+    return pageAs<PointDataPage>(ResultPageKind::PointData);
 }
 
-StatisticsPage& ResultPages::statsPage()
+StatisticsPage& ResultPresenter::statsPage()
 {
-    return pageAs<StatisticsPage>(ResultScreen::Stats);
+    return pageAs<StatisticsPage>(ResultPageKind::Statistics);
 }
 
-NoPointDataPage& ResultPages::noDataPage()
+NoPointDataPage& ResultPresenter::noDataPage()
 {
-    return pageAs<NoPointDataPage>(ResultScreen::NoData);
+    return pageAs<NoPointDataPage>(ResultPageKind::NoPointData);
 }
 
-CellEndPage& ResultPages::cellEndPage()
+CellEndPage& ResultPresenter::cellEndPage()
 {
-    return pageAs<CellEndPage>(ResultScreen::DataCollected);
+    return pageAs<CellEndPage>(ResultPageKind::CellEnd);
 }
 
-RocksStoppedPage& ResultPages::rocksStoppedPage()
+RocksStoppedPage& ResultPresenter::rocksStoppedPage()
 {
-    return pageAs<RocksStoppedPage>(ResultScreen::RocksStopped);
+    return pageAs<RocksStoppedPage>(ResultPageKind::RocksStopped);
 }
 
-FinalOptionsPage& ResultPages::lastPage()
+FinalOptionsPage& ResultPresenter::finalOptionsPage()
 {
-    return pageAs<FinalOptionsPage>(ResultScreen::Last);
+    return pageAs<FinalOptionsPage>(ResultPageKind::FinalOptions);
 }
 
-GraphPage& ResultPages::graphPage(GraphId id)
+GraphPage& ResultPresenter::graphPage(GraphId id)
 {
-    return pageAs<GraphPage>(ResultScreen::Graph, id);
+    return pageAs<GraphPage>(ResultPageKind::Graph, id);
 }
 
-ResultWindow* ResultPages::createDataPage()
+ResultPage* ResultPresenter::createDataPage()
 {
     auto* data = new PointDataPage;
     wirePage(data, screenHelp::pointPages);
     connect(data->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Data, ResultMove::Next); });
+            [this] { move(ResultPageKind::PointData, ResultMove::Next); });
     connect(data->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Data, ResultMove::Back); });
+            [this] { move(ResultPageKind::PointData, ResultMove::Back); });
     connect(data->cmdPrint, &QPushButton::clicked, this,
             [this, data] { printShownPointPage(data); });
     connect(data->txtRemarks, &QPlainTextEdit::textChanged, this,
@@ -105,29 +105,29 @@ ResultWindow* ResultPages::createDataPage()
     return data;
 }
 
-ResultWindow* ResultPages::createStatsPage()
+ResultPage* ResultPresenter::createStatsPage()
 {
     auto* stats = new StatisticsPage;
     wirePage(stats, screenHelp::pointPages, false);
     connect(stats->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Stats, ResultMove::Next); });
+            [this] { move(ResultPageKind::Statistics, ResultMove::Next); });
     connect(stats->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Stats, ResultMove::Back); });
+            [this] { move(ResultPageKind::Statistics, ResultMove::Back); });
     connect(stats->cmdPrint, &QPushButton::clicked, this,
             [this, stats] { printShownPointPage(stats); });
     return stats;
 }
 
-ResultWindow* ResultPages::createNoDataPage()
+ResultPage* ResultPresenter::createNoDataPage()
 {
     auto* noData = new NoPointDataPage;
     wirePage(noData, screenHelp::pointPages);
     // The no-data page writes the rock line when it is loaded.
     noData->lblRockInfo->setText(latinText(results().rockDescription));
     connect(noData->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::NoData, ResultMove::Next); });
+            [this] { move(ResultPageKind::NoPointData, ResultMove::Next); });
     connect(noData->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::NoData, ResultMove::Back); });
+            [this] { move(ResultPageKind::NoPointData, ResultMove::Back); });
     connect(noData->cmdPrint, &QPushButton::clicked, this,
             [this, noData] { printShownPointPage(noData); });
     connect(noData->txtRemarks, &QPlainTextEdit::textChanged, this,
@@ -135,7 +135,7 @@ ResultWindow* ResultPages::createNoDataPage()
     return noData;
 }
 
-ResultWindow* ResultPages::createCellEndPage()
+ResultPage* ResultPresenter::createCellEndPage()
 {
     auto* cellEnd = new CellEndPage;
     wirePage(cellEnd, screenHelp::tablePages);
@@ -146,14 +146,14 @@ ResultWindow* ResultPages::createCellEndPage()
     cellEnd->lblBounceUnits->setText(latinText(table.bounceUnitsLabel));
     cellEnd->setWindowTitle(pathText(table.caption));
     connect(cellEnd->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::DataCollected, ResultMove::Next); });
+            [this] { move(ResultPageKind::CellEnd, ResultMove::Next); });
     connect(cellEnd->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::DataCollected, ResultMove::Back); });
-    connect(cellEnd->cmdPrint, &QPushButton::clicked, this, &ResultPages::printCellEndTable);
+            [this] { move(ResultPageKind::CellEnd, ResultMove::Back); });
+    connect(cellEnd->cmdPrint, &QPushButton::clicked, this, &ResultPresenter::printCellEndTable);
     return cellEnd;
 }
 
-ResultWindow* ResultPages::createRocksStoppedPage()
+ResultPage* ResultPresenter::createRocksStoppedPage()
 {
     auto* stopped = new RocksStoppedPage;
     wirePage(stopped, screenHelp::tablePages);
@@ -163,31 +163,31 @@ ResultWindow* ResultPages::createRocksStoppedPage()
     if (nav.resultsFromFile)
         stopped->offerCloseFile();
     connect(stopped->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::RocksStopped, ResultMove::Next); });
+            [this] { move(ResultPageKind::RocksStopped, ResultMove::Next); });
     connect(stopped->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::RocksStopped, ResultMove::Back); });
-    connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
-    connect(stopped->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
-    connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPages::printRocksStoppedTable);
+            [this] { move(ResultPageKind::RocksStopped, ResultMove::Back); });
+    connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPresenter::closeFileByButton);
+    connect(stopped->cmdSavePdf, &QPushButton::clicked, this, &ResultPresenter::savePdfReport);
+    connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPresenter::printRocksStoppedTable);
     return stopped;
 }
 
-ResultWindow* ResultPages::createLastPage()
+ResultPage* ResultPresenter::createFinalOptionsPage()
 {
     auto* last = new FinalOptionsPage;
     wirePage(last, screenHelp::finalOptions);
     connect(last->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Last, ResultMove::Back); });
-    connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
-    connect(last->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
-    connect(last->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
-    connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
-    connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
-    connect(last->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+            [this] { move(ResultPageKind::FinalOptions, ResultMove::Back); });
+    connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPresenter::viewResultsAgain);
+    connect(last->cmdSave, &QPushButton::clicked, this, &ResultPresenter::saveResults);
+    connect(last->cmdSaveDoc, &QPushButton::clicked, this, &ResultPresenter::saveReport);
+    connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPresenter::savePdfReport);
+    connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPresenter::goToInputPreview);
+    connect(last->cmdClose, &QPushButton::clicked, this, &ResultPresenter::closeFileByButton);
     return last;
 }
 
-ResultWindow* ResultPages::createGraphPage(GraphId id)
+ResultPage* ResultPresenter::createGraphPage(GraphId id)
 {
     GraphPage* slot = new GraphPage(id);
     wirePage(slot, screenHelp::graphPages);
@@ -204,9 +204,9 @@ ResultWindow* ResultPages::createGraphPage(GraphId id)
     if (built && !built->points.empty())
         slot->showChart(*built);
     connect(slot->cmdNextGraph, &QPushButton::clicked, this,
-            [this, id] { move(ResultScreen::Graph, ResultMove::Next, id); });
+            [this, id] { move(ResultPageKind::Graph, ResultMove::Next, id); });
     connect(slot->cmdBack, &QPushButton::clicked, this,
-            [this, id] { move(ResultScreen::Graph, ResultMove::Back, id); });
+            [this, id] { move(ResultPageKind::Graph, ResultMove::Back, id); });
     connect(slot->cmdCopy, &QPushButton::clicked, this, [this, id] { copyGraph(id); });
     connect(slot->cmdPrint, &QPushButton::clicked, this, [this, id] { printGraph(id); });
     return slot;

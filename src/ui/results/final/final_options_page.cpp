@@ -57,7 +57,7 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false)
+FinalOptionsPage::FinalOptionsPage() : ResultPage("frmLast", 7335, 5310, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.

@@ -1,14 +1,14 @@
 // FinalOptionsPage, "Final Options": the end of the result sequence, with its seven buttons.
 #pragma once
 
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 class QLabel;
 class QPushButton;
 
 namespace vexa {
 
-class FinalOptionsPage : public ResultWindow
+class FinalOptionsPage : public ResultPage
 {
     Q_OBJECT
   public:

@@ -31,7 +31,7 @@ int activationLabelInterval(int n)
 }
 
 GraphPage::GraphPage(GraphId id)
-    : ResultWindow(graphDesign(id).name, pageWidth, pageHeight, graphDesign(id).minMax),
+    : ResultPage(graphDesign(id).name, pageWidth, pageHeight, graphDesign(id).minMax),
       design_(graphDesign(id))
 {
     const GraphPageDesign& d = design_;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/pages/graph_designs.h"
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 class QLineEdit;
 class QPushButton;
@@ -13,7 +13,7 @@ namespace vexa {
 class GraphControl;
 struct ChartData;
 
-class GraphPage : public ResultWindow
+class GraphPage : public ResultPage
 {
     Q_OBJECT
   public:

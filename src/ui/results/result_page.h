@@ -16,13 +16,13 @@ constexpr int tw(int twips)
     return (twips + 7) / 15;
 }
 
-class ResultWindow : public QWidget
+class ResultPage : public QWidget
 {
     Q_OBJECT
   public:
     // minMax: keep the minimise box. A window of the designed size cannot grow, so it
     // offers no maximise box unless it is made growable.
-    ResultWindow(const char* name, int widthTwips, int heightTwips, bool minMax);
+    ResultPage(const char* name, int widthTwips, int heightTwips, bool minMax);
 
     // The window grows from its designed size, which stays its least, and relayOut is
     // given how much larger than designed it is now, on every resize; maximise offered.
