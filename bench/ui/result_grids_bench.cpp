@@ -6,7 +6,7 @@
 #include "model/run_results.h"
 #include "runner/runner.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/install_results.h"
 #include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"

@@ -4,7 +4,7 @@
 
 #include "ui/install_printing.h"
 #include "ui/preview/install_preview.h"
-#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_header_screen.h"
 #include "ui/results/install_results.h"
 #include "ui/results/result_presenter.h"
 #include "ui/setup/install_setup.h"

@@ -5,7 +5,7 @@
 #include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 

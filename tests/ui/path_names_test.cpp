@@ -6,7 +6,7 @@
 #include "results_fixture.h"
 #include "ui/platform/path_names.h"
 #include "ui/results/final/final_options_page.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/find_control.h"
 

@@ -2,7 +2,7 @@
 #include "results_fixture.h"
 
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
 #include "ui/shell/screen_help_topics.h"

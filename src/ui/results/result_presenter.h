@@ -4,7 +4,7 @@
 // keeps the one list of pages, fills them and shows the page each step names.
 #pragma once
 
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/result_navigation.h"
 #include "ui/results/result_sequence.h"
 

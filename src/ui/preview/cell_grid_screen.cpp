@@ -1,5 +1,5 @@
 // Preview part B: the grid drawn on its picture, the edit box and committing.
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"

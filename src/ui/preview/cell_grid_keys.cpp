@@ -1,6 +1,6 @@
 // Preview part B's keys and mouse: moving the edit box over the grid and the focus
 // over the buttons.
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "ui/shell/session.h"
 

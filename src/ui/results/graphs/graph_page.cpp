@@ -1,5 +1,5 @@
 // The eight graph pages and their designed sizes, captions and print texts.
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/platform/path_names.h"
 
 #include "analysis/chart_texts.h"

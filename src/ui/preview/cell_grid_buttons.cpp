@@ -1,8 +1,8 @@
 // Preview part B's buttons: Save Changes, Back, Continue with its checks and the
 // hand-over to the setup screens, and Print Input File.
 #include "ui/platform/path_names.h"
-#include "ui/preview/preview_a_screen.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/preview_header_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "io/input_file_writer.h"
 #include "io/run_checks.h"

@@ -1,5 +1,5 @@
 // The cell-end table page and the rocks-stopped page.
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 
 #include "model/display_forms.h"
 #include "ui/pages/table_page_texts.h"
