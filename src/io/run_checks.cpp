@@ -212,7 +212,7 @@ CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells
         t.startingCellNumber.empty() || t.shape.empty())
         return failure("Please make sure a response is entered in each input box.", 100);
     // Likewise the shape: the box keeps the refused text for the user to correct.
-    if (t.shape != "Spherical" && t.shape != "Cylindrical" && t.shape != "Discoidal")
+    if (rockShapeOf(t.shape) == RockShape::None)
         return failure("Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.",
                        135, CheckField::Shape);
     const double rocks = numericValue(t.numberOfRocks);
@@ -246,10 +246,10 @@ CheckOutcome checkDimensions(const RunSettingTexts& t, int numberOfCells)
     if (!positive(t.diameter))
         return failureResetting("Please make sure a positive number is entered for Diameter.", 200,
                                 CheckField::Diameter, "", CheckField::Diameter);
-    if (t.shape == "Discoidal" && !positive(t.thickness))
+    if (rockShapeOf(t.shape) == RockShape::Discoidal && !positive(t.thickness))
         return failureResetting("Please make sure a positive number is entered for Thickness.", 220,
                                 CheckField::Thickness, "", CheckField::Thickness);
-    if (t.shape == "Cylindrical" && !positive(t.length))
+    if (rockShapeOf(t.shape) == RockShape::Cylindrical && !positive(t.length))
         return failureResetting("Please make sure a positive number is entered for Length.", 210,
                                 CheckField::Length, "", CheckField::Length);
     const double end = numericValue(t.endingCellNumber);
@@ -276,7 +276,7 @@ RunSettings runSettingsFrom(const RunSettingTexts& t)
     s.startYVelocity = numericValue(t.startY);
     s.rockDensity = numericValue(t.rockDensity);
     s.shape = t.shape;
-    s.shapeCode = shapeCodeOf(s.shape);
+    s.rockShape = rockShapeOf(s.shape);
     s.diameter = numericValue(t.diameter);
     s.length = numericValue(t.length);
     s.thickness = numericValue(t.thickness);

@@ -79,7 +79,7 @@ struct RunSettingTexts
     std::string startY;
     std::string rockDensity;
     std::string startingCellNumber = "1";
-    std::string shape = "Spherical";
+    std::string shape{kShapeSpherical};
     std::string diameter;
     std::string length;
     std::string thickness;

@@ -120,22 +120,22 @@ void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n,
 
 } // namespace
 
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
                             double displayMass, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
     const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
     const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
     switch (shape) {
-    case ShapeDiscoidal:
+    case RockShape::Discoidal:
         return "Discoidal Rock:  " + dia + numberText(thickness) +
                (metric ? "-m thick, " : "-ft thick, ") + mass;
-    case ShapeCylindrical:
+    case RockShape::Cylindrical:
         return "Cylindrical Rock:  " + dia + numberText(length) +
                (metric ? "-m long, " : "-ft long, ") + mass;
-    case ShapeSpherical:
+    case RockShape::Spherical:
         return "Spherical Rock:  " + dia + mass;
-    case ShapeNone:
+    case RockShape::None:
         break;
     }
     return {};
@@ -186,8 +186,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     const double step = checkedDiv(yTop - yBase, run.numberOfRocks, "number of rocks 0");
 
     // Body and display mass.
-    const ShapeCode shape = shapeCodeOf(settings.shape);
-    results.shapeCode = shape;
+    const RockShape shape = rockShapeOf(settings.shape);
+    results.rockShape = shape;
     run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
                                       settings.rockDensity, results.units);
     results.displayMass = run.motion.body.displayMass;

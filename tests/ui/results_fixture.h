@@ -37,7 +37,7 @@ inline std::shared_ptr<RunResults> makeResults(int count1, int count2, int count
     r.numberOfRocks = rocks;
     r.numberOfCells = 3;
     r.rockDescription = "Spherical Rock:  1-ft dia., 86-lb";
-    r.shapeCode = 3;
+    r.rockShape = RockShape::Spherical;
     r.lastEndX = 200;
     r.slopeMaxX = 200;
     r.stoppedIntervalCount = 21;

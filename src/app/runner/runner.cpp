@@ -162,9 +162,9 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
         return refused(err, *f, true, &refusedOption, &options.designPlaces);
     texts.startingCellNumber = wholePartText(texts.startingCellNumber);
     // The dimensions screen empties the fields its shape does not use.
-    if (texts.shape != "Cylindrical")
+    if (rockShapeOf(texts.shape) != RockShape::Cylindrical)
         texts.length.clear();
-    if (texts.shape != "Discoidal")
+    if (rockShapeOf(texts.shape) != RockShape::Discoidal)
         texts.thickness.clear();
     if (auto f = checkDimensions(texts, n))
         return refused(err, *f, true, &refusedOption, &options.designPlaces);

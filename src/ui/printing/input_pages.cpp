@@ -1,6 +1,7 @@
 // Printed pages of the setup and preview screens: simulation specifications and the
 // input file.
 #include "model/display_forms.h"
+#include "model/rock_shape.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/printing/page_layout.h"
 #include "ui/printing/text_printer.h"
@@ -25,9 +26,10 @@ void printSimulationSpecifications(PrinterSurface& surface, const SimulationSpec
         "Rock Shape:  " + t.shape,
         "Diameter:  " + t.diameter + " " + t.diameterUnit,
     };
-    if (t.shape == QLatin1String("Cylindrical"))
+    const RockShape shape = rockShapeOf(t.shape.toLatin1().toStdString());
+    if (shape == RockShape::Cylindrical)
         lines << "Length:  " + t.length + " " + t.lengthUnit;
-    else if (t.shape == QLatin1String("Discoidal"))
+    else if (shape == RockShape::Discoidal)
         lines << "Thickness:  " + t.thickness + " " + t.thicknessUnit;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         printer.line(lines[i]);
