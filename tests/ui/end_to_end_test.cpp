@@ -340,7 +340,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     // The paths came from the slope view: each pixel it keeps is black on its picture.
     auto* view = session.screens().existing<SlopeProfileView>();
     ASSERT_NE(view, nullptr);
-    const QImage& paths = view->picSlopeProfile->paths().image();
+    const QImage& paths = control<SlopePlotArea>(view, "picSlopeProfile")->paths().image();
     const QImage& picture = view->picture();
     ASSERT_EQ(paths.size(), picture.size());
     int pathPixels = 0;

@@ -264,13 +264,13 @@ TEST_F(WindowOwnership, PartBsEditMenuAndKeysWorkWhileTheMainWindowIsOff)
     QWidget* partB = shown("frmInputFilePreviewB");
     ASSERT_NE(partB, nullptr);
     EXPECT_FALSE(session.mainWindowEnabled());
-    EXPECT_FALSE(main.mnuFileOpen->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuFileOpen")->isEnabled());
     auto* edit = partB->findChild<QMenu*>("mnuEdit");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->menuAction()->isEnabled());
     for (QAction* action : edit->actions())
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_TRUE(main.mnuHelpVEXAHelpTopics->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuHelpVEXAHelpTopics")->isEnabled());
 
     VEXA_CONTROL(box, QLineEdit, partB, "txtGridder");
     QApplication::setActiveWindow(partB);

@@ -119,10 +119,12 @@ TEST_F(PartBSizeTest, TheSlopeViewKeepsItsButtonsOnASmallScreen)
         auto* v = new SlopeProfileView(session);
         EXPECT_LE(v->frameGeometry().width(), screen.width());
         EXPECT_LE(v->frameGeometry().height(), screen.height());
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{v->cmdResults, v->cmdPrint, v->cmdSave, v->picRocks})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 control<QPushButton>(v, "cmdResults"), control<QPushButton>(v, "cmdPrint"),
+                 control<QPushButton>(v, "cmdSave"), control<RockCounterBox>(v, "picRocks")})
             EXPECT_TRUE(v->rect().contains(w->geometry())) << w->objectName().toStdString();
-        EXPECT_LE(v->picSlopeProfile->geometry().right(), v->cmdResults->x());
+        EXPECT_LE(control<SlopePlotArea>(v, "picSlopeProfile")->geometry().right(),
+                  control<QPushButton>(v, "cmdResults")->x());
         delete v;
     }
 }

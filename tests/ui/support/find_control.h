@@ -32,6 +32,10 @@ template <class T> T* control(QObject& root, const char* name)
 {
     return control<T>(&root, name);
 }
+template <class T> T* control(const QObject& root, const char* name)
+{
+    return control<T>(const_cast<QObject*>(&root), name);
+}
 
 } // namespace vexa::test
 
