@@ -50,8 +50,9 @@ void fillPage(benchmark::State& state, bool cellEnd)
         else
             session.results->rocksStoppedTable.grid = longTable(rows, 2);
         ResultPresenter& pages = *resultPresenter(session);
-        GridControl* grid = cellEnd ? pages.cellEndPage().grdDataCollected
-                                    : pages.rocksStoppedPage().grdRocksStopped;
+        GridControl* grid =
+            cellEnd ? pages.cellEndPage().findChild<GridControl*>("grdDataCollected")
+                    : pages.rocksStoppedPage().findChild<GridControl*>("grdRocksStopped");
         if (cellEnd)
             pages.cellEndPage().writeHeadings();
         else
@@ -113,7 +114,7 @@ void BM_OpenLongResultsFileToRocksStopped(benchmark::State& state)
         }
         RocksStoppedPage& page = resultPresenter(session)->rocksStoppedPage();
         page.writeHeadings();
-        state.counters["rows"] = page.grdRocksStopped->rows();
+        state.counters["rows"] = page.findChild<GridControl*>("grdRocksStopped")->rows();
     }
 }
 

@@ -200,11 +200,11 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
     FinalOptionsPage& last = pages->finalOptionsPage();
     const QString vxa = dir.filePath("road.vxa");
     p.answerSave(vxa);
-    last.cmdSave->click();
+    control<QPushButton>(last, "cmdSave")->click();
     EXPECT_TRUE(QFile::exists(vxa));
     const QString doc = dir.filePath("road.doc");
     p.answerSave(doc);
-    last.cmdSaveDoc->click();
+    control<QPushButton>(last, "cmdSaveDoc")->click();
     QFile report(doc);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QByteArray reportText = report.readAll();
@@ -218,7 +218,7 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
     EXPECT_EQ(reportText.toStdString(), fromInput);
     EXPECT_TRUE(last.isVisible());
 
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
 
@@ -265,7 +265,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     const std::shared_ptr<RunResults> first = session.results;
     const int firstCount = first->tally[1].count;
     const double firstMax = first->tally[1].maxVelocity;
-    pages->finalOptionsPage().cmdGoTo->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdGoTo")->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
     EXPECT_FALSE(session.flags.goToPreviewUnderway);
@@ -297,11 +297,14 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     walkTo("frmLast", true);
     FinalOptionsPage& last = pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
-    EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_GT(last.cmdSavePdf->y(), last.cmdSaveDoc->y());
-    EXPECT_LT(last.cmdSavePdf->y(), last.cmdGoTo->y());
-    EXPECT_LT(last.cmdGoTo->y(), last.cmdClose->y());
-    EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
+    EXPECT_EQ(control<QPushButton>(last, "cmdSavePdf")->text(), "Save Results as PDF Report");
+    EXPECT_GT(control<QPushButton>(last, "cmdSavePdf")->y(),
+              control<QPushButton>(last, "cmdSaveDoc")->y());
+    EXPECT_LT(control<QPushButton>(last, "cmdSavePdf")->y(),
+              control<QPushButton>(last, "cmdGoTo")->y());
+    EXPECT_LT(control<QPushButton>(last, "cmdGoTo")->y(),
+              control<QPushButton>(last, "cmdClose")->y());
+    EXPECT_LE(control<QPushButton>(last, "cmdSavePdf")->geometry().bottom(), last.height());
 
     // The title block comes first and is remembered in the user's settings (a folder of
     // the test's own here); Cancel there or in the save dialog saves nothing.
@@ -310,18 +313,18 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
                            "B. Lane"};
     p.clearCalls();
     p.cancelTitleBlock();
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_TRUE(p.saveDialogs().empty());
     p.answerTitleBlock(block);
     p.cancelSave();
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 0);
 
     const QString pdf = dir.filePath("road.pdf");
     p.answerTitleBlock(block);
     p.answerSave(pdf);
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     // The next report proposes what was given last.
     ASSERT_FALSE(p.calls().empty());
     const auto asked = std::find_if(p.calls().rbegin(), p.calls().rend(),
@@ -378,7 +381,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     p.answerTitleBlock(block);
     p.answerSave(pdf);
     p.answerMessage(MessageButton::Yes);
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_EQ(session.project.currentPath, pdf.toStdString());
     EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
     const QStringList first = pdfPageLines(pdf, 5);
@@ -402,7 +405,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     p.clearCalls();
     p.answerMessage(MessageButton::Yes);
     p.cancelSave();
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0].title, "Save Results");
     EXPECT_EQ(p.messages()[0].text,
@@ -413,7 +416,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     const QString vxa = dir.filePath("asked.vxa");
     p.answerMessage(MessageButton::Yes);
     p.answerSave(vxa);
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     EXPECT_TRUE(QFile::exists(vxa));
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
@@ -423,9 +426,9 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
     p.answerSave(dir.filePath("saved.vxa"));
-    pages->finalOptionsPage().cmdSave->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSave")->click();
     p.clearCalls();
-    pages->finalOptionsPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(pages->shownPage(), nullptr);
 
@@ -435,7 +438,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     walkTo("frmLast", true);
     p.clearCalls();
     p.answerMessage(MessageButton::No);
-    pages->finalOptionsPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
     EXPECT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(pages->shownPage(), nullptr);
 }
@@ -453,24 +456,25 @@ TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
     const QString ranPdf = dir.filePath("ran.pdf");
     p.answerTitleBlock({"Route 12 widening", "Sta. 112+40", "County Roads", "A. Moss", "B. Lane"});
     p.answerSave(ranPdf);
-    pages->finalOptionsPage().cmdSavePdf->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSavePdf")->click();
     const QString vxa = dir.filePath("again.vxa");
     p.answerSave(vxa);
-    pages->finalOptionsPage().cmdSave->click();
-    pages->finalOptionsPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSave")->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
 
     ASSERT_TRUE(session.openPath(vxa));
     order.clear();
     walkTo("frmRocksStopped", true);
     auto& stopped = dynamic_cast<RocksStoppedPage&>(*pages->shownPage());
-    ASSERT_TRUE(stopped.cmdSavePdf->isVisible());
-    EXPECT_EQ(stopped.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_LE(stopped.cmdSavePdf->geometry().bottom(), stopped.height());
-    EXPECT_GT(stopped.cmdSavePdf->y(), stopped.cmdClose->geometry().bottom());
+    ASSERT_TRUE(control<QPushButton>(stopped, "cmdSavePdf")->isVisible());
+    EXPECT_EQ(control<QPushButton>(stopped, "cmdSavePdf")->text(), "Save Results as PDF Report");
+    EXPECT_LE(control<QPushButton>(stopped, "cmdSavePdf")->geometry().bottom(), stopped.height());
+    EXPECT_GT(control<QPushButton>(stopped, "cmdSavePdf")->y(),
+              control<QPushButton>(stopped, "cmdClose")->geometry().bottom());
     const QString pdf = dir.filePath("reopened.pdf");
     p.clearCalls();
     p.answerSave(pdf);
-    stopped.cmdSavePdf->click();
+    control<QPushButton>(stopped, "cmdSavePdf")->click();
     EXPECT_TRUE(p.messages().empty());
     // The run's report less its four front pages, the input file and run settings pages
     // and its slope profile page, the rest alike but for the footers.
@@ -510,7 +514,7 @@ TEST_F(EndToEnd, AVeryLongPdfReportIsWrittenOnlyWhenTheUserSaysSo)
         p.answerTitleBlock({"Long slope", "", "", "", ""});
         p.answerSave(pdf);
         p.answerMessage(answer);
-        last.cmdSavePdf->click();
+        control<QPushButton>(last, "cmdSavePdf")->click();
         ASSERT_EQ(p.messages().size(), 1u);
         EXPECT_EQ(p.messages()[0].title, "Warning");
         EXPECT_EQ(p.messages()[0].text,

@@ -9,6 +9,7 @@
 #include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/support/find_control.h"
 
 #include <QString>
 

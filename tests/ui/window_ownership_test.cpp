@@ -231,7 +231,7 @@ TEST_F(WindowOwnership, ARefusedReplaceAndACancelledSaveLeaveFinalOptionsInFront
     p.answerSave(existing);
     p.answerMessage(MessageButton::No); // the replace warning
     p.cancelSave();
-    last.cmdSave->click();
+    control<QPushButton>(last, "cmdSave")->click();
 
     ASSERT_EQ(p.calls().size(), 3u);
     EXPECT_EQ(p.calls()[1].kind, CallKind::Message);

@@ -168,30 +168,34 @@ TEST_F(ResultWindowSizeTest, GraphPagesAndTablesGrowThePointPagesCannot)
 {
     GraphPage& graph = s.pages->graphPage(GraphId::Bounce1);
     graph.show();
-    const QSize chart = graph.chart->size();
-    const QPoint next = graph.cmdNextGraph->pos();
+    const QSize chart = onlyControl<GraphControl>(graph)->size();
+    const QPoint next = control<QPushButton>(graph, "cmdNextGraph")->pos();
     graph.resize(graph.size() + QSize(300, 200));
-    EXPECT_EQ(graph.chart->size(), chart + QSize(300, 200));
+    EXPECT_EQ(onlyControl<GraphControl>(graph)->size(), chart + QSize(300, 200));
     // The buttons keep their row under the chart, centred across the wider page.
-    EXPECT_EQ(graph.cmdNextGraph->pos(), next + QPoint(150, 200));
-    EXPECT_GT(graph.cmdNextGraph->y(), graph.chart->geometry().bottom());
+    EXPECT_EQ(control<QPushButton>(graph, "cmdNextGraph")->pos(), next + QPoint(150, 200));
+    EXPECT_GT(control<QPushButton>(graph, "cmdNextGraph")->y(),
+              onlyControl<GraphControl>(graph)->geometry().bottom());
 
     CellEndPage& cells = s.pages->cellEndPage();
     s.pages->rocksStoppedPage();
     cells.show();
-    cells.grdDataCollected->setRows(40);
+    control<GridControl>(cells, "grdDataCollected")->setRows(40);
     cells.sizeGrid(false);
-    const int sized = cells.grdDataCollected->height();
-    const int nextTop = cells.cmdNext->y();
+    const int sized = control<GridControl>(cells, "grdDataCollected")->height();
+    const int nextTop = control<QPushButton>(cells, "cmdNext")->y();
     cells.resize(cells.size() + QSize(0, 300));
-    EXPECT_EQ(cells.grdDataCollected->height(), sized + 300);
-    EXPECT_EQ(cells.cmdNext->y(), nextTop + 300);
-    EXPECT_GT(cells.lblVelocityUnits->y(), cells.grdDataCollected->geometry().bottom());
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->height(), sized + 300);
+    EXPECT_EQ(control<QPushButton>(cells, "cmdNext")->y(), nextTop + 300);
+    EXPECT_GT(control<QLabel>(cells, "lblVelocityUnits")->y(),
+              control<GridControl>(cells, "grdDataCollected")->geometry().bottom());
     // Taller than all its rows need: it shows them all and loses its bar.
     cells.resize(cells.size() + QSize(0, 2000));
-    EXPECT_EQ(cells.grdDataCollected->height(), 40 * cells.grdDataCollected->rowHeightAll() +
-                                                    2 * cells.grdDataCollected->frameWidth());
-    EXPECT_EQ(cells.grdDataCollected->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->height(),
+              40 * control<GridControl>(cells, "grdDataCollected")->rowHeightAll() +
+                  2 * control<GridControl>(cells, "grdDataCollected")->frameWidth());
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->verticalScrollBarPolicy(),
+              Qt::ScrollBarAlwaysOff);
 
     const std::vector<QWidget*> growing{&graph, &cells, &s.pages->rocksStoppedPage()};
     for (QWidget* grows : growing) {

@@ -64,7 +64,10 @@ class WizardTest : public WizardFixture
             typeInto(boxes[i], c[i]);
     }
     void clickNext() { QTest::mouseClick(editor().cmdNext2, Qt::LeftButton); }
-    void clickBack() { QTest::mouseClick(editor().cmdBack, Qt::LeftButton); }
+    void clickBack()
+    {
+        QTest::mouseClick(control<QPushButton>(editor(), "cmdBack"), Qt::LeftButton);
+    }
     QByteArray readFile(const QString& path)
     {
         QFile f(path);
@@ -80,7 +83,7 @@ TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)
     EXPECT_EQ(editor().cmdNext2->text(), "Finish");
     EXPECT_EQ(wizard->cellsRemaining(), 0);
     EXPECT_EQ(editor().txtBeginX->text(), "0");
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
 
     fillCell({".5", ".9", ".8", "0", "90", "50", "10"});
     const QString path = dir.filePath("ONE.DAT");
@@ -112,7 +115,7 @@ TEST_F(WizardTest, TwoCellsCarryTheEndOfTheFirstIntoTheSecondAndWriteTheWorkedEx
     EXPECT_TRUE(editor().beginXLocked());
     EXPECT_EQ(editor().txtBeginY->text(), "90");
     EXPECT_TRUE(editor().txtSurfaceRoughness->text().isEmpty());
-    EXPECT_TRUE(editor().cmdBack->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_EQ(editor().cmdNext2->text(), "Finish");
 
     // Begin X and Y are already there; only the rest is typed.
@@ -150,7 +153,7 @@ TEST_F(WizardTest, BackAndForthKeepsTypedValuesAndTheFinishButton)
 
     clickBack();
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_FALSE(editor().beginXLocked());
 
     clickNext();
@@ -198,7 +201,7 @@ TEST_F(WizardTest, ReducingNFromFiveToThreeOnCellFourMovesToCellThree)
     EXPECT_EQ(wizard->cellsRemaining(), 0);
     EXPECT_EQ(shownCell(), (Cell{"0.5", "0.9", "0.8", "40", "80", "60", "60"}));
     EXPECT_TRUE(editor().beginXLocked());
-    EXPECT_TRUE(editor().cmdBack->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_EQ(wizard->cellTable().size(), 3u);
 }
 
@@ -558,7 +561,7 @@ TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
     EXPECT_EQ(editor().lblCellNumber->text(), "1");
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "", "", ""}));
     EXPECT_FALSE(editor().beginXLocked());
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_EQ(editor().cmdNext2->text(), "Next");
     fillCell(kCell1);
     clickNext();

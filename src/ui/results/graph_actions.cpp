@@ -16,9 +16,9 @@ namespace vexa {
 
 void ResultPresenter::copyGraph(GraphId id)
 {
-    const GraphControl& chart = *graphPage(id).chart;
+    const GraphPage& page = graphPage(id);
     session_.platform().setClipboardImageAndText(
-        chart.picture(), QString::fromLatin1(chartTabSeparatedText(chart.data()).c_str()));
+        page.chartPicture(), QString::fromLatin1(chartTabSeparatedText(page.chartData()).c_str()));
 }
 
 void ResultPresenter::printGraph(GraphId id)

@@ -2,6 +2,7 @@
 #include "ui/results/result_page.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 
 namespace vexa {
@@ -35,6 +36,30 @@ void ResultPage::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (relayOut_)
         relayOut_(size() - designed_);
+}
+
+QPushButton* ResultPage::addButton(PageButton kind, QPushButton* button)
+{
+    buttons_[static_cast<size_t>(kind)] = button;
+    connect(button, &QPushButton::clicked, this, [this, kind] { emit buttonClicked(kind); });
+    return button;
+}
+
+void ResultPage::focusButton(PageButton button)
+{
+    if (QPushButton* b = buttons_[static_cast<size_t>(button)])
+        b->setFocus();
+}
+
+void ResultPage::setButtonShown(PageButton button, bool shown)
+{
+    if (QPushButton* b = buttons_[static_cast<size_t>(button)])
+        b->setVisible(shown);
+}
+
+bool ResultPage::hasButton(PageButton button) const
+{
+    return buttons_[static_cast<size_t>(button)] != nullptr;
 }
 
 QFont ResultPage::pageFont()

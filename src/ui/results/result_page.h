@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QWidget>
+
+#include <array>
 #include <functional>
 
 class QFont;
+class QPushButton;
 
 namespace vexa {
 
@@ -15,6 +18,10 @@ constexpr int tw(int twips)
 {
     return (twips + 7) / 15;
 }
+
+// The buttons a result page can have; each page says which of them it has.
+enum class PageButton { Next, Back, Print, Copy, Close, SavePdf, Again, Save, SaveDoc, GoTo };
+inline constexpr int kPageButtonCount = 10;
 
 class ResultPage : public QWidget
 {
@@ -35,11 +42,23 @@ class ResultPage : public QWidget
     static QFont pageFont();
     static QFont titleBoxFont();
 
+    // The page's own buttons, by what they do (the page has them, or this does nothing).
+    void focusButton(PageButton button);
+    void setButtonShown(PageButton button, bool shown);
+    bool hasButton(PageButton button) const;
+
+  signals:
+    void buttonClicked(PageButton button);
+
   protected:
+    // Makes button the page's button of that kind: its clicks become buttonClicked.
+    QPushButton* addButton(PageButton kind, QPushButton* button);
+
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    std::array<QPushButton*, kPageButtonCount> buttons_{};
     QSize designed_;
     std::function<void(QSize)> relayOut_;
 };

@@ -24,19 +24,6 @@
 
 namespace vexa {
 
-namespace {
-
-void fillGrid(GridControl& grid, const TextGrid& texts)
-{
-    const int rows = texts.rows < 1 ? 1 : texts.rows;
-    const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
-    grid.fill(rows, cols, [&texts](int r, int c) {
-        return r < texts.rows && c < texts.columns ? latinText(texts.at(r, c)) : QString();
-    });
-}
-
-} // namespace
-
 void ResultPresenter::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
 {
     Session::FileScreenOptions options;
@@ -88,20 +75,34 @@ GraphPage& ResultPresenter::graphPage(GraphId id)
     return pageAs<GraphPage>(ResultPageKind::Graph, id);
 }
 
+void ResultPresenter::connectMoves(ResultPage* page, ResultPageKind kind, GraphId graph)
+{
+    connect(page, &ResultPage::buttonClicked, this, [this, kind, graph](PageButton button) {
+        if (button == PageButton::Next)
+            move(kind, ResultMove::Next, graph);
+        else if (button == PageButton::Back)
+            move(kind, ResultMove::Back, graph);
+    });
+}
+
+void ResultPresenter::onButton(ResultPage* page, PageButton button, std::function<void()> action)
+{
+    connect(page, &ResultPage::buttonClicked, this,
+            [button, action = std::move(action)](PageButton clicked) {
+                if (clicked == button)
+                    action();
+            });
+}
+
 ResultPage* ResultPresenter::createDataPage()
 {
     auto* data = new PointDataPage;
     wirePage(data, screenHelp::pointPages);
-    connect(data->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::PointData, ResultMove::Next); });
-    connect(data->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::PointData, ResultMove::Back); });
-    connect(data->cmdPrint, &QPushButton::clicked, this,
-            [this, data] { printShownPointPage(data); });
-    connect(data->txtRemarks, &QPlainTextEdit::textChanged, this,
-            [this, data] { keepRemarks(data->txtRemarks->toPlainText()); });
+    connectMoves(data, ResultPageKind::PointData);
+    onButton(data, PageButton::Print, [this, data] { printShownPointPage(data); });
+    connect(data, &PointDataPage::remarksEdited, this, &ResultPresenter::keepRemarks);
     if (nav.resultsFromFile)
-        data->cmdBack->setVisible(false);
+        data->setButtonShown(PageButton::Back, false);
     return data;
 }
 
@@ -109,12 +110,8 @@ ResultPage* ResultPresenter::createStatsPage()
 {
     auto* stats = new StatisticsPage;
     wirePage(stats, screenHelp::pointPages, false);
-    connect(stats->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::Statistics, ResultMove::Next); });
-    connect(stats->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::Statistics, ResultMove::Back); });
-    connect(stats->cmdPrint, &QPushButton::clicked, this,
-            [this, stats] { printShownPointPage(stats); });
+    connectMoves(stats, ResultPageKind::Statistics);
+    onButton(stats, PageButton::Print, [this, stats] { printShownPointPage(stats); });
     return stats;
 }
 
@@ -123,15 +120,10 @@ ResultPage* ResultPresenter::createNoDataPage()
     auto* noData = new NoPointDataPage;
     wirePage(noData, screenHelp::pointPages);
     // The no-data page writes the rock line when it is loaded.
-    noData->lblRockInfo->setText(latinText(results().rockDescription));
-    connect(noData->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::NoPointData, ResultMove::Next); });
-    connect(noData->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::NoPointData, ResultMove::Back); });
-    connect(noData->cmdPrint, &QPushButton::clicked, this,
-            [this, noData] { printShownPointPage(noData); });
-    connect(noData->txtRemarks, &QPlainTextEdit::textChanged, this,
-            [this, noData] { keepRemarks(noData->txtRemarks->toPlainText()); });
+    noData->setRockLine(latinText(results().rockDescription));
+    connectMoves(noData, ResultPageKind::NoPointData);
+    onButton(noData, PageButton::Print, [this, noData] { printShownPointPage(noData); });
+    connect(noData, &NoPointDataPage::remarksEdited, this, &ResultPresenter::keepRemarks);
     return noData;
 }
 
@@ -139,17 +131,9 @@ ResultPage* ResultPresenter::createCellEndPage()
 {
     auto* cellEnd = new CellEndPage;
     wirePage(cellEnd, screenHelp::tablePages);
-    const CellEndTable& table = results().cellEndTable;
-    fillGrid(*cellEnd->grdDataCollected, table.grid);
-    cellEnd->sizeGrid(table.readFromResultsFile);
-    cellEnd->lblVelocityUnits->setText(latinText(table.velocityUnitsLabel));
-    cellEnd->lblBounceUnits->setText(latinText(table.bounceUnitsLabel));
-    cellEnd->setWindowTitle(pathText(table.caption));
-    connect(cellEnd->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::CellEnd, ResultMove::Next); });
-    connect(cellEnd->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::CellEnd, ResultMove::Back); });
-    connect(cellEnd->cmdPrint, &QPushButton::clicked, this, &ResultPresenter::printCellEndTable);
+    cellEnd->showTable(results().cellEndTable);
+    connectMoves(cellEnd, ResultPageKind::CellEnd);
+    onButton(cellEnd, PageButton::Print, [this] { printCellEndTable(); });
     return cellEnd;
 }
 
@@ -157,18 +141,13 @@ ResultPage* ResultPresenter::createRocksStoppedPage()
 {
     auto* stopped = new RocksStoppedPage;
     wirePage(stopped, screenHelp::tablePages);
-    const RocksStoppedTable& table = results().rocksStoppedTable;
-    fillGrid(*stopped->grdRocksStopped, table.grid);
-    stopped->setWindowTitle(pathText(table.caption));
+    stopped->showTable(results().rocksStoppedTable);
     if (nav.resultsFromFile)
         stopped->offerCloseFile();
-    connect(stopped->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::RocksStopped, ResultMove::Next); });
-    connect(stopped->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::RocksStopped, ResultMove::Back); });
-    connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPresenter::closeFileByButton);
-    connect(stopped->cmdSavePdf, &QPushButton::clicked, this, &ResultPresenter::savePdfReport);
-    connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPresenter::printRocksStoppedTable);
+    connectMoves(stopped, ResultPageKind::RocksStopped);
+    onButton(stopped, PageButton::Close, [this] { closeFileByButton(); });
+    onButton(stopped, PageButton::SavePdf, [this] { savePdfReport(); });
+    onButton(stopped, PageButton::Print, [this] { printRocksStoppedTable(); });
     return stopped;
 }
 
@@ -176,14 +155,13 @@ ResultPage* ResultPresenter::createFinalOptionsPage()
 {
     auto* last = new FinalOptionsPage;
     wirePage(last, screenHelp::finalOptions);
-    connect(last->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultPageKind::FinalOptions, ResultMove::Back); });
-    connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPresenter::viewResultsAgain);
-    connect(last->cmdSave, &QPushButton::clicked, this, &ResultPresenter::saveResults);
-    connect(last->cmdSaveDoc, &QPushButton::clicked, this, &ResultPresenter::saveReport);
-    connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPresenter::savePdfReport);
-    connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPresenter::goToInputPreview);
-    connect(last->cmdClose, &QPushButton::clicked, this, &ResultPresenter::closeFileByButton);
+    connectMoves(last, ResultPageKind::FinalOptions);
+    onButton(last, PageButton::Again, [this] { viewResultsAgain(); });
+    onButton(last, PageButton::Save, [this] { saveResults(); });
+    onButton(last, PageButton::SaveDoc, [this] { saveReport(); });
+    onButton(last, PageButton::SavePdf, [this] { savePdfReport(); });
+    onButton(last, PageButton::GoTo, [this] { goToInputPreview(); });
+    onButton(last, PageButton::Close, [this] { closeFileByButton(); });
     return last;
 }
 
@@ -203,12 +181,9 @@ ResultPage* ResultPresenter::createGraphPage(GraphId id)
                          : &r.velocityChart[static_cast<size_t>(d.point)];
     if (built && !built->points.empty())
         slot->showChart(*built);
-    connect(slot->cmdNextGraph, &QPushButton::clicked, this,
-            [this, id] { move(ResultPageKind::Graph, ResultMove::Next, id); });
-    connect(slot->cmdBack, &QPushButton::clicked, this,
-            [this, id] { move(ResultPageKind::Graph, ResultMove::Back, id); });
-    connect(slot->cmdCopy, &QPushButton::clicked, this, [this, id] { copyGraph(id); });
-    connect(slot->cmdPrint, &QPushButton::clicked, this, [this, id] { printGraph(id); });
+    connectMoves(slot, ResultPageKind::Graph, id);
+    onButton(slot, PageButton::Copy, [this, id] { copyGraph(id); });
+    onButton(slot, PageButton::Print, [this, id] { printGraph(id); });
     return slot;
 }
 

@@ -41,42 +41,43 @@ ResultPresenter::ResultPresenter(Session& session) : QObject(&session), session_
     const GraphId none = GraphId::BounceHeight;
     addPage(
         ResultPageKind::PointData, none, [this] { return createDataPage(); },
-        [this]() -> QWidget* { return dataPage().cmdNext; });
+        [] { return PageButton::Next; });
     addPage(
         ResultPageKind::Statistics, none, [this] { return createStatsPage(); },
-        [this]() -> QWidget* { return statsPage().cmdNext; });
+        [] { return PageButton::Next; });
     addPage(
         ResultPageKind::NoPointData, none, [this] { return createNoDataPage(); },
-        [this]() -> QWidget* { return noDataPage().cmdNext; });
+        [] { return PageButton::Next; });
     addPage(
         ResultPageKind::CellEnd, none, [this] { return createCellEndPage(); },
-        [this]() -> QWidget* {
+        [this] {
             cellEndPage().writeHeadings();
-            return cellEndPage().cmdNext;
+            return PageButton::Next;
         });
     addPage(
         ResultPageKind::RocksStopped, none, [this] { return createRocksStoppedPage(); },
-        [this]() -> QWidget* {
+        [this] {
             rocksStoppedPage().writeHeadings();
             // Its first button, not the table that Tab also reaches.
-            return rocksStoppedPage().cmdPrint;
+            return PageButton::Print;
         });
     addPage(
         ResultPageKind::FinalOptions, none, [this] { return createFinalOptionsPage(); },
-        [this]() -> QWidget* { return finalOptionsPage().cmdBack; });
+        [] { return PageButton::Back; });
     for (int g = 0; g < kGraphPageCount; ++g) {
         const GraphId id = static_cast<GraphId>(g);
         addPage(
             ResultPageKind::Graph, id, [this, id] { return createGraphPage(id); },
-            [this, id]() -> QWidget* {
+            [this, id] {
                 graphPage(id).activate();
-                return graphPage(id).cmdNextGraph;
+                return PageButton::Next;
             });
     }
 }
 
-void ResultPresenter::addPage(ResultPageKind screen, GraphId graph, std::function<ResultPage*()> create,
-                          std::function<QWidget*()> activate)
+void ResultPresenter::addPage(ResultPageKind screen, GraphId graph,
+                              std::function<ResultPage*()> create,
+                              std::function<PageButton()> activate)
 {
     // The session owns the pages, so they go before the session's state does.
     session_.screens().add<ResultPage>(std::move(create), static_cast<int>(pages_.size()));
@@ -168,12 +169,11 @@ void ResultPresenter::show(ResultPageKind screen, GraphId graph)
         showSlopeView();
         return;
     }
-    QWidget* focus = entry(screen, graph).activate();
-    QWidget* shown = &page(screen, graph);
+    const PageButton focus = entry(screen, graph).activate();
+    ResultPage* shown = &page(screen, graph);
     shown->show();
     bringToFront(shown);
-    if (focus)
-        focus->setFocus();
+    shown->focusButton(focus);
     hideAllBut(shown);
 }
 
@@ -204,7 +204,7 @@ void ResultPresenter::fillNoData(int point)
     noDataPointShown_ = point;
     const QString remarks = latinText(session_.resultPagesModel.remarks);
     fillNoDataPage(noDataPage(), results(), point, path(), remarks);
-    noDataPage().lblRockInfo->setText(latinText(results().rockDescription));
+    noDataPage().setRockLine(latinText(results().rockDescription));
 }
 
 bool ResultPresenter::enterAfterRun()

@@ -81,17 +81,17 @@ class ResultPresenter : public QObject
 
   private:
     // One entry per page of the sequence: which page it is and what it does each time
-    // it is shown (giving the control to focus, or nullptr). The page itself is the
+    // it is shown (giving the button to focus). The page itself is the
     // session's screen of type ResultPage whose key is the entry's place in the list;
     // the shown page is looked for in this order.
     struct PageEntry
     {
         ResultPageKind screen;
         GraphId graph;
-        std::function<QWidget*()> activate;
+        std::function<PageButton()> activate;
     };
     void addPage(ResultPageKind screen, GraphId graph, std::function<ResultPage*()> create,
-                 std::function<QWidget*()> activate);
+                 std::function<PageButton()> activate);
     int keyOf(ResultPageKind screen, GraphId graph) const;
     PageEntry& entry(ResultPageKind screen, GraphId graph = GraphId::BounceHeight);
     // The page, created when first asked for.
@@ -128,6 +128,9 @@ class ResultPresenter : public QObject
     void closeFileByButton();
 
     void wirePage(QWidget* page, int helpTopic, bool escapeAlways = true);
+    // The page's Next and Back move the sequence on from kind; action runs on button.
+    void connectMoves(ResultPage* page, ResultPageKind kind, GraphId graph = GraphId::BounceHeight);
+    void onButton(ResultPage* page, PageButton button, std::function<void()> action);
     // The factories the session calls when a page is first asked for.
     ResultPage* createDataPage();
     ResultPage* createStatsPage();

@@ -18,12 +18,6 @@ constexpr const char* statisticsQuestion =
     "Do you wish to view the statistical analyses for analysis points?";
 constexpr const char* statisticsTitle = "Optional Statistical Analysis";
 constexpr int statisticsTopic = 44;
-
-void setShown(QPushButton* button, ResultStep::Back change)
-{
-    if (change != ResultStep::Back::Unchanged)
-        button->setVisible(change == ResultStep::Back::Show);
-}
 } // namespace
 
 void ResultPresenter::move(ResultPageKind from, ResultMove move, GraphId graph)
@@ -37,9 +31,9 @@ void ResultPresenter::move(ResultPageKind from, ResultMove move, GraphId graph)
 void ResultPresenter::go(const ResultStep& step)
 {
     if (step.dataBack != ResultStep::Back::Unchanged)
-        setShown(dataPage().cmdBack, step.dataBack);
+        dataPage().setButtonShown(PageButton::Back, step.dataBack == ResultStep::Back::Show);
     if (step.noDataBack != ResultStep::Back::Unchanged)
-        setShown(noDataPage().cmdBack, step.noDataBack);
+        noDataPage().setButtonShown(PageButton::Back, step.noDataBack == ResultStep::Back::Show);
     if (step.fillPoint != 0) {
         if (step.screen == ResultPageKind::NoPointData)
             fillNoData(step.fillPoint);

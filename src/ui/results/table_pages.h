@@ -10,6 +10,8 @@ class QPushButton;
 namespace vexa {
 
 class GridControl;
+struct CellEndTable;
+struct RocksStoppedTable;
 
 // A result grid as its sizing rule made it, and grown with its window: taller by what
 // the window grew, up to the height that shows every row (then without its bar).
@@ -30,6 +32,11 @@ class CellEndPage : public ResultPage
     // Column widths and grid height by the 14-row rule (grid_sizing.h) for the rows the
     // grid holds now.
     void sizeGrid(bool readFromResultsFile);
+    // The table of the results, its unit captions and its caption.
+    void showTable(const CellEndTable& table);
+
+  private:
+    void relayOut(QSize extra);
 
     GridControl* grdDataCollected;
     QLabel* lblVelocityUnits;
@@ -37,9 +44,6 @@ class CellEndPage : public ResultPage
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdNext;
-
-  private:
-    void relayOut(QSize extra);
     GrownGrid grown_;
 };
 
@@ -53,6 +57,11 @@ class RocksStoppedPage : public ResultPage
     // Results from a file: "Close File" in place of "Next", and the PDF report, which
     // such results have no final options screen to offer from.
     void offerCloseFile();
+    // The table of the results and its caption.
+    void showTable(const RocksStoppedTable& table);
+
+  private:
+    void relayOut(QSize extra);
 
     GridControl* grdRocksStopped;
     QPushButton* cmdPrint;
@@ -60,9 +69,6 @@ class RocksStoppedPage : public ResultPage
     QPushButton* cmdNext;
     QPushButton* cmdClose;
     QPushButton* cmdSavePdf;
-
-  private:
-    void relayOut(QSize extra);
     GrownGrid grown_;
     int pdfRowHeight_ = 0;
 };

@@ -3,9 +3,6 @@
 
 #include "ui/results/result_page.h"
 
-class QLabel;
-class QPushButton;
-
 namespace vexa {
 
 class FinalOptionsPage : public ResultPage
@@ -13,15 +10,6 @@ class FinalOptionsPage : public ResultPage
     Q_OBJECT
   public:
     FinalOptionsPage();
-
-    QLabel* Picture1;
-    QPushButton* cmdBack;
-    QPushButton* cmdAgain;
-    QPushButton* cmdSave;
-    QPushButton* cmdSaveDoc;
-    QPushButton* cmdGoTo;
-    QPushButton* cmdClose;
-    QPushButton* cmdSavePdf;
 };
 
 } // namespace vexa
