@@ -157,7 +157,7 @@ TEST_F(WizardImportTest, FinishMarksTheRefusedCellInTheReview)
     QTest::mouseClick(r.cmdEditCells, Qt::LeftButton);
     ASSERT_TRUE(editor().isVisible());
     EXPECT_FALSE(r.isVisible());
-    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "1");
     EXPECT_EQ(shownCell(), exampleCells().front());
 }
 

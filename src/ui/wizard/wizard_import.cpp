@@ -144,10 +144,9 @@ void InputFileWizard::importProfile()
     reviewImport_ = true;
     currentCell_ = 1;
     CellEditorScreen& e = editor();
-    e.lblCellNumber->setText("1");
+    e.showCell(1);
     e.setBeginXLocked(false);
-    e.cmdBack->setEnabled(false);
-    e.cmdNext2->setText("Next");
+    e.offerFinish(false);
     fillBoxes(1);
 
     if (!imported.unitSystem.empty())
@@ -270,9 +269,8 @@ void InputFileWizard::editCellsOneByOne()
     currentCell_ = 1;
     cellsRemaining_ = static_cast<int>(table_.size());
     CellEditorScreen& e = editor();
-    e.lblCellNumber->setText("1");
+    e.showCell(1);
     e.setBeginXLocked(false);
-    e.cmdBack->setEnabled(false);
     setFinish(cellsRemaining_ == 1);
     fillBoxes(1);
     e.show();
