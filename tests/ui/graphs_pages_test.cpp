@@ -205,20 +205,21 @@ TEST(GraphPages, PrintGraphThreeCopies)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (s.session.screens().existing<PrintProgressWindow>() &&
             printerWindow(s.session).isVisible())
-            during.push_back({printerWindow(s.session).lblCopy->text(), page.isVisible()});
+            during.push_back(
+                {control<QLabel>(printerWindow(s.session), "lblCopy")->text(), page.isVisible()});
     });
     watch.start();
     control<QPushButton>(page, "cmdPrint")->click();
     watch.stop();
 
     PrintProgressWindow& progress = printerWindow(s.session);
-    EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
+    EXPECT_EQ(control<QLabel>(progress, "lblPrinting")->text(), "Printing AP1 Bounce Height Graph");
     // A print to a file would go to one named after the input file and the graph.
     ASSERT_EQ(p.printDialogs().size(), 1u);
     EXPECT_TRUE(p.printDialogs()[0].proposedFile.endsWith(
         "ROAD1-analysis-point-1-bounce-height-distribution.pdf"))
         << p.printDialogs()[0].proposedFile.toStdString();
-    EXPECT_EQ(progress.lblCopy->text(), "3 Copies");
+    EXPECT_EQ(control<QLabel>(progress, "lblCopy")->text(), "3 Copies");
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(page.isVisible());
     EXPECT_EQ(onlyControl<GraphControl>(page)->size(), onScreen);

@@ -4,6 +4,7 @@
 #include "ui/printing/print_job.h"
 #include "ui/printing/print_jobs.h"
 #include "ui/shell/session.h"
+#include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 
 #include "ui/platform/path_names.h"
@@ -39,7 +40,8 @@ class PrintJobTest : public ::testing::Test
             ASSERT_TRUE(p);
             PrintProgressWindow* progress = session.screens().existing<PrintProgressWindow>();
             ASSERT_TRUE(progress);
-            seen << progress->lblPrinting->text() + "/" + progress->lblCopy->text() + "/" +
+            seen << control<QLabel>(progress, "lblPrinting")->text() + "/" +
+                        control<QLabel>(progress, "lblCopy")->text() + "/" +
                         (progress->isVisible() ? "shown" : "hidden");
             p->setFont(QFont("Liberation Sans", 12));
             surface.currentY += p->fontMetrics().height();
@@ -118,7 +120,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     platform.answerPrint(3, pdf);
     afterCopy = [this] {
         auto* progress = session.screens().existing<PrintProgressWindow>();
-        QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(progress, "cmdCancel"), Qt::LeftButton);
     };
     EXPECT_FALSE(runPrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 1);
@@ -356,7 +358,8 @@ TEST_F(PrintJobTest, CancelWhilePrintingToADeviceLeavesTheDeviceAndTheLink)
         platform.answerPrintToFile(2, path);
         platform.answerMessage(MessageButton::Yes); // the name exists: replace it
         afterCopy = [this] {
-            QTest::mouseClick(session.screens().existing<PrintProgressWindow>()->cmdCancel,
+            QTest::mouseClick(control<QPushButton>(
+                                  session.screens().existing<PrintProgressWindow>(), "cmdCancel"),
                               Qt::LeftButton);
         };
         EXPECT_FALSE(runPrintJob(session, "Printing Input File", body(), "input-file"));

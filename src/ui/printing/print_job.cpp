@@ -48,6 +48,11 @@ PrintProgressWindow::PrintProgressWindow(Session& session)
     });
 }
 
+void PrintProgressWindow::showCopies(int copies)
+{
+    lblCopy->setText(copiesText(copies));
+}
+
 void PrintProgressWindow::showJob(const QString& progressText, int copies)
 {
     lblPrinting->setText(progressText);
@@ -112,7 +117,7 @@ bool runPrintJob(Session& session, const QString& progressText, const PageBody& 
     progress.showJob(progressText, setup->copies);
     bool ok = true;
     for (int copy = 1; copy <= setup->copies && ok; ++copy) {
-        progress.lblCopy->setText(copiesText(setup->copies));
+        progress.showCopies(setup->copies);
         // Lets cmdCancel be pressed between copies.
         session.platform().processPendingEvents();
         if (progress.cancelRequested() || !surface.painter()) {

@@ -21,13 +21,11 @@ class PrintProgressWindow : public QWidget
   public:
     explicit PrintProgressWindow(Session& session);
 
-    QLabel* lblPrinting;
-    QLabel* lblCopy;
-    QPushButton* cmdCancel;
-
     // Shows the window (not modal) with the job's text and the copies text, drawn
     // before the caller goes on to build the document.
     void showJob(const QString& progressText, int copies);
+    // The copies text again, as each pass of the copy loop writes it.
+    void showCopies(int copies);
     bool cancelRequested() const { return cancelRequested_; }
     void clearCancel() { cancelRequested_ = false; }
 
@@ -36,6 +34,9 @@ class PrintProgressWindow : public QWidget
     void cancelled();
 
   private:
+    QLabel* lblPrinting;
+    QLabel* lblCopy;
+    QPushButton* cmdCancel;
     Session& session_;
     bool cancelRequested_ = false;
 };

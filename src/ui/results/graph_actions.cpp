@@ -42,7 +42,7 @@ void ResultPresenter::printGraph(GraphId id)
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {
-        progress.lblCopy->setText(copiesText(copies));
+        progress.showCopies(copies);
         session_.platform().processPendingEvents();
         if (progress.cancelRequested()) {
             ok = false;

@@ -221,7 +221,7 @@ void InputFileWizard::showReview()
     r.show();
     r.raise();
     r.activateWindow();
-    r.cmdFinish->setFocus();
+    r.focusFinish();
 }
 
 void InputFileWizard::keepReviewEdits()
