@@ -357,7 +357,7 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(view()->resultsReady());
-    EXPECT_EQ(view()->viewWindow().e, 9);
+    EXPECT_EQ(view()->viewWindow().lastCell, 9);
     EXPECT_TRUE(platform.messages().empty());
 }
 

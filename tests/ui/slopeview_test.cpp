@@ -40,13 +40,13 @@ TEST(ViewWindowTest, ExtentsOfTheDrawnCellsAndOfTheWholeSlope)
                                 {1, .8, .3, 50, 90, 70, 10},
                                 {1, .8, .3, 70, 10, 140, 5}});
     const ViewWindow w = computeViewWindow(cells, 2, 3);
-    EXPECT_EQ(w.s, 2);
-    EXPECT_EQ(w.e, 3);
+    EXPECT_EQ(w.firstCell, 2);
+    EXPECT_EQ(w.lastCell, 3);
     EXPECT_DOUBLE_EQ(w.maxX, 70);
     EXPECT_DOUBLE_EQ(w.maxY, 90);
     EXPECT_DOUBLE_EQ(w.minX, 20);
     EXPECT_DOUBLE_EQ(w.minY, 10);
-    EXPECT_DOUBLE_EQ(w.M, 90);
+    EXPECT_DOUBLE_EQ(w.largerExtent, 90);
     EXPECT_DOUBLE_EQ(w.slopeMaxX, 140);
     EXPECT_DOUBLE_EQ(w.slopeMaxY, 100);
     // maxY > maxX: the Y extent sets the top and right on screen, a third on paper.
@@ -207,7 +207,7 @@ TEST_F(ProfileDrawingTest, AnalysisPointMarksStandOnTheGround)
         const int x = static_cast<int>((c.pointX * k - s.left) * sx);
         auto row = [&](double y) { return static_cast<int>((y - s.top) * sy); };
         const int ground = row(c.groundY * k);
-        const int markTop = row(c.groundY * k + w.M / 20);
+        const int markTop = row(c.groundY * k + w.largerExtent / 20);
         // The mark fills the column from the ground up, where nothing else is drawn.
         // (Its last rows left out: the slope line passes through the foot.)
         const QRect mark(x - 1, markTop + 1, 3, ground - markTop - 4);

@@ -87,7 +87,7 @@ void ResultPresenter::savePdfReport()
     }
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
-        view && view->viewWindow().s >= 1) {
+        view && view->viewWindow().firstCell >= 1) {
         PrintedProfileInput profile = view->printedInputWithPaths();
         profile.filePath = pathText(inputPath);
         content.profile = profile;
