@@ -2,6 +2,7 @@
 #include "ui/results/point_pages.h"
 
 #include "ui/pages/page_texts.h"
+#include "ui/results/page_controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,66 +15,6 @@ namespace vexa {
 const std::array<const char*, 5> percentileRowNames = {"50", "75", "90", "95", "98"};
 
 namespace {
-
-const QColor teal(0, 128, 128);
-
-QPlainTextEdit* makeRemarks(QWidget* page, QRect geometry)
-{
-    auto* box = new QPlainTextEdit(page);
-    box->setObjectName(QStringLiteral("txtRemarks"));
-    box->setGeometry(geometry);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
-
-QLineEdit* makeStrip(QWidget* page, const char* name, QRect geometry)
-{
-    auto* strip = new QLineEdit(page);
-    strip->setObjectName(QString::fromLatin1(name));
-    strip->setGeometry(geometry);
-    strip->setReadOnly(true);
-    strip->setFrame(false);
-    strip->setFocusPolicy(Qt::NoFocus);
-    QPalette p = strip->palette();
-    p.setColor(QPalette::Base, page->palette().color(QPalette::Window));
-    strip->setPalette(p);
-    return strip;
-}
-
-} // namespace
-
-QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h)
-{
-    QLineEdit* box = makeStrip(page, "txtStats", QRect(x, y, w, h));
-    box->setFont(ResultPage::titleBoxFont());
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, teal);
-    box->setPalette(p);
-    return box;
-}
-
-QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment, bool border)
-{
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    if (border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setMargin(2);
-    }
-    return label;
-}
-
-QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
 
 // The top that the data page and the no-data page share: title box, rock line, remarks
 // and the point line.
@@ -95,6 +36,8 @@ PointHeader makePointHeader(QWidget& page)
             makeRemarks(&page, QRect(66, 40, 431, 46)),
             makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true)};
 }
+
+} // namespace
 
 PointDataPage::PointDataPage() : ResultPage("frmAnalysisPointData", 7575, 4245, false)
 {

@@ -107,10 +107,4 @@ class NoPointDataPage : public ResultPage
 // The percentile rows' names, "50" to "98".
 extern const std::array<const char*, 5> percentileRowNames;
 
-// Small builders shared with the graph pages.
-QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h);
-QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft, bool border = false);
-QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry);
-
 } // namespace vexa

@@ -8,7 +8,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_sizing.h"
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // FinalOptionsPage: seven stacked buttons beside a small picture of a rock rolling down a slope.
 #include "ui/results/final/final_options_page.h"
 
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 #include "ui/shell/session.h"
 
 #include <QLabel>

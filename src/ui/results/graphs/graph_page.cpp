@@ -6,7 +6,7 @@
 #include "analysis/page_captions.h"
 #include "ui/pages/chart_painter.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
