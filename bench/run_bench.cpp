@@ -163,7 +163,7 @@ void BM_RoadCutFloor(benchmark::State& state)
         state.SkipWithError(run.failureDetail.c_str());
         return;
     }
-    const sim::RockBody body = sim::computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     const sim::MotionConstants& k = sim::kUSMotion;
     std::vector<double> theta;
     for (int i = 1; i <= project.cellCount(); ++i) {

@@ -53,8 +53,8 @@ void checkSavedCopy(const SlopeProject& opened)
     require(again.remarks == blanksForLineBreaks(spec.remarks));
     require(again.analysisPointX2.empty() == spec.analysisPointX2.empty());
     require(again.analysisPointX3.empty() == spec.analysisPointX3.empty());
-    const double cells = roundHalfEven(NumericValue(spec.numberOfCells));
-    const double cellsAgain = roundHalfEven(NumericValue(again.numberOfCells));
+    const double cells = roundHalfEven(numericValue(spec.numberOfCells));
+    const double cellsAgain = roundHalfEven(numericValue(again.numberOfCells));
     require(std::fabs(cells - cellsAgain) <= 1);
 }
 

@@ -28,8 +28,8 @@ std::string fullStatisticsPageCaption(int point, const std::string& path)
 
 std::string analysisPointLine(int point, double x, double groundY)
 {
-    return pointTitle(point) + ": X = " + PaddedNumberText(x) +
-           ", Y = " + PaddedNumberText(roundHalfEven(groundY));
+    return pointTitle(point) + ": X = " + paddedNumberText(x) +
+           ", Y = " + paddedNumberText(roundHalfEven(groundY));
 }
 
 std::string noRocksPastBanner(int point)

@@ -16,7 +16,7 @@ std::string statisticsPageCaption(int point, const std::string& path);
 // "Analysis Point 3 Statistical Analysis  -  " + path: the one title that spells the
 // point out in full.
 std::string fullStatisticsPageCaption(int point, const std::string& path);
-// "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
+// "Analysis Point k: X = " + paddedNumberText(x) + ", Y = " + paddedNumberText(groundY
 // rounded half to even): the point line of the pages, the report and the summary.
 std::string analysisPointLine(int point, double x, double groundY);
 // "(NO ROCKS PAST ANALYSIS POINT 2)", the banner of the no-data page.

@@ -33,7 +33,7 @@ int lineOf(const toml::node& node)
     return static_cast<int>(node.source().begin.line);
 }
 
-std::string numberText(double value)
+std::string shortestNumberText(double value)
 {
     char buffer[32];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -50,7 +50,7 @@ std::optional<std::string> scalarText(const toml::node& node)
     if (const auto* f = node.as_floating_point()) {
         if (!std::isfinite(f->get()))
             return std::nullopt;
-        return numberText(f->get());
+        return shortestNumberText(f->get());
     }
     return std::nullopt;
 }
@@ -107,7 +107,7 @@ struct BarrierReader
             return std::nullopt;
         }
         if (!(*value >= low && *value <= high)) {
-            error = at(file, lineOf(*node), key(k)) + numberText(*value) + " is outside " + range;
+            error = at(file, lineOf(*node), key(k)) + shortestNumberText(*value) + " is outside " + range;
             return std::nullopt;
         }
         return value;

@@ -9,7 +9,7 @@
 namespace vexa {
 
 // The header fields, held as the texts the user sees; converted by
-// NumericValue each time a number is needed.
+// numericValue each time a number is needed.
 struct InputSpecifications {
     std::string units;
     std::string numberOfCells;

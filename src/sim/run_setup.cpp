@@ -31,7 +31,7 @@ void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
         const std::string& text = *texts[k - 1];
         const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
         results.analysisPointDefined[k] = defined;
-        results.analysisPointX[k] = defined ? NumericValue(text) : 0.0;
+        results.analysisPointX[k] = defined ? numericValue(text) : 0.0;
     }
 }
 
@@ -92,22 +92,22 @@ void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n,
 
 } // namespace
 
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
                             double displayMass, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
-    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
-    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
+    const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
     switch (shape) {
-    case ShapeDiscoidal:
-        return "Discoidal Rock:  " + dia + NumberText(thickness) +
+    case RockShape::Discoidal:
+        return "Discoidal Rock:  " + dia + numberText(thickness) +
                (metric ? "-m thick, " : "-ft thick, ") + mass;
-    case ShapeCylindrical:
-        return "Cylindrical Rock:  " + dia + NumberText(length) +
+    case RockShape::Cylindrical:
+        return "Cylindrical Rock:  " + dia + numberText(length) +
                (metric ? "-m long, " : "-ft long, ") + mass;
-    case ShapeSpherical:
+    case RockShape::Spherical:
         return "Spherical Rock:  " + dia + mass;
-    case ShapeNone:
+    case RockShape::None:
         break;
     }
     return {};
@@ -120,9 +120,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
     // Analysis points, starting zone, number of cells, remarks.
     readAnalysisPoints(spec, results);
-    const double yTop = NumericValue(spec.initialYTop);
-    const double yBase = NumericValue(spec.initialYBase);
-    const int n = wholeIndex(roundHalfEven(NumericValue(spec.numberOfCells)), -32768, 32767,
+    const double yTop = numericValue(spec.initialYTop);
+    const double yBase = numericValue(spec.initialYBase);
+    const int n = wholeIndex(roundHalfEven(numericValue(spec.numberOfCells)), -32768, 32767,
                              "number of cells beyond 16 bits");
     results.remarks = spec.remarks;
     results.filePath = project.currentPath;
@@ -160,8 +160,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     const double step = checkedDiv(yTop - yBase, run.numberOfRocks, "number of rocks 0");
 
     // Body and display mass.
-    const ShapeCode shape = shapeCodeOf(settings.shape);
-    results.shapeCode = shape;
+    const RockShape shape = rockShapeOf(settings.shape);
+    results.rockShape = shape;
     run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
                                       settings.rockDensity, results.units);
     results.displayMass = run.motion.body.displayMass;

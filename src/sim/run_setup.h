@@ -39,7 +39,7 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
 // The rock line of the pages: "Spherical Rock:  1-ft dia., 86-lb" and the like; empty
 // for an unknown shape.
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
                             double displayMass, UnitSystem units);
 
 } // namespace vexa::sim

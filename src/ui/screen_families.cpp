@@ -4,9 +4,9 @@
 
 #include "ui/install_printing.h"
 #include "ui/preview/install_preview.h"
-#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_header_screen.h"
 #include "ui/results/install_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/setup/install_setup.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
@@ -27,7 +27,7 @@ void installScreenFamilies(Session& session)
 
 void connectInputPreviewReturn(Session& session)
 {
-    QObject::connect(resultPages(session), &ResultPages::inputPreviewRequested, &session,
+    QObject::connect(resultPresenter(session), &ResultPresenter::inputPreviewRequested, &session,
                      [&session] {
                          if (session.screens().has<PreviewHeaderScreen>())
                              session.screens().get<PreviewHeaderScreen>().show();

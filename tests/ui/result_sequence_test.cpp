@@ -39,7 +39,7 @@ struct Walker
 {
     ResultPoints points;
     ResultNavigation nav;
-    ResultScreen screen = ResultScreen::None;
+    ResultPageKind screen = ResultPageKind::None;
     GraphId graph = GraphId::BounceHeight;
     int dataPoint = 0;
     int noDataPoint = 0;
@@ -57,7 +57,7 @@ struct Walker
         change(dataBack, step.dataBack);
         change(noDataBack, step.noDataBack);
         if (step.fillPoint != 0)
-            (step.screen == ResultScreen::NoData ? noDataPoint : dataPoint) = step.fillPoint;
+            (step.screen == ResultPageKind::NoPointData ? noDataPoint : dataPoint) = step.fillPoint;
         screen = step.screen;
         graph = step.graph;
     }
@@ -65,23 +65,23 @@ struct Walker
     std::string where() const
     {
         switch (screen) {
-        case ResultScreen::Data:
+        case ResultPageKind::PointData:
             return "data" + std::to_string(dataPoint);
-        case ResultScreen::Stats:
+        case ResultPageKind::Statistics:
             return "stats" + std::to_string(dataPoint);
-        case ResultScreen::NoData:
+        case ResultPageKind::NoPointData:
             return "nodata" + std::to_string(noDataPoint);
-        case ResultScreen::Graph:
+        case ResultPageKind::Graph:
             return graphName(graph);
-        case ResultScreen::DataCollected:
+        case ResultPageKind::CellEnd:
             return "cells";
-        case ResultScreen::RocksStopped:
+        case ResultPageKind::RocksStopped:
             return "stopped";
-        case ResultScreen::Last:
+        case ResultPageKind::FinalOptions:
             return "last";
-        case ResultScreen::SlopeView:
+        case ResultPageKind::SlopeView:
             return "slope";
-        case ResultScreen::None:
+        case ResultPageKind::None:
             break;
         }
         return "none";
@@ -89,9 +89,9 @@ struct Walker
 
     bool backOffered() const
     {
-        if (screen == ResultScreen::Data)
+        if (screen == ResultPageKind::PointData)
             return dataBack;
-        if (screen == ResultScreen::NoData)
+        if (screen == ResultPageKind::NoPointData)
             return noDataBack;
         return true;
     }
@@ -129,16 +129,16 @@ void run(const Walk& w)
         SCOPED_TRACE("press " + std::to_string(i) + " '" + p.action + "' from " + s.where());
         const bool next = p.action != 'B';
         if (p.action == 'A') {
-            ASSERT_EQ(s.screen, ResultScreen::Last);
+            ASSERT_EQ(s.screen, ResultPageKind::FinalOptions);
             s.apply(viewResultsAgain(s.nav, s.points));
         } else if (p.action == 'R') {
-            ASSERT_EQ(s.screen, ResultScreen::SlopeView);
+            ASSERT_EQ(s.screen, ResultPageKind::SlopeView);
             s.apply(enterAfterRun(s.nav, s.points));
         } else {
             if (!next) {
                 ASSERT_TRUE(s.backOffered()) << "Back is hidden";
             }
-            const bool question = s.screen == ResultScreen::Data && next && asksStatistics(s.nav);
+            const bool question = s.screen == ResultPageKind::PointData && next && asksStatistics(s.nav);
             const bool answered = p.action == 'Y' || p.action == 'n';
             ASSERT_EQ(question, answered) << "the statistics question, asked or answered";
             if (question)
@@ -368,17 +368,17 @@ TEST(ResultSequence, GraphsAreBuiltOnlyWhenNextReachesThem)
     s.apply(enterAfterRun(s.nav, s.points));
     answerStatistics(s.nav, false);
     int builtByNext = 0;
-    while (s.screen != ResultScreen::DataCollected) {
+    while (s.screen != ResultPageKind::CellEnd) {
         s.apply(moveFrom(s.screen, s.graph, ResultMove::Next, s.nav, s.points));
-        if (s.screen == ResultScreen::Graph) {
+        if (s.screen == ResultPageKind::Graph) {
             EXPECT_TRUE(s.last.buildGraph) << s.where();
             ++builtByNext;
         }
     }
     EXPECT_EQ(builtByNext, kGraphPageCount);
-    while (s.screen != ResultScreen::Data) {
+    while (s.screen != ResultPageKind::PointData) {
         s.apply(moveFrom(s.screen, s.graph, ResultMove::Back, s.nav, s.points));
-        if (s.screen == ResultScreen::Graph) {
+        if (s.screen == ResultPageKind::Graph) {
             EXPECT_FALSE(s.last.buildGraph) << s.where();
         }
     }

@@ -63,7 +63,7 @@ void printAnalysisPointPage(PrinterSurface& surface, const AnalysisPointPageText
 
     LineCount lineCount{25};
     if (!t.remarks.isEmpty())
-        WrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+        printWrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
 }
 
 void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
@@ -81,7 +81,7 @@ void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
 
     LineCount lineCount{20};
     if (!t.remarks.isEmpty())
-        WrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+        printWrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
 }
 
 void printStatisticsPage(PrinterSurface& surface, const StatisticsPageTexts& t)

@@ -1,6 +1,7 @@
 // Printed pages of the setup and preview screens: simulation specifications and the
 // input file.
 #include "model/display_forms.h"
+#include "model/rock_shape.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/printing/page_layout.h"
 #include "ui/printing/text_printer.h"
@@ -25,9 +26,10 @@ void printSimulationSpecifications(PrinterSurface& surface, const SimulationSpec
         "Rock Shape:  " + t.shape,
         "Diameter:  " + t.diameter + " " + t.diameterUnit,
     };
-    if (t.shape == QLatin1String("Cylindrical"))
+    const RockShape shape = rockShapeOf(t.shape.toLatin1().toStdString());
+    if (shape == RockShape::Cylindrical)
         lines << "Length:  " + t.length + " " + t.lengthUnit;
-    else if (t.shape == QLatin1String("Discoidal"))
+    else if (shape == RockShape::Discoidal)
         lines << "Thickness:  " + t.thickness + " " + t.thicknessUnit;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         printer.line(lines[i]);
@@ -68,7 +70,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
     printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
     LineCount lineCount{13};
-    WrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
+    printWrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
 
     printer.emptyLines(2);
     lineCount.value += 2;
@@ -86,7 +88,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
             printUnderlined(printer, kCellHeading);
             lineCount.value += 2;
         }
-        printer.print(QStringLiteral("    ") + QString::fromStdString(PaddedNumberText(c)));
+        printer.print(QStringLiteral("    ") + QString::fromStdString(paddedNumberText(c)));
         for (int i = 0; i < 7; ++i) {
             printer.tab();
             printer.print(i < cells.size() ? cells[i] : QString());

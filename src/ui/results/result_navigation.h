@@ -9,23 +9,23 @@ enum class CursorPoint { AP1, AP2, Last };
 
 struct ResultNavigation
 {
-    CursorPoint ResultCursor = CursorPoint::AP1;
-    bool ShowStatistics = false;
-    bool StatisticsAsked = false;
-    bool ResultsFromFile = false;
+    CursorPoint resultCursor = CursorPoint::AP1;
+    bool showStatistics = false;
+    bool statisticsAsked = false;
+    bool resultsFromFile = false;
 };
 
 // Every page the result sequence can lead to.
-enum class ResultScreen {
+enum class ResultPageKind {
     None,
     SlopeView,
-    Data,
-    Stats,
-    NoData,
+    PointData,
+    Statistics,
+    NoPointData,
     Graph,
-    DataCollected,
+    CellEnd,
     RocksStopped,
-    Last,
+    FinalOptions,
 };
 
 } // namespace vexa

@@ -24,9 +24,9 @@ struct ResultPoints
 // One step of the sequence: the page to show and what the presenter does first.
 struct ResultStep
 {
-    ResultScreen screen = ResultScreen::None;
+    ResultPageKind screen = ResultPageKind::None;
     // The point the point pages are filled for before showing (the no-data page when
-    // screen is NoData, the data and statistics pages otherwise); 0 shows them as
+    // screen is NoPointData, the data and statistics pages otherwise); 0 shows them as
     // they stand.
     int fillPoint = 0;
     GraphId graph = GraphId::BounceHeight;
@@ -56,7 +56,7 @@ bool asksStatistics(const ResultNavigation& nav);
 void answerStatistics(ResultNavigation& nav, bool show);
 
 // Next or Back from the page shown (graph names the graph page when from is Graph).
-ResultStep moveFrom(ResultScreen from, GraphId graph, ResultMove move, ResultNavigation& nav,
+ResultStep moveFrom(ResultPageKind from, GraphId graph, ResultMove move, ResultNavigation& nav,
                     const ResultPoints& points);
 
 } // namespace vexa

@@ -3,6 +3,7 @@
 
 #include "model/display_forms.h"
 #include "model/number_rules.h"
+#include "model/rock_shape.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/form_helpers.h"
 #include "ui/forms/typed_combo_box.h"
@@ -45,7 +46,8 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     cboShape = new QComboBox;
     cboShape->setObjectName("cboShape");
     cboShape->setEditable(true);
-    cboShape->addItems({"Spherical", "Cylindrical", "Discoidal"});
+    for (RockShape shape : kOfferedShapes)
+        cboShape->addItem(QString::fromLatin1(shapeText(shape)));
     cboShape->setInsertPolicy(QComboBox::NoInsert);
     takeTypedTextOnly(cboShape);
     grid->addWidget(shapeLabel, 5, 0);
@@ -145,10 +147,10 @@ void RockSpecificationsScreen::revertToDefaults()
     RunSettingTexts& t = session_.setup.texts;
     t.numberOfRocks = "100";
     t.startingCellNumber = "1";
-    t.shape = "Spherical";
-    t.startX = NumberText(defaultStartXVelocity(system));
-    t.startY = NumberText(defaultStartYVelocity(system));
-    t.rockDensity = NumberText(defaultRockDensity(system));
+    t.shape = kShapeSpherical;
+    t.startX = numberText(defaultStartXVelocity(system));
+    t.startY = numberText(defaultStartYVelocity(system));
+    t.rockDensity = numberText(defaultRockDensity(system));
     // The dimensions go with the shape; the ending cell back to the end of the slope.
     t.diameter.clear();
     t.length.clear();

@@ -118,13 +118,13 @@ RockCounterBox::RockCounterBox(QWidget* parent) : QWidget(parent)
 
 QString RockCounterBox::leftText() const
 {
-    return kLeftLabel + QString::fromStdString(PaddedNumberText(total_ - rock_));
+    return kLeftLabel + QString::fromStdString(paddedNumberText(total_ - rock_));
 }
 
 QString RockCounterBox::rollingText() const
 {
     return (totals_ ? QStringLiteral("Rocks Rolled: ") : kRollingLabel) +
-           QString::fromStdString(PaddedNumberText(rock_));
+           QString::fromStdString(paddedNumberText(rock_));
 }
 
 QSizeF RockCounterBox::unitSize() const

@@ -177,7 +177,7 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     style.onMismatch = [&platform] {
         platform.error("Begin X and End X (from previous cell) values do not match.", 155);
     };
-    if (scale.usable() && window_.s >= 1) {
+    if (scale.usable() && window_.firstCell >= 1) {
         QPainter painter(&picSlopeProfile->image());
         painter.setRenderHint(QPainter::TextAntialiasing);
         UserCanvas canvas(painter,
@@ -294,7 +294,7 @@ void SlopeProfileView::printImage()
 {
     const PrintedProfileInput input = printedInput();
     int copy = 0;
-    PrintJob(
+    runPrintJob(
         session_, "Printing Slope Profile",
         [&input, &copy](PrinterSurface& surface) {
             // A drawing fills its page: every further copy takes a page of its own.

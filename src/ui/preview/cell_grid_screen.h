@@ -88,8 +88,8 @@ class CellGridScreen : public QWidget
     QWidget* picGrid;
     GridPicture* picChild;
     QLineEdit* txtGridder;
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
+    QScrollBar* horizontalScroll;
+    QScrollBar* verticalScroll;
     QPushButton* cmdPrint;
     QPushButton* cmdSaveChanges;
     QPushButton* cmdBack;
