@@ -151,8 +151,14 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     cmdBack->setObjectName("cmdBack");
     cmdContinue = new QPushButton("Continue");
     cmdContinue->setObjectName("cmdContinue");
+    // Outside the four buttons' Tab round: reached by a click or Alt+R.
+    auto* cmdBarriers = new QPushButton("Ba&rriers...");
+    cmdBarriers->setObjectName("cmdBarriers");
+    cmdBarriers->setFocusPolicy(Qt::NoFocus);
+    connect(cmdBarriers, &QPushButton::clicked, this, &CellGridScreen::barriersRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(cmdBarriers);
     for (QPushButton* b : {cmdPrint, cmdSaveChanges, cmdBack, cmdContinue}) {
         b->setMinimumWidth(120);
         buttons->addWidget(b);

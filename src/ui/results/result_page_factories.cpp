@@ -1,4 +1,5 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
+#include "ui/design/desktop_design.h"
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/results/result_pages.h"
@@ -184,6 +185,8 @@ ResultWindow* ResultPages::createLastPage()
     connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
     connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
     connect(last->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    connect(last, &FinalOptionsPage::saveDesignRequested, this,
+            [this] { saveDesignFile(session_, std::nullopt); });
     return last;
 }
 

@@ -136,6 +136,8 @@ class ResultPages : public QObject
     ResultWindow* createRocksStoppedPage();
     ResultWindow* createLastPage();
     ResultWindow* createGraphPage(GraphId id);
+    ResultWindow* createBarrierPage();
+    void fillBarrier(int barrier);
 
     Session& session_;
     std::vector<PageEntry> pages_;

@@ -41,7 +41,9 @@ void ResultPages::go(const ResultStep& step)
     if (step.noDataBack != ResultStep::Back::Unchanged)
         setShown(noDataPage().cmdBack, step.noDataBack);
     if (step.fillPoint != 0) {
-        if (step.screen == ResultScreen::NoData)
+        if (step.screen == ResultScreen::Barrier)
+            fillBarrier(step.fillPoint);
+        else if (step.screen == ResultScreen::NoData)
             fillNoData(step.fillPoint);
         else
             fillPoint(step.fillPoint);

@@ -3,6 +3,7 @@
 
 #include "model/display_forms.h"
 #include "model/number_rules.h"
+#include "ui/design/desktop_design.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/form_helpers.h"
 #include "ui/forms/typed_combo_box.h"
@@ -178,6 +179,8 @@ void RockSpecificationsScreen::continueClicked()
     txtStartingCellNumber->setText(fromLatin1(wholePartText(texts.startingCellNumber)));
     if (!setup.dimensionsBack && !session_.flags.returnedFromResults)
         setup.texts.endingCellNumber = std::to_string(cells);
+    if (session_.design && !setup.dimensionsBack && !session_.flags.returnedFromResults)
+        applyDesignEndingCell(*session_.design, setup.texts);
     setup.dimensionsBack = false;
     QWidget* dims = &session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();

@@ -3,6 +3,7 @@
 // open dispatch, the reset and the close command.
 #pragma once
 
+#include "io/design_file.h"
 #include "io/save_as.h"
 #include "model/slope_project.h"
 #include "ui/platform/platform.h"
@@ -104,6 +105,9 @@ class Session : public QObject
     // How often the run's paths crossed each part of the slope, for the PDF report's
     // slope page; with the results of a run, never of a results file.
     std::shared_ptr<const PathDensity> pathDensity;
+    // The design file opened with the slope (its barriers as the Barriers screen edits
+    // them); none for an input data file opened alone. Kept until the file is closed.
+    std::optional<DesignFile> design;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
@@ -136,6 +140,12 @@ class Session : public QObject
     }
     // An input data file was read into `project`: show preview part A.
     void setInputFileHandler(std::function<void()> handler) { inputFile_ = std::move(handler); }
+    // A design file was chosen: read it and open its slope; false when it ended on an
+    // error (its box shown).
+    void setDesignFileHandler(std::function<bool(const QString&)> handler)
+    {
+        designFile_ = std::move(handler);
+    }
     // A results file was read into `results` (its page texts given): show the first
     // result page.
     void setResultsFileHandler(std::function<void(const ResultsFilePageTexts&)> handler)
@@ -269,6 +279,7 @@ class Session : public QObject
     QPointer<QWidget> mainWindow_;
     std::function<void()> newInputFile_;
     std::function<void()> inputFile_;
+    std::function<bool(const QString&)> designFile_;
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
     std::function<void()> commitPendingEdit_;

@@ -57,7 +57,7 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false)
+FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 6030, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.
@@ -79,6 +79,8 @@ FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false
     cmdSavePdf = button("cmdSavePdf", "Save Results as PDF Report", 3120);
     cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3840);
     cmdClose = button("cmdClose", "Close Current File", 4560);
+    QPushButton* cmdSaveDesign = button("cmdSaveDesign", "Save Design File", 5280);
+    connect(cmdSaveDesign, &QPushButton::clicked, this, &FinalOptionsPage::saveDesignRequested);
 }
 
 } // namespace vexa

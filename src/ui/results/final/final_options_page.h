@@ -22,6 +22,10 @@ class FinalOptionsPage : public ResultWindow
     QPushButton* cmdGoTo;
     QPushButton* cmdClose;
     QPushButton* cmdSavePdf;
+
+  signals:
+    // "Save Design File": the slope, the settings and the barriers as a design file.
+    void saveDesignRequested();
 };
 
 } // namespace vexa
