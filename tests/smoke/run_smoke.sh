@@ -637,7 +637,7 @@ type_into "Open Existing File" "$work/designs/road_cut_fence.toml"
 keys "Open Existing File" Return
 keys "VEXA Input File Preview - Part A" space # Continue has the focus
 step="the Barriers screen from part B"
-keys "VEXA Input File Preview - Part B" alt+r
+keys "VEXA Input File Preview - Part B" alt+d b # Design > Barriers...
 w=$(window "Barriers")
 sleep 0.3
 import -window "$w" "$out_dir/barriers-screen.png" 2>/dev/null || true

@@ -20,6 +20,7 @@
 #include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,7 +189,7 @@ TEST_F(DesignDesktop, BarriersScreenRefusesAsTheDesignFileDoes)
     ASSERT_TRUE(session.openPath(design));
     QWidget* b = partB();
     ASSERT_TRUE(b);
-    control<QPushButton>(b, "cmdBarriers")->click();
+    control<QAction>(b, "mnuBarriers")->trigger();
     auto* screen = session.screens().existing<BarriersScreen>();
     ASSERT_TRUE(screen && screen->isVisible());
     auto* grid = control<QTableWidget>(screen, "grdBarriers");

@@ -74,8 +74,7 @@ BarriersScreen::BarriersScreen(Session& session) : session_(session)
     for (const Column& c : kColumns)
         headings << QString::fromLatin1(c.heading);
     grdBarriers->setHorizontalHeaderLabels(headings);
-    grdBarriers->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grdBarriers->horizontalHeader()->setStretchLastSection(true);
+    grdBarriers->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
     auto button = [this](const char* name, const char* text) {
         auto* b = new QPushButton(QString::fromLatin1(text), this);

@@ -115,6 +115,12 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
         txtGridder->setText(session_.platform().clipboardText());
         session_.project.fileModified = true;
     });
+    // The design's barriers, in a menu of their own so that the buttons keep their room.
+    QMenu* design = menuBar->addMenu("&Design");
+    design->setObjectName("mnuDesign");
+    QAction* mnuBarriers = design->addAction("&Barriers...");
+    mnuBarriers->setObjectName("mnuBarriers");
+    connect(mnuBarriers, &QAction::triggered, this, &CellGridScreen::barriersRequested);
 
     lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");
@@ -151,14 +157,8 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     cmdBack->setObjectName("cmdBack");
     cmdContinue = new QPushButton("Continue");
     cmdContinue->setObjectName("cmdContinue");
-    // Outside the four buttons' Tab round: reached by a click or Alt+R.
-    auto* cmdBarriers = new QPushButton("Ba&rriers...");
-    cmdBarriers->setObjectName("cmdBarriers");
-    cmdBarriers->setFocusPolicy(Qt::NoFocus);
-    connect(cmdBarriers, &QPushButton::clicked, this, &CellGridScreen::barriersRequested);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdBarriers);
     for (QPushButton* b : {cmdPrint, cmdSaveChanges, cmdBack, cmdContinue}) {
         b->setMinimumWidth(120);
         buttons->addWidget(b);

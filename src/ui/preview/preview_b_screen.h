@@ -65,7 +65,7 @@ class CellGridScreen : public QWidget
   signals:
     // "Print Input File" (the printing family prints it).
     void printRequested();
-    // "Barriers...": the design's barriers in their own grid.
+    // Design > Barriers...: the design's barriers in their own grid.
     void barriersRequested();
 
   protected:
