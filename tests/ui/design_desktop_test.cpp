@@ -267,3 +267,35 @@ TEST_F(DesignDesktop, BadDesignsAreRefusedWithTheirPlace)
 }
 
 } // namespace
+
+namespace {
+
+// A slope opened alone gains a design of its own when barriers are given to it.
+TEST_F(DesignDesktop, BarriersGivenToASlopeOpenedAloneMakeItsDesign)
+{
+    ASSERT_TRUE(session.openPath(dir.filePath("ROADCUT.DAT")));
+    EXPECT_FALSE(session.design);
+    QWidget* b = partB();
+    ASSERT_TRUE(b);
+    control<QAction>(b, "mnuBarriers")->trigger();
+    auto* screen = session.screens().existing<BarriersScreen>();
+    ASSERT_TRUE(screen && screen->isVisible());
+    auto* grid = control<QTableWidget>(screen, "grdBarriers");
+    EXPECT_EQ(grid->rowCount(), 0);
+    control<QPushButton>(screen, "cmdAddBarrier")->click();
+    grid->item(0, 2)->setText("150");
+    control<QPushButton>(screen, "cmdOK")->click();
+    ASSERT_TRUE(session.design);
+    ASSERT_EQ(session.design->barriers.size(), 1u);
+    EXPECT_EQ(session.design->barriers[0].kind, Barrier::Kind::Fence);
+    EXPECT_EQ(session.design->barriers[0].x, 150);
+    // Cancel keeps what OK took.
+    control<QAction>(b, "mnuBarriers")->trigger();
+    grid->setCurrentCell(0, 0);
+    control<QPushButton>(screen, "cmdRemoveBarrier")->click();
+    EXPECT_EQ(grid->rowCount(), 0);
+    control<QPushButton>(screen, "cmdCancel")->click();
+    EXPECT_EQ(session.design->barriers.size(), 1u);
+}
+
+} // namespace
