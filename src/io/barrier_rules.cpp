@@ -81,30 +81,25 @@ BarrierTextsCheck barrierFromTexts(const std::function<std::string(const std::st
             return {false, rule.key, kBarrierNumberExpected};
         if (const auto problem = barrierValueProblem(rule, value))
             return {false, rule.key, *problem};
-        barrierField(b, rule.key) = value;
+        b.*barrierFieldMember(rule.key) = value;
     }
     barrier = b;
     return {true, {}, {}};
 }
 
-double& barrierField(Barrier& barrier, const std::string& key)
+double Barrier::*barrierFieldMember(const std::string& key)
 {
     if (key == "height")
-        return barrier.height;
+        return &Barrier::height;
     if (key == "inclination")
-        return barrier.inclination;
+        return &Barrier::inclination;
     if (key == "capacity")
-        return barrier.capacity;
+        return &Barrier::capacity;
     if (key == "normal")
-        return barrier.normalCoefficient;
+        return &Barrier::normalCoefficient;
     if (key == "tangential")
-        return barrier.tangentialCoefficient;
-    return barrier.x;
-}
-
-double barrierField(const Barrier& barrier, const std::string& key)
-{
-    return barrierField(const_cast<Barrier&>(barrier), key);
+        return &Barrier::tangentialCoefficient;
+    return &Barrier::x;
 }
 
 } // namespace vexa

@@ -48,9 +48,8 @@ struct BarrierTextsCheck
 BarrierTextsCheck barrierFromTexts(const std::function<std::string(const std::string&)>& text,
                                    Barrier& barrier);
 
-// The value a barrier holds for a field's key.
-double& barrierField(Barrier& barrier, const std::string& key);
-double barrierField(const Barrier& barrier, const std::string& key);
+// Where a barrier holds the value of a field's key (x for any other key).
+double Barrier::*barrierFieldMember(const std::string& key);
 
 // The shortest text that reads back as the same double.
 std::string shortestNumberText(double value);

@@ -98,7 +98,7 @@ bool readBarrierNumbers(const std::string& file, const toml::table& table,
             error = at(file, lineOf(*node), key) + *problem;
             return false;
         }
-        barrierField(barrier, rule.key) = *value;
+        barrier.*barrierFieldMember(rule.key) = *value;
     }
     return true;
 }

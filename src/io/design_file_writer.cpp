@@ -97,7 +97,8 @@ void writeBarrier(std::string& out, const Barrier& b)
     if (!line)
         out += std::string("kind = \"") + barrierKindName(b.kind) + "\"\n";
     for (const BarrierFieldRule& rule : barrierFieldRules(b.kind))
-        out += std::string(rule.key) + " = " + shortestNumberText(barrierField(b, rule.key)) + "\n";
+        out += std::string(rule.key) + " = " + shortestNumberText(b.*barrierFieldMember(rule.key)) +
+               "\n";
 }
 
 } // namespace

@@ -143,27 +143,10 @@ TEST_F(DesignDesktop, OpenRunBarrierPagesSaveDesignAndPdf)
     EXPECT_TRUE(seen[n - 4].startsWith("frmAnalysisPoint")) << seen[n - 4].toStdString();
     EXPECT_TRUE(seen[n - 1].startsWith("frmAP")) << seen[n - 1].toStdString();
 
-    // Final Options: the design saved reads back with its barriers, settings and title.
-    pages->lastPage().show();
-    const QString saved = dir.filePath("saved.toml");
-    p.answerSave(saved);
-    control<QPushButton>(&pages->lastPage(), "cmdSaveDesign")->click();
-    const DesignRead back = readDesignFile(saved.toStdString(), runner::designVocabulary());
-    ASSERT_TRUE(back.ok) << back.error;
-    ASSERT_EQ(back.design.barriers.size(), 2u);
-    EXPECT_EQ(back.design.barriers[0].capacity, 30000);
-    EXPECT_EQ(back.design.barriers[1].kind, Barrier::Kind::Line);
-    std::map<std::string, std::string> entries;
-    for (const DesignEntry& e : back.design.entries)
-        entries[e.table + "." + e.key] = e.text;
-    EXPECT_EQ(entries["run.rocks"], "60");
-    EXPECT_EQ(entries["run.diameter"], "2");
-    EXPECT_EQ(entries["title-block.project"], "Route 9 cut");
-    EXPECT_EQ(entries["slope.input"], dir.filePath("ROADCUT.DAT").toStdString());
-
     // The PDF: the design's title block proposed, and the barrier pages after the points'.
+    pages->lastPage().show();
     const QString pdf = dir.filePath("road.pdf");
-    p.answerTitleBlock({"Route 9 cut", "", "", "", ""});
+    p.answerTitleBlock({"Route 9 cut, north", "Sta. 4", "", "", ""});
     p.answerSave(pdf);
     control<QPushButton>(&pages->lastPage(), "cmdSavePdf")->click();
     bool proposed = false;
@@ -182,6 +165,24 @@ TEST_F(DesignDesktop, OpenRunBarrierPagesSaveDesignAndPdf)
     EXPECT_TRUE(pdfPageLines(pdf, first + 1).join('\n').contains("VEXA Barrier 2: road edge"));
     EXPECT_TRUE(pdfPageLines(pdf, first - 1).join('\n').contains("Statistical Analysis") ||
                 pdfPageLines(pdf, first - 1).join('\n').contains("Analysis Point"));
+    // The design saved reads back with its barriers, its settings and the title block the
+    // PDF was given.
+    const QString saved = dir.filePath("saved.toml");
+    p.answerSave(saved);
+    control<QPushButton>(&pages->lastPage(), "cmdSaveDesign")->click();
+    const DesignRead back = readDesignFile(saved.toStdString(), runner::designVocabulary());
+    ASSERT_TRUE(back.ok) << back.error;
+    ASSERT_EQ(back.design.barriers.size(), 2u);
+    EXPECT_EQ(back.design.barriers[0].capacity, 30000);
+    EXPECT_EQ(back.design.barriers[1].kind, Barrier::Kind::Line);
+    std::map<std::string, std::string> entries;
+    for (const DesignEntry& e : back.design.entries)
+        entries[e.table + "." + e.key] = e.text;
+    EXPECT_EQ(entries["run.rocks"], "60");
+    EXPECT_EQ(entries["run.diameter"], "2");
+    EXPECT_EQ(entries["title-block.project"], "Route 9 cut, north");
+    EXPECT_EQ(entries["title-block.site"], "Sta. 4");
+    EXPECT_EQ(entries["slope.input"], dir.filePath("ROADCUT.DAT").toStdString());
 }
 
 TEST_F(DesignDesktop, BarriersScreenRefusesAsTheDesignFileDoes)

@@ -51,7 +51,7 @@ QString fieldText(const Barrier& b, const std::string& key)
         return QString::fromLatin1(barrierKindName(b.kind));
     for (const BarrierFieldRule& rule : barrierFieldRules(b.kind))
         if (key == rule.key)
-            return QString::fromStdString(shortestNumberText(barrierField(b, key)));
+            return QString::fromStdString(shortestNumberText(b.*barrierFieldMember(key)));
     return {};
 }
 

@@ -81,6 +81,16 @@ std::string fileName(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
+DesignFile currentDesign(const Session& session, const std::string& inputPath)
+{
+    DesignFile design = session.design ? *session.design : DesignFile{};
+    setEntry(design, "slope", "input", inputPath);
+    const RunSettingTexts texts = session.setup.runTexts();
+    for (const RunKey& k : kRunKeys)
+        setEntry(design, "run", k.key, texts.*k.field);
+    return design;
+}
+
 } // namespace
 
 DesignVocabulary desktopDesignVocabulary()
@@ -148,29 +158,20 @@ std::optional<TitleBlock> designTitleBlock(const DesignFile& design)
     return any ? std::optional<TitleBlock>(block) : std::nullopt;
 }
 
-DesignFile currentDesign(const Session& session, const std::string& inputPath,
-                         const std::optional<TitleBlock>& titleBlock)
+void setDesignTitleBlock(DesignFile& design, const TitleBlock& block)
 {
-    DesignFile design = session.design ? *session.design : DesignFile{};
-    setEntry(design, "slope", "input", inputPath);
-    const RunSettingTexts texts = session.setup.runTexts();
-    for (const RunKey& k : kRunKeys)
-        setEntry(design, "run", k.key, texts.*k.field);
-    if (titleBlock) {
-        for (const TitleKey& k : kTitleKeys)
-            setEntry(design, "title-block", k.key, (*titleBlock).*k.field);
-    }
-    return design;
+    for (const TitleKey& k : kTitleKeys)
+        setEntry(design, "title-block", k.key, block.*k.field);
 }
 
-void saveDesignFile(Session& session, const std::optional<TitleBlock>& titleBlock)
+void saveDesignFile(Session& session)
 {
     // A save that replaced a file made it the current path: the design names the slope it
     // was opened with, else the input data file the session opened.
     const DesignEntry* opened =
         session.design ? findEntry(*session.design, "slope", "input") : nullptr;
     const std::string inputPath = opened ? opened->text : session.project.currentPath;
-    const DesignFile design = currentDesign(session, inputPath, titleBlock);
+    const DesignFile design = currentDesign(session, inputPath);
     const std::optional<QString> path =
         session.saveAs(QStringLiteral("toml"), QStringLiteral("Design File (*.toml)|*.toml"));
     if (!path)

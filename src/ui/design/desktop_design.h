@@ -32,13 +32,12 @@ void applyDesignEndingCell(const DesignFile& design, RunSettingTexts& texts);
 // The design's [title-block] values; none when it gives none.
 std::optional<TitleBlock> designTitleBlock(const DesignFile& design);
 
-// The design as the screens hold it now: the slope's input data file, the set-up
-// screens' settings, the barriers and the title block, with the design's other entries
-// (outputs, seed) kept.
-DesignFile currentDesign(const Session& session, const std::string& inputPath,
-                         const std::optional<TitleBlock>& titleBlock);
+// The title block the PDF report was given becomes the design's.
+void setDesignTitleBlock(DesignFile& design, const TitleBlock& block);
 
-// Final Options' "Save Design File": the save-as dialog, then the design written.
-void saveDesignFile(Session& session, const std::optional<TitleBlock>& titleBlock);
+// Final Options' "Save Design File": the save-as dialog, then the design as the screens
+// hold it written: the slope's input data file, the set-up screens' settings and the
+// barriers, with the design's other entries (title block, outputs, seed) kept.
+void saveDesignFile(Session& session);
 
 } // namespace vexa

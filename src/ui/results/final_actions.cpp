@@ -69,6 +69,8 @@ void ResultPages::savePdfReport()
         if (!titleBlock)
             return;
         rememberTitleBlock(*titleBlock);
+        if (session_.design)
+            setDesignTitleBlock(*session_.design, *titleBlock);
     }
     SaveValues values;
     values.saveDefaultExt = "pdf";

@@ -186,7 +186,7 @@ ResultWindow* ResultPages::createLastPage()
     connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
     connect(last->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
     connect(last, &FinalOptionsPage::saveDesignRequested, this,
-            [this] { saveDesignFile(session_, std::nullopt); });
+            [this] { saveDesignFile(session_); });
     return last;
 }
 
