@@ -1,4 +1,4 @@
-// The barrier page: its lines above, its energy and height distributions side by side.
+// The barrier page: its lines above, its energy and height distributions below them.
 #include "ui/results/barrier_result_page.h"
 
 #include "ui/results/point_pages.h"
@@ -31,21 +31,21 @@ void showChart(QChartView& view, const ChartDrawing& drawing)
 
 } // namespace
 
-BarrierResultPage::BarrierResultPage() : ResultWindow("frmBarrier", 10500, 8400, false)
+BarrierResultPage::BarrierResultPage() : ResultWindow("frmBarrier", 10500, 9600, false)
 {
     setWindowTitle(QStringLiteral("Barrier"));
     lblBarrier = new QLabel(this);
     lblBarrier->setObjectName(QStringLiteral("lblBarrier"));
-    lblBarrier->setGeometry(tw(180), tw(180), tw(10140), tw(1800));
+    lblBarrier->setGeometry(tw(180), tw(120), tw(10140), tw(1620));
     lblBarrier->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblBarrier->setWordWrap(true);
     lblBarrier->setFont(pageFont());
-    chtEnergy = makeChart(this, "chtBarrierEnergy", QRect(tw(180), tw(2100), tw(4980), tw(5400)));
-    chtHeight = makeChart(this, "chtBarrierHeight", QRect(tw(5340), tw(2100), tw(4980), tw(5400)));
+    chtEnergy = makeChart(this, "chtBarrierEnergy", QRect(tw(180), tw(1800), tw(10140), tw(3450)));
+    chtHeight = makeChart(this, "chtBarrierHeight", QRect(tw(180), tw(5340), tw(10140), tw(3450)));
     cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"),
-                         QRect(tw(180), tw(7680), tw(1800), tw(495)));
+                         QRect(tw(180), tw(8940), tw(1800), tw(495)));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"),
-                         QRect(tw(8520), tw(7680), tw(1800), tw(495)));
+                         QRect(tw(8520), tw(8940), tw(1800), tw(495)));
     connect(cmdBack, &QPushButton::clicked, this, &BarrierResultPage::backClicked);
     connect(cmdNext, &QPushButton::clicked, this, &BarrierResultPage::nextClicked);
 }
