@@ -133,6 +133,16 @@ TEST_F(DesignDesktop, OpenRunBarrierPagesSaveDesignAndPdf)
                 << lines.toStdString();
             EXPECT_TRUE(lines.contains(QString("Stopped: %1 ").arg(t.stopped)))
                 << lines.toStdString();
+            // Print gives the page as the PDF report has it.
+            if (pages->nav.barrierShown == 1) {
+                const QString printed = dir.filePath("barrier-1.pdf");
+                p.answerPrint(1, printed);
+                control<QPushButton>(page, "cmdPrint")->click();
+                EXPECT_TRUE(
+                    pdfPageLines(printed, 1)
+                        .join('\n')
+                        .contains("VEXA Barrier 1: ditch fence - " + dir.filePath("ROADCUT.DAT")));
+            }
         }
         control<QPushButton>(page, "cmdNext")->click();
     }

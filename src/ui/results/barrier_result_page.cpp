@@ -46,6 +46,9 @@ BarrierResultPage::BarrierResultPage() : ResultWindow("frmBarrier", 10500, 9600,
                          QRect(tw(180), tw(8940), tw(1800), tw(495)));
     cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"),
                          QRect(tw(8520), tw(8940), tw(1800), tw(495)));
+    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"),
+                          QRect(tw(4350), tw(8940), tw(1800), tw(495)));
+    connect(cmdPrint, &QPushButton::clicked, this, &BarrierResultPage::printClicked);
     connect(cmdBack, &QPushButton::clicked, this, &BarrierResultPage::backClicked);
     connect(cmdNext, &QPushButton::clicked, this, &BarrierResultPage::nextClicked);
 }

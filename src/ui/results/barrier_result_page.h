@@ -24,11 +24,13 @@ class BarrierResultPage : public ResultWindow
   signals:
     void nextClicked();
     void backClicked();
+    void printClicked();
 
   private:
     QLabel* lblBarrier;
     QChartView* chtEnergy;
     QChartView* chtHeight;
+    QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdNext;
 };
