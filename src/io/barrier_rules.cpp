@@ -1,6 +1,8 @@
 // The ranges of a barrier's fields.
 #include "io/barrier_rules.h"
 
+#include "io/design_file.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -8,11 +10,14 @@ namespace vexa {
 
 namespace {
 
-constexpr double kHuge = 1e12;
-constexpr BarrierFieldRule kX{"x", true, 0, kHuge, "0 and beyond"};
-constexpr BarrierFieldRule kHeight{"height", true, 1e-9, kHuge, "a height above 0"};
+// X, height and capacity as a study's barrier columns check them too.
+constexpr BarrierFieldRule kX{"x", true, kBarrierXRange.low, kBarrierXRange.high,
+                              kBarrierXRange.words};
+constexpr BarrierFieldRule kHeight{"height", true, kBarrierHeightRange.low,
+                                   kBarrierHeightRange.high, kBarrierHeightRange.words};
 constexpr BarrierFieldRule kInclination{"inclination", false, -60, 60, "-60 to 60 degrees"};
-constexpr BarrierFieldRule kCapacity{"capacity", true, 0, 1e300, "0 and beyond"};
+constexpr BarrierFieldRule kCapacity{"capacity", true, kBarrierCapacityRange.low,
+                                     kBarrierCapacityRange.high, kBarrierCapacityRange.words};
 constexpr BarrierFieldRule kNormal{"normal", true, 0, 1, "0 to 1"};
 constexpr BarrierFieldRule kTangential{"tangential", true, 0, 1, "0 to 1"};
 

@@ -16,6 +16,7 @@
 #include "ui/report/barrier_report_page.h"
 #include "ui/report/front_page_list.h"
 #include "ui/report/report_surface.h"
+#include "ui/report/study_design_page.h"
 
 #include <QPainter>
 
@@ -46,6 +47,8 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     if (c.front)
         addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r,
                       c.profile ? c.profile->project : nullptr, c.density);
+    if (c.studyDesign)
+        addStudyDesignPage(pages, *c.studyDesign);
     if (c.inputKnown) {
         const InputFileTexts input = inputFileTexts(c.texts);
         pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });

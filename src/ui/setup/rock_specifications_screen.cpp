@@ -177,11 +177,12 @@ void RockSpecificationsScreen::continueClicked()
     SetupModel& setup = session_.setup;
     setup.acceptedShape = texts.shape;
     txtStartingCellNumber->setText(fromLatin1(wholePartText(texts.startingCellNumber)));
-    if (!setup.dimensionsBack && !session_.flags.returnedFromResults)
+    const FileState& state = session_.fileState();
+    if (!state.dimensionsLeftBack() && !state.returnedFromResults())
         setup.texts.endingCellNumber = std::to_string(cells);
-    if (session_.design && !setup.dimensionsBack && !session_.flags.returnedFromResults)
+    if (session_.design && !state.dimensionsLeftBack() && !state.returnedFromResults())
         applyDesignEndingCell(*session_.design, setup.texts);
-    setup.dimensionsBack = false;
+    session_.rockScreenAccepted();
     QWidget* dims = &session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();
     // The dimensions screen enables the boxes of the shape as it is shown.
@@ -191,7 +192,7 @@ void RockSpecificationsScreen::continueClicked()
 
 void RockSpecificationsScreen::backClicked()
 {
-    session_.setup.rockScreenReached = true;
+    session_.rockScreenBack();
     emit backRequested();
     hide();
 }
