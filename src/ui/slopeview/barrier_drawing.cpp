@@ -56,4 +56,24 @@ void drawBarriers(UserCanvas& canvas, const std::vector<SlopeCell>& cells,
     }
 }
 
+QImage barrierOverlay(const QImage& image, const PlotScale& scale,
+                      const std::vector<SlopeCell>& cells, const std::vector<Barrier>& barriers,
+                      const ViewWindow& w)
+{
+    QImage overlay(image.size(), QImage::Format_ARGB32_Premultiplied);
+    overlay.setDevicePixelRatio(image.devicePixelRatio());
+    overlay.fill(Qt::transparent);
+    {
+        QPainter painter(&overlay);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        UserCanvas canvas(painter, QRectF(QPointF(0, 0), overlay.deviceIndependentSize()), scale);
+        drawBarriers(canvas, cells, barriers, w);
+        // What was drawn, in the barriers' own colour.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(QRectF(QPointF(0, 0), overlay.deviceIndependentSize()),
+                         QColor(200, 30, 30));
+    }
+    return overlay;
+}
+
 } // namespace vexa

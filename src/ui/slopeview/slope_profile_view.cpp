@@ -185,9 +185,10 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
                           QRectF(QPointF(0, 0), picSlopeProfile->image().deviceIndependentSize()),
                           scale);
         drawProfile(canvas, input, window_, style);
-        if (session_.design && input.cells)
-            drawBarriers(canvas, *input.cells, session_.design->barriers, window_);
     }
+    if (scale.usable() && window_.s >= 1 && session_.design && input.cells)
+        picSlopeProfile->setOverlay(barrierOverlay(picSlopeProfile->image(), scale, *input.cells,
+                                                   session_.design->barriers, window_));
     // The first frame comes with the first rock due on screen (a newly shown window also
     // paints at the first event-processing point), not at once: a short run would
     // otherwise pay for two full frames.
