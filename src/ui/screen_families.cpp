@@ -2,6 +2,7 @@
 // that leads back against the family order.
 #include "ui/screen_families.h"
 
+#include "ui/install_design.h"
 #include "ui/install_printing.h"
 #include "ui/preview/install_preview.h"
 #include "ui/preview/preview_header_screen.h"
@@ -18,6 +19,7 @@ void installScreenFamilies(Session& session)
 {
     installWizardScreens(session);
     installPreviewScreens(session);
+    installDesignScreens(session);
     installSetupScreens(session);
     installSlopeViewScreens(session);
     installResultScreens(session);

@@ -43,6 +43,7 @@ struct Walker
     GraphId graph = GraphId::BounceHeight;
     int dataPoint = 0;
     int noDataPoint = 0;
+    int barrier = 0;
     bool dataBack = true;
     bool noDataBack = true;
     ResultStep last;
@@ -57,7 +58,9 @@ struct Walker
         change(dataBack, step.dataBack);
         change(noDataBack, step.noDataBack);
         if (step.fillPoint != 0)
-            (step.screen == ResultPageKind::NoPointData ? noDataPoint : dataPoint) = step.fillPoint;
+            (step.screen == ResultPageKind::NoPointData    ? noDataPoint
+             : step.screen == ResultPageKind::Barrier ? barrier
+                                                    : dataPoint) = step.fillPoint;
         screen = step.screen;
         graph = step.graph;
     }
@@ -79,6 +82,8 @@ struct Walker
             return "stopped";
         case ResultPageKind::FinalOptions:
             return "last";
+        case ResultPageKind::Barrier:
+            return "barrier" + std::to_string(barrier);
         case ResultPageKind::SlopeView:
             return "slope";
         case ResultPageKind::None:
@@ -112,6 +117,7 @@ struct Walk
     bool fromFile;
     const char* first;
     std::vector<Press> presses;
+    int barriers = 0; // a design's barriers
 };
 
 void run(const Walk& w)
@@ -119,6 +125,7 @@ void run(const Walk& w)
     SCOPED_TRACE(w.name);
     Walker s;
     s.points = pointsOf(w.counts[0], w.counts[1], w.counts[2]);
+    s.points.barriers = w.barriers;
     // A page made for a results file offers no Back on the data page.
     if (w.fromFile)
         s.dataBack = false;
@@ -152,6 +159,33 @@ void run(const Walk& w)
 }
 
 const std::vector<Walk> walks{
+    {"two barriers between the last point and the graphs, both ways",
+     {20, 8, -1},
+     false,
+     "data1",
+     {{'n', "data2"},
+      {'N', "barrier1"},
+      {'N', "barrier2"},
+      {'N', "bounce1"},
+      {'B', "barrier2"},
+      {'B', "barrier1"},
+      {'B', "data2"},
+      {'N', "barrier1"},
+      {'N', "barrier2"},
+      {'N', "bounce1"}},
+     2},
+    {"a barrier after a last point passed by none, with statistics",
+     {20, 0, -1},
+     false,
+     "data1",
+     {{'Y', "stats1"},
+      {'N', "nodata2"},
+      {'N', "barrier1"},
+      {'B', "nodata2"},
+      {'N', "barrier1"},
+      {'N', "bounce1"},
+      {'B', "barrier1"}},
+     1},
     {"one point, statistics declined, to the final options and back",
      {20, -1, -1},
      false,

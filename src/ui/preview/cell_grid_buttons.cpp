@@ -1,5 +1,6 @@
 // Preview part B's buttons: Save Changes, Back, Continue with its checks and the
 // hand-over to the setup screens, and Print Input File.
+#include "ui/design/desktop_design.h"
 #include "ui/platform/path_names.h"
 #include "ui/preview/preview_header_screen.h"
 #include "ui/preview/cell_grid_screen.h"
@@ -87,6 +88,8 @@ void CellGridScreen::continueClicked()
         setup.texts.startX = numberText(defaultStartXVelocity(system));
         setup.texts.startY = numberText(defaultStartYVelocity(system));
         setup.texts.rockDensity = numberText(defaultRockDensity(system));
+        if (session_.design)
+            applyDesignRunTexts(*session_.design, setup.texts);
     }
     setup.unitLabels = SetupUnitLabels{units.velocity, units.density, units.length};
     QWidget* rock = &session_.screens().get<RockSpecificationsScreen>();

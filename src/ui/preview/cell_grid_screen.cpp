@@ -115,6 +115,12 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
         txtGridder->setText(session_.platform().clipboardText());
         session_.project.fileModified = true;
     });
+    // The design's barriers, in a menu of their own so that the buttons keep their room.
+    QMenu* design = menuBar->addMenu("&Design");
+    design->setObjectName("mnuDesign");
+    QAction* mnuBarriers = design->addAction("&Barriers...");
+    mnuBarriers->setObjectName("mnuBarriers");
+    connect(mnuBarriers, &QAction::triggered, this, &CellGridScreen::barriersRequested);
 
     lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");

@@ -65,6 +65,8 @@ class CellGridScreen : public QWidget
   signals:
     // "Print Input File" (the printing family prints it).
     void printRequested();
+    // Design > Barriers...: the design's barriers in their own grid.
+    void barriersRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;

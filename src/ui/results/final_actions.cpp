@@ -3,6 +3,7 @@
 #include "io/results_file.h"
 #include "io/save_as.h"
 #include "io/text_report.h"
+#include "ui/design/desktop_design.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
 #include "ui/report/remembered_title_block.h"
@@ -60,10 +61,17 @@ void ResultPresenter::savePdfReport()
     // keep none of the rocks' own values, so their report is the printed pages alone.
     std::optional<TitleBlock> titleBlock;
     if (results().samples.kept) {
-        titleBlock = session_.platform().titleBlockDialog({rememberedTitleBlock(), nullptr});
+        // A design's own title block comes first.
+        std::optional<TitleBlock> proposed;
+        if (session_.design)
+            proposed = designTitleBlock(*session_.design);
+        titleBlock = session_.platform().titleBlockDialog(
+            {proposed.value_or(rememberedTitleBlock()), nullptr});
         if (!titleBlock)
             return;
         rememberTitleBlock(*titleBlock);
+        if (session_.design)
+            setDesignTitleBlock(*session_.design, *titleBlock);
     }
     SaveValues values;
     values.saveDefaultExt = "pdf";

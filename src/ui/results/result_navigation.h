@@ -13,6 +13,8 @@ struct ResultNavigation
     bool showStatistics = false;
     bool statisticsAsked = false;
     bool resultsFromFile = false;
+    // The barrier page shown last, from 1 (0: none yet).
+    int barrierShown = 0;
 };
 
 // Every page the result sequence can lead to.
@@ -26,6 +28,7 @@ enum class ResultPageKind {
     CellEnd,
     RocksStopped,
     FinalOptions,
+    Barrier, // a design's barrier, one page each, after the points' pages
 };
 
 } // namespace vexa

@@ -20,8 +20,8 @@ constexpr int tw(int twips)
 }
 
 // The buttons a result page can have; each page says which of them it has.
-enum class PageButton { Next, Back, Print, Copy, Close, SavePdf, Again, Save, SaveDoc, GoTo };
-inline constexpr int kPageButtonCount = 10;
+enum class PageButton { Next, Back, Print, Copy, Close, SavePdf, Again, Save, SaveDoc, GoTo, SaveDesign };
+inline constexpr int kPageButtonCount = 11;
 
 class ResultPage : public QWidget
 {

@@ -1,4 +1,5 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
+#include "ui/design/desktop_design.h"
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/results/result_presenter.h"
@@ -162,6 +163,7 @@ ResultPage* ResultPresenter::createFinalOptionsPage()
     onButton(last, PageButton::SavePdf, [this] { savePdfReport(); });
     onButton(last, PageButton::GoTo, [this] { goToInputPreview(); });
     onButton(last, PageButton::Close, [this] { closeFileByButton(); });
+    onButton(last, PageButton::SaveDesign, [this] { saveDesignFile(session_); });
     return last;
 }
 

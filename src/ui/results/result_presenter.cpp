@@ -6,6 +6,7 @@
 
 #include "io/results_file.h"
 #include "model/run_results.h"
+#include "ui/results/barrier_result_page.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace vexa {
 
@@ -62,6 +65,9 @@ ResultPresenter::ResultPresenter(Session& session) : QObject(&session), session_
     addPage(
         ResultPageKind::FinalOptions, none, [this] { return createFinalOptionsPage(); },
         [] { return PageButton::Back; });
+    addPage(
+        ResultPageKind::Barrier, none, [this] { return createBarrierPage(); },
+        [] { return PageButton::Next; });
     for (int g = 0; g < kGraphPageCount; ++g) {
         const GraphId id = static_cast<GraphId>(g);
         addPage(
@@ -140,6 +146,7 @@ ResultPoints ResultPresenter::points()
         p.present[k] = k == 1 || r.tally[k].count != -1;
         p.rocks[k] = p.present[k] && r.tally[k].count != 0;
     }
+    p.barriers = static_cast<int>(std::min(r.barriers.size(), r.barrierTally.size()));
     return p;
 }
 

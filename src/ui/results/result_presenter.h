@@ -139,6 +139,8 @@ class ResultPresenter : public QObject
     ResultPage* createRocksStoppedPage();
     ResultPage* createFinalOptionsPage();
     ResultPage* createGraphPage(GraphId id);
+    ResultPage* createBarrierPage();
+    void fillBarrier(int barrier);
 
     Session& session_;
     std::vector<PageEntry> pages_;

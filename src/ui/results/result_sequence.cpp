@@ -47,12 +47,24 @@ ResultStep firstGraph(const ResultPoints& p)
     return graphPage(firstGraphPage(p.rocks), true);
 }
 
+ResultStep barrierPage(ResultNavigation& nav, int barrier)
+{
+    nav.barrierShown = barrier;
+    return page(ResultPageKind::Barrier, barrier);
+}
+
+// After the last point: the barriers' pages, then the graphs.
+ResultStep afterPoints(ResultNavigation& nav, const ResultPoints& p)
+{
+    return p.barriers > 0 ? barrierPage(nav, 1) : firstGraph(p);
+}
+
 // The next point's page, or the graphs after the last point.
 ResultStep nextPoint(ResultNavigation& nav, const ResultPoints& p, bool statisticsWhenAsked)
 {
     switch (effectiveCursor(nav, p)) {
     case CursorPoint::Last:
-        return firstGraph(p);
+        return afterPoints(nav, p);
     case CursorPoint::AP2:
         nav.resultCursor = CursorPoint::Last;
         return pointPage(nav, p, 3, statisticsWhenAsked);
@@ -60,7 +72,7 @@ ResultStep nextPoint(ResultNavigation& nav, const ResultPoints& p, bool statisti
         nav.resultCursor = p.present[3] ? CursorPoint::AP2 : CursorPoint::Last;
         return pointPage(nav, p, 2, statisticsWhenAsked);
     }
-    return firstGraph(p);
+    return afterPoints(nav, p);
 }
 
 // Next from a data or statistics page.
@@ -122,8 +134,7 @@ ResultStep lastPointPage(const ResultNavigation& nav, const ResultPoints& p)
     return page(nav.showStatistics ? ResultPageKind::Statistics : ResultPageKind::PointData);
 }
 
-ResultStep graphMove(GraphId from, ResultMove move, const ResultNavigation& nav,
-                     const ResultPoints& p)
+ResultStep graphMove(GraphId from, ResultMove move, ResultNavigation& nav, const ResultPoints& p)
 {
     if (move == ResultMove::Next) {
         const GraphTarget to = nextGraphPage(from, p.rocks);
@@ -133,7 +144,7 @@ ResultStep graphMove(GraphId from, ResultMove move, const ResultNavigation& nav,
     }
     const GraphTarget to = previousGraphPage(from, p.rocks);
     if (to.step == GraphStep::LastPointPage)
-        return lastPointPage(nav, p);
+        return p.barriers > 0 ? barrierPage(nav, p.barriers) : lastPointPage(nav, p);
     return graphPage(to.page, false);
 }
 
@@ -200,6 +211,12 @@ ResultStep moveFrom(ResultPageKind from, GraphId graph, ResultMove move, ResultN
         return next ? page(ResultPageKind::FinalOptions) : page(ResultPageKind::CellEnd);
     case ResultPageKind::FinalOptions:
         return next ? page(ResultPageKind::FinalOptions) : page(ResultPageKind::RocksStopped);
+    case ResultPageKind::Barrier:
+        if (next)
+            return nav.barrierShown < points.barriers ? barrierPage(nav, nav.barrierShown + 1)
+                                                      : firstGraph(points);
+        return nav.barrierShown > 1 ? barrierPage(nav, nav.barrierShown - 1)
+                                    : lastPointPage(nav, points);
     case ResultPageKind::None:
     case ResultPageKind::SlopeView:
         break;

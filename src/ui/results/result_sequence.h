@@ -16,6 +16,8 @@ struct ResultPoints
 {
     std::array<bool, 4> present{false, true, false, false};
     PointsWithRocks rocks{};
+    // A design's barriers, whose pages follow the last point's.
+    int barriers = 0;
 
     bool twoAndThreeAbsent() const { return !present[2] && !present[3]; }
     int lastPresent() const { return present[3] ? 3 : present[2] ? 2 : 1; }
@@ -27,7 +29,7 @@ struct ResultStep
     ResultPageKind screen = ResultPageKind::None;
     // The point the point pages are filled for before showing (the no-data page when
     // screen is NoPointData, the data and statistics pages otherwise); 0 shows them as
-    // they stand.
+    // they stand. For the barrier page: the barrier it is filled for, from 1.
     int fillPoint = 0;
     GraphId graph = GraphId::BounceHeight;
     // A distribution of point 2 or 3 after a run is built when Next reaches it.

@@ -35,7 +35,9 @@ void ResultPresenter::go(const ResultStep& step)
     if (step.noDataBack != ResultStep::Back::Unchanged)
         noDataPage().setButtonShown(PageButton::Back, step.noDataBack == ResultStep::Back::Show);
     if (step.fillPoint != 0) {
-        if (step.screen == ResultPageKind::NoPointData)
+        if (step.screen == ResultPageKind::Barrier)
+            fillBarrier(step.fillPoint);
+        else if (step.screen == ResultPageKind::NoPointData)
             fillNoData(step.fillPoint);
         else
             fillPoint(step.fillPoint);

@@ -198,7 +198,10 @@ void DimensionsScreen::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    return runSettingsFrom(session.setup.runTexts());
+    RunSettings settings = runSettingsFrom(session.setup.runTexts());
+    if (session.design)
+        settings.barriers = session.design->barriers;
+    return settings;
 }
 
 } // namespace vexa

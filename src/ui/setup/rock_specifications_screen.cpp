@@ -4,6 +4,7 @@
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "model/rock_shape.h"
+#include "ui/design/desktop_design.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/form_helpers.h"
 #include "ui/forms/typed_combo_box.h"
@@ -181,6 +182,8 @@ void RockSpecificationsScreen::continueClicked()
     const FileState& state = session_.fileState();
     if (!state.dimensionsLeftBack() && !state.returnedFromResults())
         setup.texts.endingCellNumber = std::to_string(cells);
+    if (session_.design && !state.dimensionsLeftBack() && !state.returnedFromResults())
+        applyDesignEndingCell(*session_.design, setup.texts);
     session_.rockScreenAccepted();
     QWidget* dims = &session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();

@@ -7,6 +7,15 @@
 #include <cmath>
 
 namespace vexa {
+
+double groundY(const SlopeCell& cell, double x)
+{
+    const double width = cell.endX - cell.beginX;
+    if (!(width > 0))
+        return cell.endY;
+    return cell.beginY + (cell.endY - cell.beginY) * (x - cell.beginX) / width;
+}
+
 namespace {
 
 QString numberLabel(double v)
@@ -87,15 +96,6 @@ void drawCellNumber(UserCanvas& c, const SlopeCell& cell, int i, const ViewWindo
             top = w.minY + (beginY - w.minY) / 2 - 0.25 * height;
     }
     c.text(left, top, label);
-}
-
-// The ground's height at x on the cell (its end for a cell of no width).
-double groundY(const SlopeCell& cell, double x)
-{
-    const double width = cell.endX - cell.beginX;
-    if (!(width > 0))
-        return cell.endY;
-    return cell.beginY + (cell.endY - cell.beginY) * (x - cell.beginX) / width;
 }
 
 void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i,

@@ -57,7 +57,7 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-FinalOptionsPage::FinalOptionsPage() : ResultPage("frmLast", 7335, 5310, false)
+FinalOptionsPage::FinalOptionsPage() : ResultPage("frmLast", 7335, 6030, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.
@@ -80,6 +80,7 @@ FinalOptionsPage::FinalOptionsPage() : ResultPage("frmLast", 7335, 5310, false)
     addButton(PageButton::SavePdf, button("cmdSavePdf", "Save Results as PDF Report", 3120));
     addButton(PageButton::GoTo, button("cmdGoTo", "Go To Input File Preview", 3840));
     addButton(PageButton::Close, button("cmdClose", "Close Current File", 4560));
+    addButton(PageButton::SaveDesign, button("cmdSaveDesign", "Save Design File", 5280));
 }
 
 } // namespace vexa

@@ -1,4 +1,4 @@
-// FinalOptionsPage, "Final Options": the end of the result sequence, with its seven buttons.
+// FinalOptionsPage, "Final Options": the end of the result sequence, with its eight buttons.
 #pragma once
 
 #include "ui/results/result_page.h"
