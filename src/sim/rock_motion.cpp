@@ -143,6 +143,12 @@ template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, doubl
             recorder_.noteFlights(impacted, firstImpactX, rockMaxBounce, rockMaxEnergy);
     };
 
+    // The flight as the loops read it: a copy the steps below cannot reach, which the
+    // compiler keeps in registers (the values above are captured by those steps).
+    struct Flight
+    {
+        double x0, y0, vx, vy;
+    };
     double t = 0;
     double x = 0;
     double y = 0;
@@ -151,13 +157,13 @@ flight:
     t = 0;
     t = t + 0.1;
 coarse:
-    for (;;) {
+    for (const Flight f{lx0, ly0, lvx, lvy};;) {
         counted();
-        y = ly0 + t * lvy - t * t * hg;
-        x = lx0 + t * lvx;
+        y = f.y0 + t * f.vy - t * t * hg;
+        x = f.x0 + t * f.vx;
         const double s = beginY - gradient * (x - beginX);
-        const double dv = lvy - t * g;
-        const double speedSquared = dv * dv + lvx * lvx;
+        const double dv = f.vy - t * g;
+        const double speedSquared = dv * dv + f.vx * f.vx;
         envelope.update(x, y - s, speedSquared);
         if constexpr (kKeepsRecord) {
             rockMaxBounce = std::max(rockMaxBounce, y - s);
@@ -180,10 +186,10 @@ coarse:
     t = t - 0.1;
     t = t + 0.01;
 fine:
-    for (;;) {
+    for (const Flight f{lx0, ly0, lvx, lvy};;) {
         counted();
-        y = ly0 + t * lvy - t * t * hg;
-        x = lx0 + t * lvx;
+        y = f.y0 + t * f.vy - t * t * hg;
+        x = f.x0 + t * f.vx;
         if (x > rareX) {
             if (x > nextBarrierX && nextBarrierX <= endX && meetBarriers(x))
                 goto barrierStep;
