@@ -44,12 +44,16 @@ struct ImpactResult
 [[gnu::always_inline]] inline ImpactResult rebound(const ImpactInput& in, const RockBody& body,
                                                    const MotionConstants& k)
 {
-    // Locals, and the result built once at the end: a result filled field by field
-    // is cleared in memory first at every impact.
-    const double alpha = std::fabs(std::atan(checkedDiv(in.vy, in.vx, "impact: vx 0")));
-    const double beta = alpha - (in.theta - in.phi);
-    if (beta > 1.57)
-        return {true, alpha, beta, 0, 0, 0, 0, 0, -1, in.vy, in.angularVelocity};
+    ImpactResult out;
+    out.alpha = std::fabs(std::atan(checkedDiv(in.vy, in.vx, "impact: vx 0")));
+    out.beta = out.alpha - (in.theta - in.phi);
+    if (out.beta > 1.57) {
+        out.caught = true;
+        out.vx = -1;
+        out.vy = in.vy;
+        out.angularVelocity = in.angularVelocity;
+        return out;
+    }
     const double r = body.radius;
     const double m = body.mass;
     const double inertia = body.momentOfInertia;
@@ -58,26 +62,27 @@ struct ImpactResult
     const double w = in.angularVelocity;
 
     const double v = std::sqrt(in.vy * in.vy + in.vx * in.vx);
-    const double vn = std::sin(beta) * v;
+    out.impactSpeed = v;
+    const double vn = std::sin(out.beta) * v;
     const double qn = vn / k.normalVelocityScale;
-    const double vn2 = (rn * vn) / (qn * qn + 1);
-    const double vt = std::cos(beta) * v;
+    out.vn2 = (rn * vn) / (qn * qn + 1);
+    const double vt = std::cos(out.beta) * v;
     const double e = w * w * inertia + vt * vt * m;
     const double qf = checkedDiv(vn, rn * k.frictionVelocityScale, "impact: normal coefficient 0");
     const double qc = (vt - r * w) / k.contactVelocityScale;
-    const double f = rt / (qf * qf + 1) + (1 - rt) / (qc * qc + 1.2);
-    const double vt2 =
-        checkedSqrt(checkedDiv(f * (e * (r * r)), inertia + r * r * m, "impact: inertia 0"),
+    out.f = rt / (qf * qf + 1) + (1 - rt) / (qc * qc + 1.2);
+    out.vt2 =
+        checkedSqrt(checkedDiv(out.f * (e * (r * r)), inertia + r * r * m, "impact: inertia 0"),
                     "impact: tangential radicand below 0");
     // The rock leaves rolling: its surface speed equals its tangential speed.
-    const double angularVelocity = checkedDiv(vt2, r, "impact: radius 0");
-    const double v2 = std::sqrt(vn2 * vn2 + vt2 * vt2);
-    const double gamma = std::atan(checkedDiv(vn2, vt2, "impact: tangential rebound 0")) + in.phi;
-    const double vx = std::cos(gamma - in.theta) * v2;
-    const double vy = std::sin(gamma - in.theta) * v2;
-    for (double value : {vx, vy, angularVelocity, v})
+    out.angularVelocity = checkedDiv(out.vt2, r, "impact: radius 0");
+    const double v2 = std::sqrt(out.vn2 * out.vn2 + out.vt2 * out.vt2);
+    out.gamma = std::atan(checkedDiv(out.vn2, out.vt2, "impact: tangential rebound 0")) + in.phi;
+    out.vx = std::cos(out.gamma - in.theta) * v2;
+    out.vy = std::sin(out.gamma - in.theta) * v2;
+    for (double value : {out.vx, out.vy, out.angularVelocity, v})
         checkedFinite(value, "impact: value not finite");
-    return {false, alpha, beta, v, vn2, f, vt2, gamma, vx, vy, angularVelocity};
+    return out;
 }
 
 } // namespace vexa::sim
