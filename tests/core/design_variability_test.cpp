@@ -223,6 +223,12 @@ TEST_F(DesignFileTest, ADesignThatDrawsNeedsTheStreamsAndMayReleaseMillionsOfRoc
                               "from the 64-bit generator only"),
               std::string::npos)
         << err_.str();
+    // The design may choose the generator; --threads on the command line is checked with it.
+    const std::string few = kSlope + "[run]\nrocks = 100\ndiameter = 1\n";
+    EXPECT_EQ(run({write("chosen.toml", few + "generator = \"xoshiro\"\n"), "--threads", "2"}), 0)
+        << err_.str();
+    EXPECT_EQ(run({write("few.toml", few), "--threads", "2"}), 2);
+    EXPECT_NE(err_.str().find("--threads needs --generator xoshiro"), std::string::npos);
     // Beyond the screens' 32767 rocks on the streams; the program's generator keeps its
     // limit.
     const std::string many = kSlope + "[run]\nrocks = 40000\ndiameter = 1\n";

@@ -1,6 +1,8 @@
 // Parsing the command line of vexa-run.
 #include "app/runner/runner_options.h"
 
+#include "io/design_file.h"
+
 #include <charconv>
 #include <utility>
 
@@ -392,7 +394,10 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
     }
     if (!readSeed(seedText, options, error))
         return std::nullopt;
-    if (options.threads > 1 && options.generator != RandomGenerator::Xoshiro) {
+    // A design file may choose the generator itself: its options and these are checked
+    // together once the design is read.
+    if (options.threads > 1 && options.generator != RandomGenerator::Xoshiro &&
+        !isDesignFilePath(options.input)) {
         error = "--threads needs --generator xoshiro: the program's generator is one sequence "
                 "for the whole run";
         return std::nullopt;
