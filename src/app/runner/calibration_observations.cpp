@@ -1,5 +1,7 @@
 #include "app/runner/calibration_observations.h"
 
+#include "app/runner/study_numbers.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -31,16 +33,6 @@ std::vector<std::string> fieldsOf(const std::string& line)
     if (!line.empty() && line.back() == ',')
         fields.emplace_back();
     return fields;
-}
-
-std::optional<double> numberOf(const std::string& text)
-{
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 enum Column { Kind, X, Value, Count, Weight, Release, ColumnCount };
@@ -98,7 +90,7 @@ bool readObservations(const std::string& path, Observations& observations, std::
                        : std::string();
         };
         const auto need = [&](Column c, double& value) {
-            if (const auto v = numberOf(field(c))) {
+            if (const auto v = plainNumber(field(c))) {
                 value = *v;
                 return true;
             }
