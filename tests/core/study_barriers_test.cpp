@@ -11,6 +11,8 @@
 
 #include "input_file_temp_dir.h"
 
+#include "study_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,12 +24,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StudyBarriersTest : public ::testing::Test
+class StudyBarriersTest : public StudyFolderTest
 {
   protected:
     void SetUp() override
     {
-        fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "road.dat");
+        StudyFolderTest::SetUp();
         write("fence.toml", fenceDesign("6", "150"));
     }
     // The road cut with a fence in its ditch and a sampling line at the road's edge.
@@ -38,49 +40,7 @@ class StudyBarriersTest : public ::testing::Test
                x + "\nheight = " + height +
                "\ncapacity = 30000\n[[line]]\nname = \"road edge\"\nx = 160\n";
     }
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes(const std::string& name) const
-    {
-        std::string b;
-        EXPECT_TRUE(readWholeFile(path(name), b).ok()) << name;
-        return b;
-    }
-    void write(const std::string& name, const std::string& text) const
-    {
-        vexa::testing::putBytes(path(name), text);
-    }
-    std::vector<std::vector<std::string>> csv(const std::string& name) const
-    {
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes(name), records, line, column)) << name;
-        std::vector<std::vector<std::string>> rows;
-        for (CsvRecord& r : records)
-            rows.push_back(std::move(r.fields));
-        return rows;
-    }
-
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
 };
-
-size_t columnOf(const std::vector<std::string>& header, const std::string& name)
-{
-    for (size_t c = 0; c < header.size(); ++c) {
-        if (header[c] == name)
-            return c;
-    }
-    ADD_FAILURE() << "no column " << name;
-    return 0;
-}
 
 TEST_F(StudyBarriersTest, EachVariantIsTheSingleRunOfItsChangedDesign)
 {
@@ -97,7 +57,7 @@ TEST_F(StudyBarriersTest, EachVariantIsTheSingleRunOfItsChangedDesign)
     write("study.csv", study);
     ASSERT_EQ(run({"--study", path("study.csv"), "--out", path("out"), "--quiet"}), 0)
         << err_.str();
-    const auto rows = csv("out/summary.csv");
+    const auto rows = csvRows("out/summary.csv");
     ASSERT_EQ(rows.size(), std::size(variants) + 1);
     const std::vector<std::string>& header = rows[0];
     EXPECT_LT(columnOf(header, "barrier1-x"), columnOf(header, "Units"));
@@ -122,7 +82,7 @@ TEST_F(StudyBarriersTest, EachVariantIsTheSingleRunOfItsChangedDesign)
         char file[32];
         std::snprintf(file, sizeof file, "out/variant-%02zu.vxa", v + 1);
         EXPECT_EQ(bytes(file), bytes(name + ".vxa")) << v + 1;
-        const auto table = csv(name + "/barriers.csv");
+        const auto table = csvRows(name + "/barriers.csv");
         ASSERT_EQ(table.size(), 3u);
         const std::vector<std::string>& fence = table[1];
         EXPECT_EQ(row[reaching], fence[columnOf(table[0], "Rocks Reaching")]) << v + 1;
@@ -175,7 +135,7 @@ TEST_F(StudyBarriersTest, AColumnForABarrierTheDesignLacksIsNamedByRowAndColumn)
         study += c.row + "\n";
     write("study.csv", study);
     EXPECT_NE(run({"--study", path("study.csv"), "--out", path("out"), "--quiet"}), 0);
-    const auto rows = csv("out/summary.csv");
+    const auto rows = csvRows("out/summary.csv");
     ASSERT_EQ(rows.size(), std::size(cases) + 2);
     const size_t outcome = columnOf(rows[0], "Outcome");
     EXPECT_EQ(rows[1][outcome], "done");
@@ -230,7 +190,7 @@ TEST_F(StudyBarriersTest, ReplicatedShardsMergeIntoTheWholeStudysBarrierFigures)
               std::string::npos)
         << err_.str();
 
-    const auto rows = csv("whole/summary.csv");
+    const auto rows = csvRows("whole/summary.csv");
     ASSERT_EQ(rows.size(), 4u);
     const std::vector<std::string>& header = rows[0];
     const size_t overtopped = columnOf(header, "Barrier 1 Overtopped");

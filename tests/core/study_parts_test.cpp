@@ -10,6 +10,8 @@
 #include "built_program.h"
 #include "input_file_temp_dir.h"
 
+#include "study_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -29,53 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StudyPartsTest : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "road.dat");
-    }
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes(const std::string& name) const
-    {
-        std::string b;
-        EXPECT_TRUE(readWholeFile(path(name), b).ok()) << name;
-        return b;
-    }
-    void write(const std::string& name, const std::string& text) const
-    {
-        vexa::testing::putBytes(path(name), text);
-    }
-    std::vector<CsvRecord> csv(const std::string& name) const
-    {
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes(name), records, line, column)) << name;
-        return records;
-    }
-
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
-
-size_t columnOf(const std::vector<std::string>& header, const std::string& name)
-{
-    for (size_t c = 0; c < header.size(); ++c) {
-        if (header[c] == name)
-            return c;
-    }
-    ADD_FAILURE() << "no column " << name;
-    return 0;
-}
+using StudyPartsTest = StudyFolderTest;
 
 // The road cut's cut ends at cell 7 (145, 32); widths 6 to 30 ft, flat and 4H:1V floors.
 std::string ditchStudy(int rocks, const char* extraColumn = nullptr)
@@ -101,7 +57,7 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     EXPECT_FALSE(fs::exists(dir_ / "out/variant-01-r01.vxa")); // --summary-only
     EXPECT_FALSE(fs::exists(dir_ / "out/variant-01.dat"));
 
-    const std::vector<CsvRecord> summary = csv("out/summary.csv");
+    const std::vector<CsvRecord> summary = records("out/summary.csv");
     ASSERT_EQ(summary.size(), 9u);
     const std::vector<std::string>& head = summary[0].fields;
     const size_t tag = columnOf(head, "tag.profile");
@@ -123,7 +79,7 @@ TEST_F(StudyPartsTest, ACatchmentStudyWithReplicatesGivesTheDesignTableAndChart)
     // The replicates of different variants run on different streams.
     EXPECT_NE(summary[1].fields[passing], summary[5].fields[passing]);
 
-    const std::vector<CsvRecord> design = csv("out/design.csv");
+    const std::vector<CsvRecord> design = records("out/design.csv");
     ASSERT_EQ(design.size(), 9u); // two groups of four widths
     const std::vector<std::string>& dh = design[0].fields;
     const size_t retained = columnOf(dh, "Retained");
@@ -150,7 +106,7 @@ TEST_F(StudyPartsTest, TheCatchmentExampleNeedsANarrowerDitchWithARisingFloor)
                    path("out"), "--replicates", "4", "--summary-only", "--quiet"}),
               0)
         << err_.str();
-    const std::vector<CsvRecord> design = csv("out/design.csv");
+    const std::vector<CsvRecord> design = records("out/design.csv");
     ASSERT_EQ(design.size(), 15u); // two floors of seven widths
     const size_t width95 = columnOf(design[0].fields, "Width for 95% Retained");
     const double flat = std::stod(design[1].fields[width95]);

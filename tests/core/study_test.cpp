@@ -7,6 +7,8 @@
 
 #include "input_file_temp_dir.h"
 
+#include "study_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -20,57 +22,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class StudyTest : public ::testing::Test
+class StudyTest : public StudyFolderTest
 {
   protected:
-    void SetUp() override
-    {
-        fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "road.dat");
-    }
-
-    int run(std::vector<std::string> args, const RunnerEnvironment& environment = {})
-    {
-        out_.str("");
-        err_.str("");
-        return runVexaRun(args, out_, err_, environment);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string bytes(const std::string& name) const
-    {
-        std::string b;
-        EXPECT_TRUE(readWholeFile(path(name), b).ok()) << name;
-        return b;
-    }
-    void write(const std::string& name, const std::string& text) const
-    {
-        vexa::testing::putBytes(path(name), text);
-    }
-    std::vector<std::vector<std::string>> summary() const
-    {
-        std::vector<CsvRecord> records;
-        int line = 0, column = 0;
-        EXPECT_TRUE(parseCsv(bytes("out/summary.csv"), records, line, column));
-        std::vector<std::vector<std::string>> rows;
-        for (CsvRecord& r : records)
-            rows.push_back(std::move(r.fields));
-        return rows;
-    }
-
-    vexa::testing::TempDir temp_;
-    const fs::path& dir_ = temp_.path();
-    std::ostringstream out_;
-    std::ostringstream err_;
+    std::vector<std::vector<std::string>> summary() const { return csvRows("out/summary.csv"); }
 };
-
-size_t columnOf(const std::vector<std::string>& header, const std::string& name)
-{
-    for (size_t c = 0; c < header.size(); ++c) {
-        if (header[c] == name)
-            return c;
-    }
-    ADD_FAILURE() << "no column " << name;
-    return 0;
-}
 
 // Sixteen variants of the road cut: sizes, shapes, densities, velocities, cells, seeds.
 struct Variant
