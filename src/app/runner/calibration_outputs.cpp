@@ -2,6 +2,8 @@
 
 #include "analysis/sample_distance.h"
 #include "app/runner/design_chart.h"
+#include "app/runner/runner_design.h"
+#include "io/design_file_writer.h"
 #include "io/exact_number_text.h"
 #include "model/display_forms.h"
 
@@ -17,17 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string quotedToml(const std::string& text)
-{
-    std::string q = "\"";
-    for (const char c : text) {
-        if (c == '\\' || c == '"')
-            q += '\\';
-        q += c;
-    }
-    return q + "\"";
-}
-
 std::string shortNumber(double value, int digits = 4)
 {
     char text[32];
@@ -35,42 +26,9 @@ std::string shortNumber(double value, int digits = 4)
     return text;
 }
 
-// A setting's text as a TOML value: a small whole number as itself, anything else quoted
-// (so that the design reads back the very text).
-std::string tomlValue(const std::string& text)
-{
-    static const std::regex number(R"(-?(0|[1-9][0-9]{0,8}))");
-    return std::regex_match(text, number) ? text : quotedToml(text);
-}
-
 std::string distanceName(const CalibrationSetup& setup)
 {
     return setup.stopDistance == StopDistance::Wasserstein ? "Wasserstein-1" : "Cramer-von Mises";
-}
-
-// The design's barriers and sampling lines as its [[barrier]] and [[line]] tables, the
-// numbers exact so that the runs are the calibration's.
-std::string barrierTables(const std::vector<Barrier>& barriers)
-{
-    std::string t;
-    for (const Barrier& b : barriers) {
-        const bool line = b.kind == Barrier::Kind::Line;
-        t += std::string(line ? "\n[[line]]\n" : "\n[[barrier]]\n") +
-             "name = " + quotedToml(b.name) + "\n";
-        if (!line)
-            t += std::string("kind = \"") + barrierKindName(b.kind) + "\"\n";
-        t += "x = " + exactNumberText(b.x) + "\n";
-        if (line)
-            continue;
-        t += "height = " + exactNumberText(b.height) +
-             "\ninclination = " + exactNumberText(b.inclination) + "\n";
-        if (b.kind == Barrier::Kind::Fence)
-            t += "capacity = " + exactNumberText(b.capacity) + "\n";
-        else
-            t += "normal = " + exactNumberText(b.normalCoefficient) +
-                 "\ntangential = " + exactNumberText(b.tangentialCoefficient) + "\n";
-    }
-    return t;
 }
 
 } // namespace
@@ -86,11 +44,6 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
                                  const CalibrationOutcome& outcome)
 {
     const CalibrationSetup& setup = problem.setup;
-    const fs::path folder = fs::path(setup.calibratedDesign).parent_path();
-    std::error_code ec;
-    fs::path input = fs::proximate(setup.calibratedInput, folder.empty() ? "." : folder, ec);
-    if (ec)
-        input = setup.calibratedInput;
     std::string t;
     t += "# Calibrated by vexa-run from " + fs::path(options.designPath).filename().string() +
          " against " + fs::path(setup.observationsPath).filename().string() + ".\n";
@@ -104,17 +57,19 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
              " % of the best or fresh-rock distance from " + shortNumber(outcome.ranges[i].low, 6) +
              " to " + shortNumber(outcome.ranges[i].high, 6) + "\n";
     }
-    t += "\n[slope]\ninput = " + quotedToml(input.string()) + "\n\n[run]\n";
+    // Its slope, its settings, the search's generator and seed, and its barriers.
+    DesignFile design;
+    design.entries.push_back({"slope", "input", setup.calibratedInput});
     for (const std::string& name : settingOptionNames()) {
         if (const auto& value = options.*settingOption(name))
-            t += name + " = " + tomlValue(*value) + "\n";
+            design.entries.push_back({"run", name, *value});
     }
     if (options.stopSpeed)
-        t += "stop-speed = " + tomlValue(*options.stopSpeed) + "\n";
-    // Written as a text: a seed may pass the largest whole number TOML holds.
-    t += "generator = \"xoshiro\"\nseed = " +
-         quotedToml(std::to_string(problem.streams.key.studySeed)) + "\n";
-    t += barrierTables(options.barriers);
+        design.entries.push_back({"run", "stop-speed", *options.stopSpeed});
+    design.entries.push_back({"run", "generator", "xoshiro"});
+    design.entries.push_back({"run", "seed", std::to_string(problem.streams.key.studySeed)});
+    design.barriers = options.barriers;
+    t += "\n" + designFileText(design, designVocabulary(), setup.calibratedDesign);
     return t;
 }
 
