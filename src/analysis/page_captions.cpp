@@ -57,4 +57,30 @@ std::string rocksStoppedPrintedTitle(const std::string& path)
     return "VEXA Rocks Stopped Data - " + path;
 }
 
+std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+                            double displayMass, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
+    switch (shape) {
+    case ShapeDiscoidal:
+        return "Discoidal Rock:  " + dia + NumberText(thickness) +
+               (metric ? "-m thick, " : "-ft thick, ") + mass;
+    case ShapeCylindrical:
+        return "Cylindrical Rock:  " + dia + NumberText(length) +
+               (metric ? "-m long, " : "-ft long, ") + mass;
+    case ShapeSpherical:
+        return "Spherical Rock:  " + dia + mass;
+    case ShapeNone:
+        break;
+    }
+    return {};
+}
+
+std::string slopeViewCaption(const std::string& path, const std::string& rockLine)
+{
+    return path + "  -  " + rockLine;
+}
+
 } // namespace vexa::analysis

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "io/run_checks.h"
+#include "io/run_setting_fields.h"
 #include "model/run_results.h"
 #include "model/run_settings.h"
 #include "model/slope_project.h"
@@ -50,6 +51,12 @@ struct ReportTexts
 ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,
                           std::vector<CellTexts> cells, const RunSettingTexts& settings,
                           std::string runShape, UnitSystem units);
+
+// The unit labels the specifications' lines end in.
+inline SettingUnitLabels settingUnitLabels(const ReportTexts& texts)
+{
+    return {texts.velocityUnitLabel, texts.densityUnitLabel, texts.lengthUnitLabel};
+}
 
 // The texts as a run from an input file leaves them: header and cell texts of
 // the project (its number of cells), the given set-up texts, the unit texts of the

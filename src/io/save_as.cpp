@@ -28,6 +28,10 @@ SaveValues saveValuesFor(SaveFileKind kind)
         v.saveDefaultExt = "bmp";
         v.saveFilter = "Bitmap (*.bmp)|*.bmp";
         break;
+    case SaveFileKind::PdfReport:
+        v.saveDefaultExt = "pdf";
+        v.saveFilter = "PDF Report (*.pdf)|*.pdf";
+        break;
     }
     return v;
 }

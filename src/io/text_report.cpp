@@ -96,18 +96,8 @@ void writeRunSection(Report& r, const ReportTexts& t)
     r.blank(3);
     r.line("VEXA Simulation Specifications:  Used with " + t.currentPath);
     r.blank(2);
-    r.line("Total Number of Rocks Simulated:  " + s.numberOfRocks);
-    r.line("Starting Velocity in X-Direction:  " + s.startX + " " + t.velocityUnitLabel);
-    r.line("Starting Velocity in Y-Direction:  " + s.startY + " " + t.velocityUnitLabel);
-    r.line("Starting Cell Number:  " + s.startingCellNumber);
-    r.line("Ending Cell Number:  " + s.endingCellNumber);
-    r.line("Rock Density:  " + s.rockDensity + " " + t.densityUnitLabel);
-    r.line("Rock Shape:  " + s.shape);
-    r.line("Diameter:  " + s.diameter + " " + t.lengthUnitLabel);
-    if (t.runShape == kShapeCylindrical)
-        r.line("Length:  " + s.length + " " + t.lengthUnitLabel);
-    if (t.runShape == kShapeDiscoidal)
-        r.line("Thickness:  " + s.thickness + " " + t.lengthUnitLabel);
+    for (const std::string& line : simulationSpecificationLines(s, settingUnitLabels(t), t.runShape))
+        r.line(line);
 }
 
 void writeTableSections(Report& r, const ReportTexts& t, const RunResults& results)

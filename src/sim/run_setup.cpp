@@ -2,6 +2,7 @@
 // one a broken file reports.
 #include "sim/run_setup.h"
 
+#include "analysis/page_captions.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "model/unit_system.h"
@@ -55,30 +56,9 @@ std::vector<CellLine> copyCells(const SlopeProject& project, int n)
     return cells;
 }
 
-void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n, double radius)
-{
-    const CellLine& last = cells[static_cast<size_t>(n)];
-    for (int k = 1; k <= kAnalysisPointCount; ++k) {
-        if (results.analysisPointDefined[k] && results.analysisPointX[k] == last.endX)
-            results.tally[k].groundY = last.endY;
-    }
-    for (int i = 1; i <= n; ++i) {
-        CellLine& c = cells[static_cast<size_t>(i)];
-        for (int k = 1; k <= kAnalysisPointCount; ++k) {
-            const double x = results.analysisPointX[k];
-            if (results.analysisPointDefined[k] && c.beginX <= x && x < c.endX)
-                results.tally[k].groundY = checkedFinite(
-                    c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
-                    "ground of an analysis point");
-        }
-        c.roughnessAngle =
-            std::atan(checkedDiv(c.surfaceRoughness, radius, "roughness angle: radius 0"));
-    }
-}
-
-// The ground at x as an analysis point finds it: on the cell holding x, or the last
-// cell's end; 0 off the slope.
-double groundAt(const std::vector<CellLine>& cells, int n, double x)
+// The ground at x: on the cell holding x (the last such cell), or the last cell's end;
+// 0 off the slope. `what` names the failure of a non-finite ground.
+double groundAt(const std::vector<CellLine>& cells, int n, double x, const char* what)
 {
     double y = 0;
     if (x == cells[static_cast<size_t>(n)].endX)
@@ -87,9 +67,23 @@ double groundAt(const std::vector<CellLine>& cells, int n, double x)
         const CellLine& c = cells[static_cast<size_t>(i)];
         if (c.beginX <= x && x < c.endX)
             y = checkedFinite(c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
-                              "ground of a barrier");
+                              what);
     }
     return y;
+}
+
+void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n, double radius)
+{
+    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+        if (results.analysisPointDefined[k])
+            results.tally[k].groundY =
+                groundAt(cells, n, results.analysisPointX[k], "ground of an analysis point");
+    }
+    for (int i = 1; i <= n; ++i) {
+        CellLine& c = cells[static_cast<size_t>(i)];
+        c.roughnessAngle =
+            std::atan(checkedDiv(c.surfaceRoughness, radius, "roughness angle: radius 0"));
+    }
 }
 
 void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n, double base,
@@ -119,27 +113,6 @@ void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n,
 }
 
 } // namespace
-
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
-                            double displayMass, UnitSystem units)
-{
-    const bool metric = units == UnitSystem::Metric;
-    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
-    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
-    switch (shape) {
-    case ShapeDiscoidal:
-        return "Discoidal Rock:  " + dia + NumberText(thickness) +
-               (metric ? "-m thick, " : "-ft thick, ") + mass;
-    case ShapeCylindrical:
-        return "Cylindrical Rock:  " + dia + NumberText(length) +
-               (metric ? "-m long, " : "-ft long, ") + mass;
-    case ShapeSpherical:
-        return "Spherical Rock:  " + dia + mass;
-    case ShapeNone:
-        break;
-    }
-    return {};
-}
 
 RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results)
 {
@@ -229,15 +202,15 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
     // Caption and rock line.
     results.rockDescription =
-        rockDescription(shape, settings.diameter, settings.length, settings.thickness,
-                        results.displayMass, results.units);
-    run.caption = project.currentPath + "  -  " + results.rockDescription;
+        analysis::rockDescription(shape, settings.diameter, settings.length, settings.thickness,
+                                  results.displayMass, results.units);
+    run.caption = analysis::slopeViewCaption(project.currentPath, results.rockDescription);
 
     // Barriers: where each stands and an empty tally.
     results.barriers = settings.barriers;
     results.barrierTally.assign(settings.barriers.size(), BarrierTally{});
     for (const Barrier& b : settings.barriers)
-        run.barrierGroundY.push_back(groundAt(cells, n, b.x));
+        run.barrierGroundY.push_back(groundAt(cells, n, b.x, "ground of a barrier"));
 
     run.motion.cells = std::move(cells);
     run.motion.lastCell = n;

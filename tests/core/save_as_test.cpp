@@ -53,6 +53,7 @@ TEST(SaveAsTest, PassesEachKindsExtensionAndFilter)
         {SaveFileKind::Results, "vxa", "VEXA File (*.vxa)|*.vxa"},
         {SaveFileKind::Report, "doc", "Text File (*.doc)|*.doc"},
         {SaveFileKind::Image, "bmp", "Bitmap (*.bmp)|*.bmp"},
+        {SaveFileKind::PdfReport, "pdf", "PDF Report (*.pdf)|*.pdf"},
     };
     for (const auto& c : cases) {
         ScriptedSave platform;

@@ -10,6 +10,7 @@
 #include "sim/run_observer.h"
 #include "sim/run_simulation.h"
 #include "ui/platform/printer_surface.h"
+#include "ui/pages/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 
 #include <QDir>
@@ -267,23 +268,13 @@ TEST_F(PrintedPdf, ResultTables)
 
 TEST_F(PrintedPdf, SpecificationsThreeCopiesInOneDocument)
 {
-    const SimulationSpecificationsTexts t{q(run.project.currentPath),
-                                          "100",
-                                          "1",
-                                          "ft/sec",
-                                          "-1",
-                                          "ft/sec",
-                                          "1",
-                                          "11",
-                                          "165",
-                                          "lb/ft^3",
-                                          "Spherical",
-                                          "2",
-                                          "ft",
-                                          "",
-                                          "ft",
-                                          "",
-                                          "ft"};
+    ReportTexts report;
+    report.currentPath = run.project.currentPath;
+    report.settings = {"100", "1", "-1", "165", "1", "Spherical", "2", "", "", "11"};
+    report.velocityUnitLabel = "ft/sec";
+    report.densityUnitLabel = "lb/ft^3";
+    report.lengthUnitLabel = "ft";
+    const SimulationSpecificationsTexts t = simulationSpecificationsTexts(report);
     const PdfText pdf = printPdf(
         "6_simulation_specifications",
         [&](PrinterSurface& s) { printSimulationSpecifications(s, t); }, 3);

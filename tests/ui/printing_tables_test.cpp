@@ -3,6 +3,7 @@
 // printed twice.
 #include "printing_recording_surface.h"
 
+#include "ui/pages/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 
 #include <gtest/gtest.h>
@@ -310,11 +311,17 @@ TEST(PrintedSimulationSpecifications, LinesWithTheShapesDimension)
                  {"Cylindrical", "Length:  4 ft"},
                  {"Discoidal", "Thickness:  .5 ft"}};
     for (const Case& c : cases) {
-        SimulationSpecificationsTexts t{
-            "/slopes/a.dat", "100",   "1", "ft/sec", "-1", "ft/sec", "1",  "12", "165",
-            "lb/ft^3",       c.shape, "2", "ft",     "4",  "ft",     ".5", "ft"};
+        ReportTexts report;
+        report.currentPath = "/slopes/a.dat";
+        report.settings = {"100", "1", "-1", "165", "1", c.shape.toStdString(), "2", "4", ".5",
+                           "12"};
+        report.velocityUnitLabel = "ft/sec";
+        report.densityUnitLabel = "lb/ft^3";
+        report.lengthUnitLabel = "ft";
+        // The run's shape does not decide the printed page: the shape box does.
+        report.runShape = "Spherical";
         RecordingSurface surface;
-        printSimulationSpecifications(surface, t);
+        printSimulationSpecifications(surface, simulationSpecificationsTexts(report));
         QStringList printed;
         for (const PrintedText& x : surface.texts())
             printed << x.text;

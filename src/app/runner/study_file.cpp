@@ -18,7 +18,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool knownColumn(const std::string& name)
 {
-    return name == kInputColumn || name == kSeedColumn || settingOption(name) != nullptr ||
+    return name == kInputColumn || name == kSeedColumn || runSettingOfOption(name).has_value() ||
            name == "replicates" || isShapeOrTagColumn(name);
 }
 
@@ -71,9 +71,9 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
                                 "a whole number from 1 to 100000, not '" + text + "'";
                 return false;
             }
-        } else if (settingOption(name) && !blank(text)) {
+        } else if (const auto setting = runSettingOfOption(name); setting && !blank(text)) {
             // Read exactly as the option's text would be.
-            variant.options.*settingOption(name) = text;
+            variant.options.setting(*setting) = text;
         }
     }
     return true;

@@ -36,22 +36,9 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(const ReportTexts& t
     const RunSettingTexts& s = texts.settings;
     SimulationSpecificationsTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.numberOfRocks = latinText(s.numberOfRocks);
-    t.xVelocity = latinText(s.startX);
-    t.xVelocityUnit = latinText(texts.velocityUnitLabel);
-    t.yVelocity = latinText(s.startY);
-    t.yVelocityUnit = latinText(texts.velocityUnitLabel);
-    t.startingCell = latinText(s.startingCellNumber);
-    t.endingCell = latinText(s.endingCellNumber);
-    t.density = latinText(s.rockDensity);
-    t.densityUnit = latinText(texts.densityUnitLabel);
-    t.shape = latinText(s.shape);
-    t.diameter = latinText(s.diameter);
-    t.diameterUnit = latinText(texts.lengthUnitLabel);
-    t.length = latinText(s.length);
-    t.lengthUnit = latinText(texts.lengthUnitLabel);
-    t.thickness = latinText(s.thickness);
-    t.thicknessUnit = latinText(texts.lengthUnitLabel);
+    for (const std::string& line :
+         simulationSpecificationLines(s, settingUnitLabels(texts), s.shape))
+        t.lines << latinText(line);
     return t;
 }
 

@@ -81,16 +81,9 @@ struct RocksStoppedTableTexts
 struct SimulationSpecificationsTexts
 {
     QString filePath;
-    QString numberOfRocks;            // txtNumberOfRocks
-    QString xVelocity, xVelocityUnit; // txtStartX, lblXVelocityUnits
-    QString yVelocity, yVelocityUnit; // txtStartY, lblYVelocityUnits
-    QString startingCell;             // txtStartingCellNumber
-    QString endingCell;               // txtEndingCellNumber
-    QString density, densityUnit;     // txtRockDensity, lblDensityUnits
-    QString shape;                    // cboShape as chosen
-    QString diameter, diameterUnit;   // txtDiameter and its unit label
-    QString length, lengthUnit;       // txtLength
-    QString thickness, thicknessUnit; // txtThickness
+    // "Rock Density:  165 lb/ft^3" and the like (simulationSpecificationLines), the
+    // length or thickness by the shape box's text as chosen.
+    QStringList lines;
 };
 
 // PreviewHeaderScreen (part A fields) with CellGridScreen's grid.

@@ -15,20 +15,7 @@ void printSimulationSpecifications(PrinterSurface& surface, const SimulationSpec
     openPageInMargins(printer, kSimulationSpecificationsTitle + t.filePath);
     printer.setSize(12);
 
-    QStringList lines = {
-        "Total Number of Rocks Simulated:  " + t.numberOfRocks,
-        "Starting Velocity in X-Direction:  " + t.xVelocity + " " + t.xVelocityUnit,
-        "Starting Velocity in Y-Direction:  " + t.yVelocity + " " + t.yVelocityUnit,
-        "Starting Cell Number:  " + t.startingCell,
-        "Ending Cell Number:  " + t.endingCell,
-        "Rock Density:  " + t.density + " " + t.densityUnit,
-        "Rock Shape:  " + t.shape,
-        "Diameter:  " + t.diameter + " " + t.diameterUnit,
-    };
-    if (t.shape == QLatin1String("Cylindrical"))
-        lines << "Length:  " + t.length + " " + t.lengthUnit;
-    else if (t.shape == QLatin1String("Discoidal"))
-        lines << "Thickness:  " + t.thickness + " " + t.thicknessUnit;
+    const QStringList& lines = t.lines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         printer.line(lines[i]);
         if (i + 1 < lines.size())
