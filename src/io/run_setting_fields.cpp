@@ -5,12 +5,14 @@
 
 namespace vexa {
 
-static_assert([] {
-    for (size_t i = 0; i < kRunSettingFields.size(); ++i)
-        if (static_cast<size_t>(kRunSettingFields[i].id) != i)
-            return false;
-    return true;
-}(), "kRunSettingFields is in the order of RunSetting");
+static_assert(
+    [] {
+        for (size_t i = 0; i < kRunSettingFields.size(); ++i)
+            if (static_cast<size_t>(kRunSettingFields[i].id) != i)
+                return false;
+        return true;
+    }(),
+    "kRunSettingFields is in the order of RunSetting");
 
 std::optional<RunSetting> runSettingOfOption(std::string_view option)
 {
@@ -32,10 +34,9 @@ std::vector<std::string> simulationSpecificationLines(const RunSettingTexts& tex
                                                       const SettingUnitLabels& units,
                                                       std::string_view shape)
 {
-    std::vector<RunSetting> printed = {RunSetting::Rocks,     RunSetting::StartX,
-                                       RunSetting::StartY,    RunSetting::StartCell,
-                                       RunSetting::EndCell,   RunSetting::Density,
-                                       RunSetting::Shape,     RunSetting::Diameter};
+    std::vector<RunSetting> printed = {
+        RunSetting::Rocks,   RunSetting::StartX,  RunSetting::StartY, RunSetting::StartCell,
+        RunSetting::EndCell, RunSetting::Density, RunSetting::Shape,  RunSetting::Diameter};
     if (shape == kShapeCylindrical)
         printed.push_back(RunSetting::Length);
     if (shape == kShapeDiscoidal)

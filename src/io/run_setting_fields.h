@@ -47,14 +47,12 @@ struct RunSettingField
 // In the order of the runner's options, which is the order of summary.csv's columns.
 inline constexpr std::array<RunSettingField, kRunSettingCount> kRunSettingFields{{
     {RunSetting::Rocks, "rocks", &RunSettingTexts::numberOfRocks, CheckField::NumberOfRocks,
-     "txtNumberOfRocks", "Total Number of Rocks to be Simulated",
-     "Total Number of Rocks Simulated", SettingUnit::None},
+     "txtNumberOfRocks", "Total Number of Rocks to be Simulated", "Total Number of Rocks Simulated",
+     SettingUnit::None},
     {RunSetting::StartX, "vx", &RunSettingTexts::startX, CheckField::StartX, "txtStartX",
-     "Starting Velocity in X-Direction", "Starting Velocity in X-Direction",
-     SettingUnit::Velocity},
+     "Starting Velocity in X-Direction", "Starting Velocity in X-Direction", SettingUnit::Velocity},
     {RunSetting::StartY, "vy", &RunSettingTexts::startY, CheckField::StartY, "txtStartY",
-     "Starting Velocity in Y-Direction", "Starting Velocity in Y-Direction",
-     SettingUnit::Velocity},
+     "Starting Velocity in Y-Direction", "Starting Velocity in Y-Direction", SettingUnit::Velocity},
     {RunSetting::Density, "density", &RunSettingTexts::rockDensity, CheckField::RockDensity,
      "txtRockDensity", "Rock Density", "Rock Density", SettingUnit::Density},
     {RunSetting::Shape, "shape", &RunSettingTexts::shape, CheckField::Shape, "cboShape",

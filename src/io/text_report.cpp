@@ -66,9 +66,9 @@ void writeInputSection(Report& r, const ReportTexts& t)
     r.blank();
     r.line("Units of Measure:  " + s.units);
     r.line("Total Number of Cells:  " + s.numberOfCells);
-    r.line("Analysis Point 1 X-Coordinate:  " + s.analysisPointX1);
-    r.line("Analysis Point 2 X-Coordinate:  " + s.analysisPointX2);
-    r.line("Analysis Point 3 X-Coordinate:  " + s.analysisPointX3);
+    for (size_t k = 0; k < s.analysisPointX.size(); ++k)
+        r.line("Analysis Point " + std::to_string(k + 1) +
+               " X-Coordinate:  " + s.analysisPointX[k]);
     r.line("Initial Y-Top Starting Zone Coordinate:  " + s.initialYTop);
     r.line("Initial Y-Base Starting Zone Coordinate:  " + s.initialYBase);
     r.blank();
@@ -96,7 +96,8 @@ void writeRunSection(Report& r, const ReportTexts& t)
     r.blank(3);
     r.line("VEXA Simulation Specifications:  Used with " + t.currentPath);
     r.blank(2);
-    for (const std::string& line : simulationSpecificationLines(s, settingUnitLabels(t), t.runShape))
+    for (const std::string& line :
+         simulationSpecificationLines(s, settingUnitLabels(t), t.runShape))
         r.line(line);
 }
 

@@ -25,10 +25,8 @@ int wholeIndex(double value, int low, int high, const char* what)
 
 void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
 {
-    const std::string* texts[] = {&spec.analysisPointX1, &spec.analysisPointX2,
-                                  &spec.analysisPointX3};
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
-        const std::string& text = *texts[k - 1];
+        const std::string& text = spec.analysisPointX[static_cast<size_t>(k - 1)];
         const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
         results.analysisPointDefined[k] = defined;
         results.analysisPointX[k] = defined ? NumericValue(text) : 0.0;

@@ -293,9 +293,9 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     t.filePath = q(p.currentPath);
     t.units = q(p.specifications.units);
     t.numberOfCells = q(p.specifications.numberOfCells);
-    t.analysisPoint1 = q(p.specifications.analysisPointX1);
-    t.analysisPoint2 = q(p.specifications.analysisPointX2);
-    t.analysisPoint3 = q(p.specifications.analysisPointX3);
+    t.analysisPoint[0] = q(p.specifications.analysisPointX[0]);
+    t.analysisPoint[1] = q(p.specifications.analysisPointX[1]);
+    t.analysisPoint[2] = q(p.specifications.analysisPointX[2]);
     t.yTop = q(p.specifications.initialYTop);
     t.yBase = q(p.specifications.initialYBase);
     t.remarks = q(p.specifications.remarks);
@@ -308,7 +308,7 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     };
     const PdfText pdf = printPdf("7_input_file", [&](PrinterSurface& s) { printInputFile(s, t); });
     EXPECT_TRUE(hasLine(pdf.text, "Units of Measure: U.S."));
-    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + t.analysisPoint3));
+    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + t.analysisPoint[2]));
     for (int c = 1; c <= t.cellCount; ++c)
         EXPECT_TRUE(hasLine(pdf.text, QString::number(c) + " " + t.cellRow(c).join(' '))) << c;
 }

@@ -182,8 +182,8 @@ InputFileTexts inputFile(int cells, std::vector<int>* reads)
     t.filePath = "/slopes/sixty.dat";
     t.units = "Metric";
     t.numberOfCells = QString::number(cells);
-    t.analysisPoint1 = "120";
-    t.analysisPoint3 = "";
+    t.analysisPoint[0] = "120";
+    t.analysisPoint[2] = "";
     t.yTop = "95";
     t.yBase = "80";
     t.remarks = "";

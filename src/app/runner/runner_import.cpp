@@ -101,9 +101,9 @@ bool specificationsFrom(const RunnerOptions& o, size_t cells, const std::string&
                           "--points takes at most three X coordinates, not '" + *o.points + "'");
             return false;
         }
-        specs.analysisPointX1 = points[0];
-        specs.analysisPointX2 = points.size() > 1 ? points[1] : "";
-        specs.analysisPointX3 = points.size() > 2 ? points[2] : "";
+        specs.analysisPointX[0] = points[0];
+        specs.analysisPointX[1] = points.size() > 1 ? points[1] : "";
+        specs.analysisPointX[2] = points.size() > 2 ? points[2] : "";
     }
     if (o.startZone) {
         const std::vector<std::string> zone = commaParts(*o.startZone);

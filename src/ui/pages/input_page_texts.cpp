@@ -13,9 +13,8 @@ InputFileTexts inputFileTexts(const ReportTexts& texts)
     t.filePath = pathText(texts.currentPath);
     t.units = latinText(s.units);
     t.numberOfCells = latinText(s.numberOfCells);
-    t.analysisPoint1 = latinText(s.analysisPointX1);
-    t.analysisPoint2 = latinText(s.analysisPointX2);
-    t.analysisPoint3 = latinText(s.analysisPointX3);
+    for (size_t k = 0; k < t.analysisPoint.size(); ++k)
+        t.analysisPoint[k] = latinText(s.analysisPointX[k]);
     t.yTop = latinText(s.initialYTop);
     t.yBase = latinText(s.initialYBase);
     t.remarks = latinText(s.remarks);

@@ -92,7 +92,7 @@ struct InputFileTexts
     QString filePath;
     QString units;                                          // as shown, e.g. "U.S." / "Metric"
     QString numberOfCells;                                  // the field's text
-    QString analysisPoint1, analysisPoint2, analysisPoint3; // empty when absent
+    std::array<QString, 3> analysisPoint;                   // 2 and 3 empty when absent
     QString yTop, yBase;                                    // starting zone
     QString remarks;
     int cellCount = 0; // cells 1 .. cellCount are printed

@@ -49,9 +49,9 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     printUnderlined(printer, QStringLiteral("Input File Specifications"));
     printer.line("Units of Measure:  " + t.units);
     printer.line("Total Number of Cells:  " + t.numberOfCells);
-    printer.line("Analysis Point X-Coordinate 1:  " + t.analysisPoint1);
-    printer.line("Analysis Point X-Coordinate 2:  " + t.analysisPoint2);
-    printer.line("Analysis Point X-Coordinate 3:  " + t.analysisPoint3);
+    for (size_t k = 0; k < t.analysisPoint.size(); ++k)
+        printer.line(QStringLiteral("Analysis Point X-Coordinate %1:  ").arg(k + 1) +
+                     t.analysisPoint[k]);
     printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
     printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
     LineCount lineCount{13};

@@ -67,7 +67,8 @@ void ResultPages::savePdfReport()
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
     const SaveAsAnswer answer =
-        saveAs(saveValuesFor(SaveFileKind::PdfReport), session_.project.currentPath, session_.saveAsPlatform());
+        saveAs(saveValuesFor(SaveFileKind::PdfReport), session_.project.currentPath,
+               session_.saveAsPlatform());
     if (answer.replacedCurrentPath)
         session_.announceReplacedCurrentPath();
     if (!answer.savePath)
