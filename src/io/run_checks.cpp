@@ -1,6 +1,7 @@
 // Check sequences of the input file screens, the cell grid and the set-up screens.
 #include "io/run_checks.h"
 
+#include "io/run_setting_fields.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 
@@ -270,17 +271,13 @@ std::string wholePartText(const std::string& text)
 RunSettings runSettingsFrom(const RunSettingTexts& t)
 {
     RunSettings s;
+    for (const RunSettingField& field : kRunSettingFields) {
+        if (field.number)
+            s.*field.number = NumericValue(t.*field.text);
+    }
     s.numberOfRocks = static_cast<int>(NumericValue(t.numberOfRocks));
-    s.startXVelocity = NumericValue(t.startX);
-    s.startYVelocity = NumericValue(t.startY);
-    s.rockDensity = NumericValue(t.rockDensity);
     s.shape = t.shape;
     s.shapeCode = shapeCodeOf(s.shape);
-    s.diameter = NumericValue(t.diameter);
-    s.length = NumericValue(t.length);
-    s.thickness = NumericValue(t.thickness);
-    s.startingCellNumber = NumericValue(t.startingCellNumber);
-    s.endingCellNumber = NumericValue(t.endingCellNumber);
     return s;
 }
 

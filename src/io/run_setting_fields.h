@@ -37,38 +37,44 @@ struct RunSettingField
     RunSetting id;
     const char* option;                 // "--rocks" without its dashes; the study column
     std::string RunSettingTexts::*text; // the set-up screens' text
-    CheckField check;                   // where a failed check points
-    const char* control;                // the set-up screen's box (objectName)
-    const char* screenLabel;            // the box's label on its screen
-    const char* printedLabel;           // "Rock Density" in "Rock Density:  165 lb/ft^3"
+    // Its number in the run's settings, through NumericValue; none for the whole number
+    // of rocks and the shape, which runSettingsFrom takes itself.
+    double RunSettings::*number;
+    CheckField check;         // where a failed check points
+    const char* control;      // the set-up screen's box (objectName)
+    const char* screenLabel;  // the box's label on its screen
+    const char* printedLabel; // "Rock Density" in "Rock Density:  165 lb/ft^3"
     SettingUnit unit;
 };
 
 // In the order of the runner's options, which is the order of summary.csv's columns.
 inline constexpr std::array<RunSettingField, kRunSettingCount> kRunSettingFields{{
-    {RunSetting::Rocks, "rocks", &RunSettingTexts::numberOfRocks, CheckField::NumberOfRocks,
-     "txtNumberOfRocks", "Total Number of Rocks to be Simulated", "Total Number of Rocks Simulated",
-     SettingUnit::None},
-    {RunSetting::StartX, "vx", &RunSettingTexts::startX, CheckField::StartX, "txtStartX",
-     "Starting Velocity in X-Direction", "Starting Velocity in X-Direction", SettingUnit::Velocity},
-    {RunSetting::StartY, "vy", &RunSettingTexts::startY, CheckField::StartY, "txtStartY",
-     "Starting Velocity in Y-Direction", "Starting Velocity in Y-Direction", SettingUnit::Velocity},
-    {RunSetting::Density, "density", &RunSettingTexts::rockDensity, CheckField::RockDensity,
-     "txtRockDensity", "Rock Density", "Rock Density", SettingUnit::Density},
-    {RunSetting::Shape, "shape", &RunSettingTexts::shape, CheckField::Shape, "cboShape",
+    {RunSetting::Rocks, "rocks", &RunSettingTexts::numberOfRocks, nullptr,
+     CheckField::NumberOfRocks, "txtNumberOfRocks", "Total Number of Rocks to be Simulated",
+     "Total Number of Rocks Simulated", SettingUnit::None},
+    {RunSetting::StartX, "vx", &RunSettingTexts::startX, &RunSettings::startXVelocity,
+     CheckField::StartX, "txtStartX", "Starting Velocity in X-Direction",
+     "Starting Velocity in X-Direction", SettingUnit::Velocity},
+    {RunSetting::StartY, "vy", &RunSettingTexts::startY, &RunSettings::startYVelocity,
+     CheckField::StartY, "txtStartY", "Starting Velocity in Y-Direction",
+     "Starting Velocity in Y-Direction", SettingUnit::Velocity},
+    {RunSetting::Density, "density", &RunSettingTexts::rockDensity, &RunSettings::rockDensity,
+     CheckField::RockDensity, "txtRockDensity", "Rock Density", "Rock Density",
+     SettingUnit::Density},
+    {RunSetting::Shape, "shape", &RunSettingTexts::shape, nullptr, CheckField::Shape, "cboShape",
      "Rock Shape", "Rock Shape", SettingUnit::None},
-    {RunSetting::Diameter, "diameter", &RunSettingTexts::diameter, CheckField::Diameter,
-     "txtDiameter", "Diameter", "Diameter", SettingUnit::Length},
-    {RunSetting::Length, "length", &RunSettingTexts::length, CheckField::Length, "txtLength",
-     "Length", "Length", SettingUnit::Length},
-    {RunSetting::Thickness, "thickness", &RunSettingTexts::thickness, CheckField::Thickness,
-     "txtThickness", "Thickness", "Thickness", SettingUnit::Length},
+    {RunSetting::Diameter, "diameter", &RunSettingTexts::diameter, &RunSettings::diameter,
+     CheckField::Diameter, "txtDiameter", "Diameter", "Diameter", SettingUnit::Length},
+    {RunSetting::Length, "length", &RunSettingTexts::length, &RunSettings::length,
+     CheckField::Length, "txtLength", "Length", "Length", SettingUnit::Length},
+    {RunSetting::Thickness, "thickness", &RunSettingTexts::thickness, &RunSettings::thickness,
+     CheckField::Thickness, "txtThickness", "Thickness", "Thickness", SettingUnit::Length},
     {RunSetting::StartCell, "start-cell", &RunSettingTexts::startingCellNumber,
-     CheckField::StartingCellNumber, "txtStartingCellNumber", "Starting Cell Number",
-     "Starting Cell Number", SettingUnit::None},
+     &RunSettings::startingCellNumber, CheckField::StartingCellNumber, "txtStartingCellNumber",
+     "Starting Cell Number", "Starting Cell Number", SettingUnit::None},
     {RunSetting::EndCell, "end-cell", &RunSettingTexts::endingCellNumber,
-     CheckField::EndingCellNumber, "txtEndingCellNumber", "Ending Cell Number",
-     "Ending Cell Number", SettingUnit::None},
+     &RunSettings::endingCellNumber, CheckField::EndingCellNumber, "txtEndingCellNumber",
+     "Ending Cell Number", "Ending Cell Number", SettingUnit::None},
 }};
 
 constexpr const RunSettingField& runSettingField(RunSetting setting)

@@ -217,8 +217,9 @@ TEST_F(PrintedPdf, NoDataAndStatisticsPages)
 {
     ASSERT_EQ(upslope.results.tally[1].count, 0);
     const NoDataPageTexts none{
-        q(upslope.project.currentPath), upslope.pointLine(1), q(upslope.results.rockDescription),
-        "(NO ROCKS PAST ANALYSIS POINT 1)", q(upslope.project.specifications.remarks)};
+        {q(upslope.project.currentPath), upslope.pointLine(1), q(upslope.results.rockDescription)},
+        "(NO ROCKS PAST ANALYSIS POINT 1)",
+        q(upslope.project.specifications.remarks)};
     PdfText pdf = printPdf("2_no_data", [&](PrinterSurface& s) { printNoDataPage(s, none); });
     EXPECT_TRUE(hasLine(pdf.text, "NO ROCKS PAST ANALYSIS POINT 1"));
     EXPECT_TRUE(hasLine(pdf.text, none.analysisPoint));

@@ -11,12 +11,18 @@
 
 namespace vexa {
 
-// PointDataPage: every field is the control's text as shown.
-struct AnalysisPointPageTexts
+// What every analysis point page begins with: the path its caption ends in, the point
+// line and the rock line.
+struct PointPageHead
 {
-    QString filePath;                                          // currentPath
-    QString analysisPoint;                                     // lblAnalysisPoint
-    QString rockInfo;                                          // lblRockInfo
+    QString filePath;      // currentPath
+    QString analysisPoint; // lblAnalysisPoint
+    QString rockInfo;      // lblRockInfo
+};
+
+// PointDataPage: every field is the control's text as shown.
+struct AnalysisPointPageTexts : PointPageHead
+{
     QString rocksPast;                                         // lblRocksPast
     QString velocityHead;                                      // lblVelocity
     QString bounceHead;                                        // lblBounceHeight
@@ -28,21 +34,15 @@ struct AnalysisPointPageTexts
 };
 
 // NoPointDataPage.
-struct NoDataPageTexts
+struct NoDataPageTexts : PointPageHead
 {
-    QString filePath;
-    QString analysisPoint; // lblAnalysisPoint
-    QString rockInfo;      // lblRockInfo
     QString banner;        // lblBanner: the no-data banner, with its parentheses
     QString remarks;       // txtRemarks
 };
 
 // StatisticsPage. The percentile rows are 50, 75, 90, 95, 98 %.
-struct StatisticsPageTexts
+struct StatisticsPageTexts : PointPageHead
 {
-    QString filePath;
-    QString analysisPoint;           // lblAnalysisPoint
-    QString rockInfo;                // lblRockInfo
     QString rocksPast;               // lblRocksPast
     QString velocityUnit;            // "ft/sec" / "m/sec"
     QString energyUnit;              // "ft-lb" / "J"

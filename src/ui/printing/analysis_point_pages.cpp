@@ -11,9 +11,9 @@ const QString kTwoBlanks = QStringLiteral("  ");
 
 // Three empty lines, the title, the margins, two empty lines, the underlined point name
 // and the point and rock lines, common to the three pages.
-void printPointHeader(TextPrinter& printer, const QString& title, const QString& analysisPoint,
-                      const QString& rockInfo)
+void printPointHeader(TextPrinter& printer, const QString& title, const PointPageHead& head)
 {
+    const QString& analysisPoint = head.analysisPoint;
     openPageCentred(printer, title);
     printer.setSize(14);
     printer.setUnderline(true);
@@ -23,7 +23,7 @@ void printPointHeader(TextPrinter& printer, const QString& title, const QString&
     printer.setUnderline(false);
     printer.line(analysisPoint);
     printer.emptyLines(1);
-    printer.line(rockInfo);
+    printer.line(head.rockInfo);
 }
 
 // Three texts separated by two print zones each.
@@ -46,7 +46,7 @@ void printAnalysisPointPage(PrinterSurface& surface, const AnalysisPointPageText
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t);
     printer.emptyLines(1);
     printer.line(t.rocksPast);
     printer.emptyLines(2);
@@ -71,7 +71,7 @@ void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t);
     printer.emptyLines(4);
     printer.setSize(12);
     printer.setX(3000);
@@ -89,7 +89,7 @@ void printStatisticsPage(PrinterSurface& surface, const StatisticsPageTexts& t)
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kStatisticsTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kStatisticsTitle + t.filePath, t);
     printer.emptyLines(1);
     printer.line(t.rocksPast);
     printer.emptyLines(2);
