@@ -52,6 +52,15 @@ ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& sp
                           std::vector<CellTexts> cells, const RunSettingTexts& settings,
                           std::string runShape, UnitSystem units);
 
+// How the input section names an analysis point: the text report's "Analysis Point 1
+// X-Coordinate" or the printed input page's "Analysis Point X-Coordinate 1".
+enum class PointLabelStyle { Report, PrintedPage };
+
+// The input specifications' lines, "Label:  text", from the units to the starting
+// zone's base (the remarks are each page's own).
+std::vector<std::string> inputSpecificationLines(const InputSpecifications& specs,
+                                                 PointLabelStyle style);
+
 // The unit labels the specifications' lines end in.
 inline SettingUnitLabels settingUnitLabels(const ReportTexts& texts)
 {

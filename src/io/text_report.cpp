@@ -64,13 +64,8 @@ void writeInputSection(Report& r, const ReportTexts& t)
     r.blank(2);
     r.line("Input File Specifications");
     r.blank();
-    r.line("Units of Measure:  " + s.units);
-    r.line("Total Number of Cells:  " + s.numberOfCells);
-    for (size_t k = 0; k < s.analysisPointX.size(); ++k)
-        r.line("Analysis Point " + std::to_string(k + 1) +
-               " X-Coordinate:  " + s.analysisPointX[k]);
-    r.line("Initial Y-Top Starting Zone Coordinate:  " + s.initialYTop);
-    r.line("Initial Y-Base Starting Zone Coordinate:  " + s.initialYBase);
+    for (const std::string& line : inputSpecificationLines(s, PointLabelStyle::Report))
+        r.line(line);
     r.blank();
     r.line("Remarks:  " + s.remarks);
     r.blank(2);
@@ -254,6 +249,23 @@ SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
     reportWriteFailure(outcome, platform);
     result.written = outcome.ok();
     return result;
+}
+
+std::vector<std::string> inputSpecificationLines(const InputSpecifications& specs,
+                                                 PointLabelStyle style)
+{
+    std::vector<std::string> lines = {"Units of Measure:  " + specs.units,
+                                      "Total Number of Cells:  " + specs.numberOfCells};
+    for (size_t k = 0; k < specs.analysisPointX.size(); ++k) {
+        const std::string point = std::to_string(k + 1);
+        const std::string label = style == PointLabelStyle::Report
+                                      ? "Analysis Point " + point + " X-Coordinate"
+                                      : "Analysis Point X-Coordinate " + point;
+        lines.push_back(label + ":  " + specs.analysisPointX[k]);
+    }
+    lines.push_back("Initial Y-Top Starting Zone Coordinate:  " + specs.initialYTop);
+    lines.push_back("Initial Y-Base Starting Zone Coordinate:  " + specs.initialYBase);
+    return lines;
 }
 
 ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,

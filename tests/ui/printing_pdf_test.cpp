@@ -292,13 +292,9 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     const SlopeProject& p = mountain.project;
     InputFileTexts t;
     t.filePath = q(p.currentPath);
-    t.units = q(p.specifications.units);
-    t.numberOfCells = q(p.specifications.numberOfCells);
-    t.analysisPoint[0] = q(p.specifications.analysisPointX[0]);
-    t.analysisPoint[1] = q(p.specifications.analysisPointX[1]);
-    t.analysisPoint[2] = q(p.specifications.analysisPointX[2]);
-    t.yTop = q(p.specifications.initialYTop);
-    t.yBase = q(p.specifications.initialYBase);
+    for (const std::string& line :
+         inputSpecificationLines(p.specifications, PointLabelStyle::PrintedPage))
+        t.specificationLines << q(line);
     t.remarks = q(p.specifications.remarks);
     t.cellCount = p.cellCount();
     t.cellRow = [&p](int c) {
@@ -309,7 +305,7 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     };
     const PdfText pdf = printPdf("7_input_file", [&](PrinterSurface& s) { printInputFile(s, t); });
     EXPECT_TRUE(hasLine(pdf.text, "Units of Measure: U.S."));
-    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + t.analysisPoint[2]));
+    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + q(p.specifications.analysisPointX[2])));
     for (int c = 1; c <= t.cellCount; ++c)
         EXPECT_TRUE(hasLine(pdf.text, QString::number(c) + " " + t.cellRow(c).join(' '))) << c;
 }

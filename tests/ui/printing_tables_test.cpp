@@ -3,6 +3,7 @@
 // printed twice.
 #include "printing_recording_surface.h"
 
+#include "io/report_texts.h"
 #include "ui/pages/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 
@@ -180,12 +181,14 @@ InputFileTexts inputFile(int cells, std::vector<int>* reads)
 {
     InputFileTexts t;
     t.filePath = "/slopes/sixty.dat";
-    t.units = "Metric";
-    t.numberOfCells = QString::number(cells);
-    t.analysisPoint[0] = "120";
-    t.analysisPoint[2] = "";
-    t.yTop = "95";
-    t.yBase = "80";
+    InputSpecifications specs;
+    specs.units = "Metric";
+    specs.numberOfCells = std::to_string(cells);
+    specs.analysisPointX[0] = "120";
+    specs.initialYTop = "95";
+    specs.initialYBase = "80";
+    for (const std::string& line : inputSpecificationLines(specs, PointLabelStyle::PrintedPage))
+        t.specificationLines << QString::fromStdString(line);
     t.remarks = "";
     t.cellCount = cells;
     t.cellRow = [reads](int c) {

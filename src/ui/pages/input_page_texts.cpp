@@ -11,12 +11,8 @@ InputFileTexts inputFileTexts(const ReportTexts& texts)
     const InputSpecifications& s = texts.specifications;
     InputFileTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.units = latinText(s.units);
-    t.numberOfCells = latinText(s.numberOfCells);
-    for (size_t k = 0; k < t.analysisPoint.size(); ++k)
-        t.analysisPoint[k] = latinText(s.analysisPointX[k]);
-    t.yTop = latinText(s.initialYTop);
-    t.yBase = latinText(s.initialYBase);
+    for (const std::string& line : inputSpecificationLines(s, PointLabelStyle::PrintedPage))
+        t.specificationLines << latinText(line);
     t.remarks = latinText(s.remarks);
     t.cellCount = static_cast<int>(texts.cells.size());
     t.cellRow = [cells = texts.cells](int cell) {

@@ -90,10 +90,8 @@ struct SimulationSpecificationsTexts
 struct InputFileTexts
 {
     QString filePath;
-    QString units;                                          // as shown, e.g. "U.S." / "Metric"
-    QString numberOfCells;                                  // the field's text
-    std::array<QString, 3> analysisPoint;                   // 2 and 3 empty when absent
-    QString yTop, yBase;                                    // starting zone
+    // "Units of Measure:  U.S." to the starting zone's base (inputSpecificationLines).
+    QStringList specificationLines;
     QString remarks;
     int cellCount = 0; // cells 1 .. cellCount are printed
     // The seven texts of cell c's grid row (surface roughness, tangential, normal, begin X,

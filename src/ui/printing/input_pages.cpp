@@ -47,13 +47,8 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     openPageInMargins(printer, kInputFileTitle + t.filePath);
     printer.setSize(12);
     printUnderlined(printer, QStringLiteral("Input File Specifications"));
-    printer.line("Units of Measure:  " + t.units);
-    printer.line("Total Number of Cells:  " + t.numberOfCells);
-    for (size_t k = 0; k < t.analysisPoint.size(); ++k)
-        printer.line(QStringLiteral("Analysis Point X-Coordinate %1:  ").arg(k + 1) +
-                     t.analysisPoint[k]);
-    printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
-    printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
+    for (const QString& line : t.specificationLines)
+        printer.line(line);
     LineCount lineCount{13};
     WrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
 
