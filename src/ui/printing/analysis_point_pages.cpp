@@ -26,6 +26,16 @@ void printPointHeader(TextPrinter& printer, const QString& title, const PointPag
     printer.line(head.rockInfo);
 }
 
+// Four empty lines, then the remarks (if any) wrapped as the point pages wrap them, the
+// page's line count standing at `linesSoFar`.
+void printPointRemarks(TextPrinter& printer, const QString& remarks, int linesSoFar)
+{
+    printer.emptyLines(4);
+    LineCount lineCount{linesSoFar};
+    if (!remarks.isEmpty())
+        WrappedRemarks(printer, remarks, 110, 90, true, lineCount);
+}
+
 // Three texts separated by two print zones each.
 void printColumns(TextPrinter& printer, const QString& a, const QString& b, const QString& c)
 {
@@ -59,11 +69,7 @@ void printAnalysisPointPage(PrinterSurface& surface, const AnalysisPointPageText
     printColumns(printer, t.avgVelocity + kTwoBlanks, t.avgBounce + kTwoBlanks, t.avgKinetic);
     printColumns(printer, t.minVelocity + kTwoBlanks, t.gMeanBounce + kTwoBlanks, t.sdKinetic);
     printColumns(printer, t.sdVelocity + kTwoBlanks, t.sdBounce, QString());
-    printer.emptyLines(4);
-
-    LineCount lineCount{25};
-    if (!t.remarks.isEmpty())
-        WrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+    printPointRemarks(printer, t.remarks, 25);
 }
 
 void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
@@ -77,11 +83,7 @@ void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
     printer.setX(3000);
     // The banner without its parentheses.
     printer.line(t.banner.mid(1, t.banner.size() - 2));
-    printer.emptyLines(4);
-
-    LineCount lineCount{20};
-    if (!t.remarks.isEmpty())
-        WrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+    printPointRemarks(printer, t.remarks, 20);
 }
 
 void printStatisticsPage(PrinterSurface& surface, const StatisticsPageTexts& t)
