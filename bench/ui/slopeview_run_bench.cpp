@@ -1,6 +1,7 @@
 // A run of an example slope through the real slope profile view (offscreen) beside the
 // same run with the null observer: what the view adds to a run; and the same run with
-// the path capture that vexa-run --pdf uses instead of the view.
+// the path capture that vexa-run --pdf uses instead of the view. The second argument
+// picks the slope: 0 the long mountain, 1 the road cut.
 #include "bench_platform.h"
 #include "io/input_file_reader.h"
 #include "io/safe_write.h"
@@ -8,6 +9,7 @@
 #include "sim/project_cells.h"
 #include "sim/run_simulation.h"
 #include "ui/report/path_density.h"
+#include "ui/report/run_path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
 #include "ui/slopeview/path_capture.h"
@@ -31,27 +33,29 @@ BenchPlatform& platform()
     return p;
 }
 
-Session& session()
+Session* sessionOf(const std::string& path)
 {
-    static Session* s = [] {
-        auto* created = new Session(platform());
-        installSlopeViewScreens(*created);
-        std::string bytes;
-        const std::string path = VEXA_EXAMPLES_DIR "/mountain_slope_long.dat";
-        if (!readWholeFile(path, bytes).ok() ||
-            !readCurrentInputFile(bytes, created->project).ok()) {
-            std::cerr << "cannot read " << path << "\n";
-            std::exit(1);
-        }
-        SlopeProject& p = created->project;
-        p.currentPath = path;
-        sim::makeCellsFromTexts(p);
-        return created;
-    }();
-    return *s;
+    auto* created = new Session(platform());
+    installSlopeViewScreens(*created);
+    std::string bytes;
+    if (!readWholeFile(path, bytes).ok() || !readCurrentInputFile(bytes, created->project).ok()) {
+        std::cerr << "cannot read " << path << "\n";
+        std::exit(1);
+    }
+    SlopeProject& p = created->project;
+    p.currentPath = path;
+    sim::makeCellsFromTexts(p);
+    return created;
 }
 
-RunSettings settingsFor(int rocks)
+Session& session(int slope)
+{
+    static Session* mountain = sessionOf(VEXA_EXAMPLES_DIR "/mountain_slope_long.dat");
+    static Session* roadCut = sessionOf(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat");
+    return slope == 1 ? *roadCut : *mountain;
+}
+
+RunSettings settingsFor(const Session& session, int rocks)
 {
     RunSettings s;
     s.numberOfRocks = rocks;
@@ -61,7 +65,7 @@ RunSettings settingsFor(int rocks)
     s.shape = "Spherical";
     s.diameter = 1;
     s.startingCellNumber = 1;
-    s.endingCellNumber = static_cast<double>(session().project.cellCount());
+    s.endingCellNumber = static_cast<double>(session.project.cellCount());
     return s;
 }
 
@@ -95,8 +99,8 @@ class PaintCounter : public QObject
 
 void runOnce(benchmark::State& state, Observer kind)
 {
-    Session& s = session();
-    const RunSettings settings = settingsFor(static_cast<int>(state.range(0)));
+    Session& s = session(static_cast<int>(state.range(1)));
+    const RunSettings settings = settingsFor(s, static_cast<int>(state.range(0)));
     auto* view = &s.screens().get<SlopeProfileView>();
     const bool withView = kind == Observer::SlopeView || kind == Observer::SlopeViewOnWorker ||
                           kind == Observer::DesktopRun;
@@ -118,15 +122,11 @@ void runOnce(benchmark::State& state, Observer kind)
             SlopeViewObserver observer(s, view);
             summary = runOnWorker(s.project, settings, observer, random, results);
         } else if (kind == Observer::DesktopRun) {
+            // As the desktop's starter runs it: the report's density kept uncounted.
+            auto density = std::make_shared<const RunPathDensity>(s.project, settings, random);
             SlopeViewObserver observer(s, view);
-            std::shared_ptr<PathDensityObserver> density;
-            summary = runOnWorker(s.project, settings, observer, random, results,
-                                  [&density](const SlopeProject& project, sim::RunObserver& next) {
-                                      density =
-                                          std::make_shared<PathDensityObserver>(project, next);
-                                      return density;
-                                  });
-            benchmark::DoNotOptimize(density->density()->maximum());
+            summary = runOnWorker(s.project, settings, observer, random, results);
+            benchmark::DoNotOptimize(density);
         } else if (kind == Observer::PathCapture) {
             sim::RunObserver none;
             PathCaptureObserver capture(s.project, none);
@@ -175,27 +175,43 @@ void BM_RunThroughSlopeViewOnWorker(benchmark::State& state)
     runOnce(state, Observer::SlopeViewOnWorker);
 }
 
-// As the desktop runs it: on a worker with the report's path density, the view on this
-// thread.
-void BM_RunOnWorkerWithPathDensity(benchmark::State& state)
+// As the desktop runs it: on a worker, the view on this thread, the report's path
+// density left for a report to ask for.
+void BM_DesktopRun(benchmark::State& state)
 {
     runOnce(state, Observer::DesktopRun);
 }
 
-BENCHMARK(BM_RunWithoutView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunWithPathPointsOnly)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunWithPathCapture)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunThroughSlopeView)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RunThroughSlopeViewOnWorker)
-    ->Arg(1000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(BM_RunOnWorkerWithPathDensity)
-    ->Arg(1000)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// What a deliverable report's first save pays for its slope page: the run again without
+// a screen, counting the path density.
+void BM_PathDensityWhenAsked(benchmark::State& state)
+{
+    const Session& s = session(static_cast<int>(state.range(1)));
+    const RunSettings settings = settingsFor(s, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const RunPathDensity density(s.project, settings, sim::Lcg24Random{});
+        const std::shared_ptr<const PathDensity> counted = density.density();
+        if (!counted)
+            state.SkipWithError("the run did not complete");
+        else
+            benchmark::DoNotOptimize(counted->maximum());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The mountain at 1,000 and 32,767 rocks, and the road cut at 32,767.
+void slopes(benchmark::internal::Benchmark* b)
+{
+    b->Args({1000, 0})->Args({32767, 0})->Args({32767, 1})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_RunWithoutView)->Apply(slopes);
+BENCHMARK(BM_RunWithPathPointsOnly)->Apply(slopes);
+BENCHMARK(BM_RunWithPathCapture)->Apply(slopes);
+BENCHMARK(BM_RunThroughSlopeView)->Apply(slopes);
+BENCHMARK(BM_RunThroughSlopeViewOnWorker)->Apply(slopes)->UseRealTime();
+BENCHMARK(BM_DesktopRun)->Apply(slopes)->UseRealTime();
+BENCHMARK(BM_PathDensityWhenAsked)->Apply(slopes);
 
 } // namespace
 } // namespace vexa

@@ -148,14 +148,15 @@ bool readBarrier(const std::string& file, const toml::table& table, bool line,
                        : text == "wall" ? Barrier::Kind::Wall
                                         : Barrier::Kind::Line;
     }
-    constexpr double kHuge = 1e12;
-    const auto x = r.number("x", true, 0, kHuge, "0 and beyond");
+    const auto x =
+        r.number("x", true, kBarrierXRange.low, kBarrierXRange.high, kBarrierXRange.words);
     if (!x)
         return error = r.error, false;
     barrier.x = *x;
     if (barrier.kind == Barrier::Kind::Line)
         return true;
-    const auto height = r.number("height", true, 1e-9, kHuge, "a height above 0");
+    const auto height = r.number("height", true, kBarrierHeightRange.low, kBarrierHeightRange.high,
+                                 kBarrierHeightRange.words);
     if (!height)
         return error = r.error, false;
     barrier.height = *height;
@@ -164,7 +165,8 @@ bool readBarrier(const std::string& file, const toml::table& table, bool line,
         return error = r.error, false;
     barrier.inclination = incline.value_or(0);
     if (barrier.kind == Barrier::Kind::Fence) {
-        const auto capacity = r.number("capacity", true, 0, 1e300, "0 and beyond");
+        const auto capacity = r.number("capacity", true, kBarrierCapacityRange.low,
+                                       kBarrierCapacityRange.high, kBarrierCapacityRange.words);
         if (!capacity)
             return error = r.error, false;
         barrier.capacity = *capacity;

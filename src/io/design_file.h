@@ -48,6 +48,18 @@ struct DesignRead
     DesignFile design;
 };
 
+// The values a barrier's X, height and capacity may take, as a design file and a study's
+// barrier columns check them.
+struct BarrierValueRange
+{
+    double low;
+    double high;
+    const char* words; // "0 and beyond"
+};
+inline constexpr BarrierValueRange kBarrierXRange{0, 1e12, "0 and beyond"};
+inline constexpr BarrierValueRange kBarrierHeightRange{1e-9, 1e12, "a height above 0"};
+inline constexpr BarrierValueRange kBarrierCapacityRange{0, 1e300, "0 and beyond"};
+
 // Design files are small: at most this many bytes.
 inline constexpr std::size_t kMaxDesignFileBytes = std::size_t{1} << 20;
 

@@ -19,12 +19,8 @@ inline constexpr int kMaxRocks = 32767;
 inline constexpr int kMaxStoppedIntervals = 1'000'000;
 
 // A per-rock rounded value: empty for a rock that never passed the point, which is
-// not the same as a recorded 0. Read as a number, an empty entry is 0.
+// not the same as a recorded 0.
 using RockEntry = std::optional<double>;
-inline double entryValue(const RockEntry& e)
-{
-    return e.value_or(0.0);
-}
 
 // Samples of the rocks passing one analysis point.
 struct AnalysisPointTally

@@ -3,7 +3,7 @@
 
 namespace vexa::sim {
 
-RandomSource& processRandom()
+Lcg24Random& processRandom()
 {
     static Lcg24Random generator;
     return generator;

@@ -36,6 +36,6 @@ class Lcg24Random final : public RandomSource
 
 // The one generator of the process: seeded once at first use, never reseeded, so
 // later runs continue its sequence.
-RandomSource& processRandom();
+Lcg24Random& processRandom();
 
 } // namespace vexa::sim

@@ -12,11 +12,55 @@
 
 namespace vexa::sim {
 
+namespace {
+
+// `count` empty tallies, their lists' room kept for the next rock (a slot's swapped in
+// may be of a rock not run yet, with none).
+void clearTallies(std::vector<BarrierTally>& tallies, size_t count)
+{
+    tallies.resize(count);
+    for (BarrierTally& t : tallies) {
+        std::vector<BarrierImpact> impacts = std::move(t.impacts);
+        std::vector<double> heights = std::move(t.arrivalHeights);
+        impacts.clear();
+        heights.clear();
+        t = BarrierTally{};
+        t.impacts = std::move(impacts);
+        t.arrivalHeights = std::move(heights);
+    }
+}
+
+} // namespace
+
+void addRockBarriers(const std::vector<BarrierTally>& rock, std::vector<BarrierTally>& run)
+{
+    for (size_t i = 0; i < rock.size() && i < run.size(); ++i) {
+        const BarrierTally& r = rock[i];
+        BarrierTally& t = run[i];
+        t.reached += r.reached;
+        t.stopped += r.stopped;
+        t.passedThrough += r.passedThrough;
+        t.overtopped += r.overtopped;
+        t.rebounded += r.rebounded;
+        t.aboveCapacity += r.aboveCapacity;
+        t.impacts.insert(t.impacts.end(), r.impacts.begin(), r.impacts.end());
+        t.arrivalHeights.insert(t.arrivalHeights.end(), r.arrivalHeights.begin(),
+                                r.arrivalHeights.end());
+    }
+}
+
 RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
                        bool keepsRecords, std::uint64_t runStreamSeed)
     : run_(run), tables_(setUp), recorder_(tables_, run.motion.constants, run.motion.body.mass,
                                            run.motion.body.momentOfInertia),
-      motion_(run.motion, recorder_, random_, paths_, drawsPath), runStreamSeed_(runStreamSeed)
+      rockBarriers_(setUp.barriers.size()),
+      barriers_(setUp.barriers.empty()
+                    ? nullptr
+                    : std::make_unique<BarrierField>(
+                          setUp.barriers, run.barrierGroundY, rockBarriers_, run.motion.constants,
+                          run.motion.body.mass, run.motion.body.momentOfInertia)),
+      motion_(run.motion, recorder_, random_, paths_, drawsPath, barriers_.get()),
+      runStreamSeed_(runStreamSeed)
 {
     recorder_.keepRockRecords(keepsRecords);
 }
@@ -35,8 +79,14 @@ void RockWorker::runRock(int rock, RockSlot& slot)
         motion_.resetRunState();
         const size_t r = static_cast<size_t>(rock);
         recorder_.startRock(rock, run_.startX[r], run_.startY[r]);
+        if (barriers_) {
+            clearTallies(rockBarriers_, tables_.barriers.size());
+            barriers_->startRock(rock);
+        }
         motion_.simulate(rock, run_.startX[r], run_.startY[r], run_.startXVelocity,
                          run_.startYVelocity);
+        if (barriers_)
+            slot.barriers.swap(rockBarriers_);
         if (recorder_.keepsRockRecords())
             slot.record = recorder_.rockRecord();
     } catch (const RunFailure& failure) {

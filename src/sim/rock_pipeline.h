@@ -2,6 +2,7 @@
 // the calling thread one at a time in rock order.
 #pragma once
 
+#include "sim/barrier_field.h"
 #include "sim/recorder.h"
 #include "sim/rock_motion.h"
 #include "sim/run_setup.h"
@@ -16,11 +17,13 @@
 
 namespace vexa::sim {
 
-// One rock as a worker leaves it: its samples, its record (when the run keeps records),
-// its path points and its counts, or the failure that ended it.
+// One rock as a worker leaves it: its samples, what it did at each barrier, its record
+// (when the run keeps records), its path points and its counts, or the failure that
+// ended it.
 struct RockSlot
 {
     RockLog log;
+    std::vector<BarrierTally> barriers; // this rock's share of each barrier's tally
     RockRecord record;
     std::vector<std::pair<double, double>> path;
     std::uint64_t evaluations = 0;
@@ -53,9 +56,16 @@ class RockWorker
     Recorder recorder_;
     StreamRandom random_;
     PathLog paths_;
+    // The rock's barrier tallies, handed to its slot when it is done; none without barriers.
+    std::vector<BarrierTally> rockBarriers_;
+    std::unique_ptr<BarrierField> barriers_;
     RockMotion motion_;
     std::uint64_t runStreamSeed_;
 };
+
+// A rock's barrier tallies added to the run's: counts summed, impacts and heights appended,
+// so that taken in rock order they are what one thread would have left.
+void addRockBarriers(const std::vector<BarrierTally>& rock, std::vector<BarrierTally>& run);
 
 class RockPipeline
 {

@@ -24,10 +24,6 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
         summary.failureDetail = what;
         return summary;
     };
-    // The streams' workers log each rock's tallies; barriers write theirs in place, so a
-    // run with barriers is refused here rather than run without them.
-    if (!settings.barriers.empty())
-        return failed("barriers are not run on the 64-bit generator's streams");
     try {
         const RunSetup run = setUpRun(project, settings, results);
         observer.runStarting(run.caption, run.startingCellNumber, run.endingCellNumber);
@@ -62,6 +58,7 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
             for (const auto& [x, y] : rock.path)
                 observer.pathPoint(x, y);
             recorder.addRock(rock.log);
+            addRockBarriers(rock.barriers, results.barrierTally);
             if (recordsRocks)
                 observer.rockRecorded(rock.record);
             pipeline.release(r);

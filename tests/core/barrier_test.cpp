@@ -107,25 +107,32 @@ class RoadCutBarriers : public ::testing::Test
     SlopeProject slope;
 };
 
-// The streams' workers log their rocks' tallies and barriers keep theirs in place: a run
-// with barriers on the streams fails with a reason instead of running without them.
-TEST_F(RoadCutBarriers, TheStreamsRefuseARunWithBarriers)
+// On the streams each rock meets the barriers on its own thread: a fence taller and
+// stronger than every rock stops every rock that reaches it, on one thread or three.
+TEST_F(RoadCutBarriers, OnTheStreamsTheFenceStopsEveryRockThatReachesIt)
 {
     RunSettings s;
-    s.numberOfRocks = 50;
+    s.numberOfRocks = 500;
+    s.startXVelocity = 1;
+    s.startYVelocity = -1;
     s.rockDensity = 165;
     s.shape = "Spherical";
     s.diameter = 2;
     s.startingCellNumber = 1;
     s.endingCellNumber = slope.cellCount();
-    s.barriers = {at(148, Barrier::Kind::Fence, 5, 20000)};
+    s.barriers = {at(148, Barrier::Kind::Fence, 1000, 1e15)};
     for (const int threads : {1, 3}) {
         RunObserver none;
         RunResults r;
         const RunSummary sum = runSimulationOnStreams(slope, s, none, {StreamKey{}, threads}, r);
-        EXPECT_EQ(sum.outcome, RunOutcome::Failed) << threads;
-        EXPECT_NE(std::string(sum.failureDetail).find("barriers"), std::string::npos);
-        EXPECT_EQ(r.numberOfRocks, 0);
+        ASSERT_EQ(sum.outcome, RunOutcome::Completed) << sum.failureDetail;
+        const BarrierTally& t = r.barrierTally[0];
+        EXPECT_GT(t.reached, 150) << threads;
+        EXPECT_EQ(t.stopped, t.reached) << threads;
+        EXPECT_EQ(t.passedThrough + t.overtopped + t.aboveCapacity, 0) << threads;
+        EXPECT_EQ(static_cast<int>(t.impacts.size()), t.reached) << threads;
+        EXPECT_EQ(r.tally[1].count, 0) << threads; // nothing passes the point behind it
+        EXPECT_EQ(std::accumulate(r.stoppedCount.begin(), r.stoppedCount.end(), 0), 500);
     }
 }
 

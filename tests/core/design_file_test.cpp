@@ -94,17 +94,20 @@ TEST_F(DesignFileTest, BarriersReportWhatReachedThem)
               std::string::npos)
         << out_.str();
 
-    // The streams' threads do not carry barriers: refused before anything runs or is
-    // written, at one thread as at several.
+    // On the 64-bit streams the barriers and lines run too, the same on any number of
+    // threads.
     for (const char* threads : {"1", "4"}) {
-        EXPECT_EQ(run({design, "--generator", "xoshiro", "--threads", threads, "--csv",
-                       path("streams-csv")}),
-                  2);
-        EXPECT_NE(err_.str().find("fence.toml: barriers run on the program's generator only"),
-                  std::string::npos)
+        ASSERT_EQ(run({design, "--generator", "xoshiro", "--threads", threads, "--csv",
+                       path(std::string("streams-") + threads)}),
+                  0)
             << err_.str();
-        EXPECT_FALSE(fs::exists(dir_ / "streams-csv"));
+        EXPECT_NE(read(std::string("streams-") + threads + "/barriers.csv")
+                      .find("\r\nditch fence,fence,148,5,20000,"),
+                  std::string::npos);
     }
+    EXPECT_EQ(read("streams-1/barriers.csv"), read("streams-4/barriers.csv"));
+    EXPECT_EQ(read("streams-1/rocks.csv"), read("streams-4/rocks.csv"));
+    EXPECT_NE(read("streams-1/barriers.csv"), table);
 }
 
 TEST_F(DesignFileTest, EveryBadDesignIsNamedByItsLineAndKey)

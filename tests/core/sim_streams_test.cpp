@@ -1,6 +1,6 @@
 // Runs on the 64-bit generator: the same results, observer calls, rock records and own
 // values on any number of threads; each key its own results; each rock on its own; the
-// stop speed on every thread.
+// stop speed on every thread; barriers on every thread.
 #include "io/open_dispatch.h"
 #include "io/results_file.h"
 #include "model/rock_record.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -168,6 +169,68 @@ TEST(Streams, OwnValuesAndRockRecordsComeInRockOrderOnAnyNumberOfThreads)
             EXPECT_EQ(b.energy, a.energy) << threads << " AP " << k;
         }
         EXPECT_EQ(many.results.samples.stopX, one.results.samples.stopX) << threads;
+    }
+}
+
+// Barriers and sampling lines on the streams: each barrier's counts, its impacts rock by
+// rock (every value to its last bit) and its arrival heights, and which barrier held each
+// rock, the same on 1, 2, 7 and 15 threads; the fence's count of rocks stopped is that of
+// the records it holds.
+TEST(Streams, BarriersSeeTheSameRocksInRockOrderOnAnyNumberOfThreads)
+{
+    const SlopeProject p = roadCut();
+    RunSettings s = sphere(2000, 1, 1, -1, 165, p.cellCount());
+    Barrier fence{Barrier::Kind::Fence, "fence", 148, 4, 0, 3000, 0, 0};
+    Barrier wall{Barrier::Kind::Wall, "wall", 152, 2, 10, 0, 0.3, 0.8};
+    Barrier line{Barrier::Kind::Line, "line", 140};
+    s.barriers = {fence, wall, line};
+    const auto impactsText = [](const BarrierTally& t) {
+        std::string text;
+        char buffer[80];
+        for (const BarrierImpact& i : t.impacts) {
+            std::snprintf(buffer, sizeof buffer, "%d %a %a %a|", i.rock, i.height, i.velocity,
+                          i.energy);
+            text += buffer;
+        }
+        for (double h : t.arrivalHeights) {
+            std::snprintf(buffer, sizeof buffer, "%a ", h);
+            text += buffer;
+        }
+        return text + " " + std::to_string(t.reached) + " " + std::to_string(t.stopped) + " " +
+               std::to_string(t.passedThrough) + " " + std::to_string(t.overtopped) + " " +
+               std::to_string(t.rebounded) + " " + std::to_string(t.aboveCapacity);
+    };
+    const auto heldBy = [](const KeptRun& run) {
+        std::vector<int> held;
+        for (const RockRecord& r : run.keeper.records)
+            held.push_back(r.heldByBarrier);
+        return held;
+    };
+    KeptRun one;
+    runKeepingRecords(p, s, {{11, 4, 2}, 1}, one);
+    ASSERT_EQ(one.summary.outcome, RunOutcome::Completed) << one.summary.failureDetail;
+    ASSERT_EQ(one.results.barrierTally.size(), 3u);
+    const BarrierTally& f = one.results.barrierTally[0];
+    EXPECT_GT(f.stopped, 0);
+    EXPECT_GT(f.passedThrough + f.overtopped, 0);
+    EXPECT_GT(one.results.barrierTally[2].reached, f.reached / 2);
+    const std::vector<int> held = heldBy(one);
+    EXPECT_EQ(std::count(held.begin(), held.end(), 1), f.stopped);
+    for (size_t i = 1; i < f.impacts.size(); ++i)
+        ASSERT_LT(f.impacts[i - 1].rock, f.impacts[i].rock);
+
+    for (const int threads : {2, 7, 15}) {
+        KeptRun many;
+        runKeepingRecords(p, s, {{11, 4, 2}, threads}, many);
+        ASSERT_EQ(many.summary.outcome, RunOutcome::Completed) << threads;
+        EXPECT_TRUE(sameCollected(one.results, many.results)) << threads;
+        EXPECT_EQ(many.records, one.records) << threads;
+        EXPECT_EQ(heldBy(many), held) << threads;
+        ASSERT_EQ(many.results.barrierTally.size(), 3u) << threads;
+        for (size_t b = 0; b < 3; ++b)
+            EXPECT_EQ(impactsText(many.results.barrierTally[b]),
+                      impactsText(one.results.barrierTally[b]))
+                << threads << " barrier " << b + 1;
     }
 }
 

@@ -211,7 +211,13 @@ TEST_F(StudyPartsTest, ARowThatCannotShapeItsSlopeIsNamedByLineAndColumn)
         {"input,diameter,toe-cell,ditch-width\nroad.dat,2,7,2\n",
          "line 2, column 1 (input): Error: Analysis Point X-Coordinate 1 is not within the "
          "range"},
+        // A design that imports its slope has no input data file to reshape.
+        {"input,toe-cell,ditch-width\nimport.toml,2,10\n",
+         "line 2, column 1 (input): import.toml imports its slope; the catchment and cell "
+         "columns reshape an input data file"},
     };
+    write("profile.csv", "x,y\n0,100\n40,80\n80,40\n120,30\n160,30\n");
+    write("import.toml", "[slope]\nimport = \"profile.csv\"\n[run]\nrocks = 50\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.study);
         write("bad.csv", c.study);

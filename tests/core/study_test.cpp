@@ -343,7 +343,9 @@ TEST_F(StudyTest, RelativeInputsAreFoundBesideTheStudyFile)
 
 TEST_F(StudyTest, TheExampleStudiesRunEveryVariant)
 {
-    for (const char* study : {"ditch_width.csv", "barrier_height.csv"}) {
+    const std::pair<const char*, size_t> studies[] = {
+        {"ditch_width.csv", 5}, {"barrier_height.csv", 5}, {"fence_height_x.csv", 15}};
+    for (const auto& [study, variants] : studies) {
         const std::string out = path(study);
         ASSERT_EQ(run({"--study", std::string(VEXA_EXAMPLES_DIR "/studies/") + study, "--out", out,
                        "--quiet"}),
@@ -354,7 +356,7 @@ TEST_F(StudyTest, TheExampleStudiesRunEveryVariant)
         std::string bytes;
         ASSERT_TRUE(readWholeFile(out + "/summary.csv", bytes).ok());
         ASSERT_TRUE(parseCsv(bytes, rows, line, column));
-        ASSERT_EQ(rows.size(), 6u) << study;
+        ASSERT_EQ(rows.size(), variants + 1) << study;
         for (size_t r = 1; r < rows.size(); ++r)
             EXPECT_EQ(rows[r].fields[columnOf(rows[0].fields, "Outcome")], "done") << study;
     }

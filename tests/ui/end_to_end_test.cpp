@@ -3,10 +3,15 @@
 // results file again and find the same pages; and a second run from the final options.
 #include "app/runner/runner.h"
 #include "app/runner_pdf/runner_pdf.h"
+#include "io/run_checks.h"
 #include "io/text_report.h"
 #include "model/run_results.h"
 #include "pdf_pages.h"
 #include "results_fixture.h"
+#include "sim/random_source.h"
+#include "sim/run_simulation.h"
+#include "ui/report/path_density.h"
+#include "ui/report/run_path_density.h"
 #include "ui/preview/preview_a_screen.h"
 #include "ui/preview/preview_b_screen.h"
 #include "ui/results/final/final_options_page.h"
@@ -268,7 +273,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     pages->lastPage().cmdGoTo->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
-    EXPECT_FALSE(session.flags.goToPreviewUnderway);
+    EXPECT_EQ(session.fileState().stage(), FileState::Stage::ReturnedFromResults);
     QWidget* a = session.screens().existing<PreviewHeaderScreen>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->isVisible());
@@ -286,6 +291,49 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     order.clear();
     walkTo("frmLast", false);
     EXPECT_EQ(order.back(), "frmLast");
+}
+
+// The report's path density is left for a report to ask for, and is then counted as the
+// rocks rolled: the run replayed from the generator's state at its start gives the
+// desktop's own rocks, and the density counted alongside that replay.
+TEST_F(EndToEnd, ThePathDensityIsCountedWhenAskedFromTheRunItself)
+{
+    const sim::Lcg24Random start = sim::processRandom();
+    runToResults();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(session.pathDensity, nullptr);
+
+    sim::RunObserver none;
+    PathDensityObserver alongside(session.project, none);
+    sim::Lcg24Random replayRandom = start;
+    RunResults replay;
+    ASSERT_EQ(sim::runSimulation(session.project, runSettingsFrom(session.setup.runTexts()),
+                                 alongside, replayRandom, replay)
+                  .outcome,
+              sim::RunOutcome::Completed);
+    // The replay is the desktop's run, rock by rock.
+    EXPECT_EQ(replay.tally[1].rockVelocity, session.results->tally[1].rockVelocity);
+    EXPECT_EQ(replay.tally[1].rockBounce, session.results->tally[1].rockBounce);
+
+    // Asking leaves the program's generator where the run left it, and counts once.
+    const std::uint32_t after = sim::processRandom().state();
+    const std::shared_ptr<const PathDensity> counted = session.pathDensity->density();
+    EXPECT_EQ(sim::processRandom().state(), after);
+    EXPECT_NE(after, start.state());
+    ASSERT_NE(counted, nullptr);
+    EXPECT_EQ(session.pathDensity->density(), counted);
+
+    const std::shared_ptr<const PathDensity> expected = alongside.density();
+    ASSERT_EQ(counted->columns(), expected->columns());
+    ASSERT_EQ(counted->rows(), expected->rows());
+    EXPECT_EQ(counted->bounds(), expected->bounds());
+    EXPECT_GT(counted->maximum(), 0u);
+    EXPECT_EQ(counted->maximum(), expected->maximum());
+    int differing = 0;
+    for (int row = 0; row < counted->rows(); ++row)
+        for (int column = 0; column < counted->columns(); ++column)
+            differing += counted->count(column, row) != expected->count(column, row);
+    EXPECT_EQ(differing, 0);
 }
 
 // "Save Results as PDF Report", with the other saves, writes, through the save dialog,

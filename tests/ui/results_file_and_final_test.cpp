@@ -257,7 +257,7 @@ TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
     EXPECT_NE(s.session.results, nullptr);
     p.answerMessage(MessageButton::Yes);
     QTest::keyClick(&last, Qt::Key_Escape);
-    EXPECT_TRUE(s.session.flags.closeByEscape);
+    EXPECT_EQ(s.session.fileState().closeReason(), FileState::CloseReason::Escape);
     EXPECT_EQ(s.pages->shownPage(), nullptr);
     EXPECT_EQ(s.session.results, nullptr);
 }
@@ -356,7 +356,7 @@ TEST(ResultPages, MainWindowDisabledWhileAPageIsShown)
     p.answerMessage(MessageButton::No);
     s.pages->dataPage().cmdNext->click();
     EXPECT_FALSE(s.session.mainWindowEnabled());
-    s.session.flags.closeByButton = true;
+    s.session.beginClose(FileState::CloseReason::Button);
     s.session.closeFile();
     EXPECT_TRUE(s.session.mainWindowEnabled());
     // The main window itself stays enabled: the pages it owns must stay usable.

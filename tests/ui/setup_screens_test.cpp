@@ -239,21 +239,19 @@ TEST_F(SetupTest, OnlyTheViewsEscEndsTheRunNotTheClosingFlags)
     ASSERT_NE(v, nullptr);
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(v, &esc);
-    ASSERT_TRUE(session.flags.closeByButton);
+    ASSERT_EQ(session.fileState().closeReason(), FileState::CloseReason::Button);
     ASSERT_TRUE(v->close());
 
     openToRockScreen(writeSlope("five.dat", 5));
     control<QPushButton>(rockScreen(), "cmdContinue")->click();
     control<QLineEdit>(dimensions(), "txtDiameter")->setText("1");
     ASSERT_EQ(&session.screens().get<SlopeProfileView>(), v);
-    // Every closing flag set while the rocks roll, as the roads that close a file set them.
+    // A close begun while the rocks roll, as the roads that close a file begin one.
     bool flagsSet = false;
     QMetaObject::invokeMethod(
         &session,
         [this, &flagsSet] {
-            session.flags.closeByButton = true;
-            session.flags.closeByEscape = true;
-            session.flags.closeByCloseBox = true;
+            session.beginClose(FileState::CloseReason::CloseBox);
             flagsSet = true;
         },
         Qt::QueuedConnection);
@@ -334,8 +332,7 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     ASSERT_TRUE(view() && view()->resultsReady());
 
     // What the final options screen's "Go To Input File Preview" does.
-    session.flags.returnedFromResults = true;
-    session.reset();
+    session.returnToPreview([] {});
     EXPECT_TRUE(session.project.cells.empty());
     EXPECT_EQ(session.project.cellTexts.size(), 11u);
     flushDeletes();

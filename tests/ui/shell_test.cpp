@@ -248,7 +248,7 @@ TEST_F(ShellTest, ClosingAnUnchangedFileAsksOnlyTheCloseQuestion)
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
     EXPECT_EQ(platform.lastMessage().title, "Close");
     EXPECT_EQ(platform.lastMessage().helpTopic, 58);
-    EXPECT_TRUE(session.flags.closeByCloseBox);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::CloseBox);
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(closes, 1);
     // The reset empties the project but keeps the path for the next save.
@@ -256,7 +256,7 @@ TEST_F(ShellTest, ClosingAnUnchangedFileAsksOnlyTheCloseQuestion)
     EXPECT_TRUE(session.project.specifications.units.empty());
     EXPECT_EQ(session.project.currentPath, path("SLOPE.DAT"));
 
-    // With a close flag set, no close box asks again.
+    // With the close under way, no close box asks again.
     EXPECT_TRUE(session.confirmClose(Session::CloseTrigger::Escape));
     EXPECT_EQ(platform.messages().size(), 1u);
 }
@@ -266,7 +266,7 @@ TEST_F(ShellTest, NoToTheCloseQuestionKeepsEverything)
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     platform.answerMessage(MessageButton::No);
     EXPECT_FALSE(session.confirmClose(Session::CloseTrigger::Escape));
-    EXPECT_FALSE(session.flags.closeByEscape);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::None);
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(session.project.cellTexts.size(), 3u);
 }
@@ -292,16 +292,16 @@ TEST_F(ShellTest, ChangedFileIsSavedOnCloseAndACancelledSaveKeepsItOpen)
     EXPECT_EQ(session.project.specifications.remarks, "Edited");
     EXPECT_TRUE(session.project.fileModified);
     // The next close box must ask again.
-    EXPECT_FALSE(session.flags.closeByCloseBox);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::None);
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(session.project.cellTexts.size(), 3u);
 
-    // A close button's close: a cancelled save clears closeByButton.
-    session.flags.closeByButton = true;
+    // A close button's close: a cancelled save calls it off.
+    session.beginClose(FileState::CloseReason::Button);
     platform.answerMessage(MessageButton::Yes);
     platform.cancelSave();
     EXPECT_FALSE(session.closeFile());
-    EXPECT_FALSE(session.flags.closeByButton);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::None);
     EXPECT_TRUE(session.project.fileModified);
 
     // Again, this time saving over the file (the save proposes the upper-case .DAT path).
@@ -405,17 +405,28 @@ TEST_F(ShellTest, ResetKeepsCellTextsOnlyAfterReturningFromResults)
 {
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     session.results = std::make_shared<RunResults>();
-    session.flags.backNavigated = true;
+    session.navigateBack();
     session.project.fileModified = true;
-    session.flags.returnedFromResults = true;
-    session.reset();
+    bool shown = false;
+    session.returnToPreview([&] {
+        // The preview comes up after the reset, with no close question asked meanwhile.
+        EXPECT_TRUE(session.fileState().closingWithoutQuestion());
+        shown = true;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(resets, 1);
     EXPECT_EQ(session.project.cellTexts.size(), 3u);
     EXPECT_EQ(session.project.currentPath, path("SLOPE.DAT"));
     EXPECT_TRUE(session.project.specifications.numberOfCells.empty());
     EXPECT_FALSE(session.results);
-    EXPECT_FALSE(session.flags.backNavigated);
+    EXPECT_FALSE(session.fileState().navigatedBack());
     EXPECT_FALSE(session.project.fileModified);
-    session.flags.returnedFromResults = false;
+    EXPECT_FALSE(session.fileState().closingWithoutQuestion());
+    // A later reset still keeps them; the close command forgets the return.
+    session.reset();
+    EXPECT_EQ(session.project.cellTexts.size(), 3u);
+    EXPECT_TRUE(session.closeFile());
+    session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     session.reset();
     EXPECT_TRUE(session.project.cellTexts.empty());
 }
@@ -669,7 +680,7 @@ TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
     platform.cancelSave();
     window->close();
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(session.flags.closeByCloseBox);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::None);
 
     platform.answerMessage(MessageButton::Yes);
     platform.answerMessage(MessageButton::No);
@@ -678,9 +689,9 @@ TEST_F(MainWindowTest, CloseBoxAsksBeforeExiting)
     EXPECT_EQ(resets, 1);
 }
 
-TEST_F(MainWindowTest, CloseBoxDoesNotAskWhileACloseFlagIsSet)
+TEST_F(MainWindowTest, CloseBoxDoesNotAskWhileAFileCloseIsUnderWay)
 {
-    session.flags.closeByEscape = true;
+    session.beginClose(FileState::CloseReason::Escape);
     window->close();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(platform.messages().empty());

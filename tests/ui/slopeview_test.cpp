@@ -432,10 +432,10 @@ TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
     EXPECT_EQ(v->picture().size(), QSize(300, 200));
     EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20 feet");
 
-    // Esc only sets closeByButton here, so the close box then closes without a question.
+    // Esc only begins a close here, so the close box then closes without a question.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(v, &esc);
-    EXPECT_TRUE(session.flags.closeByButton);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::Button);
     EXPECT_TRUE(v->close());
     EXPECT_FALSE(v->isVisible());
     EXPECT_TRUE(platform.messages().empty());
@@ -462,7 +462,7 @@ TEST_F(SlopeViewTest, EscAfterTheRunAsksToCloseTheFile)
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
     EXPECT_EQ(platform.lastMessage().helpTopic, 58);
     EXPECT_TRUE(v->isVisible());
-    EXPECT_FALSE(session.flags.closeByButton);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::None);
 
     platform.answerMessage(MessageButton::Yes);
     QCoreApplication::sendEvent(v, &esc);

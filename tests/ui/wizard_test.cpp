@@ -548,7 +548,7 @@ TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
     platform.answerSave(dir.filePath("THREE.DAT"));
     clickNext();
     ASSERT_FALSE(editor().isVisible());
-    EXPECT_FALSE(session.flags.backNavigated);
+    EXPECT_FALSE(session.fileState().navigatedBack());
 
     session.screens().get<WizardHeaderScreen>().show();
     EXPECT_TRUE(control<QLineEdit>(specs(), "txtCellNumberAnswer")->text().isEmpty());
@@ -585,7 +585,7 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
     // Yes closes the file: the wizard is unloaded.
     platform.answerMessage(MessageButton::Yes);
     QTest::keyClick(editor().txtEndX, Qt::Key_Escape);
-    EXPECT_TRUE(session.flags.closeByEscape);
+    EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::Escape);
     EXPECT_EQ(session.screens().existing<CellEditorScreen>(), nullptr);
 }
 

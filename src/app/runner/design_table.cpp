@@ -33,6 +33,8 @@ std::string widthText(double width)
     return DataCell::number(width).text;
 }
 
+} // namespace
+
 DataCell widthCell(const std::vector<RetainedPoint>& points, double share,
                    double RetainedPoint::*curve)
 {
@@ -43,7 +45,13 @@ DataCell widthCell(const std::vector<RetainedPoint>& points, double share,
     return DataCell::textCell(">" + widthText(points.back().width));
 }
 
-} // namespace
+bool studyHasDesignAnswer(const std::vector<std::string>& columns)
+{
+    const auto has = [&](const char* name) {
+        return std::find(columns.begin(), columns.end(), name) != columns.end();
+    };
+    return has("ditch-width") && has("point-at-shoulder");
+}
 
 std::string bandLowName(const std::string& column)
 {
@@ -176,11 +184,7 @@ DataTable designTable(const std::vector<DesignGroup>& groups)
 
 DesignRows::DesignRows(const std::vector<std::string>& summaryColumns)
 {
-    const auto has = [&](const char* name) {
-        return std::find(summaryColumns.begin(), summaryColumns.end(), name) !=
-               summaryColumns.end();
-    };
-    if (!has("ditch-width") || !has("point-at-shoulder"))
+    if (!studyHasDesignAnswer(summaryColumns))
         return;
     bool settings = false;
     for (size_t c = 0; c < summaryColumns.size(); ++c) {

@@ -40,7 +40,16 @@ std::vector<DesignGroup> designGroups(const DataTable& summary);
 std::optional<double> widthFor(const std::vector<RetainedPoint>& points, double share,
                                double RetainedPoint::*curve);
 
+// The width cell of design.csv: the width, or "<=W" when the narrowest width W already
+// retains the share, ">W" when the widest does not.
+DataCell widthCell(const std::vector<RetainedPoint>& points, double share,
+                   double RetainedPoint::*curve);
+
 DataTable designTable(const std::vector<DesignGroup>& groups);
+
+// Whether a study (or its summary) with these columns has a design answer: a ditch-width
+// and a shoulder point.
+bool studyHasDesignAnswer(const std::vector<std::string>& columns);
 
 // The summary's rows gathered one at a time for designGroups, each with only the
 // columns it reads (the row's settings and study columns, the rocks passing), so that a

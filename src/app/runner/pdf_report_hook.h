@@ -6,6 +6,7 @@
 #include "io/file_errors.h"
 #include "io/report_front.h"
 #include "io/report_texts.h"
+#include "io/study_design_page.h"
 #include "model/run_results.h"
 #include "model/slope_project.h"
 #include "sim/run_observer.h"
@@ -33,6 +34,8 @@ class PdfReportRun
     // Makes the report a deliverable: title page, design summary and assumptions before
     // the printed pages. Before write.
     virtual void setFront(const ReportFront& front) { (void)front; }
+    // Adds a catchment study's design page after the front pages. Before write.
+    virtual void setStudyDesign(const StudyDesignPage& page) { (void)page; }
 };
 
 // The reports of a program built with them: one object for the whole process.

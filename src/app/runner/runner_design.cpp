@@ -37,40 +37,63 @@ DesignVocabulary designVocabulary()
     return v;
 }
 
-int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options,
-                    std::ostream& err)
+namespace {
+
+// The design's settings as option arguments (its slope's input first), and where each
+// was written; false with error when the design cannot be read or names no slope.
+struct DesignArguments
 {
-    const std::string designPath = options.input;
+    std::vector<std::string> args;
+    std::map<std::string, std::string> places; // "--rocks" -> "road.toml, line 7 (run.rocks)"
+    std::vector<Barrier> barriers;
+};
+
+bool designArguments(const std::string& designPath, DesignArguments& design, std::string& error)
+{
     const DesignRead read = readDesignFile(designPath, designVocabulary());
     if (!read.ok) {
-        err << "vexa-run: " << read.error << "\n";
-        return ExitRefused;
+        error = read.error;
+        return false;
     }
-    std::vector<std::string> all;
-    std::map<std::string, std::string> places;
     bool namesSlope = false;
     const std::string file = designPath.substr(designPath.find_last_of('/') + 1);
     for (const DesignEntry& e : read.design.entries) {
         const std::string place =
             file + ", line " + std::to_string(e.line) + " (" + e.table + "." + e.key + ")";
         if (e.table == "slope" && e.key == "input") {
-            all.push_back(e.text);
+            design.args.push_back(e.text);
             namesSlope = true;
             continue;
         }
         namesSlope = namesSlope || (e.table == "slope" && e.key == "import");
         if (e.text == "false")
             continue;
-        all.push_back("--" + e.key);
+        design.args.push_back("--" + e.key);
         if (e.text != "true")
-            all.push_back(e.text);
-        places["--" + e.key] = place;
+            design.args.push_back(e.text);
+        design.places["--" + e.key] = place;
     }
     if (!namesSlope) {
-        err << "vexa-run: " << file
-            << ": no slope; give [slope] input = \"FILE.dat\" or import = \"PROFILE\"\n";
+        error = file + ": no slope; give [slope] input = \"FILE.dat\" or import = \"PROFILE\"";
+        return false;
+    }
+    design.barriers = read.design.barriers;
+    return true;
+}
+
+} // namespace
+
+int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options, std::ostream& err)
+{
+    const std::string designPath = options.input;
+    DesignArguments design;
+    std::string error;
+    if (!designArguments(designPath, design, error)) {
+        err << "vexa-run: " << error << "\n";
         return ExitRefused;
     }
+    std::vector<std::string> all = std::move(design.args);
+    std::map<std::string, std::string> places = std::move(design.places);
     // The command line after the design's options, without the design file itself.
     bool skipped = false;
     for (const std::string& arg : args) {
@@ -83,24 +106,43 @@ int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options
         if (arg.rfind("--", 0) == 0)
             places.erase(arg.substr(0, arg.find('=')));
     }
-    std::string error;
     std::optional<RunnerOptions> parsed = parseRunnerOptions(all, error);
     if (!parsed) {
         err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
         return ExitRefused;
     }
-    // The streams' threads do not carry barriers (sim/run_on_streams.cpp refuses them).
-    if (!read.design.barriers.empty() && parsed->generator == RandomGenerator::Xoshiro) {
-        err << "vexa-run: " << file
-            << ": barriers run on the program's generator only; leave out --generator "
-               "xoshiro and --threads\n";
-        return ExitRefused;
-    }
     options = std::move(*parsed);
     options.designPath = designPath;
-    options.barriers = read.design.barriers;
+    options.barriers = std::move(design.barriers);
     options.designPlaces = std::move(places);
     return ExitDone;
+}
+
+std::string applyRowDesign(const std::string& path, RunnerOptions& options)
+{
+    const std::string designPath = path; // path may be options' own input, replaced below
+    DesignArguments design;
+    std::string error;
+    if (!designArguments(designPath, design, error))
+        return error;
+    std::optional<RunnerOptions> parsed = parseRunnerOptions(design.args, error);
+    if (!parsed)
+        return designPath.substr(designPath.find_last_of('/') + 1) + ": " + error;
+    // The study names each variant's files: the design's outputs are not the row's.
+    RunnerOptions& o = *parsed;
+    o.resultsPath.clear();
+    o.reportPath.clear();
+    o.csvFolder.clear();
+    o.jsonPath.clear();
+    o.pdfPath.clear();
+    o.rocksCsvPath.reset();
+    for (const char* output : {"--results", "--report", "--csv", "--json", "--pdf", "--rocks-csv"})
+        design.places.erase(output);
+    options = std::move(o);
+    options.designPath = designPath;
+    options.barriers = std::move(design.barriers);
+    options.designPlaces = std::move(design.places);
+    return {};
 }
 
 } // namespace vexa::runner

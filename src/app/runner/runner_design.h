@@ -21,4 +21,9 @@ DesignVocabulary designVocabulary();
 int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options,
                     std::ostream& err);
 
+// A study row's design file: its slope, settings, barriers and title block into options
+// (the row's columns then override them); its outputs are left out, as the study names
+// each variant's files. Empty, or the error naming the design's line and key.
+std::string applyRowDesign(const std::string& designPath, RunnerOptions& options);
+
 } // namespace vexa::runner

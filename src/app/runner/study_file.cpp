@@ -1,11 +1,14 @@
 // Reading a study file into its variants, one row at a time.
 #include "app/runner/study_file.h"
 
+#include "app/runner/barrier_columns.h"
 #include "app/runner/catchment_columns.h"
+#include "app/runner/runner_design.h"
 
 #include "io/csv_text.h"
 #include "io/file_errors.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vexa::runner {
@@ -19,7 +22,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 bool knownColumn(const std::string& name)
 {
     return name == kInputColumn || name == kSeedColumn || runSettingOfOption(name).has_value() ||
-           name == "replicates" || isShapeOrTagColumn(name);
+           name == "replicates" || isShapeOrTagColumn(name) || barrierColumn(name);
 }
 
 bool blank(const std::string& text)
@@ -42,22 +45,37 @@ void refuseNulBytes(const StudyPlan& plan, StudyVariant& variant)
     }
 }
 
+// The row's input, and with a design file the design's options, which the row's other
+// cells then override; false with variant.error.
+bool readInput(const StudyPlan& plan, const std::filesystem::path& folder, StudyVariant& variant)
+{
+    const int column = plan.columnOf(kInputColumn);
+    const std::string& text = variant.cells[static_cast<size_t>(column - 1)];
+    if (blank(text)) {
+        variant.error =
+            studyPlace(variant.line, column, kInputColumn) + ": no input data file given";
+        return false;
+    }
+    const std::filesystem::path input(text);
+    variant.options.input = input.is_absolute() ? text : (folder / input).string();
+    if (!isDesignFilePath(variant.options.input))
+        return true;
+    const std::string error = applyRowDesign(variant.options.input, variant.options);
+    if (!error.empty())
+        variant.error = studyPlace(variant.line, column, kInputColumn) + ": " + error;
+    return error.empty();
+}
+
 // Fills the variant's options from its cells; false with variant.error on a bad cell.
 bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVariant& variant)
 {
+    if (!readInput(plan, folder, variant))
+        return false;
     for (size_t c = 0; c < plan.columns.size(); ++c) {
         const std::string& name = plan.columns[c];
         const std::string& text = variant.cells[c];
         const int column = static_cast<int>(c) + 1;
-        if (name == kInputColumn) {
-            if (blank(text)) {
-                variant.error =
-                    studyPlace(variant.line, column, name) + ": no input data file given";
-                return false;
-            }
-            const std::filesystem::path input(text);
-            variant.options.input = input.is_absolute() ? text : (folder / input).string();
-        } else if (name == kSeedColumn) {
+        if (name == kSeedColumn) {
             if (!blank(text) && !parseSeed(text, variant.options.seed)) {
                 variant.error = studyPlace(variant.line, column, name) +
                                 ": the seed needs a whole number from 0 to 16777215, not '" + text +
@@ -71,9 +89,18 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
                                 "a whole number from 1 to 100000, not '" + text + "'";
                 return false;
             }
+        } else if (const std::optional<BarrierColumn> barrier = barrierColumn(name);
+                   barrier && !blank(text)) {
+            const std::string why = applyBarrierColumn(*barrier, text, variant.options.designPath,
+                                                       variant.options.barriers);
+            if (!why.empty()) {
+                variant.error = studyPlace(variant.line, column, name) + ": " + why;
+                return false;
+            }
         } else if (const auto setting = runSettingOfOption(name); setting && !blank(text)) {
-            // Read exactly as the option's text would be.
+            // Read exactly as the option's text would be; no longer the design's.
             variant.options.setting(*setting) = text;
+            variant.options.designPlaces.erase("--" + name);
         }
     }
     return true;
@@ -210,7 +237,8 @@ int StudyReader::open(const std::string& path, StudyPlan& plan, std::string& err
             failed(ExitRefused, ": " + place +
                                     ": unknown column; columns are input, rocks, vx, vy, "
                                     "density, shape, diameter, length, thickness, "
-                                    "start-cell, end-cell, seed, replicates, " +
+                                    "start-cell, end-cell, seed, replicates, barrierK-x, "
+                                    "barrierK-height, barrierK-capacity, " +
                                     shapeColumnNames());
             break;
         }
@@ -289,6 +317,8 @@ int readStudyFile(const std::string& path, StudyReader& reader, StudyPlan& plan,
     StudyVariant variant;
     while (reader.next(variant)) {
         ++plan.variantCount;
+        plan.barrierCount =
+            std::max(plan.barrierCount, static_cast<int>(variant.options.barriers.size()));
         if (each)
             each(variant);
     }

@@ -32,6 +32,7 @@ struct StudyPlan
     std::vector<std::string> columns;
     int variantCount = 0; // the rows below the header that are not blank
     std::string sha256;   // of the whole study file, as its rows were read
+    int barrierCount = 0; // the most barriers and lines the design of any row holds
 
     // The column (from 1) named name, or 0.
     int columnOf(const std::string& name) const;

@@ -2,6 +2,7 @@
 #include "app/runner/study_merge.h"
 
 #include "app/runner/design_chart.h"
+#include "app/runner/design_page.h"
 #include "app/runner/design_table.h"
 #include "app/runner/runner.h"
 #include "app/runner/runner_messages.h"
@@ -111,11 +112,13 @@ bool indexStudyParts(const std::vector<std::string>& parts, StudyRowIndex& index
     return true;
 }
 
-int writeStudyAnswer(const StudyRowIndex& index, const std::string& folder, std::ostream& err)
+int writeStudyAnswer(const StudyRowIndex& index, const std::string& folder, std::ostream& err,
+                     std::optional<StudyDesignPage>* designPage)
 {
     const StudyIdentity& identity = index.identity;
     std::vector<std::string> columns = studySummaryColumns(
-        index.units, identity.columns, replicatedStudy(identity.columns, identity.replicates));
+        index.units, identity.columns, replicatedStudy(identity.columns, identity.replicates),
+        identity.barriers);
     const size_t rowFields = columns.size();
     columns.emplace_back("Study SHA-256");
     columns.emplace_back("VEXA Version");
@@ -156,9 +159,14 @@ int writeStudyAnswer(const StudyRowIndex& index, const std::string& folder, std:
         !written.ok())
         return fileError(err, FileErrorTable::Writer, written, designPath);
     const std::string chartPath = (fs::path(folder) / "design.png").string();
-    if (const FileOutcome written = writeFileAtomically(chartPath, designChartPng(groups));
-        !written.ok())
+    std::string chart = designChartPng(groups);
+    if (const FileOutcome written = writeFileAtomically(chartPath, chart); !written.ok())
         return fileError(err, FileErrorTable::Writer, written, chartPath);
+    if (designPage)
+        *designPage = studyDesignPage(
+            groups, std::move(chart),
+            index.units.mixed ? "file units"
+                              : unitTexts(index.units.common.value_or(UnitSystem::US)).length);
     return ExitDone;
 }
 

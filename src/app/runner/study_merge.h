@@ -6,9 +6,11 @@
 
 #include "app/runner/runner_options.h"
 #include "app/runner/study_shards.h"
+#include "io/study_design_page.h"
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,10 @@ bool indexStudyParts(const std::vector<std::string>& parts, StudyRowIndex& index
                      std::string& error);
 
 // summary.csv, and with a catchment design.csv and design.png, into folder, the rows
-// read back from the parts one at a time. Returns the exit status; a failure is reported
-// on err.
-int writeStudyAnswer(const StudyRowIndex& index, const std::string& folder, std::ostream& err);
+// read back from the parts one at a time; with designPage, a catchment's design page for
+// the variants' PDF reports too. Returns the exit status; a failure is reported on err.
+int writeStudyAnswer(const StudyRowIndex& index, const std::string& folder, std::ostream& err,
+                     std::optional<StudyDesignPage>* designPage = nullptr);
 
 int runStudyMerge(const RunnerOptions& options, std::ostream& out, std::ostream& err);
 

@@ -18,6 +18,29 @@ size_t unitsIndex(const std::vector<std::string>& studyColumns)
 }
 constexpr size_t kFileColumns = 2;
 
+// A column of texts (a barrier's design check) over the replicates: the text they share,
+// or each text with the number of replicates that gave it ("holds (7); fails: height (3)").
+DataCell textsOf(const std::vector<StudySummaryRow>& replicates, size_t c)
+{
+    std::vector<std::pair<std::string, int>> counts;
+    for (const StudySummaryRow& r : replicates) {
+        const std::string& text = r.cells[c].text;
+        const auto found = std::find_if(counts.begin(), counts.end(),
+                                        [&](const auto& entry) { return entry.first == text; });
+        if (found == counts.end())
+            counts.emplace_back(text, 1);
+        else
+            ++found->second;
+    }
+    if (counts.size() == 1)
+        return replicates.front().cells[c];
+    std::string joined;
+    for (const auto& [text, count] : counts)
+        joined += (joined.empty() ? "" : "; ") + (text.empty() ? "none" : text) + " (" +
+                  std::to_string(count) + ")";
+    return DataCell::textCell(joined);
+}
+
 } // namespace
 
 int replicatesOf(const StudyVariant& variant, int optionReplicates)
@@ -66,7 +89,8 @@ StudySummaryRow combineReplicates(const std::vector<StudySummaryRow>& replicates
                 values.push_back(*v);
         }
         if (values.size() != replicates.size()) {
-            row.cells.resize(row.cells.size() + 3);
+            row.cells.push_back(values.empty() ? textsOf(replicates, c) : DataCell::empty());
+            row.cells.resize(row.cells.size() + 2);
             continue;
         }
         double sum = 0;

@@ -5,6 +5,7 @@
 // draws with the desktop toolkit, which wants one thread) and appends its row to the
 // study's part at once; a whole study then writes its summary from the part.
 #include "app/runner/catchment_columns.h"
+#include "app/runner/design_table.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_road.h"
 #include "app/runner/runner_study.h"
@@ -199,7 +200,9 @@ class Study
           std::function<bool(int)> runs, int count, int jobs)
         : plan_(plan), options_(options), err_(err), environment_(environment),
           folder_(options.outFolder), part_(part), feed_(reader, std::move(runs)), count_(count),
-          jobs_(jobs), replicated_(replicatedStudy(plan.columns, options.replicates))
+          jobs_(jobs), replicated_(replicatedStudy(plan.columns, options.replicates)),
+          holdsRunsForDesign_(options.pdfPerVariant && options.shardCount == 0 &&
+                              studyHasDesignAnswer(plan.columns))
     {
     }
 
@@ -225,6 +228,25 @@ class Study
         progress.finish();
         interrupted_ = interrupted_ || (feed_.read() < plan_.variantCount && userEnded());
         return firstFailure_;
+    }
+
+    // The PDF reports of the variants this run did, written again with the study's design
+    // page once the design is known (each was written at once without it, so that an
+    // ended study keeps them). Returns the exit status; a failure is reported on err.
+    int addDesignPage(const StudyDesignPage& page)
+    {
+        for (Held& held : held_) {
+            held.run->pdf->setStudyDesign(page);
+            std::ostringstream messages;
+            if (const int status =
+                    writeRunOutputs(pdfOnly(outputsOf(held.variant)), *held.run, messages);
+                status != ExitDone) {
+                err_ << messages.str();
+                return status;
+            }
+            held.run.reset();
+        }
+        return ExitDone;
     }
 
     int failed() const { return failed_; }
@@ -258,6 +280,16 @@ class Study
     {
         if (!variantReshapesSlope(plan_, variant))
             return true;
+        if (variant.options.importProfile) {
+            completion.failureStatus = ExitRefused;
+            completion.failure =
+                studyPlace(variant.line, plan_.columnOf("input"), "input") + ": " +
+                fs::path(variant.options.designPath).filename().string() +
+                " imports its slope; the catchment and cell columns reshape an input data "
+                "file (write the import with --write-input and name that file as the design's "
+                "input)";
+            return false;
+        }
         ShapedSlope shaped = shapeVariantSlope(plan_, variant);
         if (shaped.status != ExitDone) {
             completion.failureStatus = shaped.status;
@@ -402,7 +434,11 @@ class Study
         record(variant, summaryRowOfRun(plan_, variant, run,
                                         fs::path(outputs.resultsPath).filename().string(),
                                         fs::path(outputs.reportPath).filename().string()));
-        completion.run.reset(); // a variant's results are not kept once written
+        // A variant's results are not kept once written, unless its report awaits the
+        // design page.
+        if (holdsRunsForDesign_ && run.pdf)
+            held_.push_back({variant, std::move(completion.run)});
+        completion.run.reset();
     }
 
     // The row goes into the study's part at once, so that --resume finds it.
@@ -425,6 +461,13 @@ class Study
     const int count_; // the rows this run does
     const int jobs_;
     const bool replicated_;
+    const bool holdsRunsForDesign_;
+    struct Held
+    {
+        StudyVariant variant;
+        std::unique_ptr<RunnerRun> run;
+    };
+    std::vector<Held> held_;
     CompletionQueue queue_;
     int partFailure_ = 0;
     int failed_ = 0;
@@ -482,8 +525,12 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
     StudyReadFiles read;
     read.add(options.studyPath);
     std::string error;
-    const int status = readStudyFile(options.studyPath, reader, plan, error,
-                                     [&read](const StudyVariant& v) { read.add(v.options.input); });
+    const int status =
+        readStudyFile(options.studyPath, reader, plan, error, [&read](const StudyVariant& v) {
+            read.add(v.options.input);
+            if (!v.options.designPath.empty())
+                read.add(v.options.designPath);
+        });
     if (status != ExitDone) {
         err << "vexa-run: " << error << "\n";
         return status;
@@ -492,8 +539,8 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         err << "vexa-run: --pdf is for a study without replicates\n";
         return ExitRefused;
     }
-    const StudyIdentity identity{plan.sha256, programVersion(), plan.variantCount, plan.columns,
-                                 options.replicates};
+    const StudyIdentity identity{plan.sha256,  programVersion(),   plan.variantCount,
+                                 plan.columns, options.replicates, plan.barrierCount};
     const int shard = options.shardCount > 0 ? options.shardIndex : 1;
     const int shards = options.shardCount > 0 ? options.shardCount : 1;
     FolderLock lock;
@@ -559,8 +606,14 @@ int runStudy(const RunnerOptions& options, std::ostream& out, std::ostream& err,
         err << "vexa-run: " << error << "\n";
         return ExitFileError;
     }
-    if (const int written = writeStudyAnswer(index, options.outFolder, err); written != ExitDone)
+    std::optional<StudyDesignPage> designPage;
+    if (const int written = writeStudyAnswer(index, options.outFolder, err, &designPage);
+        written != ExitDone)
         return written;
+    if (designPage) {
+        if (const int written = study.addDesignPage(*designPage); written != ExitDone)
+            return written;
+    }
     // The summary holds every row now: the part of a whole study has done its work.
     std::error_code removed;
     fs::remove(partPath, removed);

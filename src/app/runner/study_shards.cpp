@@ -28,7 +28,8 @@ std::vector<std::string> identityRecord(const StudyIdentity& identity, int shard
                                        "variants " + std::to_string(identity.variants),
                                        "shard " + std::to_string(shard) + "/" +
                                            std::to_string(shards),
-                                       "replicates " + std::to_string(identity.replicates)};
+                                       "replicates " + std::to_string(identity.replicates),
+                                       "barriers " + std::to_string(identity.barriers)};
     fields.insert(fields.end(), identity.columns.begin(), identity.columns.end());
     return fields;
 }
@@ -45,19 +46,21 @@ bool afterKey(const std::string& field, const char* key, std::string& value)
 bool readIdentity(const CsvRecord& record, StudyPartHead& part)
 {
     const std::vector<std::string>& f = record.fields;
-    std::string variants, shard, replicates;
-    if (f.size() < 6 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
+    std::string variants, shard, replicates, barriers;
+    if (f.size() < 7 || f[0] != kPartMark || !afterKey(f[1], "sha256", part.identity.sha256) ||
         !afterKey(f[2], "version", part.identity.version) ||
         !afterKey(f[3], "variants", variants) ||
         !plainWholeNumber(variants, part.identity.variants) || !afterKey(f[4], "shard", shard) ||
         !afterKey(f[5], "replicates", replicates) ||
-        !plainWholeNumber(replicates, part.identity.replicates))
+        !plainWholeNumber(replicates, part.identity.replicates) ||
+        !afterKey(f[6], "barriers", barriers) ||
+        !plainWholeNumber(barriers, part.identity.barriers))
         return false;
     const size_t slash = shard.find('/');
     if (slash == std::string::npos || !plainWholeNumber(shard.substr(0, slash), part.shard) ||
         !plainWholeNumber(shard.substr(slash + 1), part.shards))
         return false;
-    part.identity.columns.assign(f.begin() + 6, f.end());
+    part.identity.columns.assign(f.begin() + 7, f.end());
     return true;
 }
 
@@ -93,6 +96,9 @@ std::string identityDifference(const StudyIdentity& part, const StudyIdentity& s
     if (part.replicates != study.replicates)
         return "run with other --replicates (" + std::to_string(part.replicates) + " against " +
                std::to_string(study.replicates) + "; 0: not given)";
+    if (part.barriers != study.barriers)
+        return "whose rows' designs hold other barriers (at most " + std::to_string(part.barriers) +
+               " against " + std::to_string(study.barriers) + "; a design file changed)";
     return {};
 }
 

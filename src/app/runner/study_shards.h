@@ -1,9 +1,10 @@
 // A study's part on disk: summary-K-of-N.csv, to which each finished row is appended at
 // once, so that --resume can skip the rows already done and the summary and --merge can
 // join the parts. Its first record names the study (the study file's SHA-256, the program
-// version, the number of variants, the shard and the study's columns); each further record
-// is one summary row, its variant number and units first. A part is read one record at a
-// time, so that a part of any size holds only the places of its rows in memory.
+// version, the number of variants, the shard, the replicates, the most barriers of a
+// row's design and the study's columns); each further record is one summary row, its
+// variant number and units first. A part is read one record at a time, so that a part of
+// any size holds only the places of its rows in memory.
 #pragma once
 
 #include "app/runner/study_summary.h"
@@ -23,6 +24,7 @@ struct StudyIdentity
     int variants = 0;
     std::vector<std::string> columns; // of the study file
     int replicates = 0;               // --replicates (0: not given)
+    int barriers = 0;                 // the most barriers of any row's design
 
     friend bool operator==(const StudyIdentity&, const StudyIdentity&) = default;
 };

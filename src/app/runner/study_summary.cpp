@@ -1,8 +1,10 @@
 // Building the rows and the header of summary.csv.
 #include "app/runner/study_summary.h"
 
+#include "analysis/barrier_statistics.h"
 #include "analysis/runout.h"
 #include "analysis/statistics.h"
+#include "app/runner/barrier_columns.h"
 #include "app/runner/catchment_columns.h"
 #include "app/runner/study_replicates.h"
 #include "io/run_setting_fields.h"
@@ -63,6 +65,34 @@ void addPointColumns(std::vector<DataCell>& cells, const RunResults& r, int k)
     cells.push_back(DataCell::number(t.maxEnergy));
 }
 
+// Barrier K's figures: what reached it and what it did, its 95 % impact energy and height,
+// the 95 % height of every rock that reached it, and the design check.
+constexpr size_t kBarrierFigures = 9;
+
+void addBarrierColumns(std::vector<DataCell>& cells, const RunResults& r, int barriers)
+{
+    const size_t at95 = static_cast<size_t>(
+        std::find(analysis::kOwnPercentiles.begin(), analysis::kOwnPercentiles.end(), 95) -
+        analysis::kOwnPercentiles.begin());
+    for (size_t i = 0; i < static_cast<size_t>(barriers); ++i) {
+        if (i >= r.barriers.size() || i >= r.barrierTally.size()) {
+            cells.resize(cells.size() + kBarrierFigures);
+            continue;
+        }
+        const BarrierTally& t = r.barrierTally[i];
+        const analysis::BarrierStatistics s = analysis::barrierStatistics(r.barriers[i], t);
+        for (int count : {t.reached, t.stopped, t.passedThrough, t.overtopped, t.rebounded})
+            cells.push_back(DataCell::number(count));
+        cells.push_back(s.impactEnergy ? DataCell::number(s.impactEnergy->percentile[at95])
+                                       : DataCell::empty());
+        cells.push_back(s.impactHeight ? DataCell::number(s.impactHeight->percentile[at95])
+                                       : DataCell::empty());
+        cells.push_back(s.arrivalHeight95 ? DataCell::number(*s.arrivalHeight95)
+                                          : DataCell::empty());
+        cells.push_back(DataCell::textCell(analysis::designCheckText(s)));
+    }
+}
+
 // The catchment, cell and tag columns of the study, as the row gives them.
 void addStudyColumns(std::vector<DataCell>& cells, const StudyPlan& plan,
                      const StudyVariant& variant)
@@ -77,7 +107,7 @@ std::vector<std::string> summaryStudyColumns(const std::vector<std::string>& stu
 {
     std::vector<std::string> names;
     for (const std::string& name : studyColumns) {
-        if (isShapeOrTagColumn(name) || name == "replicates")
+        if (isShapeOrTagColumn(name) || name == "replicates" || barrierColumn(name))
             names.push_back(name);
     }
     return names;
@@ -105,6 +135,7 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
     const int stopped = analysis::rocksStoppedOnSlope(r);
     row.cells.push_back(DataCell::number(stopped));
     row.cells.push_back(DataCell::number(r.numberOfRocks - stopped));
+    addBarrierColumns(row.cells, r, plan.barrierCount);
     row.cells.push_back(DataCell::textCell(resultsFile));
     row.cells.push_back(DataCell::textCell(reportFile));
     return row;
@@ -133,7 +164,7 @@ void StudySummaryUnits::add(const StudySummaryRow& row)
 
 std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
                                              const std::vector<std::string>& studyColumns,
-                                             bool replicated)
+                                             bool replicated, int barriers)
 {
     const bool mixed = units.mixed;
     const UnitTexts& u = unitTexts(units.common.value_or(UnitSystem::US));
@@ -167,6 +198,16 @@ std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
                           "% of Rocks Stopped" + unit(u.length));
     columns.emplace_back("Rocks Stopped on Slope");
     columns.emplace_back("Rocks Left Slope");
+    for (int k = 1; k <= barriers; ++k) {
+        const std::string b = "Barrier " + std::to_string(k) + " ";
+        for (const char* count :
+             {"Rocks Reaching", "Stopped", "Passed Through", "Overtopped", "Rebounded"})
+            columns.push_back(b + count);
+        columns.push_back(b + "Impact Energy 95%" + unit(u.energy));
+        columns.push_back(b + "Impact Height 95%" + unit(u.length));
+        columns.push_back(b + "Arrival Height 95%" + unit(u.length));
+        columns.push_back(b + "Design Check");
+    }
     columns.emplace_back("Results File");
     columns.emplace_back("Report");
     return replicated ? replicatedColumns(columns) : columns;

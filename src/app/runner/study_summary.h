@@ -1,6 +1,7 @@
 // The summary of a study: one row per variant with its settings and the design values
 // of its run (rocks passing and the high percentiles at each analysis point, the runout
-// distances, the rocks that left the slope) and the names of its files.
+// distances, the rocks that left the slope, what each barrier saw) and the names of its
+// files.
 #pragma once
 
 #include "app/runner/runner_road.h"
@@ -39,10 +40,11 @@ struct StudySummaryUnits
 
 // The header of summary.csv. studyColumns: the study file's columns; its catchment,
 // cell, tag and replicates columns follow the seed, as each row gives them. replicated:
-// each design value with its band (study_replicates.h).
+// each design value with its band (study_replicates.h). barriers: the most barriers of
+// any row's design, whose figures follow the rocks that left the slope.
 std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
                                              const std::vector<std::string>& studyColumns,
-                                             bool replicated);
+                                             bool replicated, int barriers);
 std::vector<std::string> summaryStudyColumns(const std::vector<std::string>& studyColumns);
 
 // The runout shares the summary gives the X of.

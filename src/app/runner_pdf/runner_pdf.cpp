@@ -60,6 +60,7 @@ class QtPdfReportRun : public PdfReportRun
     }
 
     void setFront(const ReportFront& front) override { front_ = front; }
+    void setStudyDesign(const StudyDesignPage& page) override { studyDesign_ = page; }
 
   private:
     PdfReportContent contentOf(const ReportTexts& texts, const RunResults& results)
@@ -71,6 +72,7 @@ class QtPdfReportRun : public PdfReportRun
         content.profile = capture_.printedInput();
         content.front = front_;
         content.density = density_.density();
+        content.studyDesign = studyDesign_;
         return content;
     }
 
@@ -78,6 +80,7 @@ class QtPdfReportRun : public PdfReportRun
     PathDensityObserver density_;
     std::shared_ptr<ReportApplication> application_;
     std::optional<ReportFront> front_;
+    std::optional<StudyDesignPage> studyDesign_;
 };
 
 class QtPdfReports : public PdfReports

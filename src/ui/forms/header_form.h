@@ -54,7 +54,6 @@ class HeaderForm : public QWidget
     static QString labelOf(CheckField field);
     UnitsComboBox* unitsBox() const { return units_; }
     QLineEdit* cellNumberBox() const { return lines_[0]; }
-    QPlainTextEdit* remarksBox() const { return remarks_; }
 
   signals:
     // A box's text changed, by the user or by fill() and clear().

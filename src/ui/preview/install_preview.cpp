@@ -20,7 +20,7 @@ void installPreviewScreens(Session& session)
     });
     session.setInputFileHandler([&session] {
         auto& partA = session.screens().get<PreviewHeaderScreen>();
-        session.flags.clearCloseFlags();
+        session.firstScreenShown();
         partA.fillFromProject();
         showScreen(&partA);
     });
@@ -29,7 +29,7 @@ void installPreviewScreens(Session& session)
             partB->commitCurrent();
     });
     session.addCloseFileHandler([&session] {
-        session.flags.previewBUnloading = true;
+        session.previewBUnloading();
         session.screens().close<PreviewHeaderScreen>();
         session.screens().close<CellGridScreen>();
         session.preview = PreviewModel{};

@@ -64,7 +64,7 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
     connect(form_, &HeaderForm::edited, this, &PreviewHeaderScreen::storeFields);
     session_.preview.header = form_->fields();
 
-    session_.flags.clearCloseFlags();
+    session_.firstScreenShown();
     session_.attachFileScreen(this, {.helpTopic = screenHelp::previewPartA});
     // A form of fixed fields gains nothing from more room: no maximise box.
     setFixedSize(560, sizeHint().height());
@@ -95,8 +95,8 @@ void PreviewHeaderScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     lblFilename->setText("Filename:  " + pathText(session_.project.currentPath));
-    // Part B's Back returns here with backNavigated set: the opening number stays.
-    if (!session_.flags.backNavigated)
+    // Part B's Back returns here (a Back road taken): the opening number stays.
+    if (!session_.fileState().navigatedBack())
         openingNumberOfCells_ = wholeCellCount(latin1(form_->cellNumberBox()->text()));
     cmdContinue->setFocus();
 }
@@ -123,8 +123,8 @@ void PreviewHeaderScreen::continueClicked()
 
     // After a return from the results part B is built afresh (its Back closes it too).
     auto* old = session_.screens().existing<CellGridScreen>();
-    if (old && session_.flags.returnedFromResults) {
-        session_.flags.previewBUnloading = true;
+    if (old && session_.fileState().returnedFromResults()) {
+        session_.previewBUnloading();
         old->close();
         delete old;
         session_.preview.cells.reset();

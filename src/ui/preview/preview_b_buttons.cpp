@@ -45,9 +45,9 @@ void CellGridScreen::saveChanges()
 void CellGridScreen::backClicked()
 {
     copyGridIntoCellTexts();
-    session_.flags.backNavigated = true;
+    session_.navigateBack();
     showScreen(&session_.screens().get<PreviewHeaderScreen>());
-    session_.flags.previewBUnloading = true;
+    session_.previewBUnloading();
     hide();
     session_.screens().closeLater(this);
     session_.preview.cells.reset();
@@ -82,7 +82,8 @@ void CellGridScreen::continueClicked()
     const UnitSystem system = projectUnitSystem(session_);
     const UnitTexts& units = unitTexts(system);
     SetupModel& setup = session_.setup;
-    if (!setup.rockScreenReached && !session_.flags.returnedFromResults) {
+    const FileState& state = session_.fileState();
+    if (!state.rockScreenLeftBack() && !state.returnedFromResults()) {
         setup.texts.startX = NumberText(defaultStartXVelocity(system));
         setup.texts.startY = NumberText(defaultStartYVelocity(system));
         setup.texts.rockDensity = NumberText(defaultRockDensity(system));

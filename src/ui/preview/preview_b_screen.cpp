@@ -230,9 +230,9 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     // Room the grid cannot use (it shows every row) goes below the buttons.
     layout->addStretch(1);
 
-    session_.flags.previewBUnloading = false;
+    session_.previewBMade();
     session_.attachFileScreen(
-        this, {.skipQuestion = [&session] { return session.flags.previewBUnloading; },
+        this, {.skipQuestion = [&session] { return session.fileState().previewBClosing(); },
                .helpTopic = screenHelp::previewPartB});
     adjustSize();
 }
@@ -349,7 +349,7 @@ void CellGridScreen::moveToCell(int column, int row)
 void CellGridScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (session_.flags.returnedFromResults) {
+    if (session_.fileState().returnedFromResults()) {
         for (int r = 0; r < geometry_.rows; ++r)
             for (int c = 0; c <= 7; ++c)
                 moveToCell(c, r);

@@ -27,7 +27,6 @@ class TextPrinter
     double pageHeight() const { return pageHeight_; }
     // The coordinate system: page coordinates until PageMargins().
     double scaleLeft() const { return -originX_; }
-    double scaleTop() const { return -originY_; }
     double scaleWidth() const { return pageWidth_ - 2 * originX_; }
     double scaleHeight() const { return pageHeight_ - 2 * originY_; }
     // The lowest a line may reach, in the current coordinates: half the bottom margin

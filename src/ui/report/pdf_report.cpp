@@ -15,6 +15,7 @@
 #include "ui/printing/page_bodies.h"
 #include "ui/report/front_page_list.h"
 #include "ui/report/report_surface.h"
+#include "ui/report/study_design_page.h"
 
 #include <QPainter>
 
@@ -45,6 +46,8 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
     if (c.front)
         addFrontPages(pages, frontPageFacts(*c.front, c.texts), c.texts, r,
                       c.profile ? c.profile->project : nullptr, c.density);
+    if (c.studyDesign)
+        addStudyDesignPage(pages, *c.studyDesign);
     if (c.inputKnown) {
         const InputFileTexts input = inputFileTexts(c.texts);
         pages.push_back([input](PrinterSurface& s) { printInputFile(s, input); });

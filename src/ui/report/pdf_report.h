@@ -5,6 +5,7 @@
 #include "io/file_errors.h"
 #include "io/report_front.h"
 #include "io/report_texts.h"
+#include "io/study_design_page.h"
 #include "model/run_results.h"
 #include "ui/report/path_density.h"
 #include "ui/slopeview/slope_image_output.h"
@@ -35,6 +36,8 @@ struct PdfReportContent
     std::optional<ReportFront> front;
     // The run's path density: the deliverable's own slope page, when there is one.
     std::shared_ptr<const PathDensity> density;
+    // A catchment study's design page, after the front pages (a study's variants only).
+    std::optional<StudyDesignPage> studyDesign;
 };
 
 // The document; empty when it could not be drawn. Needs a QGuiApplication (the charts

@@ -6,6 +6,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
 #include "ui/report/remembered_title_block.h"
+#include "ui/report/run_path_density.h"
 #include "ui/results/result_pages.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"
@@ -81,7 +82,7 @@ void ResultPages::savePdfReport()
     content.inputKnown = !nav.ResultsFromFile;
     if (titleBlock) {
         content.front = desktopReportFront(*titleBlock, content.texts, content.results);
-        content.density = session_.pathDensity;
+        content.density = session_.pathDensity ? session_.pathDensity->density() : nullptr;
     }
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();

@@ -14,7 +14,6 @@
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,8 +25,7 @@ namespace {
 
 void bringToFront(QWidget* window)
 {
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window->raise();
+    window->raise();
     window->activateWindow();
 }
 
@@ -220,7 +218,7 @@ bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
     if (!takeResults())
         return false;
     // A fresh file: a close confirmed on the last one no longer spares the question.
-    session_.flags.clearCloseFlags();
+    session_.firstScreenShown();
     session_.project.currentPath = texts.currentPath;
     session_.resultPagesModel.remarks = texts.remarks;
     go(vexa::enterFromFile(nav, points()));
@@ -237,11 +235,7 @@ bool ResultPages::viewResultsAgain()
 
 void ResultPages::goToInputPreview()
 {
-    session_.flags.goToPreviewUnderway = true;
-    session_.flags.returnedFromResults = true;
-    session_.reset();
-    emit inputPreviewRequested();
-    session_.flags.goToPreviewUnderway = false;
+    session_.returnToPreview([this] { emit inputPreviewRequested(); });
 }
 
 void ResultPages::retitle(const QString& dataCaption, const QString& statisticsCaption)
@@ -254,7 +248,7 @@ void ResultPages::retitle(const QString& dataCaption, const QString& statisticsC
 
 void ResultPages::closeFileByButton()
 {
-    session_.flags.closeByButton = true;
+    session_.beginClose(FileState::CloseReason::Button);
     session_.closeFile();
 }
 

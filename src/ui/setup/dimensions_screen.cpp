@@ -161,7 +161,7 @@ void DimensionsScreen::showEvent(QShowEvent* event)
 
 void DimensionsScreen::backClicked()
 {
-    session_.setup.dimensionsBack = true;
+    session_.dimensionsBack();
     showScreen(&session_.screens().get<RockSpecificationsScreen>());
     hide();
 }

@@ -150,9 +150,10 @@ void RockSpecificationsScreen::continueClicked()
     SetupModel& setup = session_.setup;
     setup.acceptedShape = texts.shape;
     txtStartingCellNumber->setText(fromLatin1(wholePartText(texts.startingCellNumber)));
-    if (!setup.dimensionsBack && !session_.flags.returnedFromResults)
+    const FileState& state = session_.fileState();
+    if (!state.dimensionsLeftBack() && !state.returnedFromResults())
         setup.texts.endingCellNumber = std::to_string(cells);
-    setup.dimensionsBack = false;
+    session_.rockScreenAccepted();
     QWidget* dims = &session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();
     // The dimensions screen enables the boxes of the shape as it is shown.
@@ -162,7 +163,7 @@ void RockSpecificationsScreen::continueClicked()
 
 void RockSpecificationsScreen::backClicked()
 {
-    session_.setup.rockScreenReached = true;
+    session_.rockScreenBack();
     emit backRequested();
     hide();
 }

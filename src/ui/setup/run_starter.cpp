@@ -1,8 +1,8 @@
-// The run on screen and its three outcomes.
+// The run on screen and what each of its outcomes leaves.
 #include "ui/setup/run_starter.h"
 
 #include "ui/forms/check_feedback.h"
-#include "ui/report/path_density.h"
+#include "ui/report/run_path_density.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 #include "ui/slopeview/worker_run.h"
@@ -18,20 +18,17 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
     auto* view = &session.screens().get<SlopeProfileView>();
     auto results = std::make_shared<RunResults>();
     session.results = results;
+    // The report's path density costs the run nothing: it is counted when a report first
+    // asks for it, from what the run starts with.
+    auto density = std::make_shared<const RunPathDensity>(session.project, settings,
+                                                          sim::processRandom());
     sim::RunOutcome outcome;
     {
         SlopeViewObserver observer(session, view);
-        // The report's path density is counted on the worker, as the rocks roll.
-        std::shared_ptr<PathDensityObserver> density;
-        outcome = runOnWorker(session.project, settings, observer, sim::processRandom(), *results,
-                              [&density](const SlopeProject& project, sim::RunObserver& next) {
-                                  density = std::make_shared<PathDensityObserver>(project, next);
-                                  return density;
-                              })
-                      .outcome;
-        session.pathDensity =
-            outcome == sim::RunOutcome::Completed && density ? density->density() : nullptr;
+        outcome =
+            runOnWorker(session.project, settings, observer, sim::processRandom(), *results).outcome;
     }
+    session.pathDensity = outcome == sim::RunOutcome::Completed ? density : nullptr;
     switch (outcome) {
     case sim::RunOutcome::Completed:
         session.resultsUnsaved = true;
@@ -49,7 +46,7 @@ sim::RunOutcome startRun(Session& session, const RunSettings& settings)
         // The two lines are joined by a carriage return; message texts break at "\n".
         const QString text = QString::fromLatin1(sim::kRunFailureMessage).replace('\r', '\n');
         session.platform().error(text, 230);
-        session.flags.closeByCloseBox = true;
+        session.beginClose(FileState::CloseReason::RunFailed);
         session.closeFile();
         break;
     }

@@ -1,4 +1,4 @@
-// What the setup screens read of the open project, and their names.
+// What the setup screens read of the open project.
 #pragma once
 
 #include "io/run_checks.h"

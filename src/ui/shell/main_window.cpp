@@ -339,7 +339,7 @@ void MainWindow::about()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (exiting_ || session_.flags.closingWithoutQuestion()) {
+    if (exiting_ || session_.fileState().closingWithoutQuestion()) {
         event->accept();
         // An open help window would otherwise keep the program alive.
         if (!exiting_)
@@ -350,10 +350,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    session_.flags.closeByCloseBox = true;
+    session_.beginClose(FileState::CloseReason::CloseBox);
     if (!session_.closeFile()) {
         // A cancelled save keeps the program running with the file open.
-        session_.flags.closeByCloseBox = false;
         event->ignore();
         return;
     }

@@ -33,12 +33,6 @@ struct SetupModel
     std::string acceptedShape = "Spherical";
     // Put in by preview part B's Continue; none before.
     std::optional<SetupUnitLabels> unitLabels;
-    // Set by the rock screen's Back: preview part B's Continue no longer puts the default
-    // velocities and density in.
-    bool rockScreenReached = false;
-    // Set by the dimensions screen's Back, cleared by the rock screen's next accepted
-    // Continue: that Continue leaves the ending cell as it is.
-    bool dimensionsBack = false;
 
     // The texts a run is made from: the fields, with the shape the rock screen accepted
     // on its Continue rather than what its box shows now.

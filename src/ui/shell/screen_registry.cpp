@@ -3,8 +3,6 @@
 
 #include "ui/shell/session.h"
 
-#include <QGuiApplication>
-
 namespace vexa {
 
 namespace {
@@ -62,11 +60,8 @@ void ScreenRegistry::deleteAll()
 void showScreen(QWidget* screen)
 {
     screen->show();
-    // The offscreen platform of the tests has no stacking and says so on every raise.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        screen->raise();
-        screen->activateWindow();
-    }
+    screen->raise();
+    screen->activateWindow();
 }
 
 } // namespace vexa

@@ -1,4 +1,4 @@
-// The shared session: flags, plug-in points, reset, close command and confirmations.
+// The shared session: the file state, plug-in points, reset, close command and confirmations.
 #include "ui/shell/session.h"
 
 #include "ui/shell/file_screen_filter.h"
@@ -130,7 +130,7 @@ void Session::reset()
     closingScreens_ = true;
     std::string keptPath = project.currentPath;
     std::vector<CellTexts> keptCells;
-    if (flags.returnedFromResults)
+    if (fileState_.returnedFromResults())
         keptCells = std::move(project.cellTexts);
     project = SlopeProject{};
     project.currentPath = std::move(keptPath);
@@ -138,31 +138,36 @@ void Session::reset()
     results.reset();
     // A return from the results keeps the input on the screens, and with it what it is
     // compared with on close.
-    if (!flags.returnedFromResults)
+    if (!fileState_.returnedFromResults())
         savedInput_.reset();
     resultPagesModel = ResultPagesModel{};
     resultsUnsaved = false;
     pathDensity.reset();
-    flags.backNavigated = false;
+    fileState_.inputReset();
     for (auto& handler : resetHandlers_)
         handler();
     closingScreens_ = wasClosing;
 }
 
-bool Session::confirmClose(CloseTrigger trigger, bool extraSkip, bool flagsSpareQuestion)
+bool Session::confirmClose(CloseTrigger trigger, bool extraSkip, bool stateSparesQuestion)
 {
-    if ((flagsSpareQuestion && flags.closingWithoutQuestion()) || extraSkip || closingScreens_)
+    if ((stateSparesQuestion && fileState_.closingWithoutQuestion()) || extraSkip ||
+        closingScreens_)
         return true;
     if (!platform_.ask(texts::closeTitle, texts::closeQuestion, texts::closeTopic))
         return false;
-    bool& flag = trigger == CloseTrigger::Escape ? flags.closeByEscape : flags.closeByCloseBox;
-    flag = true;
-    if (!closeFile()) {
-        // A cancelled save keeps the file open; the next close box must ask again.
-        flag = false;
-        return false;
-    }
-    return true;
+    // A cancelled save keeps the file open, and the next close box asks again.
+    beginClose(trigger == CloseTrigger::Escape ? FileState::CloseReason::Escape
+                                               : FileState::CloseReason::CloseBox);
+    return closeFile();
+}
+
+void Session::returnToPreview(const std::function<void()>& showPreview)
+{
+    fileState_.returnToPreview();
+    reset();
+    showPreview();
+    fileState_.previewReturned();
 }
 
 } // namespace vexa

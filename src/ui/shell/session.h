@@ -1,10 +1,11 @@
 // The state every screen of the open file shares: the platform, the project, the
-// results, the shared flags, and the one place where screen families plug into the
+// results, the open file's state, and the one place where screen families plug into the
 // open dispatch, the reset and the close command.
 #pragma once
 
 #include "io/save_as.h"
 #include "model/slope_project.h"
+#include "ui/shell/file_state.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/screen_models.h"
 #include "ui/shell/screen_registry.h"
@@ -22,63 +23,10 @@
 
 namespace vexa {
 
-class PathDensity;
+class RunPathDensity;
 
 struct RunResults;
 struct ResultsFilePageTexts;
-
-// The yes/no flags the screens' own rules share; all start as no. fileModified and
-// currentPath live in the project; what a run and the result pages keep lives with them
-// (the slope view's end request, the result navigation).
-struct ShellFlags
-{
-    // The three closing flags: a close is under way, or its question needs no asking,
-    // so that no close box and no Esc asks "Do you wish to close this file?" (the result
-    // pages' Esc asks regardless) and the main window's close box does not ask "Do you
-    // wish to exit VEXA?" (closingWithoutQuestion). clearCloseFlags() clears the three
-    // when a file's first screen comes up: preview part A made or given a read input
-    // file, the wizard's first screen made, a results file entered.
-    //
-    // Set by Session::confirmClose (Yes through a close box) and by the main window's
-    // exit question (Yes), each cleared again when the save on close calls the close off
-    // (cancelled or failed); set by the run's starter before it closes the file of a
-    // failed run.
-    bool closeByCloseBox = false;
-    // Set by Session::confirmClose (Yes through Esc), cleared again when the save on
-    // close calls the close off.
-    bool closeByEscape = false;
-    // Set by the result pages' close buttons (the rocks-stopped page's "Close File", the
-    // final options screen's "Close Current File") before they close the file, and by
-    // Esc on the slope view before the results are ready, whose close box then closes
-    // without a question. Cleared by the save on close when it was cancelled or failed,
-    // and by the slope view when the user declines to end the run.
-    bool closeByButton = false;
-    // Set by the final options screen while it resets and shows the input preview, and
-    // cleared by it when done; meanwhile it spares the questions as the closing flags do.
-    bool goToPreviewUnderway = false;
-    // Set while the program closes preview part B (part B's Back, the close command, a
-    // return from the results rebuilding it); part B's close box then does not ask.
-    // Cleared when a part B is made.
-    bool previewBUnloading = false;
-    // Set by the final options screen's return to the input preview, cleared by the
-    // close command. While set, the reset keeps the cell texts, part A's Continue
-    // rebuilds part B, which commits its whole grid again when shown, part B's Continue
-    // keeps the rock specifications' velocities and density, and the rock
-    // specifications' Continue keeps the dimensions' ending cell.
-    bool returnedFromResults = false;
-    // Set by the wizard's "Back to prior cell" and profile import and by part B's Back;
-    // cleared by the reset and by a finished wizard. While set, the wizard's Next fills
-    // each cell from what is stored for it, and part A keeps its opening number of cells
-    // when shown.
-    bool backNavigated = false;
-
-    // While one of these is set, no close box or Esc asks "Do you wish to close this file?".
-    bool closingWithoutQuestion() const
-    {
-        return closeByCloseBox || closeByEscape || closeByButton || goToPreviewUnderway;
-    }
-    void clearCloseFlags() { closeByCloseBox = closeByEscape = closeByButton = false; }
-};
 
 class Session : public QObject
 {
@@ -93,7 +41,6 @@ class Session : public QObject
     // The models of the preview and set-up screens (ui/shell/screen_models.h).
     PreviewModel preview;
     SetupModel setup;
-    ShellFlags flags;
     // From the run's end, or the reading of a results file, until the reset.
     std::shared_ptr<RunResults> results;
     // What the result pages hold of their own (ui/shell/screen_models.h).
@@ -102,10 +49,31 @@ class Session : public QObject
     // reset: while set, the close command offers to save the results first.
     bool resultsUnsaved = false;
     // How often the run's paths crossed each part of the slope, for the PDF report's
-    // slope page; with the results of a run, never of a results file.
-    std::shared_ptr<const PathDensity> pathDensity;
+    // slope page, counted when first asked; with the results of a run, never of a
+    // results file.
+    std::shared_ptr<const RunPathDensity> pathDensity;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
+
+    // --- The open file's state (ui/shell/file_state.h), changed only by these ---
+    const FileState& fileState() const { return fileState_; }
+    // A file's first screen came up.
+    void firstScreenShown() { fileState_.firstScreenShown(); }
+    // Before the file is closed without the close question (closeFile() calls it off
+    // again when the save is cancelled or fails).
+    void beginClose(FileState::CloseReason reason) { fileState_.beginClose(reason); }
+    // The user declined to end the run that Esc asked to end.
+    void cancelClose() { fileState_.closeCancelled(); }
+    // The final options screen's return: resets, keeping the input on its screens, and
+    // shows the preview by `showPreview`, sparing the close questions meanwhile.
+    void returnToPreview(const std::function<void()>& showPreview);
+    void navigateBack() { fileState_.navigateBack(); }
+    void wizardFinished() { fileState_.wizardFinished(); }
+    void previewBUnloading() { fileState_.previewBUnloading(); }
+    void previewBMade() { fileState_.previewBMade(); }
+    void rockScreenBack() { fileState_.rockScreenBack(); }
+    void dimensionsBack() { fileState_.dimensionsBack(); }
+    void rockScreenAccepted() { fileState_.rockScreenAccepted(); }
 
     // --- The main window (absent in most tests) ---
     // Screens made from then on are owned by it (they stay above it); the platform's
@@ -193,8 +161,8 @@ class Session : public QObject
     // The close command: save question, save on close, reset, close the screens.
     // False when the user cancelled the save and everything stays open.
     bool closeFile();
-    // Empties project (keeping currentPath, and cellTexts when returnedFromResults),
-    // results and the back flag, runs the reset handlers.
+    // Empties project (keeping currentPath, and cellTexts after a return from the
+    // results), results and the Back road taken, runs the reset handlers.
     void reset();
     // The save-as routine with the default extension and filter of `kind`: the path to
     // write, or nothing when the save was cancelled or failed (its box already shown).
@@ -213,12 +181,13 @@ class Session : public QObject
     // tells the screens that show the path (currentPathReplaced, resultPagesRetitled).
     void announceReplacedCurrentPath();
 
-    // "Do you wish to close this file?" unless a close flag is set (or extraSkip). Returns
-    // true when the window may close (no question, or the user said Yes and the file was
-    // closed). With flagsSpareQuestion false the closing flags do not spare the question:
-    // Esc on a result page always asks, the flags being the close box's test there.
+    // "Do you wish to close this file?" unless the file state spares it (or extraSkip).
+    // Returns true when the window may close (no question, or the user said Yes and the
+    // file was closed). With stateSparesQuestion false the file state does not spare the
+    // question: Esc on a result page always asks, the state being the close box's test
+    // there.
     enum class CloseTrigger { CloseBox, Escape };
-    bool confirmClose(CloseTrigger trigger, bool extraSkip = false, bool flagsSpareQuestion = true);
+    bool confirmClose(CloseTrigger trigger, bool extraSkip = false, bool stateSparesQuestion = true);
 
     // Makes a file screen follow the shared rules: the main window is disabled while it
     // is active; Esc and its close box ask the close question (unless options say no);
@@ -226,10 +195,10 @@ class Session : public QObject
     struct FileScreenOptions
     {
         bool handleEscape = true;
-        // Esc asks whatever closing flag is set (the result pages).
+        // Esc asks whatever the file state says (the result pages).
         bool escapeAlwaysAsks = false;
         bool handleCloseBox = true;
-        // Extra reason not to ask (e.g. preview part B's previewBUnloading).
+        // Extra reason not to ask (e.g. preview part B closing).
         std::function<bool()> skipQuestion{};
         bool centreHorizontally = true;
         // The topic F1 shows (ui/shell/screen_help_topics.h); 0: the help's contents.
@@ -266,6 +235,7 @@ class Session : public QObject
     void screenHidden(QWidget* window);
     friend class SessionSaveAsPlatform;
     Platform& platform_;
+    FileState fileState_;
     QPointer<QWidget> mainWindow_;
     std::function<void()> newInputFile_;
     std::function<void()> inputFile_;

@@ -188,7 +188,7 @@ bool Session::closeFile()
             MessageButton::Yes &&
         !resultsSaver_()) {
         // A cancelled or failed save keeps the results on screen, as for the input file.
-        flags.closeByButton = false;
+        fileState_.closeCancelled();
         return false;
     }
     if (inputChanged() &&
@@ -199,7 +199,7 @@ bool Session::closeFile()
         auto path = saveAs(SaveFileKind::InputData);
         if (!path) {
             project.fileModified = true;
-            flags.closeByButton = false;
+            fileState_.closeCancelled();
             return false;
         }
         const FileOutcome written = writeProjectInputFile(pathBytes(*path), project);
@@ -208,12 +208,12 @@ bool Session::closeFile()
             // cancelled save, so that it can be saved elsewhere.
             reportWriteFailure(written, saveAsPlatform());
             project.fileModified = true;
-            flags.closeByButton = false;
+            fileState_.closeCancelled();
             return false;
         }
     }
     closingScreens_ = true;
-    flags.returnedFromResults = false;
+    fileState_.fileClosed();
     reset();
     for (auto& handler : closeFileHandlers_)
         handler();

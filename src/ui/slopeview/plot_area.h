@@ -71,8 +71,6 @@ class SlopePlotArea : public QWidget
     // Puts on screen what changed in the picture since the last call, together with
     // whatever else of the window awaits painting; false when nothing had changed.
     bool repaintChanged();
-    // Marks the whole picture changed (after drawing on it directly).
-    void markAllChanged() { dirty_ = image_.rect(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

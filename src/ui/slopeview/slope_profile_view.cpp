@@ -232,7 +232,7 @@ bool SlopeProfileView::confirmEnd()
     if (!yes) {
         endRequested_ = false;
         // The Esc no longer spares the close box its question.
-        session_.flags.closeByButton = false;
+        session_.cancelClose();
     }
     return yes;
 }
@@ -267,7 +267,7 @@ void SlopeProfileView::keyPressEvent(QKeyEvent* event)
     // nothing: it asks the run to end, and the close box then closes without a question.
     if (!resultsReady_) {
         endRequested_ = true;
-        session_.flags.closeByButton = true;
+        session_.beginClose(FileState::CloseReason::Button);
         return;
     }
     if (session_.confirmClose(Session::CloseTrigger::Escape))

@@ -50,7 +50,6 @@ class SlopeProfileView : public QWidget
     bool resultsReady() const { return resultsReady_; }
     const ViewWindow& viewWindow() const { return window_; }
     int numberOfRocks() const { return numberOfRocks_; }
-    const QString& runCaption() const { return caption_; }
     const QImage& picture() const { return picSlopeProfile->image(); }
     QString counterLeftText() const { return picRocks->leftText(); }
     QString counterRollingText() const { return picRocks->rollingText(); }

@@ -208,13 +208,11 @@ class Relay : public sim::RunObserver
 
 sim::RunSummary runOnWorker(const SlopeProject& project, const RunSettings& settings,
                             sim::RunObserver& onScreen, sim::RandomSource& random,
-                            RunResults& results, const WorkerObserverFactory& onWorker)
+                            RunResults& results)
 {
     const SlopeProject copy = project;
     QObject context;
     Relay relay(onScreen, context);
-    const std::shared_ptr<sim::RunObserver> added = onWorker ? onWorker(copy, relay) : nullptr;
-    sim::RunObserver& first = added ? *added : relay;
     QEventLoop loop;
     QTimer frames;
     QObject::connect(&frames, &QTimer::timeout, &context, [&relay] { relay.drain(); });
@@ -223,7 +221,7 @@ sim::RunSummary runOnWorker(const SlopeProject& project, const RunSettings& sett
     sim::RunSummary summary;
     std::atomic<bool> finished{false};
     std::thread worker([&] {
-        summary = sim::runSimulation(copy, settings, first, random, results);
+        summary = sim::runSimulation(copy, settings, relay, random, results);
         finished = true;
         relay.runEnded();
         // Wakes the loop below.

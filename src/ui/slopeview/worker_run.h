@@ -8,9 +8,6 @@
 #include "sim/run_observer.h"
 #include "sim/run_simulation.h"
 
-#include <functional>
-#include <memory>
-
 namespace vexa {
 
 // Runs project (a copy is run: the screens may empty theirs meanwhile) on a worker
@@ -20,16 +17,8 @@ namespace vexa {
 // least once a frame; and endRequested() gives what it gave at the last point where the
 // run processed events (every fifth rock) or asked confirmEnd(), so the run ends where it
 // would have ended on this thread.
-//
-// onWorker, when given, makes an observer that the run calls on the worker, ahead of what
-// goes to the screen, so that its work costs the screen's thread nothing: made on the
-// run's copy of the project, it passes every call on to next (a sim::ForwardingObserver).
-// The caller may keep it to read what it gathered once the run has ended.
-using WorkerObserverFactory = std::function<std::shared_ptr<sim::RunObserver>(
-    const SlopeProject& project, sim::RunObserver& next)>;
-
 sim::RunSummary runOnWorker(const SlopeProject& project, const RunSettings& settings,
                             sim::RunObserver& onScreen, sim::RandomSource& random,
-                            RunResults& results, const WorkerObserverFactory& onWorker = {});
+                            RunResults& results);
 
 } // namespace vexa

@@ -141,7 +141,7 @@ void InputFileWizard::next()
     lastEndY_ = latinText(texts[ColEndY]);
     for (QLineEdit* box : e.boxes())
         box->clear();
-    if (session_.flags.backNavigated)
+    if (session_.fileState().navigatedBack())
         fillBoxes(currentCell_);
     // A new cell starts where the one before ended; a revisited one keeps its Begin Y.
     e.txtBeginX->setText(lastEndX_);
@@ -205,7 +205,7 @@ void InputFileWizard::refuse(const WizardRefusal& refusal)
 void InputFileWizard::backToPriorCell()
 {
     CellEditorScreen& e = editor();
-    session_.flags.backNavigated = true;
+    session_.navigateBack();
     if (currentCell_ == 2)
         e.setBeginXLocked(false);
     WizardCellRow& row = table_[static_cast<size_t>(currentCell_ - 1)];
@@ -312,7 +312,7 @@ void InputFileWizard::returnToStart()
     e.setBeginXLocked(false);
     e.cmdBack->setEnabled(false);
     e.cmdNext2->setText("Next");
-    session_.flags.backNavigated = false;
+    session_.wizardFinished();
     backToSpecifications_ = false;
     header_ = InputFileHeader{};
     lastEndX_.clear();

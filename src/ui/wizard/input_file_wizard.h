@@ -56,7 +56,6 @@ class InputFileWizard : public QObject
     void unload();
 
     int cellsRemaining() const { return cellsRemaining_; }
-    int currentCell() const { return currentCell_; }
     const std::vector<WizardCellRow>& cellTable() const { return table_; }
     const InputFileHeader& header() const { return header_; }
 

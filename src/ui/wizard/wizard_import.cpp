@@ -139,7 +139,7 @@ void InputFileWizard::importProfile()
         for (size_t c = 0; c < imported.cells[k].size(); ++c)
             table_[k].texts[c] = fromLatin1(imported.cells[k][c]);
     }
-    session_.flags.backNavigated = true;
+    session_.navigateBack();
     backToSpecifications_ = false;
     reviewImport_ = true;
     currentCell_ = 1;

@@ -63,9 +63,9 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
             &InputFileWizard::enterSlopeProfileInformation);
     connect(cmdImportProfile, &QPushButton::clicked, &wizard, &InputFileWizard::importProfile);
 
-    // Loading: empty boxes, centred, the close flags cleared.
+    // Loading: empty boxes, centred, the last file's close forgotten.
     emptyBoxes();
-    session.flags.clearCloseFlags();
+    session.firstScreenShown();
     session.attachFileScreen(this, {.helpTopic = screenHelp::wizardSpecifications});
 }
 

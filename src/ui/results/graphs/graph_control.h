@@ -21,7 +21,6 @@ class GraphControl : public QChartView
     // Draw setting code 2: the chart is built from what fill() gave.
     void draw();
     const ChartData& data() const { return drawing_.data; }
-    bool isDrawn() const { return drawn_; }
 
     void setBottomTitle(const QString& title);
     void setLeftTitle(const QString& title);
