@@ -47,7 +47,7 @@ if(VEXA_DPKG_SHLIBDEPS AND VEXA_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   # Debian 12's packages of what the programs link (libqt6gui6 carries the xcb plugin).
-  string(APPEND vexa_runtime_depends ", libc6, libstdc++6, libgcc-s1")
+  string(APPEND vexa_runtime_depends ", libc6, libstdc++6, libgcc-s1, libnlopt-cxx0")
   if(VEXA_GUI)
     string(APPEND vexa_runtime_depends ", libqt6core6, libqt6gui6, libqt6widgets6,"
            " libqt6printsupport6, libqt6charts6")

@@ -6,6 +6,7 @@
 #include "analysis/statistics_texts.h"
 #include "model/display_forms.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vexa::analysis {
@@ -33,31 +34,49 @@ ChartData distributionChart(const std::string& caption, const std::string& botto
     return chart;
 }
 
+// Calls f with each rock's rounded value at the point: from the per-rock entries, or for a
+// design of more rocks than they hold, from the rocks' own values rounded as the entries
+// are (the bounce first raised to the logarithm's lower limit).
+template <typename F> void forEachRounded(const RunResults& results, int point, bool bounce, F f)
+{
+    const AnalysisPointTally& tally = results.tally[point];
+    const std::vector<RockEntry>& entries = bounce ? tally.rockBounce : tally.rockVelocity;
+    if (!entries.empty() || !results.samples.kept) {
+        for (const RockEntry& e : entries) {
+            if (e)
+                f(*e);
+        }
+        return;
+    }
+    const PointSamples& own = results.samples.point[static_cast<size_t>(point)];
+    for (double v : bounce ? own.bounce : own.velocity)
+        f(std::floor((bounce && v < 0.001 ? 0.001 : v) + 0.5));
+}
+
 } // namespace
 
 bool buildBounceDistribution(RunResults& results, int point)
 {
-    const AnalysisPointTally& tally = results.tally[point];
     const AnalysisPointStatistics& stats = results.statistics[point];
     if (!validClass(stats.bounceClassHigh))
         return false;
     BounceDistribution& d = results.bounceDistribution[point];
     d.highClass = static_cast<int>(stats.bounceClassHigh);
     double low = std::numeric_limits<double>::infinity();
-    for (const RockEntry& e : tally.rockBounce) {
-        if (e && *e < low)
-            low = *e;
-    }
+    forEachRounded(results, point, true, [&](double e) {
+        if (e < low)
+            low = e;
+    });
     if (low == std::numeric_limits<double>::infinity())
         low = d.highClass;
     if (!validClass(low) || low > d.highClass)
         return false;
     d.lowClass = static_cast<int>(low);
     d.counts.assign(static_cast<size_t>(d.highClass) + 2, 0);
-    for (const RockEntry& e : tally.rockBounce) {
-        if (e && *e >= d.lowClass && *e <= d.highClass)
-            d.counts[static_cast<size_t>(*e)] += 1;
-    }
+    forEachRounded(results, point, true, [&](double e) {
+        if (e >= d.lowClass && e <= d.highClass)
+            d.counts[static_cast<size_t>(e)] += 1;
+    });
 
     const int classes = d.highClass + 1 - d.lowClass;
     const int pointCount = (d.highClass == 0 || classes < 2) ? 2 : classes;
@@ -80,7 +99,6 @@ bool buildBounceDistribution(RunResults& results, int point)
 
 bool buildVelocityDistribution(RunResults& results, int point)
 {
-    const AnalysisPointTally& tally = results.tally[point];
     const AnalysisPointStatistics& stats = results.statistics[point];
     if (!validClass(stats.velocityClassLow) || !validClass(stats.velocityClassHigh) ||
         stats.velocityClassHigh < stats.velocityClassLow)
@@ -91,10 +109,10 @@ bool buildVelocityDistribution(RunResults& results, int point)
     d.highClass = static_cast<int>(stats.velocityClassHigh);
     const int span = d.highClass - d.lowClass;
     d.counts.assign(static_cast<size_t>(span) + 2, 0);
-    for (const RockEntry& e : tally.rockVelocity) {
-        if (e && *e >= d.lowClass && *e <= d.highClass)
-            d.counts[static_cast<size_t>(*e - d.lowClass)] += 1;
-    }
+    forEachRounded(results, point, false, [&](double e) {
+        if (e >= d.lowClass && e <= d.highClass)
+            d.counts[static_cast<size_t>(e - d.lowClass)] += 1;
+    });
 
     const int pointCount = span == 0 ? 2 : span + 1;
     ChartData chart =

@@ -107,7 +107,7 @@ std::vector<std::string> csvTableFiles()
     }
     for (const char* name : {"along-slope.csv", "cell-end.csv", "rocks-stopped.csv", "runout.csv",
                              "rock-percentiles.csv", "runout-curve.csv", "runout-distances.csv",
-                             "rocks.csv", "barriers.csv"})
+                             "rocks.csv", "barriers.csv", "distributions.csv", "rock-classes.csv"})
         names.emplace_back(name);
     return names;
 }

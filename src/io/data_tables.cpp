@@ -5,6 +5,7 @@
 #include "analysis/runout.h"
 #include "analysis/statistics.h"
 #include "io/barrier_data_table.h"
+#include "io/variability_data_tables.h"
 #include "io/design_data_tables.h"
 #include "io/exact_number_text.h"
 
@@ -244,6 +245,11 @@ std::vector<DataTable> resultDataTables(const RunResults& results,
     // A design's barriers and sampling lines; a run without any has no such table.
     if (!results.barriers.empty())
         tables.push_back(barrierTable(results));
+    // A design that draws: what it drew from, and each rock class's own statistics.
+    if (!results.variability.empty())
+        tables.push_back(distributionTable(results));
+    if (!results.classSamples.empty())
+        tables.push_back(rockClassTable(results));
     return tables;
 }
 

@@ -2,6 +2,7 @@
 // against the vocabulary, its barriers against their ranges.
 #include "io/design_file.h"
 
+#include "io/design_variability.h"
 #include "io/line_reader.h"
 
 #include <toml++/toml.h>
@@ -271,9 +272,11 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
         return read;
     }
     const fs::path folder = fs::path(path).parent_path();
-    std::vector<std::string> tableNames = {"barrier", "line"};
+    std::vector<std::string> tableNames = {"barrier", "line", "material", "rock", "seeder"};
     for (const DesignVocabulary::Table& t : vocabulary.tables)
         tableNames.push_back(t.name);
+    tableNames.insert(tableNames.end(), vocabulary.otherTables.begin(),
+                      vocabulary.otherTables.end());
 
     for (auto&& [tableKey, node] : root) {
         const std::string name(tableKey.str());
@@ -291,6 +294,23 @@ DesignRead readDesignFile(const std::string& path, const DesignVocabulary& vocab
                     barrier.name = name + " " + std::to_string(read.design.barriers.size() + 1);
                 read.design.barriers.push_back(barrier);
                 read.design.barrierLines.push_back(lineOf(item));
+            }
+            continue;
+        }
+        if (contains(vocabulary.otherTables, name)) {
+            read.design.otherTables.push_back(name);
+            continue;
+        }
+        if (name == "material" || name == "rock" || name == "seeder") {
+            const toml::array* list = node.as_array();
+            if (!list || !list->is_array_of_tables()) {
+                read.error = at(file, lineOf(node), name) + "write each one as [[" + name + "]]";
+                return read;
+            }
+            for (const toml::node& item : *list) {
+                if (!readVariabilityTable(file, name, *item.as_table(), read.design.variability,
+                                          read.error))
+                    return read;
             }
             continue;
         }

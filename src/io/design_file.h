@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/barrier.h"
+#include "model/variability.h"
 
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct DesignVocabulary
         std::vector<std::string> pathKeys;
     };
     std::vector<Table> tables;
+    // Tables another reader takes from the same file ("calibration"), passed over here.
+    std::vector<std::string> otherTables;
 };
 
 // One value of a plain table as text, the way the same setting is typed: numbers in
@@ -39,6 +42,8 @@ struct DesignFile
     std::vector<DesignEntry> entries; // by table and key
     std::vector<Barrier> barriers;    // [[barrier]] and [[line]], in the file's order
     std::vector<int> barrierLines;
+    Variability variability; // [[material]], [[rock]], [[seeder]]
+    std::vector<std::string> otherTables; // those of the vocabulary's the file holds
 };
 
 struct DesignRead

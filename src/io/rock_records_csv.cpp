@@ -31,6 +31,16 @@ std::vector<std::string> rockRecordColumns(const RunResults& results)
     // A design's barriers: the one that held the rock or threw it back.
     if (!results.barriers.empty())
         columns.emplace_back("Held By Barrier");
+    // A design that draws: the rock's class, seeder, drawn size and mass, start velocity.
+    if (!results.variability.empty()) {
+        for (const char* name : {"Rock Class", "Seeder"})
+            columns.emplace_back(name);
+        for (const char* name : {"Diameter", "Length", "Thickness"})
+            columns.push_back(columnWithUnit(name, u.length));
+        columns.push_back(columnWithUnit("Mass", u.mass));
+        columns.push_back(columnWithUnit("Start X Velocity", u.velocity));
+        columns.push_back(columnWithUnit("Start Y Velocity", u.velocity));
+    }
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))
             continue;
@@ -59,6 +69,23 @@ std::vector<DataCell> rockRecordCells(const RockRecord& r, const RunResults& res
         cells.push_back(held >= 1 && held <= results.barriers.size()
                             ? DataCell::textCell(results.barriers[held - 1].name)
                             : DataCell::empty());
+    }
+    if (!results.variability.empty()) {
+        const DrawnValues& d = r.drawn;
+        const Variability& v = results.variability;
+        const size_t c = static_cast<size_t>(d.rockClass);
+        const size_t s = static_cast<size_t>(d.seeder);
+        cells.push_back(c >= 1 && c <= v.classes.size() ? DataCell::textCell(v.classes[c - 1].name)
+                                                        : DataCell::empty());
+        cells.push_back(s >= 1 && s <= v.seeders.size() ? DataCell::textCell(v.seeders[s - 1].name)
+                                                        : DataCell::empty());
+        // Without classes the rock is the run's: its size is in the settings, not drawn.
+        for (double value : {d.diameter, d.length, d.thickness})
+            cells.push_back(c >= 1 && value > 0 ? DataCell::number(value) : DataCell::empty());
+        const double massScale = results.units == UnitSystem::Metric ? 1 : 32.2;
+        cells.push_back(DataCell::number(d.mass * massScale));
+        cells.push_back(DataCell::number(d.startVx));
+        cells.push_back(DataCell::number(d.startVy));
     }
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (!pointOfRun(results, k))

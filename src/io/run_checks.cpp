@@ -201,7 +201,7 @@ RunSettingTexts defaultRunSettingTexts(UnitSystem system, int numberOfCells)
     return t;
 }
 
-CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells, UnitSystem system)
+CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells, UnitSystem system, int maxRocks)
 {
     const double start = NumericValue(t.startingCellNumber);
     if (!(start >= 1 && start <= numberOfCells && isWhole(start)))
@@ -216,7 +216,7 @@ CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells
         return failure("Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.",
                        135, CheckField::Shape);
     const double rocks = NumericValue(t.numberOfRocks);
-    if (!(rocks >= 1 && rocks <= 32767 && isWhole(rocks)))
+    if (!(rocks >= 1 && rocks <= maxRocks && isWhole(rocks)))
         return failureResetting(
             "Please enter a positive integer for Total Number of Rocks to be Simulated.", 195,
             CheckField::NumberOfRocks, "100", CheckField::NumberOfRocks);

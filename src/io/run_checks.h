@@ -96,8 +96,9 @@ RunSettings runSettingsFrom(const RunSettingTexts& texts);
 
 // Rock specifications "Continue": the starting cell, every box given, the shape, the
 // number of rocks, the X velocity, the density, then both velocities as numbers.
+// A design on the 64-bit generator's streams may ask for up to maxRocks rocks.
 CheckOutcome checkRockSpecifications(const RunSettingTexts& texts, int numberOfCells,
-                                     UnitSystem system);
+                                     UnitSystem system, int maxRocks = 32767);
 
 // "Begin Rock-Fall Simulation": the diameter, the thickness or length the shape stored at
 // "Continue" needs, then the ending cell.

@@ -16,6 +16,19 @@ struct RockPointRecord
     double energy = 0;
 };
 
+// What a design drew for one rock; all 0 in a run that draws nothing.
+struct DrawnValues
+{
+    int rockClass = 0; // from 1
+    int seeder = 0;    // from 1
+    double diameter = 0;
+    double length = 0;
+    double thickness = 0;
+    double mass = 0;
+    double startVx = 0;
+    double startVy = 0;
+};
+
 struct RockRecord
 {
     int rock = 0; // from 1
@@ -30,6 +43,7 @@ struct RockRecord
     double maxEnergy = 0;
     int heldByBarrier = 0; // the design's barrier (from 1) that held it or threw it back
     std::array<RockPointRecord, kAnalysisPointCount + 1> point{}; // 1..3
+    DrawnValues drawn;
 };
 
 } // namespace vexa

@@ -4,7 +4,9 @@
 
 #include "model/barrier.h"
 #include "model/derived_results.h"
+#include "model/class_samples.h"
 #include "model/rock_samples.h"
+#include "model/variability.h"
 #include "model/run_tallies.h"
 #include "model/unit_system.h"
 
@@ -45,6 +47,10 @@ struct RunResults
     std::array<double, kSlopeBinCount> slopeMaxVelocity{};
     // The rocks' own values; empty for results read from a results file.
     RockSamples samples;
+    // What a design drew (empty for a run that draws nothing), and each of its rock
+    // classes' own values (none without classes).
+    Variability variability;
+    std::vector<ClassSamples> classSamples;
 
     // Derived after the last rock.
     std::array<AnalysisPointStatistics, kAnalysisPointCount + 1> statistics{};

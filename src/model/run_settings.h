@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/barrier.h"
+#include "model/run_tallies.h"
+#include "model/variability.h"
 
 #include <string>
 #include <string_view>
@@ -50,6 +52,10 @@ struct RunSettings
     // A rock stops at an impact slower than this, in the file's velocity unit (ft/sec
     // or m/sec): the same number means different speeds in the two unit systems.
     double stopSpeed = kDefaultStopSpeed;
+    // From a design file: what varies from rock to rock and impact to impact (drawn from
+    // the 64-bit generator's streams only), and the most rocks such a run may release.
+    Variability variability;
+    int maxRocks = kMaxRocks;
 };
 
 } // namespace vexa

@@ -12,8 +12,10 @@ namespace vexa {
 
 // Along-slope envelope bins 0..62.
 inline constexpr int kSlopeBinCount = 63;
-// A run releases at most this many rocks; tallies count in 16 bits.
+// A run of an input data file releases at most this many rocks.
 inline constexpr int kMaxRocks = 32767;
+// A design run on the 64-bit generator's streams may release this many.
+inline constexpr int kMaxDesignRocks = 10'000'000;
 // Longest slope the tables are made for: the rocks-stopped table has one row per 10
 // length units, so at most this many intervals (a slope of about 10,000,000 units).
 inline constexpr int kMaxStoppedIntervals = 1'000'000;
@@ -48,7 +50,7 @@ struct AnalysisPointTally
 // Samples of the rocks flying past the end of one cell.
 struct CellEndTally
 {
-    std::int16_t count = 0;
+    std::int32_t count = 0;
     double sumVelocity = 0;
     double sumVelocitySquared = 0;
     double maxVelocity = 0;

@@ -38,6 +38,12 @@ class BarrierField
                  double mass, double momentOfInertia);
 
     void startRock(int rock);
+    // A design's rocks differ: the energy at a barrier is of the rock's own body.
+    void setBody(double mass, double momentOfInertia)
+    {
+        mass_ = mass;
+        momentOfInertia_ = momentOfInertia;
+    }
 
     // The smallest X from which a flight may meet a barrier this rock has not met yet
     // (infinity when none): below it no evaluation needs to look.

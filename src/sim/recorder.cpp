@@ -15,6 +15,12 @@ Recorder::Recorder(RunResults& results, const MotionConstants& constants, double
 {
 }
 
+void Recorder::setBody(double mass, double momentOfInertia)
+{
+    mass_ = mass;
+    momentOfInertia_ = momentOfInertia;
+}
+
 void Recorder::startRock(int rock, double releaseX, double releaseY)
 {
     rock_ = rock;
@@ -104,8 +110,8 @@ void Recorder::addPointSample(int rock, const RockLog::PointSample& sample)
     p.sumVelocity += v;
     p.sumVelocitySquared += v * v;
     p.sumBounce += h;
-    if (p.count >= kMaxRocks)
-        fail("analysis point: count beyond 32767");
+    if (p.count >= kMaxDesignRocks)
+        fail("analysis point: count beyond the rocks");
     p.count += 1;
     if (h < 0.001)
         h = 0.001;
@@ -120,11 +126,14 @@ void Recorder::addPointSample(int rock, const RockLog::PointSample& sample)
     for (double value : {p.sumVelocity, p.sumVelocitySquared, p.sumBounce, p.sumLogBounceSquared,
                          p.sumEnergy, p.sumEnergySquared})
         checkedFinite(value, "analysis point: sum not finite");
-    const size_t i = static_cast<size_t>(rock - 1);
-    if (i >= p.rockBounce.size() || i >= p.rockVelocity.size())
-        fail("analysis point: rock index outside the table");
-    p.rockBounce[i] = std::floor(h + 0.5);
-    p.rockVelocity[i] = std::floor(v + 0.5);
+    // A design of more rocks than the pages count keeps no per-rock entries.
+    if (results_.numberOfRocks <= kMaxRocks) {
+        const size_t i = static_cast<size_t>(rock - 1);
+        if (i >= p.rockBounce.size() || i >= p.rockVelocity.size())
+            fail("analysis point: rock index outside the table");
+        p.rockBounce[i] = std::floor(h + 0.5);
+        p.rockVelocity[i] = std::floor(v + 0.5);
+    }
     PointSamples& own = results_.samples.point[static_cast<size_t>(sample.point)];
     own.velocity.push_back(v);
     own.bounce.push_back(sample.bounce);
@@ -152,9 +161,9 @@ void Recorder::recordCellEnd(int cell, double speed, double height)
     CellEndTally& c = results_.cellEnd[static_cast<size_t>(cell)];
     c.sumVelocity += speed;
     c.sumVelocitySquared += speed * speed;
-    if (c.count >= kMaxRocks)
-        fail("cell end: count beyond 32767");
-    c.count = static_cast<std::int16_t>(c.count + 1);
+    if (c.count >= kMaxDesignRocks)
+        fail("cell end: count beyond the rocks");
+    c.count = c.count + 1;
     c.sumBounce += height;
     if (speed > c.maxVelocity)
         c.maxVelocity = speed;

@@ -64,6 +64,9 @@ class Recorder
     Recorder(RunResults& results, const MotionConstants& constants, double mass,
              double momentOfInertia);
 
+    // The rock's mass and moment of inertia, for a design whose rocks differ.
+    void setBody(double mass, double momentOfInertia);
+
     // Clears the rock's analysis point flags; rock numbers start at 1.
     void startRock(int rock, double releaseX = 0, double releaseY = 0);
 

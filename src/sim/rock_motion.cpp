@@ -4,6 +4,7 @@
 
 #include "sim/checked_math.h"
 #include "sim/impact.h"
+#include "sim/rock_variety.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,9 +13,10 @@
 namespace vexa::sim {
 
 RockMotion::RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
-                       RunObserver& observer, bool drawsPath, BarrierField* barriers)
+                       RunObserver& observer, bool drawsPath, BarrierField* barriers,
+                       ImpactScatter* scatter)
     : setup_(setup), recorder_(recorder), random_(random), observer_(observer),
-      drawsPath_(drawsPath), barriers_(barriers), lcg_(dynamic_cast<Lcg24Random*>(&random))
+      drawsPath_(drawsPath), barriers_(barriers), scatter_(scatter), lcg_(dynamic_cast<Lcg24Random*>(&random))
 {
     slopes_.resize(setup.cells.size());
     for (size_t i = 0; i < setup.cells.size(); ++i) {
@@ -222,6 +224,12 @@ fine:
         in.phi = roughnessAngle * static_cast<double>(u);
         in.normalCoefficient = normalCoefficient;
         in.tangentialCoefficient = tangentialCoefficient;
+        // A design's material draws this impact's coefficients about the cell's own.
+        if (scatter_) [[unlikely]] {
+            double ra = roughnessAngle;
+            scatter_->draw(cell_, *line_, in.normalCoefficient, in.tangentialCoefficient, ra);
+            in.phi = ra * static_cast<double>(u);
+        }
         const ImpactResult out = rebound(in, body, k);
         lvx = out.vx;
         lvy = out.vy;

@@ -15,6 +15,8 @@
 
 namespace vexa::sim {
 
+class ImpactScatter;
+
 // A cell as the motion reads it; beginY keeps its single-precision value.
 struct CellLine
 {
@@ -48,7 +50,8 @@ class RockMotion
     // `setup` must not change while the motion lives.
     // barriers: null for a run without any, whose motion is then exactly as without them.
     RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
-               RunObserver& observer, bool drawsPath, BarrierField* barriers = nullptr);
+               RunObserver& observer, bool drawsPath, BarrierField* barriers = nullptr,
+               ImpactScatter* scatter = nullptr);
 
     // Runs rock `rock` from (x0, y0) with (vx, vy) until it stops or leaves the slope.
     void simulate(int rock, double x0, double y0, double vx, double vy);
@@ -90,6 +93,7 @@ class RockMotion
     RunObserver& observer_;
     bool drawsPath_;
     BarrierField* barriers_;
+    ImpactScatter* scatter_; // null unless a design's materials scatter
     Lcg24Random* lcg_; // the usual generator, drawn from without the virtual call
 
     // Run-level state.

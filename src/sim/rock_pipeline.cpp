@@ -51,15 +51,22 @@ void addRockBarriers(const std::vector<BarrierTally>& rock, std::vector<BarrierT
 
 RockWorker::RockWorker(const RunSetup& run, const RunResults& setUp, bool drawsPath,
                        bool keepsRecords, std::uint64_t runStreamSeed)
-    : run_(run), tables_(setUp), recorder_(tables_, run.motion.constants, run.motion.body.mass,
-                                           run.motion.body.momentOfInertia),
+    : run_(run), own_(run.motion),
+      scatter_(run.variety && run.variety->scattersImpacts()
+                   ? std::optional<ImpactScatter>(std::in_place, run.variety->variability(),
+                                                  run.motion.lastCell)
+                   : std::nullopt),
+      tables_(setUp),
+      recorder_(tables_, run.motion.constants, run.motion.body.mass,
+                run.motion.body.momentOfInertia),
       rockBarriers_(setUp.barriers.size()),
       barriers_(setUp.barriers.empty()
                     ? nullptr
                     : std::make_unique<BarrierField>(
                           setUp.barriers, run.barrierGroundY, rockBarriers_, run.motion.constants,
                           run.motion.body.mass, run.motion.body.momentOfInertia)),
-      motion_(run.motion, recorder_, random_, paths_, drawsPath, barriers_.get()),
+      motion_(own_, recorder_, random_, paths_, drawsPath, barriers_.get(),
+              scatter_ ? &*scatter_ : nullptr),
       runStreamSeed_(runStreamSeed)
 {
     recorder_.keepRockRecords(keepsRecords);
@@ -77,18 +84,25 @@ void RockWorker::runRock(int rock, RockSlot& slot)
     try {
         random_.startRock(runStreamSeed_, rock);
         motion_.resetRunState();
-        const size_t r = static_cast<size_t>(rock);
-        recorder_.startRock(rock, run_.startX[r], run_.startY[r]);
+        FlightState start;
+        if (run_.variety) {
+            drawRock(rock, slot, start);
+        } else {
+            const size_t r = static_cast<size_t>(rock);
+            start = {run_.startX[r], run_.startY[r], run_.startXVelocity, run_.startYVelocity, 0};
+        }
+        recorder_.startRock(rock, start.x0, start.y0);
         if (barriers_) {
             clearTallies(rockBarriers_, tables_.barriers.size());
             barriers_->startRock(rock);
         }
-        motion_.simulate(rock, run_.startX[r], run_.startY[r], run_.startXVelocity,
-                         run_.startYVelocity);
+        motion_.simulate(rock, start.x0, start.y0, start.vx, start.vy);
         if (barriers_)
             slot.barriers.swap(rockBarriers_);
-        if (recorder_.keepsRockRecords())
+        if (recorder_.keepsRockRecords()) {
             slot.record = recorder_.rockRecord();
+            slot.record.drawn = slot.drawn;
+        }
     } catch (const RunFailure& failure) {
         slot.failure = failure.what;
     } catch (const std::bad_alloc&) {
@@ -98,6 +112,28 @@ void RockWorker::runRock(int rock, RockSlot& slot)
     }
     slot.evaluations = motion_.evaluations() - evaluations;
     slot.impacts = motion_.impacts() - impacts;
+}
+
+void RockWorker::drawRock(int rock, RockSlot& slot, FlightState& start)
+{
+    variates_.reseed(variateStreamSeed(runStreamSeed_, rock));
+    const DrawnRock d = run_.variety->draw(rock, variates_);
+    if (!run_.variety->variability().classes.empty()) {
+        own_.body = d.body;
+        // The roughness angle is the roughness over the rock's own radius.
+        for (int i = 1; i <= own_.lastCell; ++i) {
+            CellLine& c = own_.cells[static_cast<size_t>(i)];
+            c.roughnessAngle = roughnessAngleOf(c.surfaceRoughness, own_.body.radius);
+        }
+        recorder_.setBody(own_.body.mass, own_.body.momentOfInertia);
+        if (barriers_)
+            barriers_->setBody(own_.body.mass, own_.body.momentOfInertia);
+    }
+    if (scatter_)
+        scatter_->startRock(variates_, own_.body.radius);
+    const int rockClass = run_.variety->variability().classes.empty() ? 0 : d.rockClass;
+    slot.drawn = {rockClass, d.seeder, d.diameter, d.length, d.thickness, own_.body.mass, d.vx, d.vy};
+    start = {d.x, d.y + own_.body.radius, d.vx, d.vy, 0};
 }
 
 RockPipeline::RockPipeline(const RunSetup& run, RunResults& setUp, bool drawsPath,

@@ -5,12 +5,14 @@
 #include "sim/barrier_field.h"
 #include "sim/recorder.h"
 #include "sim/rock_motion.h"
+#include "sim/rock_variety.h"
 #include "sim/run_setup.h"
 #include "sim/stream_random.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -29,6 +31,7 @@ struct RockSlot
     std::uint64_t evaluations = 0;
     std::uint64_t impacts = 0;
     const char* failure = nullptr;
+    DrawnValues drawn; // what a design drew for it (its class 0 without classes)
 };
 
 // What one thread needs to run rocks on its own: a recorder over its own copy of the
@@ -51,7 +54,13 @@ class RockWorker
         void pathPoint(double x, double y) override { points->emplace_back(x, y); }
     };
 
+    // A rock's own body, release and coefficients, for a design that draws them.
+    void drawRock(int rock, RockSlot& slot, FlightState& start);
+
     const RunSetup& run_;
+    MotionSetup own_; // the run's, with the current rock's body, when rocks differ
+    VariateStream variates_;
+    std::optional<ImpactScatter> scatter_;
     RunResults tables_;
     Recorder recorder_;
     StreamRandom random_;

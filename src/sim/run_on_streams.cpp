@@ -6,11 +6,26 @@
 #include "sim/checked_math.h"
 #include "sim/recorder.h"
 #include "sim/rock_pipeline.h"
+#include "sim/rock_variety.h"
 #include "sim/run_setup.h"
 
 #include <new>
 
 namespace vexa::sim {
+
+namespace {
+
+void addToClass(ClassSamples& c, const RockSlot& rock)
+{
+    c.rocks += 1;
+    c.sumMass += rock.drawn.mass;
+    if (rock.log.stoppedX)
+        c.stopX.push_back(*rock.log.stoppedX);
+    for (const RockLog::PointSample& sample : rock.log.points)
+        c.energy[static_cast<size_t>(sample.point)].push_back(sample.energy);
+}
+
+} // namespace
 
 RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings& settings,
                                   RunObserver& observer, const StreamRun& streams,
@@ -34,6 +49,8 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
         const bool recordsRocks = observer.recordsRocks();
         RockPipeline pipeline(run, results, drawsPath, recordsRocks, streamSeed(streams.key),
                               streams.threads);
+        if (run.variety)
+            results.classSamples.resize(run.variety->variability().classes.size());
         const int rocks = run.numberOfRocks;
         for (int r = 1; r <= rocks; ++r) {
             if (r % 5 == 0) {
@@ -59,6 +76,9 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
                 observer.pathPoint(x, y);
             recorder.addRock(rock.log);
             addRockBarriers(rock.barriers, results.barrierTally);
+            if (rock.drawn.rockClass > 0)
+                addToClass(results.classSamples[static_cast<size_t>(rock.drawn.rockClass - 1)],
+                           rock);
             if (recordsRocks)
                 observer.rockRecorded(rock.record);
             pipeline.release(r);

@@ -7,6 +7,7 @@
 #include "model/number_rules.h"
 #include "model/unit_system.h"
 #include "sim/checked_math.h"
+#include "sim/rock_variety.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,22 +55,6 @@ std::vector<CellLine> copyCells(const SlopeProject& project, int n)
     return cells;
 }
 
-// The ground at x: on the cell holding x (the last such cell), or the last cell's end;
-// 0 off the slope. `what` names the failure of a non-finite ground.
-double groundAt(const std::vector<CellLine>& cells, int n, double x, const char* what)
-{
-    double y = 0;
-    if (x == cells[static_cast<size_t>(n)].endX)
-        y = cells[static_cast<size_t>(n)].endY;
-    for (int i = 1; i <= n; ++i) {
-        const CellLine& c = cells[static_cast<size_t>(i)];
-        if (c.beginX <= x && x < c.endX)
-            y = checkedFinite(c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
-                              what);
-    }
-    return y;
-}
-
 void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n, double radius)
 {
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
@@ -79,8 +64,7 @@ void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n
     }
     for (int i = 1; i <= n; ++i) {
         CellLine& c = cells[static_cast<size_t>(i)];
-        c.roughnessAngle =
-            std::atan(checkedDiv(c.surfaceRoughness, radius, "roughness angle: radius 0"));
+        c.roughnessAngle = roughnessAngleOf(c.surfaceRoughness, radius);
     }
 }
 
@@ -90,21 +74,9 @@ void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n,
     const int rocks = run.numberOfRocks;
     run.startX.assign(static_cast<size_t>(rocks) + 1, 0.0);
     run.startY.assign(static_cast<size_t>(rocks) + 1, 0.0);
-    const CellLine& first = cells[1];
     for (int r = 1; r <= rocks; ++r) {
-        double y = base + r * step;
-        double x = 0;
-        for (int i = 1; i <= n; ++i) {
-            const CellLine& c = cells[static_cast<size_t>(i)];
-            const double g = checkedDiv(c.beginY - c.endY, c.endX - c.beginX,
-                                        "start position: endX equals beginX");
-            if (!(g < 0.5)) {
-                if (y > c.endY && y < c.beginY)
-                    x = c.beginX + (c.endX - c.beginX) * (c.beginY - y) / (c.beginY - c.endY);
-                if (y >= first.beginY)
-                    x = first.beginX;
-            }
-        }
+        const double y = base + r * step;
+        const double x = startXForY(cells, n, y);
         run.startX[static_cast<size_t>(r)] = x;
         run.startY[static_cast<size_t>(r)] = y + radius;
     }
@@ -144,10 +116,12 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     run.numberOfRocks = settings.numberOfRocks;
     run.startXVelocity = settings.startXVelocity;
     run.startYVelocity = settings.startYVelocity;
-    if (run.numberOfRocks < 0 || run.numberOfRocks > kMaxRocks)
+    if (run.numberOfRocks < 0 || run.numberOfRocks > std::max(kMaxRocks, settings.maxRocks))
         fail("number of rocks outside 0..32767");
     results.numberOfRocks = run.numberOfRocks;
-    for (int k = 1; k <= kAnalysisPointCount; ++k) {
+    // The per-rock entries of the distribution pages, for as many rocks as the pages
+    // count; a larger design's pages count from the rocks' own values.
+    for (int k = 1; k <= kAnalysisPointCount && run.numberOfRocks <= kMaxRocks; ++k) {
         results.tally[k].rockBounce.assign(static_cast<size_t>(run.numberOfRocks) + 1, RockEntry{});
         results.tally[k].rockVelocity.assign(static_cast<size_t>(run.numberOfRocks) + 1,
                                              RockEntry{});
@@ -169,8 +143,15 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     // Ground Y of the analysis points; roughness angles.
     groundAndRoughness(results, cells, n, radius);
 
-    // Starting positions.
-    startingPositions(run, cells, n, yBase, step, radius);
+    // Starting positions, or what each rock draws for its own.
+    if (settings.variability.empty()) {
+        startingPositions(run, cells, n, yBase, step, radius);
+    } else {
+        results.variability = settings.variability;
+        const RockVariety::PlainStart plain{yBase, yTop, run.startXVelocity, run.startYVelocity};
+        run.variety = std::make_shared<const RockVariety>(settings.variability, cells, n,
+                                                          run.numberOfRocks, plain, results.units);
+    }
 
     // Stopped-rock table and slope bins.
     const CellLine& last = cells[static_cast<size_t>(n)];
@@ -208,7 +189,7 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     results.barriers = settings.barriers;
     results.barrierTally.assign(settings.barriers.size(), BarrierTally{});
     for (const Barrier& b : settings.barriers)
-        run.barrierGroundY.push_back(groundAt(cells, n, b.x, "ground of a barrier"));
+        run.barrierGroundY.push_back(groundAt(cells, n, b.x));
 
     run.motion.cells = std::move(cells);
     run.motion.lastCell = n;

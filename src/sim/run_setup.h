@@ -6,10 +6,14 @@
 #include "model/slope_project.h"
 #include "sim/rock_motion.h"
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
 namespace vexa::sim {
+
+class RockVariety;
 
 struct RunSetup
 {
@@ -23,6 +27,9 @@ struct RunSetup
     int endingCellNumber = 0;
     std::string caption; // of the slope view
     std::vector<double> barrierGroundY; // the ground at each of the settings' barriers
+    // A design's draws for each rock and impact; null when nothing varies, and then
+    // startX and startY hold every rock's release point.
+    std::shared_ptr<const RockVariety> variety;
 };
 
 // Before the first rock: reads the project and the settings, fills the context and the

@@ -30,6 +30,12 @@ RunSummary runSimulation(const SlopeProject& project, const RunSettings& setting
 {
     RunSummary summary;
     results.reset();
+    // Variability draws from the 64-bit generator's streams only (run_on_streams.h).
+    if (!settings.variability.empty()) {
+        summary.outcome = RunOutcome::Failed;
+        summary.failureDetail = "variability is drawn from the 64-bit generator's streams only";
+        return summary;
+    }
     try {
         const RunSetup run = setUpRun(project, settings, results);
         if (const auto* lcg = dynamic_cast<const Lcg24Random*>(&random))

@@ -1,57 +1,12 @@
 // vexa-run DESIGN.toml: the design's slope, settings, outputs and barriers; every bad
 // design named by its line and key; and a design without barriers runs as its input
 // data file does, byte for byte.
-#include "app/runner/runner.h"
-#include "io/safe_write.h"
+#include "core/design_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 namespace vexa::runner {
 namespace {
-
-namespace fs = std::filesystem;
-
-class DesignFileTest : public ::testing::Test
-{
-  protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vexa-design-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        fs::create_directory(dir_ / "slopes");
-        fs::copy_file(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat", dir_ / "slopes/road.dat");
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    int run(std::vector<std::string> args)
-    {
-        out_.str("");
-        err_.str("");
-        return runVexaRun(args, out_, err_);
-    }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-    std::string write(const std::string& name, const std::string& text)
-    {
-        std::ofstream(path(name)) << text;
-        return path(name);
-    }
-    std::string read(const std::string& name)
-    {
-        std::string bytes;
-        EXPECT_TRUE(readWholeFile(path(name), bytes).ok()) << name;
-        return bytes;
-    }
-
-    fs::path dir_;
-    std::ostringstream out_;
-    std::ostringstream err_;
-};
 
 // Relative paths are the design's folder's; the command line overrides the design.
 TEST_F(DesignFileTest, ADesignWithoutBarriersRunsAsItsInputFileDoes)

@@ -36,7 +36,9 @@ constexpr Glyph kFont[] = {
     {'E', {7, 4, 6, 4, 7}}, {'G', {7, 4, 5, 5, 7}}, {'H', {5, 5, 7, 5, 5}}, {'I', {7, 2, 2, 2, 7}},
     {'K', {5, 5, 6, 5, 5}}, {'N', {7, 5, 5, 5, 5}}, {'O', {7, 5, 5, 5, 7}}, {'P', {7, 5, 7, 4, 4}},
     {'R', {6, 5, 6, 5, 5}}, {'S', {7, 4, 7, 1, 7}}, {'T', {7, 2, 2, 2, 2}}, {'U', {5, 5, 5, 5, 7}},
-    {'W', {5, 5, 5, 7, 5}}, {'(', {1, 2, 2, 2, 1}}, {')', {4, 2, 2, 2, 4}}};
+    {'W', {5, 5, 5, 7, 5}}, {'(', {1, 2, 2, 2, 1}}, {')', {4, 2, 2, 2, 4}}, {'B', {6, 5, 6, 5, 6}},
+    {'L', {4, 4, 4, 4, 7}}, {'M', {5, 7, 7, 5, 5}}, {'V', {5, 5, 5, 5, 2}}, {'X', {5, 5, 2, 5, 5}},
+    {'Y', {5, 5, 2, 2, 2}}, {'F', {7, 4, 6, 4, 4}}};
 
 void drawText(RgbImage& image, int x, int y, const std::string& text, Rgb colour)
 {
@@ -87,6 +89,14 @@ std::string tickText(double value, int decimals)
 } // namespace
 
 std::string designChartPng(const std::vector<DesignGroup>& groups)
+{
+    ChartTitles titles{"DITCH WIDTH", "RETAINED", {}};
+    for (size_t g = 0; g < groups.size(); ++g)
+        titles.legend.push_back("GROUP " + std::to_string(g + 1));
+    return shareChartPng(groups, titles);
+}
+
+std::string shareChartPng(const std::vector<DesignGroup>& groups, const ChartTitles& titles)
 {
     double wMin = 1e300, wMax = -1e300, rMin = 0.9;
     for (const DesignGroup& g : groups) {
@@ -152,14 +162,14 @@ std::string designChartPng(const std::vector<DesignGroup>& groups)
                          py(p.retained) + d, colour, 1);
         const int y = kTop + 10 + static_cast<int>(g) * 26;
         drawLine(image, kWidth - kRight + 20, y + 7, kWidth - kRight + 50, y + 7, colour, 5);
-        drawText(image, kWidth - kRight + 60, y, "GROUP " + std::to_string(g + 1), kInk);
+        if (g < titles.legend.size())
+            drawText(image, kWidth - kRight + 60, y, titles.legend[g], kInk);
     }
     drawLine(image, kLeft, kTop, kLeft, kTop + plotH, kInk, 1);
     drawLine(image, kLeft, kTop + plotH, kLeft + plotW, kTop + plotH, kInk, 1);
-    const std::string xTitle = "DITCH WIDTH";
-    drawText(image, kLeft + static_cast<int>(plotW) / 2 - textWidth(xTitle) / 2, kHeight - 30,
-             xTitle, kInk);
-    drawText(image, 8, 8, "RETAINED", kInk);
+    drawText(image, kLeft + static_cast<int>(plotW) / 2 - textWidth(titles.x) / 2, kHeight - 30,
+             titles.x, kInk);
+    drawText(image, 8, 8, titles.y, kInk);
     return pngBytes(image);
 }
 

@@ -12,4 +12,14 @@ namespace vexa::runner {
 
 std::string designChartPng(const std::vector<DesignGroup>& groups);
 
+// The same chart with its own axis titles and one legend line per group, in the capitals,
+// digits and marks of the chart's pixel font.
+struct ChartTitles
+{
+    std::string x;
+    std::string y;
+    std::vector<std::string> legend;
+};
+std::string shareChartPng(const std::vector<DesignGroup>& groups, const ChartTitles& titles);
+
 } // namespace vexa::runner

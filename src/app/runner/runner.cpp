@@ -3,9 +3,11 @@
 
 #include "analysis/distributions.h"
 #include "app/runner/barrier_summary.h"
+#include "app/runner/calibration_run.h"
 #include "app/runner/design_summary.h"
 #include "app/runner/rock_records_observer.h"
 #include "app/runner/runner_design.h"
+#include "app/runner/runner_variability.h"
 #include "app/runner/runner_import.h"
 #include "app/runner/runner_messages.h"
 #include "app/runner/runner_options.h"
@@ -120,7 +122,7 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
 
     const UnitSystem system = unitSystemFromCode(unitCode(project.specifications.units));
     texts = settingTexts(options, system, n);
-    if (auto f = checkRockSpecifications(texts, n, system))
+    if (auto f = checkRockSpecifications(texts, n, system, options.maxRocks))
         return refused(err, *f, true, &refusedOption, &options.designPlaces);
     texts.startingCellNumber = wholePartText(texts.startingCellNumber);
     // The dimensions screen empties the fields its shape does not use.
@@ -235,9 +237,13 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
         return ExitRefused;
     }
+    if (!parsed->calibratePath.empty() && !parsed->help)
+        return runCalibrationCommand(args, *parsed, out, err, environment);
     if (parsed->studyPath.empty() && !parsed->help && isDesignFilePath(parsed->input)) {
         if (const int status = applyDesignFile(args, *parsed, err); status != ExitDone)
             return status;
+        if (parsed->designCalibrates)
+            return runCalibration(*parsed, out, err, environment);
     }
     const RunnerOptions& options = *parsed;
     if (options.help) {
@@ -285,6 +291,7 @@ int runVexaRun(const std::vector<std::string>& args, std::ostream& out, std::ost
         printSummary(out, run.project, run.texts, run.settings, run.results, options);
         printDesignSummary(out, run.results, run.design.retention);
         printBarrierSummary(out, run.results);
+        printVariabilitySummary(out, run.results);
     }
     return ExitDone;
 }
@@ -314,6 +321,8 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
         return status;
     }
 
+    if (const int status = applyMaterialMeans(options, project, err); status != ExitDone)
+        return status;
     if (const int status = checkEverything(options, project, texts, err, run.refusedOption);
         status != ExitDone)
         return status;
@@ -325,6 +334,15 @@ int openCheckAndRunInto(const RunnerOptions& options, std::ostream& err,
     run.settings = runSettingsFrom(texts);
     run.settings.barriers = options.barriers;
     run.settings.stopSpeed = run.design.stopSpeed;
+    run.settings.maxRocks = options.maxRocks;
+    // The results file counts in 16 bits, as the desktop reads it back.
+    if (run.settings.numberOfRocks > kMaxRocks && !options.resultsPath.empty()) {
+        err << "vexa-run: a results file holds at most 32767 rocks; leave out --results for "
+               "this run (--csv, --json and --rocks-csv hold all of it)\n";
+        return ExitRefused;
+    }
+    if (options.drawsVariability)
+        run.settings.variability = options.variability;
     const RunSettings& settings = run.settings;
 
     sim::Lcg24Random random(options.seed);

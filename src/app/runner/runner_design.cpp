@@ -3,16 +3,18 @@
 #include "app/runner/runner_design.h"
 
 #include "app/runner/runner.h"
+#include "app/runner/runner_variability.h"
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 
 namespace vexa::runner {
 
 namespace {
 
 // Run settings beyond the set-up screens' fields that a design may give.
-const char* const kMoreRunOptions[] = {"seed"};
+const char* const kMoreRunOptions[] = {"seed", "generator", "threads", "stop-speed"};
 const char* const kOutputOptions[] = {"results", "report", "csv", "json", "pdf"};
 
 } // namespace
@@ -34,6 +36,7 @@ DesignVocabulary designVocabulary()
         outputs.pathKeys.emplace_back(name);
     }
     v.tables = {slope, run, outputs};
+    v.otherTables = {"calibration"}; // app/runner/calibration_setup.cpp
     return v;
 }
 
@@ -46,6 +49,8 @@ struct DesignArguments
     std::vector<std::string> args;
     std::map<std::string, std::string> places; // "--rocks" -> "road.toml, line 7 (run.rocks)"
     std::vector<Barrier> barriers;
+    Variability variability;
+    bool calibrates = false; // the design has a [calibration] table
 };
 
 bool designArguments(const std::string& designPath, DesignArguments& design, std::string& error)
@@ -78,6 +83,9 @@ bool designArguments(const std::string& designPath, DesignArguments& design, std
         return false;
     }
     design.barriers = read.design.barriers;
+    design.variability = read.design.variability;
+    design.calibrates = std::find(read.design.otherTables.begin(), read.design.otherTables.end(),
+                                  "calibration") != read.design.otherTables.end();
     return true;
 }
 
@@ -111,10 +119,15 @@ int applyDesignFile(const std::vector<std::string>& args, RunnerOptions& options
         err << "vexa-run: " << error << "\nTry 'vexa-run --help'.\n";
         return ExitRefused;
     }
+    const std::string file = designPath.substr(designPath.find_last_of('/') + 1);
+    if (const int status = takeVariability(design.variability, file, *parsed, err);
+        status != ExitDone)
+        return status;
     options = std::move(*parsed);
     options.designPath = designPath;
     options.barriers = std::move(design.barriers);
     options.designPlaces = std::move(places);
+    options.designCalibrates = design.calibrates;
     return ExitDone;
 }
 
@@ -128,8 +141,18 @@ std::string applyRowDesign(const std::string& path, RunnerOptions& options)
     std::optional<RunnerOptions> parsed = parseRunnerOptions(design.args, error);
     if (!parsed)
         return designPath.substr(designPath.find_last_of('/') + 1) + ": " + error;
-    // The study names each variant's files: the design's outputs are not the row's.
     RunnerOptions& o = *parsed;
+    std::ostringstream refused;
+    if (takeVariability(design.variability, designPath.substr(designPath.find_last_of('/') + 1),
+                        o, refused) != ExitDone) {
+        std::string message = refused.str();
+        if (message.rfind("vexa-run: ", 0) == 0)
+            message.erase(0, 10);
+        while (!message.empty() && message.back() == '\n')
+            message.pop_back();
+        return message;
+    }
+    // The study names each variant's files: the design's outputs are not the row's.
     o.resultsPath.clear();
     o.reportPath.clear();
     o.csvFolder.clear();

@@ -48,7 +48,8 @@ bool namesAFile(const std::string& option)
 {
     static constexpr const char* kFileOptions[] = {
         "results", "report", "csv",       "json",        "pdf",       "study",
-        "out",     "import", "materials", "write-input", "rocks-csv", "title-block"};
+        "out",     "import", "materials", "write-input", "rocks-csv", "title-block",
+        "calibrate"};
     for (const char* name : kFileOptions) {
         if (option == name)
             return true;
@@ -213,6 +214,12 @@ const char* runnerUsage()
            "  --quiet            print no summary\n"
            "  --help             show this help\n"
            "\n"
+           "Calibration (the slope's coefficients fitted to what was seen on site):\n"
+           "  vexa-run --calibrate CALIBRATION.toml  (or a design file with [calibration])\n"
+           "  --calibrate FILE   a design file whose [calibration] table names the\n"
+           "                     observations (CSV), the coefficients to fit with their\n"
+           "                     bounds and start, and the calibrated files it writes\n"
+           "\n"
            "Studies (many runs):\n"
            "  vexa-run --study STUDY.csv --out DIR [--jobs N] [--pdf]\n"
            "  --study FILE       run every row of FILE (columns: input and the settings above\n"
@@ -324,6 +331,8 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             options.csvFolder = value;
         } else if (name == "json") {
             options.jsonPath = value;
+        } else if (name == "calibrate") {
+            options.calibratePath = value;
         } else if (name == "study") {
             options.studyPath = value;
         } else if (name == "out") {
@@ -433,7 +442,7 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
         error = "give an input file or --import, not both";
         return std::nullopt;
     }
-    if (!haveInput && !options.importProfile && !options.help) {
+    if (!haveInput && !options.importProfile && !options.help && options.calibratePath.empty()) {
         error = "no input file given";
         return std::nullopt;
     }

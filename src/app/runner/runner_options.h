@@ -5,6 +5,7 @@
 #include "io/design_file.h"
 #include "io/run_setting_fields.h"
 #include "model/barrier.h"
+#include "model/run_tallies.h"
 #include "sim/stream_random.h"
 
 #include <array>
@@ -81,6 +82,9 @@ struct RunnerOptions
     // A study of many runs: its file, the folder of its outputs and the workers
     // (0: one per core).
     std::string studyPath;
+    // --calibrate FILE, or a design file with a [calibration] table (calibration_run.h).
+    std::string calibratePath;
+    bool designCalibrates = false;
     std::string outFolder;
     int jobs = 0;
     bool replace = false; // a study may remove another study's files in its folder
@@ -101,6 +105,12 @@ struct RunnerOptions
     std::string designPath;
     std::vector<Barrier> barriers;
     std::map<std::string, std::string> designPlaces;
+    // A design's materials, rock classes and seeders; whether the run draws them (false:
+    // they hold one rock, one even seeder and no spread, so the run is the plain one),
+    // and the most rocks its checks allow.
+    Variability variability;
+    bool drawsVariability = false;
+    int maxRocks = kMaxRocks;
 };
 
 // Parses the arguments after the program name. Options take "--name VALUE" or

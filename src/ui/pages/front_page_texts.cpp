@@ -266,4 +266,22 @@ FrontPageTexts assumptionsTexts(const RunResults& results)
     return page;
 }
 
+FrontPageTexts variabilityTexts(const RunResults& results)
+{
+    FrontPageTexts page;
+    page.heading = QStringLiteral("Assumptions: what varies");
+    page.sections.push_back({});
+    QStringList& lines = page.sections.back().paragraphs;
+    lines << QStringLiteral(
+        "This design draws from distributions on the 64-bit generator, one stream per rock: "
+        "each rock its class (by share) and its sizes, its release point and start "
+        "velocity; each impact on a material's cells its coefficients and roughness. A "
+        "normal distribution is truncated at 3 standard deviations and to the value's valid "
+        "range; a log-normal one to its bounds. Mass and moment of inertia follow each "
+        "rock's drawn size.");
+    for (const std::string& line : variabilityLines(results.variability))
+        lines << QString::fromStdString(line);
+    return page;
+}
+
 } // namespace vexa

@@ -63,5 +63,8 @@ FrontPageTexts titlePageTexts(const FrontPageFacts& facts, const ReportTexts& te
 // the fitted ones and the maxima; then the retention curve.
 DesignSummaryTexts designSummaryTexts(const FrontPageFacts& facts, const RunResults& results);
 FrontPageTexts assumptionsTexts(const RunResults& results);
+// A design that draws: each distribution it drew from, on a page of its own after the
+// assumptions.
+FrontPageTexts variabilityTexts(const RunResults& results);
 
 } // namespace vexa

@@ -39,6 +39,11 @@ void addFrontPages(std::vector<std::function<void(PrinterSurface&)>>& pages,
     pages.push_back([page, t = assumptionsTexts(results)](PrinterSurface& s) {
         page(s, [&](QPainter& p) { drawFrontPage(p, t); });
     });
+    if (!results.variability.empty()) {
+        pages.push_back([page, t = variabilityTexts(results)](PrinterSurface& s) {
+            page(s, [&](QPainter& p) { drawFrontPage(p, t); });
+        });
+    }
 }
 
 QString deliverableFooter(const ReportTexts& texts)
