@@ -13,7 +13,7 @@ using namespace vexa::sim;
 
 void BM_ImpactResponse(benchmark::State& state)
 {
-    const RockBody body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     ImpactInput in;
     in.vx = 10;
     in.vy = -20;
@@ -36,7 +36,7 @@ void BM_SkimmingRock(benchmark::State& state)
 {
     MotionSetup setup;
     setup.constants = kUSMotion;
-    setup.body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    setup.body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     setup.cells.resize(3);
     CellLine& c = setup.cells[1];
     c.beginX = 0;

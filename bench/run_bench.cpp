@@ -4,6 +4,7 @@
 #include "model/unit_system.h"
 #include "sim/impact.h"
 #include "sim/project_cells.h"
+#include "sim/recorder.h"
 #include "sim/run_on_streams.h"
 #include "sim/run_simulation.h"
 
@@ -149,7 +150,11 @@ void BM_SurveyedSlope(benchmark::State& state)
 // The floor of the road cut: what its rocks cannot do without. As many impact responses
 // as the run has (each fed by the one before through a half-second fall, on the cells'
 // angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
-// surface and the test, with no envelope, points or checks): the time a rock.
+// surface and the test, with no envelope, points or checks): the time a rock. A floor, not
+// a target: the run also keeps the envelope at its coarse evaluations, ends its cells,
+// and each of its flights ends its search loops on a test no branch predictor foresees,
+// while these loops run straight. range(1) 1 adds the envelope, as the run keeps it, to
+// every evaluation: what the results need beyond the bare floor.
 void BM_RoadCutFloor(benchmark::State& state)
 {
     const SlopeProject project = roadCut();
@@ -163,7 +168,7 @@ void BM_RoadCutFloor(benchmark::State& state)
         state.SkipWithError(run.failureDetail.c_str());
         return;
     }
-    const sim::RockBody body = sim::computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     const sim::MotionConstants& k = sim::kUSMotion;
     std::vector<double> theta;
     for (int i = 1; i <= project.cellCount(); ++i) {
@@ -171,6 +176,11 @@ void BM_RoadCutFloor(benchmark::State& state)
         theta.push_back(std::atan((c.beginY - c.endY) / (c.endX - c.beginX)));
     }
     const double roughnessAngle = std::atan(0.5 / body.radius);
+    const bool withEnvelope = state.range(1) != 0;
+    RunResults tables;
+    tables.slopeBinScale = 60.0 / 200;
+    const sim::Recorder::Envelope envelope{tables.slopeBinScale, tables.slopeMaxBounce.data(),
+                                           tables.slopeMaxVelocity.data()};
     for (auto _ : state) {
         sim::Lcg24Random random;
         sim::ImpactInput in;
@@ -196,9 +206,15 @@ void BM_RoadCutFloor(benchmark::State& state)
             t = t < 3 ? t + 0.1 : 0.1;
             const double y = 150 + t * in.vy - t * t * k.halfGravity;
             const double x = 10 + t * in.vx;
-            hits += y > 140 - 0.7 * (x - 10) ? 0 : 1;
+            const double s = 140 - 0.7 * (x - 10);
+            if (withEnvelope) {
+                const double dv = in.vy - t * k.gravity;
+                envelope.update(x, y - s, dv * dv + in.vx * in.vx);
+            }
+            hits += y > s ? 0 : 1;
         }
         benchmark::DoNotOptimize(hits);
+        benchmark::DoNotOptimize(tables.slopeMaxBounce);
     }
     state.counters["time/rock"] = benchmark::Counter(
         rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -218,7 +234,7 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 } // namespace
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RoadCutFloor)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutFloor)->Args({32767, 0})->Args({32767, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurveyedSlope)->ArgsProduct({{1000}, {100, 300, 999}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutOnStreams)
     ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})

@@ -53,8 +53,8 @@ void checkSavedCopy(const SlopeProject& opened)
     require(again.remarks == blanksForLineBreaks(spec.remarks));
     require(again.analysisPointX[1].empty() == spec.analysisPointX[1].empty());
     require(again.analysisPointX[2].empty() == spec.analysisPointX[2].empty());
-    const double cells = roundHalfEven(NumericValue(spec.numberOfCells));
-    const double cellsAgain = roundHalfEven(NumericValue(again.numberOfCells));
+    const double cells = roundHalfEven(numericValue(spec.numberOfCells));
+    const double cellsAgain = roundHalfEven(numericValue(again.numberOfCells));
     require(std::fabs(cells - cellsAgain) <= 1);
 }
 

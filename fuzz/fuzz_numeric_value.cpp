@@ -30,30 +30,30 @@ bool near(double read, double written, double relative)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double x = NumericValue(text);
+    const double x = numericValue(text);
     require(!std::isnan(x));
     (void)isAcceptableEntry(text);
     (void)isAbsentAnalysisPoint(text);
 
     for (const std::string& shown :
-         {NumberText(x), PaddedNumberText(x), FileNumberText(x), SingleText(static_cast<float>(x)),
-          FileSingleText(static_cast<float>(x))})
+         {numberText(x), paddedNumberText(x), fileNumberText(x), singleText(static_cast<float>(x)),
+          fileSingleText(static_cast<float>(x))})
         require(!shown.empty() && shown.find(',') == std::string::npos);
-    (void)RoundHundredths(x);
-    (void)RoundWholeEnergy(x);
-    (void)RoundWhole(x);
+    (void)roundHundredths(x);
+    (void)roundWholeEnergy(x);
+    (void)roundWhole(x);
     (void)roundHalfEven(x);
 
     // Far from the ends of the double range, so that rounding to fewer digits cannot
     // step past them.
     const double magnitude = std::fabs(x);
     if (magnitude >= 1e-300 && magnitude <= 1e300) {
-        require(NumericValue(DecimalText(x, 17, false)) == x);
-        require(near(NumericValue(FileNumberText(x)), x, 1e-14));
-        require(near(NumericValue(PaddedNumberText(x)), x, 1e-14));
+        require(numericValue(decimalText(x, 17, false)) == x);
+        require(near(numericValue(fileNumberText(x)), x, 1e-14));
+        require(near(numericValue(paddedNumberText(x)), x, 1e-14));
     }
     const float single = static_cast<float>(x);
     if (std::fabs(single) >= 1e-30f && std::fabs(single) <= 1e30f)
-        require(near(NumericValue(FileSingleText(single)), single, 1e-6));
+        require(near(numericValue(fileSingleText(single)), single, 1e-6));
     return 0;
 }

@@ -24,13 +24,13 @@ inline void checkImport(const ProfileImport& imported)
         const CellTexts& cell = imported.cells[k];
         if (k > 0)
             require(cell[ColBeginX] == imported.cells[k - 1][ColEndX]);
-        require(NumericValue(cell[ColBeginX]) <= NumericValue(cell[ColEndX]));
+        require(numericValue(cell[ColBeginX]) <= numericValue(cell[ColEndX]));
         for (int c = ColBeginX; c <= ColEndY; ++c)
-            require(FileNumberText(NumericValue(cell[c])) == cell[c]);
+            require(fileNumberText(numericValue(cell[c])) == cell[c]);
     }
     // The wizard's checks decide without a fault either way.
     InputSpecifications specs{
-        "U.S.", NumberText(double(imported.cells.size())), "1", "", "", "100", "50", ""};
+        "U.S.", numberText(double(imported.cells.size())), "1", "", "", "100", "50", ""};
     ImportedInputFile file;
     if (!checkImportedSlope(specs, imported.cells, file))
         require(file.rows.size() == imported.cells.size());

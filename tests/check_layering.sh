@@ -15,9 +15,9 @@ fi
 
 # The families of src/ui, each including only the ones after it; a step back against
 # the order is a signal that the wiring in src/ui/*.cpp connects. The shared folders
-# (shell, forms, platform) include no family.
+# (shell, forms, platform, and design: the design file on the desktop) include no family.
 families=(wizard preview setup results report slopeview printing pages)
-shared=(shell forms platform)
+shared=(shell forms platform design)
 for ((i = 0; i < ${#families[@]}; i++)); do
   for ((j = 0; j < i; j++)); do
     if grep -rnE "#include *\"ui/${families[j]}/" "$root/src/ui/${families[i]}" 2>/dev/null; then

@@ -22,9 +22,9 @@ fi
 
 # file|line planted at its top|what the check must say
 cases=(
-  'src/ui/printing/print_jobs.cpp|#include "ui/results/result_pages.h"|ui/printing comes after ui/results'
+  'src/ui/printing/print_jobs.cpp|#include "ui/results/result_presenter.h"|ui/printing comes after ui/results'
   'src/ui/slopeview/slope_profile_view.cpp|#include "ui/setup/run_starter.h"|ui/slopeview comes after ui/setup'
-  'src/ui/report/pdf_report.cpp|#include "ui/results/graphs/graph_pages.h"|ui/report comes after ui/results'
+  'src/ui/report/pdf_report.cpp|#include "ui/results/graphs/graph_page.h"|ui/report comes after ui/results'
   'src/ui/shell/session.cpp|#include "ui/pages/page_texts.h"|ui/shell is shared by the families'
   'src/ui/pages/chart_painter.cpp|#include <QLabel>|ui/pages must not use widgets'
   'src/sim/run_simulation.cpp|#include <QString>|core code must not include Qt headers'

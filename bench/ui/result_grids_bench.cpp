@@ -6,9 +6,9 @@
 #include "model/run_results.h"
 #include "runner/runner.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/install_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 
 #include <QFile>
@@ -30,9 +30,9 @@ TextGrid longTable(int rows, int columns)
     for (int c = 0; c < columns; ++c)
         grid.at(0, c) = "Heading " + std::to_string(c);
     for (int r = 1; r < rows; ++r) {
-        grid.at(r, 0) = PaddedNumberText(10.0 * (r - 1)) + " To " + PaddedNumberText(10.0 * r);
+        grid.at(r, 0) = paddedNumberText(10.0 * (r - 1)) + " To " + paddedNumberText(10.0 * r);
         for (int c = 1; c < columns; ++c)
-            grid.at(r, c) = PaddedNumberText(r % 97 + c);
+            grid.at(r, c) = paddedNumberText(r % 97 + c);
     }
     return grid;
 }
@@ -49,9 +49,10 @@ void fillPage(benchmark::State& state, bool cellEnd)
             session.results->cellEndTable.grid = longTable(rows, 6);
         else
             session.results->rocksStoppedTable.grid = longTable(rows, 2);
-        ResultPages& pages = *resultPages(session);
-        GridControl* grid = cellEnd ? pages.cellEndPage().grdDataCollected
-                                    : pages.rocksStoppedPage().grdRocksStopped;
+        ResultPresenter& pages = *resultPresenter(session);
+        GridControl* grid =
+            cellEnd ? pages.cellEndPage().findChild<GridControl*>("grdDataCollected")
+                    : pages.rocksStoppedPage().findChild<GridControl*>("grdRocksStopped");
         if (cellEnd)
             pages.cellEndPage().writeHeadings();
         else
@@ -111,9 +112,9 @@ void BM_OpenLongResultsFileToRocksStopped(benchmark::State& state)
             state.SkipWithError("the results file did not open");
             break;
         }
-        RocksStoppedPage& page = resultPages(session)->rocksStoppedPage();
+        RocksStoppedPage& page = resultPresenter(session)->rocksStoppedPage();
         page.writeHeadings();
-        state.counters["rows"] = page.grdRocksStopped->rows();
+        state.counters["rows"] = page.findChild<GridControl*>("grdRocksStopped")->rows();
     }
 }
 

@@ -107,7 +107,7 @@ void runOnce(benchmark::State& state, Observer kind)
     if (!withView)
         view->hide();
     PaintCounter counter;
-    view->picSlopeProfile->installEventFilter(&counter);
+    view->findChild<SlopePlotArea*>("picSlopeProfile")->installEventFilter(&counter);
     QElapsedTimer running;
     qint64 runNanoseconds = 0;
     for (auto _ : state) {
@@ -146,7 +146,7 @@ void runOnce(benchmark::State& state, Observer kind)
         benchmark::DoNotOptimize(results);
         runNanoseconds += running.nsecsElapsed();
     }
-    view->picSlopeProfile->removeEventFilter(&counter);
+    view->findChild<SlopePlotArea*>("picSlopeProfile")->removeEventFilter(&counter);
     if (withView && runNanoseconds > 0)
         state.counters["repaints_per_s"] =
             static_cast<double>(counter.paints) * 1e9 / static_cast<double>(runNanoseconds);

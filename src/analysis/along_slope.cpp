@@ -33,7 +33,7 @@ ChartData series(const std::string& caption, const std::string& leftTitle, float
     for (int k = 0; k < kSlopeBinCount; ++k) {
         const double step = k / 62.0;
         ChartPoint& p = chart.points[static_cast<size_t>(k)];
-        p.label = PaddedNumberText(Int(static_cast<double>(slopeMaxX) * step));
+        p.label = paddedNumberText(floorToWhole(static_cast<double>(slopeMaxX) * step));
         p.value = static_cast<float>(values[static_cast<size_t>(k)]);
     }
     return chart;

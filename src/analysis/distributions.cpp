@@ -85,7 +85,7 @@ bool buildBounceDistribution(RunResults& results, int point)
                           bounceCaption(results.units), pointCount);
     for (int p = 1; p <= classes; ++p) {
         ChartPoint& cp = chart.points[static_cast<size_t>(p - 1)];
-        cp.label = PaddedNumberText(d.lowClass + p - 1);
+        cp.label = paddedNumberText(d.lowClass + p - 1);
         cp.colour = kBarColour;
         cp.value = static_cast<float>(d.counts[static_cast<size_t>(d.lowClass + p - 1)]);
     }
@@ -124,7 +124,7 @@ bool buildVelocityDistribution(RunResults& results, int point)
     }
     for (int p = 1; p <= span + 1; ++p) {
         ChartPoint& cp = chart.points[static_cast<size_t>(p - 1)];
-        cp.label = PaddedNumberText(d.lowClass + p - 1);
+        cp.label = paddedNumberText(d.lowClass + p - 1);
         cp.colour = kBarColour;
         cp.value = static_cast<float>(d.counts[static_cast<size_t>(p - 1)]);
     }

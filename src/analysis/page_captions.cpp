@@ -28,8 +28,8 @@ std::string fullStatisticsPageCaption(int point, const std::string& path)
 
 std::string analysisPointLine(int point, double x, double groundY)
 {
-    return pointTitle(point) + ": X = " + PaddedNumberText(x) +
-           ", Y = " + PaddedNumberText(roundHalfEven(groundY));
+    return pointTitle(point) + ": X = " + paddedNumberText(x) +
+           ", Y = " + paddedNumberText(roundHalfEven(groundY));
 }
 
 std::string noRocksPastBanner(int point)
@@ -57,22 +57,22 @@ std::string rocksStoppedPrintedTitle(const std::string& path)
     return "VEXA Rocks Stopped Data - " + path;
 }
 
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
                             double displayMass, UnitSystem units)
 {
     const bool metric = units == UnitSystem::Metric;
-    const std::string dia = NumberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
-    const std::string mass = NumberText(displayMass) + (metric ? "-kg" : "-lb");
+    const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
     switch (shape) {
-    case ShapeDiscoidal:
-        return "Discoidal Rock:  " + dia + NumberText(thickness) +
+    case RockShape::Discoidal:
+        return "Discoidal Rock:  " + dia + numberText(thickness) +
                (metric ? "-m thick, " : "-ft thick, ") + mass;
-    case ShapeCylindrical:
-        return "Cylindrical Rock:  " + dia + NumberText(length) +
+    case RockShape::Cylindrical:
+        return "Cylindrical Rock:  " + dia + numberText(length) +
                (metric ? "-m long, " : "-ft long, ") + mass;
-    case ShapeSpherical:
+    case RockShape::Spherical:
         return "Spherical Rock:  " + dia + mass;
-    case ShapeNone:
+    case RockShape::None:
         break;
     }
     return {};

@@ -3,7 +3,7 @@
 // page, the results file and a print always say the same.
 #pragma once
 
-#include "model/run_settings.h"
+#include "model/rock_shape.h"
 #include "model/unit_system.h"
 
 #include <string>
@@ -19,7 +19,7 @@ std::string statisticsPageCaption(int point, const std::string& path);
 // "Analysis Point 3 Statistical Analysis  -  " + path: the one title that spells the
 // point out in full.
 std::string fullStatisticsPageCaption(int point, const std::string& path);
-// "Analysis Point k: X = " + PaddedNumberText(x) + ", Y = " + PaddedNumberText(groundY
+// "Analysis Point k: X = " + paddedNumberText(x) + ", Y = " + paddedNumberText(groundY
 // rounded half to even): the point line of the pages, the report and the summary.
 std::string analysisPointLine(int point, double x, double groundY);
 // "(NO ROCKS PAST ANALYSIS POINT 2)", the banner of the no-data page.
@@ -38,7 +38,7 @@ inline constexpr const char* kRocksStoppedHeadingLine =
 
 // The rock line of the pages: "Spherical Rock:  1-ft dia., 86-lb" and the like; empty
 // for an unknown shape.
-std::string rockDescription(ShapeCode shape, double diameter, double length, double thickness,
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
                             double displayMass, UnitSystem units);
 // The slope view's window caption during a run: path + "  -  " + the rock line.
 std::string slopeViewCaption(const std::string& path, const std::string& rockLine);

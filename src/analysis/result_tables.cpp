@@ -18,7 +18,7 @@ void writeCellEndHeadings(TextGrid& grid)
     for (int c = 0; c < 6; ++c)
         grid.at(0, c) = headings[c];
     for (int r = 1; r < grid.rows; ++r)
-        grid.at(r, 0) = PaddedNumberText(r);
+        grid.at(r, 0) = paddedNumberText(r);
 }
 
 void writeRocksStoppedHeadings(TextGrid& grid)
@@ -47,7 +47,7 @@ CellEndValues cellEndValues(const CellEndTally& e)
 bool slopeEndsOnInterval(const RunResults& results)
 {
     const double last = results.lastEndX;
-    return last / 10 == Int(last / 10);
+    return last / 10 == floorToWhole(last / 10);
 }
 
 int rocksStoppedIntervalRows(const RunResults& results)
@@ -76,11 +76,11 @@ bool buildCellEndTable(RunResults& results)
         const CellEndValues v = cellEndValues(e);
         if (!std::isfinite(v.sdVelocity) || !std::isfinite(v.averageVelocity))
             return false;
-        table.grid.at(c, 1) = PaddedNumberText(RoundWhole(e.maxVelocity));
-        table.grid.at(c, 2) = PaddedNumberText(RoundWhole(v.averageVelocity));
-        table.grid.at(c, 3) = PaddedNumberText(RoundHundredths(v.sdVelocity));
-        table.grid.at(c, 4) = PaddedNumberText(RoundWhole(e.maxBounce));
-        table.grid.at(c, 5) = PaddedNumberText(Int(v.averageBounce));
+        table.grid.at(c, 1) = paddedNumberText(roundWhole(e.maxVelocity));
+        table.grid.at(c, 2) = paddedNumberText(roundWhole(v.averageVelocity));
+        table.grid.at(c, 3) = paddedNumberText(roundHundredths(v.sdVelocity));
+        table.grid.at(c, 4) = paddedNumberText(roundWhole(e.maxBounce));
+        table.grid.at(c, 5) = paddedNumberText(floorToWhole(v.averageBounce));
     }
     writeCellEndHeadings(table.grid);
     return true;
@@ -98,11 +98,11 @@ void buildRocksStoppedTable(RunResults& results)
     for (int k = 0; k <= rows - 2; ++k) {
         const bool lastRow = k == rows - 2;
         const double to = (lastRow && !whole) ? last : 10.0 * k + 10;
-        table.grid.at(k + 1, 0) = PaddedNumberText(10.0 * k) + " To " + PaddedNumberText(to) + unit;
+        table.grid.at(k + 1, 0) = paddedNumberText(10.0 * k) + " To " + paddedNumberText(to) + unit;
         const int stopped = static_cast<size_t>(k) < results.stoppedCount.size()
                                 ? results.stoppedCount[static_cast<size_t>(k)]
                                 : 0;
-        table.grid.at(k + 1, 1) = PaddedNumberText(stopped);
+        table.grid.at(k + 1, 1) = paddedNumberText(stopped);
     }
     writeRocksStoppedHeadings(table.grid);
 }

@@ -22,9 +22,9 @@ void computeStatistics(AnalysisPointTally& tally, AnalysisPointStatistics& stats
     const double n = tally.count;
     stats.averageVelocity = tally.sumVelocity / n;
     stats.averageBounce = tally.sumBounce / n;
-    stats.velocityClassLow = Int(tally.minVelocity + 0.5);
-    stats.velocityClassHigh = Int(tally.maxVelocity + 0.5);
-    stats.bounceClassHigh = Int(tally.maxBounce + 0.5);
+    stats.velocityClassLow = floorToWhole(tally.minVelocity + 0.5);
+    stats.velocityClassHigh = floorToWhole(tally.maxVelocity + 0.5);
+    stats.bounceClassHigh = floorToWhole(tally.maxBounce + 0.5);
     const double meanLog = tally.sumLogBounce / n;
     stats.averageEnergy = tally.sumEnergy / n;
     double sdLog = 0;

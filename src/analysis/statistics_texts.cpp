@@ -10,7 +10,7 @@ namespace {
 
 std::string hundredths(double x)
 {
-    return PaddedNumberText(RoundHundredths(x));
+    return paddedNumberText(roundHundredths(x));
 }
 
 } // namespace
@@ -40,7 +40,7 @@ std::string statisticsHeadingLine(UnitSystem units)
 
 std::string rocksPassingText(int count)
 {
-    return "Total Rocks Passing Analysis Point: " + PaddedNumberText(count);
+    return "Total Rocks Passing Analysis Point: " + paddedNumberText(count);
 }
 
 DataPageTexts dataPageTexts(const AnalysisPointTally& tally, const AnalysisPointStatistics& stats)
@@ -54,9 +54,9 @@ DataPageTexts dataPageTexts(const AnalysisPointTally& tally, const AnalysisPoint
     t.averageBounce = hundredths(stats.averageBounce);
     t.geometricMeanBounce = hundredths(stats.geometricMeanBounce);
     t.geometricSdBounce = hundredths(stats.geometricSdBounce);
-    t.maxEnergy = PaddedNumberText(Int(tally.maxEnergy));
-    t.averageEnergy = PaddedNumberText(Int(stats.averageEnergy));
-    t.sdEnergy = PaddedNumberText(RoundWholeEnergy(stats.sdEnergy));
+    t.maxEnergy = paddedNumberText(floorToWhole(tally.maxEnergy));
+    t.averageEnergy = paddedNumberText(floorToWhole(stats.averageEnergy));
+    t.sdEnergy = paddedNumberText(roundWholeEnergy(stats.sdEnergy));
     return t;
 }
 
@@ -65,9 +65,9 @@ PercentileTexts percentileTexts(const AnalysisPointStatistics& stats)
     PercentileTexts t;
     for (size_t i = 0; i < kPercentileFactors.size(); ++i) {
         const double factor = kPercentileFactors[i].factor;
-        t.velocity[i] = NumberText(RoundHundredths(percentile(stats, Quantity::Velocity, factor)));
-        t.energy[i] = NumberText(RoundWholeEnergy(percentile(stats, Quantity::Energy, factor)));
-        t.bounce[i] = NumberText(RoundHundredths(percentile(stats, Quantity::Bounce, factor)));
+        t.velocity[i] = numberText(roundHundredths(percentile(stats, Quantity::Velocity, factor)));
+        t.energy[i] = numberText(roundWholeEnergy(percentile(stats, Quantity::Energy, factor)));
+        t.bounce[i] = numberText(roundHundredths(percentile(stats, Quantity::Bounce, factor)));
     }
     return t;
 }

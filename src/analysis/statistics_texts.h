@@ -14,7 +14,7 @@ std::string bounceCaption(UnitSystem units);   // "Bounce Height (ft)"
 std::string energyCaption(UnitSystem units);   // "Kinetic Energy (ft-lb)"
 // The statistics page's column heading line.
 std::string statisticsHeadingLine(UnitSystem units);
-// "Total Rocks Passing Analysis Point: " + PaddedNumberText(count).
+// "Total Rocks Passing Analysis Point: " + paddedNumberText(count).
 std::string rocksPassingText(int count);
 
 struct DataPageTexts

@@ -24,7 +24,7 @@ std::optional<ImportRefusal> checkImportedSlope(const InputSpecifications& specs
             return ImportRefusal{refusal->message, refusal->helpTopic, static_cast<int>(k + 1)};
         CellValues row{};
         for (size_t c = 0; c < row.size(); ++c)
-            row[c] = NumericValue(cells[k][c]);
+            row[c] = numericValue(cells[k][c]);
         previousEndX = row[ColEndX];
         file.rows.push_back(row);
     }

@@ -56,7 +56,7 @@ MaterialTableReading readMaterialTable(std::string_view bytes, const std::string
                                        numberFieldProblem(outcomes[c], kColumns[c], fields[c + 1]));
                 return reading;
             }
-            texts[c] = FileNumberText(values[c]);
+            texts[c] = fileNumberText(values[c]);
         }
         reading.table.materials.push_back({fields[0], {texts[0], texts[1], texts[2]}});
     }

@@ -13,7 +13,7 @@ namespace {
 
 std::string pointText(const ProfilePoint& p)
 {
-    return "(" + NumberText(p.x) + ", " + NumberText(p.y) + ")";
+    return "(" + numberText(p.x) + ", " + numberText(p.y) + ")";
 }
 
 // b lies on the straight line from a to c, between them: the two cells a-b and b-c
@@ -45,7 +45,7 @@ ProfileReading cleanProfile(ProfileReading read, const std::string& fileName,
             const ProfilePoint& before = points[kept - 1];
             if (p.x < before.x) {
                 const std::string stepBack =
-                    "X decreases from " + NumberText(before.x) + " to " + NumberText(p.x);
+                    "X decreases from " + numberText(before.x) + " to " + numberText(p.x);
                 if (!options.monotone) {
                     cleaned.error = refusalAt(fileName, cleaned.whereOf(p),
                                               stepBack + "; a profile runs in increasing X");

@@ -125,8 +125,8 @@ ProfileImport cellsOf(ProfileReading cleaned, const ProfileImportRequest& reques
             }
         }
         result.cells.push_back({surface.roughness, surface.tangential, surface.normal,
-                                FileNumberText(begin.x), FileNumberText(begin.y),
-                                FileNumberText(end.x), FileNumberText(end.y)});
+                                fileNumberText(begin.x), fileNumberText(begin.y),
+                                fileNumberText(end.x), fileNumberText(end.y)});
     }
     if (table && !cleaned.namesMustBeInTable)
         noteMaterials(cleaned, found, file, cleaned.notes);

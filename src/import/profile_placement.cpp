@@ -29,11 +29,11 @@ void placeProfile(ProfileReading& reading, const std::string& fileName,
     double shift = 0;
     if (options.shiftX) {
         shift = *options.shiftX;
-        reading.notes.add(fileName + ": every X shifted by " + NumberText(shift) + " (--shift-x)");
+        reading.notes.add(fileName + ": every X shifted by " + numberText(shift) + " (--shift-x)");
     } else if (first.x < 0) {
         shift = -first.x;
-        reading.notes.add(fileName + ": the section starts at X = " + NumberText(first.x) + " (" +
-                          reading.whereOf(first) + "); every X shifted by " + NumberText(shift) +
+        reading.notes.add(fileName + ": the section starts at X = " + numberText(first.x) + " (" +
+                          reading.whereOf(first) + "); every X shifted by " + numberText(shift) +
                           " so that it starts at 0 (--shift-x sets another shift)");
     }
     for (ProfilePoint& p : points) {
@@ -41,8 +41,8 @@ void placeProfile(ProfileReading& reading, const std::string& fileName,
         if (p.x == 0)
             p.x = 0.0;
         if (p.x < 0) {
-            reading.error = fileName + ", " + reading.whereOf(p) + ": X is " + NumberText(p.x) +
-                            (shift != 0 ? " after the shift of " + NumberText(shift) : "") +
+            reading.error = fileName + ", " + reading.whereOf(p) + ": X is " + numberText(p.x) +
+                            (shift != 0 ? " after the shift of " + numberText(shift) : "") +
                             "; a section lies at X = 0 or right of it (--shift-x moves it)";
             points.clear();
             return;

@@ -74,12 +74,12 @@ void simplifyProfile(ProfileReading& reading, const std::string& fileName, doubl
         if (keep[k])
             points[kept++] = points[k];
     points.resize(kept);
-    std::string note = fileName + ": simplified within " + NumberText(tolerance) + ": " +
+    std::string note = fileName + ": simplified within " + numberText(tolerance) + ": " +
                        std::to_string(n - 1) + " cells before, " + std::to_string(kept - 1) +
-                       " after; the largest deviation is " + NumberText(largest);
+                       " after; the largest deviation is " + numberText(largest);
     if (largest > 0)
-        note += ", at " + reading.whereOf(worst) + " (" + NumberText(worst.x) + ", " +
-                NumberText(worst.y) + ")";
+        note += ", at " + reading.whereOf(worst) + " (" + numberText(worst.x) + ", " +
+                numberText(worst.y) + ")";
     reading.notes.add(note);
 }
 

@@ -106,7 +106,7 @@ DataTable statisticsTable(const RunResults& r)
     return t;
 }
 
-// A rock's class is its value rounded to the whole unit, Int(x + 0.5): class c holds
+// A rock's class is its value rounded to the whole unit, floorToWhole(x + 0.5): class c holds
 // c - 0.5 <= x < c + 0.5.
 void addClassBoundColumns(DataTable& t, const char* unit)
 {

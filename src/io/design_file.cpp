@@ -3,12 +3,12 @@
 #include "io/design_file.h"
 
 #include "io/design_variability.h"
+#include "io/barrier_rules.h"
 #include "io/line_reader.h"
 
 #include <toml++/toml.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -33,13 +33,6 @@ int lineOf(const toml::node& node)
     return static_cast<int>(node.source().begin.line);
 }
 
-std::string numberText(double value)
-{
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // A scalar as the text a user would type for it.
 std::optional<std::string> scalarText(const toml::node& node)
 {
@@ -50,7 +43,7 @@ std::optional<std::string> scalarText(const toml::node& node)
     if (const auto* f = node.as_floating_point()) {
         if (!std::isfinite(f->get()))
             return std::nullopt;
-        return numberText(f->get());
+        return shortestNumberText(f->get());
     }
     return std::nullopt;
 }
@@ -83,36 +76,32 @@ std::string unknown(const std::string& word, const std::vector<std::string>& kno
     return near.empty() ? "unknown key" : "unknown key; did you mean " + near + "?";
 }
 
-struct BarrierReader
+// The barrier's numeric fields by the shared rules: missing, not a number, out of range.
+bool readBarrierNumbers(const std::string& file, const toml::table& table,
+                        const std::string& tableName, Barrier& barrier, std::string& error)
 {
-    const std::string& file;
-    const toml::table& table;
-    std::string tableName; // "barrier" or "line"
-    std::string error;
-
-    std::string key(const std::string& k) const { return tableName + "." + k; }
-
-    std::optional<double> number(const std::string& k, bool required, double low, double high,
-                                 const char* range)
-    {
-        const toml::node* node = table.get(k);
+    for (const BarrierFieldRule& rule : barrierFieldRules(barrier.kind)) {
+        const std::string key = tableName + "." + rule.key;
+        const toml::node* node = table.get(rule.key);
         if (!node) {
-            if (required)
-                error = at(file, lineOf(table), key(k)) + "missing; give it a value";
-            return std::nullopt;
+            if (!rule.required)
+                continue;
+            error = at(file, lineOf(table), key) + kBarrierValueMissing;
+            return false;
         }
         const std::optional<double> value = node->value<double>();
         if (!value || !std::isfinite(*value)) {
-            error = at(file, lineOf(*node), key(k)) + "a number is expected";
-            return std::nullopt;
+            error = at(file, lineOf(*node), key) + kBarrierNumberExpected;
+            return false;
         }
-        if (!(*value >= low && *value <= high)) {
-            error = at(file, lineOf(*node), key(k)) + numberText(*value) + " is outside " + range;
-            return std::nullopt;
+        if (const auto problem = barrierValueProblem(rule, *value)) {
+            error = at(file, lineOf(*node), key) + *problem;
+            return false;
         }
-        return value;
+        barrier.*barrierFieldMember(rule.key) = *value;
     }
-};
+    return true;
+}
 
 bool readBarrier(const std::string& file, const toml::table& table, bool line,
                  Barrier& barrier, std::string& error)
@@ -121,17 +110,17 @@ bool readBarrier(const std::string& file, const toml::table& table, bool line,
         "name", "kind", "x", "height", "inclination", "capacity", "normal", "tangential"};
     static const std::vector<std::string> kLineKeys = {"name", "x"};
     const std::vector<std::string>& keys = line ? kLineKeys : kBarrierKeys;
-    BarrierReader r{file, table, line ? "line" : "barrier", {}};
+    const std::string tableName = line ? "line" : "barrier";
     for (auto&& [k, node] : table) {
         const std::string name(k.str());
         if (!contains(keys, name)) {
-            error = at(file, lineOf(node), r.key(name)) + unknown(name, keys);
+            error = at(file, lineOf(node), tableName + "." + name) + unknown(name, keys);
             return false;
         }
     }
     if (const toml::node* name = table.get("name")) {
         if (!name->is_string()) {
-            error = at(file, lineOf(*name), r.key("name")) + "a text in quotes is expected";
+            error = at(file, lineOf(*name), tableName + ".name") + "a text in quotes is expected";
             return false;
         }
         barrier.name = name->value<std::string>().value_or("");
@@ -139,49 +128,15 @@ bool readBarrier(const std::string& file, const toml::table& table, bool line,
     barrier.kind = Barrier::Kind::Line;
     if (!line) {
         const toml::node* kind = table.get("kind");
-        const std::string text = kind ? kind->value<std::string>().value_or("") : "";
-        if (!kind || (text != "fence" && text != "wall" && text != "line")) {
-            error = at(file, kind ? lineOf(*kind) : lineOf(table), r.key("kind")) +
-                    "give fence, wall or line";
+        const auto named = barrierKindFrom(kind ? kind->value<std::string>().value_or("") : "");
+        if (!named) {
+            error = at(file, kind ? lineOf(*kind) : lineOf(table), "barrier.kind") +
+                    kBarrierKindExpected;
             return false;
         }
-        barrier.kind = text == "fence"  ? Barrier::Kind::Fence
-                       : text == "wall" ? Barrier::Kind::Wall
-                                        : Barrier::Kind::Line;
+        barrier.kind = *named;
     }
-    const auto x =
-        r.number("x", true, kBarrierXRange.low, kBarrierXRange.high, kBarrierXRange.words);
-    if (!x)
-        return error = r.error, false;
-    barrier.x = *x;
-    if (barrier.kind == Barrier::Kind::Line)
-        return true;
-    const auto height = r.number("height", true, kBarrierHeightRange.low, kBarrierHeightRange.high,
-                                 kBarrierHeightRange.words);
-    if (!height)
-        return error = r.error, false;
-    barrier.height = *height;
-    const auto incline = r.number("inclination", false, -60, 60, "-60 to 60 degrees");
-    if (!r.error.empty())
-        return error = r.error, false;
-    barrier.inclination = incline.value_or(0);
-    if (barrier.kind == Barrier::Kind::Fence) {
-        const auto capacity = r.number("capacity", true, kBarrierCapacityRange.low,
-                                       kBarrierCapacityRange.high, kBarrierCapacityRange.words);
-        if (!capacity)
-            return error = r.error, false;
-        barrier.capacity = *capacity;
-    } else {
-        const auto normal = r.number("normal", true, 0, 1, "0 to 1");
-        if (!normal)
-            return error = r.error, false;
-        const auto tangential = r.number("tangential", true, 0, 1, "0 to 1");
-        if (!tangential)
-            return error = r.error, false;
-        barrier.normalCoefficient = *normal;
-        barrier.tangentialCoefficient = *tangential;
-    }
-    return true;
+    return readBarrierNumbers(file, table, tableName, barrier, error);
 }
 
 std::optional<std::string> readBounded(const std::string& path, std::string& error)

@@ -52,7 +52,7 @@ std::optional<CellTexts> splitCell(std::string_view rest)
 // room (negative, or beyond the largest the readers take).
 std::optional<size_t> cellRoom(const std::string& numberOfCells)
 {
-    const double rows = roundHalfEven(NumericValue(numberOfCells)) + 1;
+    const double rows = roundHalfEven(numericValue(numberOfCells)) + 1;
     if (!(rows >= 0 && rows <= kMaxCellTextRows + 1))
         return std::nullopt;
     return static_cast<size_t>(rows);

@@ -33,14 +33,14 @@ std::string quoted(const std::string& text)
 
 std::string optionalNumber(const std::optional<double>& value)
 {
-    return value ? FileNumberText(*value) : "\"\"";
+    return value ? fileNumberText(*value) : "\"\"";
 }
 
 std::optional<double> optionalPoint(const std::string& text)
 {
     if (text.empty())
         return std::nullopt;
-    return NumericValue(text);
+    return numericValue(text);
 }
 
 std::string cellLine(const CellValues& values, bool singleBeginY)
@@ -49,8 +49,8 @@ std::string cellLine(const CellValues& values, bool singleBeginY)
     for (int i = 0; i < CellColumnCount; ++i) {
         if (i > 0)
             line += ',';
-        line += (i == ColBeginY && singleBeginY) ? FileSingleText(toSinglePrecision(values[i]))
-                                                 : FileNumberText(values[i]);
+        line += (i == ColBeginY && singleBeginY) ? fileSingleText(toSinglePrecision(values[i]))
+                                                 : fileNumberText(values[i]);
     }
     return line + "\r\n";
 }
@@ -76,8 +76,8 @@ std::string cellLine(const CellTexts& texts)
             line += ',';
         if (texts[i].empty())
             continue;
-        const double value = NumericValue(texts[i]);
-        line += i == ColBeginY ? FileSingleText(toSinglePrecision(value)) : FileNumberText(value);
+        const double value = numericValue(texts[i]);
+        line += i == ColBeginY ? fileSingleText(toSinglePrecision(value)) : fileNumberText(value);
     }
     return line + "\r\n";
 }
@@ -88,12 +88,12 @@ InputFileHeader headerFromSpecifications(const InputSpecifications& spec)
 {
     InputFileHeader header;
     header.units = spec.units;
-    header.numberOfCells = NumericValue(spec.numberOfCells);
-    header.analysisPointX1 = NumericValue(spec.analysisPointX[0]);
+    header.numberOfCells = numericValue(spec.numberOfCells);
+    header.analysisPointX1 = numericValue(spec.analysisPointX[0]);
     header.analysisPointX2 = optionalPoint(spec.analysisPointX[1]);
     header.analysisPointX3 = optionalPoint(spec.analysisPointX[2]);
-    header.initialYBase = NumericValue(spec.initialYBase);
-    header.initialYTop = NumericValue(spec.initialYTop);
+    header.initialYBase = numericValue(spec.initialYBase);
+    header.initialYTop = numericValue(spec.initialYTop);
     header.remarks = spec.remarks;
     return header;
 }
@@ -109,9 +109,9 @@ std::string inputFileHeaderLine(const InputFileHeader& header)
 {
     std::string line = quoted(header.units);
     for (const std::string& field :
-         {FileNumberText(header.numberOfCells), FileNumberText(header.analysisPointX1),
+         {fileNumberText(header.numberOfCells), fileNumberText(header.analysisPointX1),
           optionalNumber(header.analysisPointX2), optionalNumber(header.analysisPointX3),
-          FileNumberText(header.initialYBase), FileNumberText(header.initialYTop),
+          fileNumberText(header.initialYBase), fileNumberText(header.initialYTop),
           quoted(oneLine(header.remarks))})
         line += "," + field;
     return line + "\r\n";
@@ -132,7 +132,7 @@ std::string composeProjectInputFile(const SlopeProject& project)
 {
     std::string file = inputFileHeaderLine(headerFromSpecifications(project.specifications));
     // Cells 1 to the number in the field: k runs while k <= number, so 3.7 writes three.
-    const double count = Int(NumericValue(project.specifications.numberOfCells));
+    const double count = floorToWhole(numericValue(project.specifications.numberOfCells));
     const int cellsToWrite = !(count >= 0)              ? 0
                              : count > kMaxCellTextRows ? kMaxCellTextRows
                                                         : static_cast<int>(count);

@@ -18,7 +18,7 @@ namespace {
 // a letter: it would reach the pages as NaN.
 bool isFiniteNumber(std::string_view field)
 {
-    return isNumberField(field) && std::isfinite(NumericValue(field));
+    return isNumberField(field) && std::isfinite(numericValue(field));
 }
 
 // The longest the lines before any count can be: the title, path and remarks lines,
@@ -119,7 +119,7 @@ class ResultsReader
         std::vector<ResultsField> f;
         if (!fields("N", f))
             return false;
-        x = NumericValue(f[0].text);
+        x = numericValue(f[0].text);
         return true;
     }
 
@@ -127,7 +127,7 @@ class ResultsReader
     // may hold more rows.
     bool count(const ResultsField& f, int& n, int most = 32767)
     {
-        const double v = std::nearbyint(NumericValue(f.text));
+        const double v = std::nearbyint(numericValue(f.text));
         if (!(v >= 0 && v <= most))
             return badLine();
         n = static_cast<int>(v);
@@ -149,7 +149,7 @@ class ResultsReader
 
 double value(const ResultsField& f)
 {
-    return NumericValue(f.text);
+    return numericValue(f.text);
 }
 
 // Whole numbers that the pages hold in 16 or 32 bits, kept in range whatever the file says.
@@ -191,9 +191,9 @@ bool readApBlockRest(ResultsReader& in, RunResults& r, int k)
     s.averageBounce = value(f[1]);
     if (!in.number(t.maxEnergy))
         return false;
-    s.velocityClassLow = RoundWhole(t.minVelocity);
-    s.velocityClassHigh = RoundWhole(t.maxVelocity);
-    s.bounceClassHigh = RoundWhole(t.maxBounce);
+    s.velocityClassLow = roundWhole(t.minVelocity);
+    s.velocityClassHigh = roundWhole(t.maxVelocity);
+    s.bounceClassHigh = roundWhole(t.maxBounce);
     return true;
 }
 
@@ -288,7 +288,7 @@ bool readBounceBlock(ResultsReader& in, RunResults& r, int k)
     const long long classes = static_cast<long long>(d.highClass) - d.lowClass + 1;
     for (long long p = 1; p <= classes && p <= n; ++p)
         c.points[static_cast<size_t>(p - 1)].label =
-            PaddedNumberText(static_cast<double>(d.lowClass + p - 1));
+            paddedNumberText(static_cast<double>(d.lowClass + p - 1));
     return true;
 }
 

@@ -15,8 +15,8 @@ class LineWriter
 {
   public:
     LineWriter& text(std::string_view t) { return field(quotedField(t)); }
-    LineWriter& number(double x) { return field(FileNumberText(x)); }
-    LineWriter& single(float x) { return field(FileSingleText(x)); }
+    LineWriter& number(double x) { return field(fileNumberText(x)); }
+    LineWriter& single(float x) { return field(fileSingleText(x)); }
     LineWriter& raw(std::string_view t) { return field(std::string(t)); }
     void end()
     {

@@ -48,7 +48,7 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
     if (!parseUnitSystem(s.units))
         return failure("Please enter either 'U.S.' or 'Metric' as the Units of Measure.", 105,
                        CheckField::Units);
-    const double cells = NumericValue(s.numberOfCells);
+    const double cells = numericValue(s.numberOfCells);
     if (!(cells >= 1) || !isWhole(cells))
         return failureResetting("Please enter a positive integer for Total Number of Cells.", 110,
                                 CheckField::NumberOfCells, "", CheckField::NumberOfCells);
@@ -77,7 +77,7 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
         return failureResetting(
             "Please enter a positive number for Initial Y-Base Starting Zone Coordinate.", 205,
             CheckField::InitialYBase, "", CheckField::InitialYBase);
-    if (NumericValue(s.initialYBase) > NumericValue(s.initialYTop))
+    if (numericValue(s.initialYBase) > numericValue(s.initialYTop))
         return failure("Initial Y-Top Starting Zone Coordinate must be greater than or equal to "
                        "Initial Y-Base Starting Zone Coordinate.",
                        175, CheckField::InitialYTop);
@@ -90,14 +90,14 @@ CheckOutcome checkAnalysisPointOrder(const InputSpecifications& s, bool moveFocu
     const auto focus = [moveFocus](CheckField f) { return moveFocus ? f : CheckField::None; };
     const bool has2 = !isAbsentAnalysisPoint(s.analysisPointX[1]);
     const bool has3 = !isAbsentAnalysisPoint(s.analysisPointX[2]);
-    if (has2 && !(NumericValue(s.analysisPointX[1]) > NumericValue(s.analysisPointX[0])))
+    if (has2 && !(numericValue(s.analysisPointX[1]) > numericValue(s.analysisPointX[0])))
         return failure(
             "Analysis Point X-Coordinate 1 must be less than Analysis Point X-Coordinate 2.", 160,
             focus(CheckField::AnalysisPointX1));
     if (has3 && !has2)
         return failure("Analysis Point 3 cannot be used without Analysis Point 2.", 165,
                        focus(CheckField::AnalysisPointX2));
-    if (has3 && !(NumericValue(s.analysisPointX[2]) > NumericValue(s.analysisPointX[1])))
+    if (has3 && !(numericValue(s.analysisPointX[2]) > numericValue(s.analysisPointX[1])))
         return failure(
             "Analysis Point X-Coordinate 2 must be less than Analysis Point X-Coordinate 3.", 170,
             focus(CheckField::AnalysisPointX2));
@@ -125,10 +125,10 @@ CheckOutcome checkPreviewSpecifications(const InputSpecifications& specs, int op
 {
     if (auto f = checkSpecificationEntries(specs))
         return f;
-    if (NumericValue(specs.numberOfCells) < openingNumberOfCells)
+    if (numericValue(specs.numberOfCells) < openingNumberOfCells)
         return failureResetting("VEXA does not allow the number of cells to be decreased at this "
                                 "stage.  You must create a new input file.",
-                                150, CheckField::NumberOfCells, NumberText(openingNumberOfCells),
+                                150, CheckField::NumberOfCells, numberText(openingNumberOfCells),
                                 CheckField::None);
     return checkAnalysisPointOrder(specs, false);
 }
@@ -144,7 +144,7 @@ CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < 8; ++c) {
             const std::string& text = grid[r][c];
-            const double value = NumericValue(text);
+            const double value = numericValue(text);
             if (c == 0) {
                 if (value != r + 1)
                     return gridFailure("VEXA does not allow cell numbers to be changed.  You may "
@@ -176,14 +176,14 @@ CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
         const std::string& point = specs.analysisPointX[static_cast<size_t>(k)];
         if (k > 0 && point.empty())
             continue;
-        const double x = NumericValue(point);
+        const double x = numericValue(point);
         if (!(x >= lowX && x <= highX))
             return failure("Analysis Point X-Coordinate " + std::to_string(k + 1) +
                                " is not within the range of X values given for the slope.\n"
                                "Please correct.",
                            130);
     }
-    if (!(toSinglePrecision(NumericValue(specs.initialYBase)) >= cell(n).beginY))
+    if (!(toSinglePrecision(numericValue(specs.initialYBase)) >= cell(n).beginY))
         return failure("The rock-fall source zone (as represented by the Initial Y-Base Starting "
                        "Zone Coordinate) cannot be below the beginning (Begin Y value) of the "
                        "last cell.",
@@ -194,16 +194,16 @@ CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
 RunSettingTexts defaultRunSettingTexts(UnitSystem system, int numberOfCells)
 {
     RunSettingTexts t;
-    t.startX = NumberText(defaultStartXVelocity(system));
-    t.startY = NumberText(defaultStartYVelocity(system));
-    t.rockDensity = NumberText(defaultRockDensity(system));
-    t.endingCellNumber = NumberText(numberOfCells);
+    t.startX = numberText(defaultStartXVelocity(system));
+    t.startY = numberText(defaultStartYVelocity(system));
+    t.rockDensity = numberText(defaultRockDensity(system));
+    t.endingCellNumber = numberText(numberOfCells);
     return t;
 }
 
 CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells, UnitSystem system, int maxRocks)
 {
-    const double start = NumericValue(t.startingCellNumber);
+    const double start = numericValue(t.startingCellNumber);
     if (!(start >= 1 && start <= numberOfCells && isWhole(start)))
         return failureResetting("Please make sure a positive integer (within the range of cell "
                                 "numbers) is entered as the Starting Cell Number.",
@@ -212,24 +212,24 @@ CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells
         t.startingCellNumber.empty() || t.shape.empty())
         return failure("Please make sure a response is entered in each input box.", 100);
     // Likewise the shape: the box keeps the refused text for the user to correct.
-    if (t.shape != "Spherical" && t.shape != "Cylindrical" && t.shape != "Discoidal")
+    if (rockShapeOf(t.shape) == RockShape::None)
         return failure("Please enter 'Spherical', 'Cylindrical', or 'Discoidal' as the Rock Shape.",
                        135, CheckField::Shape);
-    const double rocks = NumericValue(t.numberOfRocks);
+    const double rocks = numericValue(t.numberOfRocks);
     if (!(rocks >= 1 && rocks <= maxRocks && isWhole(rocks)))
         return failureResetting(
             "Please enter a positive integer for Total Number of Rocks to be Simulated.", 195,
             CheckField::NumberOfRocks, "100", CheckField::NumberOfRocks);
-    if (!(NumericValue(t.startX) > 0))
+    if (!(numericValue(t.startX) > 0))
         return failureResetting(
             "Please enter a positive number for Starting Velocity in X-Direction.", 235,
             CheckField::StartX, "1", CheckField::StartX);
-    if (!(NumericValue(t.rockDensity) > 0))
+    if (!(numericValue(t.rockDensity) > 0))
         return failureResetting("Please enter a positive number for Rock Density.", 215,
-                                CheckField::RockDensity, NumberText(defaultRockDensity(system)),
+                                CheckField::RockDensity, numberText(defaultRockDensity(system)),
                                 CheckField::RockDensity);
     const auto isNumber = [](const std::string& text) {
-        const double v = NumericValue(text);
+        const double v = numericValue(text);
         return v > 0 || v < 0 || text == "0";
     };
     if (!isNumber(t.startX) || !isNumber(t.startY))
@@ -241,20 +241,20 @@ CheckOutcome checkRockSpecifications(const RunSettingTexts& t, int numberOfCells
 CheckOutcome checkDimensions(const RunSettingTexts& t, int numberOfCells)
 {
     const auto positive = [](const std::string& text) {
-        return !text.empty() && NumericValue(text) > 0;
+        return !text.empty() && numericValue(text) > 0;
     };
     if (!positive(t.diameter))
         return failureResetting("Please make sure a positive number is entered for Diameter.", 200,
                                 CheckField::Diameter, "", CheckField::Diameter);
-    if (t.shape == "Discoidal" && !positive(t.thickness))
+    if (rockShapeOf(t.shape) == RockShape::Discoidal && !positive(t.thickness))
         return failureResetting("Please make sure a positive number is entered for Thickness.", 220,
                                 CheckField::Thickness, "", CheckField::Thickness);
-    if (t.shape == "Cylindrical" && !positive(t.length))
+    if (rockShapeOf(t.shape) == RockShape::Cylindrical && !positive(t.length))
         return failureResetting("Please make sure a positive number is entered for Length.", 210,
                                 CheckField::Length, "", CheckField::Length);
-    const double end = NumericValue(t.endingCellNumber);
+    const double end = numericValue(t.endingCellNumber);
     if (t.endingCellNumber.empty() || end == 0 || !(end >= 1) ||
-        !(end >= NumericValue(t.startingCellNumber)) || !(end <= numberOfCells) || !isWhole(end))
+        !(end >= numericValue(t.startingCellNumber)) || !(end <= numberOfCells) || !isWhole(end))
         return failureResetting(
             "Please make sure a positive integer is entered as the Ending Cell Number.\nThe value "
             "must be within the range of cell numbers and greater than or equal to the Starting "
@@ -265,7 +265,7 @@ CheckOutcome checkDimensions(const RunSettingTexts& t, int numberOfCells)
 
 std::string wholePartText(const std::string& text)
 {
-    return NumberText(Int(NumericValue(text)));
+    return numberText(floorToWhole(numericValue(text)));
 }
 
 RunSettings runSettingsFrom(const RunSettingTexts& t)
@@ -273,11 +273,11 @@ RunSettings runSettingsFrom(const RunSettingTexts& t)
     RunSettings s;
     for (const RunSettingField& field : kRunSettingFields) {
         if (field.number)
-            s.*field.number = NumericValue(t.*field.text);
+            s.*field.number = numericValue(t.*field.text);
     }
-    s.numberOfRocks = static_cast<int>(NumericValue(t.numberOfRocks));
+    s.numberOfRocks = static_cast<int>(numericValue(t.numberOfRocks));
     s.shape = t.shape;
-    s.shapeCode = shapeCodeOf(s.shape);
+    s.rockShape = rockShapeOf(s.shape);
     return s;
 }
 

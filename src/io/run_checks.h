@@ -79,7 +79,7 @@ struct RunSettingTexts
     std::string startY;
     std::string rockDensity;
     std::string startingCellNumber = "1";
-    std::string shape = "Spherical";
+    std::string shape{kShapeSpherical};
     std::string diameter;
     std::string length;
     std::string thickness;
@@ -90,7 +90,7 @@ struct RunSettingTexts
 // the texts of those numbers, the ending cell the number of cells.
 RunSettingTexts defaultRunSettingTexts(UnitSystem system, int numberOfCells);
 
-// The run's settings from the setup fields' texts, each through NumericValue, once the
+// The run's settings from the setup fields' texts, each through numericValue, once the
 // checks have passed them (so the number of rocks is a whole number of 1 to 32767).
 RunSettings runSettingsFrom(const RunSettingTexts& texts);
 

@@ -22,6 +22,7 @@ constexpr SaveKindValues kSaveKinds[] = {
     {SaveFileKind::Report, "doc", "Text File (*.doc)|*.doc"},
     {SaveFileKind::Image, "bmp", "Bitmap (*.bmp)|*.bmp"},
     {SaveFileKind::PdfReport, "pdf", "PDF Report (*.pdf)|*.pdf"},
+    {SaveFileKind::Design, "toml", "Design File (*.toml)|*.toml"},
 };
 
 } // namespace

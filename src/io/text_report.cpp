@@ -25,7 +25,7 @@ class ReportLine
         return *this;
     }
     // A number standing alone: its padded form and one blank.
-    ReportLine& number(double x) { return item(PaddedNumberText(x) + " "); }
+    ReportLine& number(double x) { return item(paddedNumberText(x) + " "); }
     ReportLine& zone()
     {
         advanceToNextPrintZone(text_);
@@ -77,7 +77,7 @@ void writeInputSection(Report& r, const ReportTexts& t)
     for (size_t i = 0; i < t.cells.size(); ++i) {
         const CellTexts& c = t.cells[i];
         ReportLine l;
-        l.item(PaddedNumberText(static_cast<double>(i + 1)) + gap + c[ColRoughness]);
+        l.item(paddedNumberText(static_cast<double>(i + 1)) + gap + c[ColRoughness]);
         l.zone().item(c[ColTangential]).zone().item(c[ColNormal]);
         l.zone().item(c[ColBeginX]);
         l.zone().item(c[ColBeginY] + gap + c[ColEndX] + gap + c[ColEndY]);
@@ -154,7 +154,7 @@ std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const Ru
         return lines;
     }
     lines.emplace_back();
-    lines.push_back("Total Rocks Passing Analysis Point: " + PaddedNumberText(tally.count));
+    lines.push_back("Total Rocks Passing Analysis Point: " + paddedNumberText(tally.count));
     lines.insert(lines.end(), 2, std::string());
     const std::string six(6, ' ');
     lines.push_back("Cumulative Probability" + six + "Velocity (" + t.velocityUnit + ")" + six +
@@ -163,9 +163,9 @@ std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const Ru
     for (const PercentileFactor& p : kPercentileFactors) {
         ReportLine l;
         l.item(std::string(9, ' ') + std::to_string(p.probability) + "%" + std::string(18, ' ') +
-               NumberText(RoundHundredths(analysis::percentile(s, Quantity::Velocity, p.factor))));
-        l.zone().number(RoundWholeEnergy(analysis::percentile(s, Quantity::Energy, p.factor)));
-        l.zone().number(RoundHundredths(analysis::percentile(s, Quantity::Bounce, p.factor)));
+               numberText(roundHundredths(analysis::percentile(s, Quantity::Velocity, p.factor))));
+        l.zone().number(roundWholeEnergy(analysis::percentile(s, Quantity::Energy, p.factor)));
+        l.zone().number(roundHundredths(analysis::percentile(s, Quantity::Bounce, p.factor)));
         lines.push_back(l.take());
     }
     lines.insert(lines.end(), 3, std::string());
@@ -175,7 +175,7 @@ std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const Ru
     heads.item("Kinetic Energy (" + t.energyUnit + ")");
     lines.push_back(heads.take());
     lines.emplace_back();
-    const auto hundredths = [](double x) { return PaddedNumberText(RoundHundredths(x)); };
+    const auto hundredths = [](double x) { return paddedNumberText(roundHundredths(x)); };
     const auto row = [&lines](const std::string& a, const std::string& b, const std::string& c) {
         ReportLine l;
         l.item(a).zone().item(b);
@@ -184,12 +184,12 @@ std::vector<std::string> analysisPointReportLines(const ReportTexts& t, const Ru
         lines.push_back(l.take());
     };
     row("Maximum: " + hundredths(tally.maxVelocity), "Maximum: " + hundredths(tally.maxBounce),
-        "  Maximum: " + PaddedNumberText(Int(tally.maxEnergy)));
+        "  Maximum: " + paddedNumberText(floorToWhole(tally.maxEnergy)));
     row("Average: " + hundredths(s.averageVelocity), "Average: " + hundredths(s.averageBounce),
-        "  Average: " + PaddedNumberText(Int(s.averageEnergy)));
+        "  Average: " + paddedNumberText(floorToWhole(s.averageEnergy)));
     row("Minimum: " + hundredths(tally.minVelocity),
         "G. Mean: " + hundredths(s.geometricMeanBounce),
-        "  Std. Dev.: " + PaddedNumberText(RoundWholeEnergy(s.sdEnergy)));
+        "  Std. Dev.: " + paddedNumberText(roundWholeEnergy(s.sdEnergy)));
     row("Std. Dev.: " + hundredths(s.sdVelocity), "Std. Dev.: " + hundredths(s.geometricSdBounce),
         "");
     return lines;

@@ -12,20 +12,20 @@ std::optional<WizardRefusal> checkWizardCell(const WizardBoxTexts& boxes,
         if (text.empty() || !isAcceptableEntry(text))
             return WizardRefusal{"Please make sure a positive number is entered in each input box.",
                                  225, WizardField::Roughness};
-    const double tangential = NumericValue(boxes[ColTangential]);
+    const double tangential = numericValue(boxes[ColTangential]);
     if (tangential < 0 || tangential > 1)
         return WizardRefusal{"Please make sure the Tangential Coefficient is between 0 and 1.", 120,
                              WizardField::Tangential};
-    const double normal = NumericValue(boxes[ColNormal]);
+    const double normal = numericValue(boxes[ColNormal]);
     if (normal < 0 || normal > 1)
         return WizardRefusal{"Please make sure the Normal Coefficient is between 0 and 1.", 120,
                              WizardField::Normal};
-    const double beginX = NumericValue(boxes[ColBeginX]);
+    const double beginX = numericValue(boxes[ColBeginX]);
     if (previousEndX && beginX != *previousEndX)
         return WizardRefusal{"Please make sure the Begin X value matches the End X value from the "
                              "previous cell.",
                              125, WizardField::BeginX};
-    if (beginX > NumericValue(boxes[ColEndX]))
+    if (beginX > numericValue(boxes[ColEndX]))
         return WizardRefusal{"Please make sure each End X value is greater than or equal to the "
                              "Begin X value from the same cell.",
                              180, WizardField::EndX};
@@ -35,7 +35,7 @@ std::optional<WizardRefusal> checkWizardCell(const WizardBoxTexts& boxes,
 std::optional<WizardRefusal> checkWizardFinish(const InputFileHeader& header, double firstBeginX,
                                                const WizardBoxTexts& lastCell)
 {
-    const double lastEndX = NumericValue(lastCell[ColEndX]);
+    const double lastEndX = numericValue(lastCell[ColEndX]);
     const std::optional<double> points[] = {header.analysisPointX1, header.analysisPointX2,
                                             header.analysisPointX3};
     for (int k = 0; k < 3; ++k) {
@@ -47,7 +47,7 @@ std::optional<WizardRefusal> checkWizardFinish(const InputFileHeader& header, do
                                      "slope.\nPlease correct.",
                                  130, WizardField::None};
     }
-    if (header.initialYBase < NumericValue(lastCell[ColBeginY]))
+    if (header.initialYBase < numericValue(lastCell[ColBeginY]))
         return WizardRefusal{"The rock-fall source zone (as represented by the Initial Y-Base "
                              "Starting Zone Coordinate) cannot be below the beginning (Begin Y "
                              "value) of the last cell.",

@@ -19,9 +19,9 @@ struct AnalysisPointStatistics
     double sdVelocity = 0;
     double sdEnergy = 0;
     double geometricSdBounce = 0; // 10 ^ (sd of log10 height), a factor
-    double velocityClassLow = 0;  // RoundWhole(minVelocity)
-    double velocityClassHigh = 0; // RoundWhole(maxVelocity)
-    double bounceClassHigh = 0;   // RoundWhole(maxBounce)
+    double velocityClassLow = 0;  // roundWhole(minVelocity)
+    double velocityClassHigh = 0; // roundWhole(maxVelocity)
+    double bounceClassHigh = 0;   // roundWhole(maxBounce)
 
     void reset() { *this = AnalysisPointStatistics{}; }
 };

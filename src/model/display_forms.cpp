@@ -7,28 +7,28 @@
 
 namespace vexa {
 
-double Int(double x)
+double floorToWhole(double x)
 {
     return std::floor(x);
 }
 
-double RoundHundredths(double x)
+double roundHundredths(double x)
 {
     const double shifted = x + 0.005;
     const double scaled = 100 * shifted;
-    return Int(scaled) / 100;
+    return floorToWhole(scaled) / 100;
 }
 
-double RoundWholeEnergy(double x)
+double roundWholeEnergy(double x)
 {
     const double shifted = x + 0.005;
     const double scaled = 100 * shifted;
-    return Int(scaled / 100);
+    return floorToWhole(scaled / 100);
 }
 
-double RoundWhole(double x)
+double roundWhole(double x)
 {
-    return Int(x + 0.5);
+    return floorToWhole(x + 0.5);
 }
 
 double roundHalfEven(double x)
@@ -44,7 +44,7 @@ double roundHalfEven(double x)
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
-std::string DecimalText(double x, int significantDigits, bool zeroBeforePoint)
+std::string decimalText(double x, int significantDigits, bool zeroBeforePoint)
 {
     if (std::isnan(x))
         return "NaN";
@@ -105,30 +105,30 @@ std::string DecimalText(double x, int significantDigits, bool zeroBeforePoint)
     return text;
 }
 
-std::string NumberText(double x)
+std::string numberText(double x)
 {
-    return DecimalText(x, 15, true);
+    return decimalText(x, 15, true);
 }
 
-std::string PaddedNumberText(double x)
+std::string paddedNumberText(double x)
 {
-    const std::string text = DecimalText(x, 15, false);
+    const std::string text = decimalText(x, 15, false);
     return x < 0 ? text : " " + text;
 }
 
-std::string SingleText(float x)
+std::string singleText(float x)
 {
-    return DecimalText(x, 7, true);
+    return decimalText(x, 7, true);
 }
 
-std::string FileNumberText(double x)
+std::string fileNumberText(double x)
 {
-    return DecimalText(x, 15, false);
+    return decimalText(x, 15, false);
 }
 
-std::string FileSingleText(float x)
+std::string fileSingleText(float x)
 {
-    return DecimalText(x, 7, false);
+    return decimalText(x, 7, false);
 }
 
 } // namespace vexa

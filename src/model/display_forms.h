@@ -6,14 +6,14 @@
 
 namespace vexa {
 
-// Int: the largest whole number not above x.
-double Int(double x);
-// Int(100 * (x + 0.005)) / 100.
-double RoundHundredths(double x);
-// Int((100 * (x + 0.005)) / 100): kinetic energy percentiles and its deviation.
-double RoundWholeEnergy(double x);
-// Int(x + 0.5).
-double RoundWhole(double x);
+// floorToWhole: the largest whole number not above x.
+double floorToWhole(double x);
+// floorToWhole(100 * (x + 0.005)) / 100.
+double roundHundredths(double x);
+// floorToWhole((100 * (x + 0.005)) / 100): kinetic energy percentiles and its deviation.
+double roundWholeEnergy(double x);
+// floorToWhole(x + 0.5).
+double roundWhole(double x);
 // The nearest whole number, a half to the even neighbour (2.5 gives 2, 3.5 gives 4).
 double roundHalfEven(double x);
 
@@ -24,25 +24,25 @@ double roundHalfEven(double x);
 // Exponent form: when the rounded value is 1E+15 or more in magnitude (1E+07 for the
 // 7-digit single forms, that is 10 to the number of significant digits) or below 1E-04,
 // it is written as mantissa, "E", sign and at least two exponent digits: 1E+20, 1.5E-07,
-// -2.5E+100. Between those bounds it is plain decimal notation. NumericValue reads every
+// -2.5E+100. Between those bounds it is plain decimal notation. numericValue reads every
 // form back. Zero (of either sign) is "0"; an infinity is "1E+999" or "-1E+999" (which
-// NumericValue reads back as the same infinity) and a NaN "NaN".
+// numericValue reads back as the same infinity) and a NaN "NaN".
 
 // Up to 15 significant digits, no trailing zeros, the zero before the point kept.
-std::string NumberText(double x);
-// NumberText with a blank before a number that is not negative and without the
+std::string numberText(double x);
+// numberText with a blank before a number that is not negative and without the
 // zero before the point of a number between -1 and 1.
-std::string PaddedNumberText(double x);
+std::string paddedNumberText(double x);
 // The single-precision value with up to 7 significant digits, zero before the point
 // kept: 1234.5678f gives 1234.568.
-std::string SingleText(float x);
+std::string singleText(float x);
 
-// The number forms of the stored files: as NumberText and SingleText but without the
+// The number forms of the stored files: as numberText and singleText but without the
 // zero before the point (.5, -.25).
-std::string FileNumberText(double x);
-std::string FileSingleText(float x);
+std::string fileNumberText(double x);
+std::string fileSingleText(float x);
 
 // The general form behind all of the above.
-std::string DecimalText(double x, int significantDigits, bool zeroBeforePoint);
+std::string decimalText(double x, int significantDigits, bool zeroBeforePoint);
 
 } // namespace vexa

@@ -89,7 +89,7 @@ double outOfRangeValue(const std::string& number)
 
 } // namespace
 
-double NumericValue(std::string_view text)
+double numericValue(std::string_view text)
 {
     Scanner in(text);
     if (in.peek() == '&') {
@@ -160,7 +160,7 @@ double NumericValue(std::string_view text)
 bool isAcceptableEntry(std::string_view text)
 {
     // An overflowing text reads as infinity, which no slope or run can use.
-    const double value = NumericValue(text);
+    const double value = numericValue(text);
     return text == "0" || (value > 0 && std::isfinite(value));
 }
 

@@ -10,7 +10,7 @@ namespace vexa {
 // point, optional E/D exponent, blanks between digits skipped, &H/&O whole numbers;
 // 0 when there is no leading number. Blanks are spaces and tabs. A number too large
 // for a double reads as an infinity with its sign, one too small as 0.
-double NumericValue(std::string_view text);
+double numericValue(std::string_view text);
 
 // Acceptable entry: its number is greater than 0 (and finite), or its text is exactly "0".
 bool isAcceptableEntry(std::string_view text);

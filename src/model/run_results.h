@@ -7,6 +7,7 @@
 #include "model/class_samples.h"
 #include "model/rock_samples.h"
 #include "model/variability.h"
+#include "model/rock_shape.h"
 #include "model/run_tallies.h"
 #include "model/unit_system.h"
 
@@ -28,7 +29,7 @@ struct RunResults
     int numberOfCells = 0;
     std::array<double, kAnalysisPointCount + 1> analysisPointX{};     // 0 for an absent point
     std::array<bool, kAnalysisPointCount + 1> analysisPointDefined{}; // point 1 always
-    int shapeCode = 0;
+    RockShape rockShape = RockShape::None;
     double displayMass = 0;      // a whole number: kg, or lb in U.S. units
     double rockMass = 0;         // as the motion uses it: slugs (U.S.) or kg
     std::string rockDescription; // "Spherical Rock:  1-ft dia., 86-lb" and the like

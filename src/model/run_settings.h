@@ -1,10 +1,10 @@
-// The settings of one run as gathered from the two setup screens, and the rock
-// shapes with the shape code that captions and pages test.
+// The settings of one run as gathered from the two setup screens.
 #pragma once
 
 #include "model/barrier.h"
 #include "model/run_tallies.h"
 #include "model/variability.h"
+#include "model/rock_shape.h"
 
 #include <string>
 #include <string_view>
@@ -12,27 +12,10 @@
 
 namespace vexa {
 
-// The three shape texts, exactly as the shape box offers them.
-inline constexpr std::string_view kShapeDiscoidal = "Discoidal";
-inline constexpr std::string_view kShapeCylindrical = "Cylindrical";
-inline constexpr std::string_view kShapeSpherical = "Spherical";
-
-// The run's shape code; 0 when the shape text matched none of the three.
-enum ShapeCode : int {
-    ShapeNone = 0,
-    ShapeDiscoidal = 1,
-    ShapeCylindrical = 2,
-    ShapeSpherical = 3,
-};
-
-// Tests the text against "Discoidal", "Cylindrical" and "Spherical" in that order,
-// case counting.
-ShapeCode shapeCodeOf(std::string_view shapeText);
-
 // The program's stop rule: an impact below 3 velocity units ends the rock.
 inline constexpr double kDefaultStopSpeed = 3;
 
-// The numbers are those NumericValue gives for the screens' fields.
+// The numbers are those numericValue gives for the screens' fields.
 struct RunSettings
 {
     int numberOfRocks = 0;     // txtNumberOfRocks, 1..32767
@@ -40,7 +23,7 @@ struct RunSettings
     double startYVelocity = 0; // txtStartY, positive upward
     double rockDensity = 0;    // txtRockDensity: U.S. unit weight, metric mass density
     std::string shape;         // cboShape, stored by the rock screen's Continue
-    int shapeCode = ShapeNone; // set by the run from the shape text
+    RockShape rockShape = RockShape::None; // set by the run from the shape text
     double diameter = 0;       // txtDiameter
     double length = 0;         // txtLength (Cylindrical)
     double thickness = 0;      // txtThickness (Discoidal)

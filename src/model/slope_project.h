@@ -11,7 +11,7 @@ namespace vexa {
 inline constexpr int kAnalysisPointCount = 3;
 
 // The header fields, held as the texts the user sees; converted by
-// NumericValue each time a number is needed.
+// numericValue each time a number is needed.
 struct InputSpecifications {
     std::string units;
     std::string numberOfCells;

@@ -16,13 +16,13 @@ bool isAcceptedUnitsText(std::string_view units)
 
 bool isValidNumberOfCells(std::string_view text)
 {
-    const double n = NumericValue(text);
+    const double n = numericValue(text);
     return std::isfinite(n) && n >= 1 && n == roundHalfEven(n);
 }
 
 int wholeCellCount(std::string_view numberOfCellsText)
 {
-    const double n = roundHalfEven(NumericValue(numberOfCellsText));
+    const double n = roundHalfEven(numericValue(numberOfCellsText));
     return n >= 0 && n <= 32767 ? static_cast<int>(n) : 0;
 }
 
@@ -34,7 +34,7 @@ bool isValidOptionalPoint(std::string_view text)
 bool isPoint2AfterPoint1(const InputSpecifications& spec)
 {
     return isAbsentAnalysisPoint(spec.analysisPointX[1]) ||
-           NumericValue(spec.analysisPointX[1]) > NumericValue(spec.analysisPointX[0]);
+           numericValue(spec.analysisPointX[1]) > numericValue(spec.analysisPointX[0]);
 }
 
 bool isPoint3WithPoint2(const InputSpecifications& spec)
@@ -47,12 +47,12 @@ bool isPoint3AfterPoint2(const InputSpecifications& spec)
 {
     return isAbsentAnalysisPoint(spec.analysisPointX[2]) ||
            (!isAbsentAnalysisPoint(spec.analysisPointX[1]) &&
-            NumericValue(spec.analysisPointX[2]) > NumericValue(spec.analysisPointX[1]));
+            numericValue(spec.analysisPointX[2]) > numericValue(spec.analysisPointX[1]));
 }
 
 bool isStartingZoneOrdered(const InputSpecifications& spec)
 {
-    return NumericValue(spec.initialYBase) <= NumericValue(spec.initialYTop);
+    return numericValue(spec.initialYBase) <= numericValue(spec.initialYTop);
 }
 
 bool isCoefficientInRange(double coefficient)
@@ -81,29 +81,29 @@ SlopeXRange slopeXRange(const std::vector<SlopeCell>& cells, int n)
 
 bool isAnalysisPointOnSlope(std::string_view text, const SlopeXRange& range)
 {
-    return text.empty() || range.contains(NumericValue(text));
+    return text.empty() || range.contains(numericValue(text));
 }
 
 bool areAnalysisPointsOnSlope(const InputSpecifications& spec, const SlopeXRange& range)
 {
-    return range.contains(NumericValue(spec.analysisPointX[0])) &&
+    return range.contains(numericValue(spec.analysisPointX[0])) &&
            isAnalysisPointOnSlope(spec.analysisPointX[1], range) &&
            isAnalysisPointOnSlope(spec.analysisPointX[2], range);
 }
 
 bool isStartingZoneAboveLastCell(const InputSpecifications& spec, const SlopeCell& lastCell)
 {
-    return toSinglePrecision(NumericValue(spec.initialYBase)) >= lastCell.beginY;
+    return toSinglePrecision(numericValue(spec.initialYBase)) >= lastCell.beginY;
 }
 
 bool isCellCountNotDecreased(std::string_view numberOfCells, int openingCount)
 {
-    return NumericValue(numberOfCells) >= openingCount;
+    return numericValue(numberOfCells) >= openingCount;
 }
 
 bool isCellNumberUnchanged(std::string_view cellNumberText, int row)
 {
-    return NumericValue(cellNumberText) == row + 1;
+    return numericValue(cellNumberText) == row + 1;
 }
 
 } // namespace vexa

@@ -1,5 +1,5 @@
 // The validity rules of a slope project, one predicate each, for the screens to call in
-// their own order of checks. Texts are read by NumericValue; cells are indexed 1..N.
+// their own order of checks. Texts are read by numericValue; cells are indexed 1..N.
 #pragma once
 
 #include "model/slope_project.h"

@@ -13,14 +13,14 @@ void makeCellsFromTexts(SlopeProject& project)
     for (int i = 1; i <= n && static_cast<size_t>(i - 1) < project.cellTexts.size(); ++i) {
         const CellTexts& t = project.cellTexts[static_cast<size_t>(i - 1)];
         SlopeCell& c = project.cells[static_cast<size_t>(i)];
-        c.surfaceRoughness = NumericValue(t[ColRoughness]);
-        c.tangentialCoefficient = NumericValue(t[ColTangential]);
-        c.normalCoefficient = NumericValue(t[ColNormal]);
-        c.beginX = NumericValue(t[ColBeginX]);
+        c.surfaceRoughness = numericValue(t[ColRoughness]);
+        c.tangentialCoefficient = numericValue(t[ColTangential]);
+        c.normalCoefficient = numericValue(t[ColNormal]);
+        c.beginX = numericValue(t[ColBeginX]);
         // Beyond single precision's range an infinity, which the run meets as non-finite.
-        c.beginY = toSinglePrecision(NumericValue(t[ColBeginY]));
-        c.endX = NumericValue(t[ColEndX]);
-        c.endY = NumericValue(t[ColEndY]);
+        c.beginY = toSinglePrecision(numericValue(t[ColBeginY]));
+        c.endX = numericValue(t[ColEndX]);
+        c.endY = numericValue(t[ColEndY]);
     }
 }
 

@@ -6,14 +6,14 @@
 
 namespace vexa::sim {
 
-RockBody computeRockBody(ShapeCode shape, double diameter, double length, double thickness,
+RockBody computeRockBody(RockShape shape, double diameter, double length, double thickness,
                          double rockDensity, UnitSystem units)
 {
     const double pi = 4.0 * std::atan(1.0);
     const bool metric = units == UnitSystem::Metric;
     RockBody body;
     switch (shape) {
-    case ShapeDiscoidal: {
+    case RockShape::Discoidal: {
         const double r = diameter / 2;
         body.radius = r;
         body.mass = metric ? pi * (thickness * (r * r * rockDensity))
@@ -21,7 +21,7 @@ RockBody computeRockBody(ShapeCode shape, double diameter, double length, double
         body.momentOfInertia = (r * r * body.mass) / 2;
         break;
     }
-    case ShapeCylindrical: {
+    case RockShape::Cylindrical: {
         const double r = diameter / 2;
         body.crossSectionRadius = r;
         body.mass = metric ? pi * (length * (r * r * rockDensity))
@@ -31,7 +31,7 @@ RockBody computeRockBody(ShapeCode shape, double diameter, double length, double
         body.radius = length / 2;
         break;
     }
-    case ShapeSpherical: {
+    case RockShape::Spherical: {
         const double r = diameter / 2;
         body.radius = r;
         // The U.S. sphere uses 4/3 in single precision.
@@ -40,7 +40,7 @@ RockBody computeRockBody(ShapeCode shape, double diameter, double length, double
         body.momentOfInertia = (r * r * body.mass) / 2.5;
         break;
     }
-    case ShapeNone:
+    case RockShape::None:
         break;
     }
     body.displayMass = displayMassOf(body.mass, units);

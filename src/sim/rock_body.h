@@ -16,8 +16,8 @@ struct RockBody
     double displayMass = 0;        // whole kg, or whole lb in U.S. units
 };
 
-// The shape code picks the formula; ShapeNone leaves the body unset (all 0).
-RockBody computeRockBody(ShapeCode shape, double diameter, double length, double thickness,
+// The shape code picks the formula; RockShape::None leaves the body unset (all 0).
+RockBody computeRockBody(RockShape shape, double diameter, double length, double thickness,
                          double rockDensity, UnitSystem units);
 
 // floor(mass + 0.5) in kg; floor(32.2 * mass + 0.5) in lb for U.S. units.

@@ -51,18 +51,21 @@ void RockMotion::setCell(int c)
 void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
 {
     (void)rock;
-    // Two copies of one loop, so that a run without rock records pays nothing for them.
-    if (recorder_.keepsRockRecords())
-        follow<true>(x0, y0, vx, vy);
+    // Copies of one loop, so that a run without rock records or a drawn path pays nothing
+    // for them.
+    const bool records = recorder_.keepsRockRecords();
+    if (drawsPath_)
+        records ? follow<true, true>(x0, y0, vx, vy) : follow<false, true>(x0, y0, vx, vy);
     else
-        follow<false>(x0, y0, vx, vy);
+        records ? follow<true, false>(x0, y0, vx, vy) : follow<false, false>(x0, y0, vx, vy);
 }
 
-template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, double vx, double vy)
+template <bool kKeepsRecord, bool kDrawsPath>
+void RockMotion::follow(double x0, double y0, double vx, double vy)
 {
-    // The flight's values live in locals for the whole rock, so that the stores into
-    // the envelope and the calls cannot force them back to memory; f_ is written only
-    // for the end-of-cell handling, which reads and may change it.
+    // The flight's values live in locals for the whole rock, and the loops read a copy of
+    // them (Flight below); f_ is written only for the end-of-cell handling, which reads
+    // and may change it.
     double lx0 = checkedFinite(x0, "start X not finite");
     double ly0 = checkedFinite(y0, "start Y not finite");
     double lvx = checkedFinite(vx, "start X velocity not finite");
@@ -83,10 +86,7 @@ template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, doubl
     const RockBody& body = setup_.body;
     const double g = k.gravity;
     const double hg = k.halfGravity;
-    // Without a drawing observer the window starts at infinity: the path point's window
-    // test then fails on its first comparison (x is finite there, being at most endX).
-    const double windowBegin =
-        drawsPath_ ? setup_.windowBegin : std::numeric_limits<double>::infinity();
+    const double windowBegin = setup_.windowBegin;
     const double windowEnd = setup_.windowEnd;
     Lcg24Random* const lcg = lcg_;
     double nextPointX = recorder_.nextPointX();
@@ -145,6 +145,12 @@ template <bool kKeepsRecord> void RockMotion::follow(double x0, double y0, doubl
             recorder_.noteFlights(impacted, firstImpactX, rockMaxBounce, rockMaxEnergy);
     };
 
+    // The flight as the loops read it: a copy the steps below cannot reach, which the
+    // compiler keeps in registers (the values above are captured by those steps).
+    struct Flight
+    {
+        double x0, y0, vx, vy;
+    };
     double t = 0;
     double x = 0;
     double y = 0;
@@ -153,13 +159,13 @@ flight:
     t = 0;
     t = t + 0.1;
 coarse:
-    for (;;) {
+    for (const Flight f{lx0, ly0, lvx, lvy};;) {
         counted();
-        y = ly0 + t * lvy - t * t * hg;
-        x = lx0 + t * lvx;
+        y = f.y0 + t * f.vy - t * t * hg;
+        x = f.x0 + t * f.vx;
         const double s = beginY - gradient * (x - beginX);
-        const double dv = lvy - t * g;
-        const double speedSquared = dv * dv + lvx * lvx;
+        const double dv = f.vy - t * g;
+        const double speedSquared = dv * dv + f.vx * f.vx;
         envelope.update(x, y - s, speedSquared);
         if constexpr (kKeepsRecord) {
             rockMaxBounce = std::max(rockMaxBounce, y - s);
@@ -173,8 +179,10 @@ coarse:
             if (x > endX)
                 goto endOfCellStep;
         }
-        if (windowBegin <= x && x <= windowEnd)
-            observer_.pathPoint(x, std::max(y, s));
+        if constexpr (kDrawsPath) {
+            if (windowBegin <= x && x <= windowEnd)
+                observer_.pathPoint(x, std::max(y, s));
+        }
         if (!(y > s))
             break;
         t = t + 0.1;
@@ -182,10 +190,10 @@ coarse:
     t = t - 0.1;
     t = t + 0.01;
 fine:
-    for (;;) {
+    for (const Flight f{lx0, ly0, lvx, lvy};;) {
         counted();
-        y = ly0 + t * lvy - t * t * hg;
-        x = lx0 + t * lvx;
+        y = f.y0 + t * f.vy - t * t * hg;
+        x = f.x0 + t * f.vx;
         if (x > rareX) {
             if (x > nextBarrierX && nextBarrierX <= endX && meetBarriers(x))
                 goto barrierStep;

@@ -70,7 +70,8 @@ class RockMotion
   private:
     enum class Next { Coarse, Fine, Impact, EndOfCell, StopTest, Done };
 
-    template <bool kKeepsRecord> void follow(double x0, double y0, double vx, double vy);
+    template <bool kKeepsRecord, bool kDrawsPath>
+    void follow(double x0, double y0, double vx, double vy);
     void setCell(int c);
     struct AfterCellEnd
     {

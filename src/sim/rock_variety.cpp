@@ -107,7 +107,7 @@ DrawnRock RockVariety::draw(int rock, VariateStream& stream) const
         d.diameter = stream.draw(c.diameter);
         d.length = stream.draw(c.length);
         d.thickness = stream.draw(c.thickness);
-        d.body = computeRockBody(shapeCodeOf(c.shape), d.diameter, d.length, d.thickness, c.density,
+        d.body = computeRockBody(rockShapeOf(c.shape), d.diameter, d.length, d.thickness, c.density,
                                  units_);
     }
 

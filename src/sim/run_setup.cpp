@@ -30,7 +30,7 @@ void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
         const std::string& text = spec.analysisPointX[static_cast<size_t>(k - 1)];
         const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
         results.analysisPointDefined[k] = defined;
-        results.analysisPointX[k] = defined ? NumericValue(text) : 0.0;
+        results.analysisPointX[k] = defined ? numericValue(text) : 0.0;
     }
 }
 
@@ -91,9 +91,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
     // Analysis points, starting zone, number of cells, remarks.
     readAnalysisPoints(spec, results);
-    const double yTop = NumericValue(spec.initialYTop);
-    const double yBase = NumericValue(spec.initialYBase);
-    const int n = wholeIndex(roundHalfEven(NumericValue(spec.numberOfCells)), -32768, 32767,
+    const double yTop = numericValue(spec.initialYTop);
+    const double yBase = numericValue(spec.initialYBase);
+    const int n = wholeIndex(roundHalfEven(numericValue(spec.numberOfCells)), -32768, 32767,
                              "number of cells beyond 16 bits");
     results.remarks = spec.remarks;
     results.filePath = project.currentPath;
@@ -131,8 +131,8 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
     const double step = checkedDiv(yTop - yBase, run.numberOfRocks, "number of rocks 0");
 
     // Body and display mass.
-    const ShapeCode shape = shapeCodeOf(settings.shape);
-    results.shapeCode = shape;
+    const RockShape shape = rockShapeOf(settings.shape);
+    results.rockShape = shape;
     run.motion.body = computeRockBody(shape, settings.diameter, settings.length, settings.thickness,
                                       settings.rockDensity, results.units);
     results.displayMass = run.motion.body.displayMass;

@@ -3,7 +3,7 @@
 #include "ui/install_printing.h"
 
 #include "ui/pages/input_page_texts.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 #include "ui/printing/print_jobs.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/shell/session.h"

@@ -2,11 +2,12 @@
 // that leads back against the family order.
 #include "ui/screen_families.h"
 
+#include "ui/install_design.h"
 #include "ui/install_printing.h"
 #include "ui/preview/install_preview.h"
-#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_header_screen.h"
 #include "ui/results/install_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/setup/install_setup.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/install_slopeview.h"
@@ -18,6 +19,7 @@ void installScreenFamilies(Session& session)
 {
     installWizardScreens(session);
     installPreviewScreens(session);
+    installDesignScreens(session);
     installSetupScreens(session);
     installSlopeViewScreens(session);
     installResultScreens(session);
@@ -27,7 +29,7 @@ void installScreenFamilies(Session& session)
 
 void connectInputPreviewReturn(Session& session)
 {
-    QObject::connect(resultPages(session), &ResultPages::inputPreviewRequested, &session,
+    QObject::connect(resultPresenter(session), &ResultPresenter::inputPreviewRequested, &session,
                      [&session] {
                          if (session.screens().has<PreviewHeaderScreen>())
                              session.screens().get<PreviewHeaderScreen>().show();

@@ -64,7 +64,7 @@ double number(const std::string& text)
 // The CSV value, stored as the results file stores a double.
 std::string asFileNumber(const std::string& text)
 {
-    return FileNumberText(number(text));
+    return fileNumberText(number(text));
 }
 
 TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
@@ -97,22 +97,22 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
         const AnalysisPointStatistics& s = file_.statistics[k];
         ASSERT_TRUE(file_.hasData(k));
         EXPECT_EQ(row[0], std::to_string(k));
-        EXPECT_EQ(asFileNumber(row[1]), FileNumberText(file_.analysisPointX[k]));
-        EXPECT_EQ(asFileNumber(row[2]), FileNumberText(t.groundY));
+        EXPECT_EQ(asFileNumber(row[1]), fileNumberText(file_.analysisPointX[k]));
+        EXPECT_EQ(asFileNumber(row[2]), fileNumberText(t.groundY));
         EXPECT_EQ(row[3], std::to_string(t.count));
         const double fileValues[] = {t.maxVelocity,         s.averageVelocity,   t.minVelocity,
                                      s.sdVelocity,          t.maxBounce,         s.averageBounce,
                                      s.geometricMeanBounce, s.geometricSdBounce, t.maxEnergy,
                                      s.averageEnergy,       s.sdEnergy};
         for (size_t c = 0; c < std::size(fileValues); ++c)
-            EXPECT_EQ(asFileNumber(row[4 + c]), FileNumberText(fileValues[c])) << stats[0][4 + c];
+            EXPECT_EQ(asFileNumber(row[4 + c]), fileNumberText(fileValues[c])) << stats[0][4 + c];
         // The percentile columns: as the statistics page shows them once rounded.
         EXPECT_EQ(stats[0][18], "Fitted Velocity 95% (ft/sec)");
-        EXPECT_EQ(PaddedNumberText(RoundHundredths(number(row[18]))),
-                  PaddedNumberText(RoundHundredths(s.averageVelocity + 1.6471 * s.sdVelocity)));
+        EXPECT_EQ(paddedNumberText(roundHundredths(number(row[18]))),
+                  paddedNumberText(roundHundredths(s.averageVelocity + 1.6471 * s.sdVelocity)));
         EXPECT_EQ(stats[0][24], "Fitted Kinetic Energy 98% (ft-lb)");
-        EXPECT_EQ(RoundWholeEnergy(number(row[24])),
-                  RoundWholeEnergy(s.averageEnergy + 2.0563 * s.sdEnergy));
+        EXPECT_EQ(roundWholeEnergy(number(row[24])),
+                  roundWholeEnergy(s.averageEnergy + 2.0563 * s.sdEnergy));
     }
 
     // The distributions: the classes and counts of the stored charts.
@@ -128,7 +128,7 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
             ASSERT_LE(rows->size() - 1, chart->points.size());
             for (size_t p = 1; p < rows->size(); ++p) {
                 const ChartPoint& point = chart->points[p - 1];
-                EXPECT_EQ(PaddedNumberText(number((*rows)[p][0])), point.label);
+                EXPECT_EQ(paddedNumberText(number((*rows)[p][0])), point.label);
                 EXPECT_EQ(number((*rows)[p][1]), point.value);
                 total += std::atoi((*rows)[p][1].c_str());
                 // Class c holds the values that round to it.
@@ -146,11 +146,11 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
         const std::vector<std::string>& row = along[static_cast<size_t>(k + 1)];
         const ChartPoint& bounce = file_.bounceHeightGraph.points[static_cast<size_t>(k)];
         const ChartPoint& speed = file_.velocityGraph.points[static_cast<size_t>(k)];
-        EXPECT_EQ(PaddedNumberText(Int(number(row[1]))), bounce.label) << k;
+        EXPECT_EQ(paddedNumberText(floorToWhole(number(row[1]))), bounce.label) << k;
         // The file keeps a chart value to 7 digits.
-        EXPECT_EQ(FileSingleText(static_cast<float>(number(row[2]))), FileSingleText(bounce.value))
+        EXPECT_EQ(fileSingleText(static_cast<float>(number(row[2]))), fileSingleText(bounce.value))
             << k;
-        EXPECT_EQ(FileSingleText(static_cast<float>(number(row[3]))), FileSingleText(speed.value))
+        EXPECT_EQ(fileSingleText(static_cast<float>(number(row[3]))), fileSingleText(speed.value))
             << k;
     }
 
@@ -166,11 +166,11 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
             EXPECT_EQ(row[2], "");
             continue;
         }
-        EXPECT_EQ(PaddedNumberText(RoundWhole(number(row[2]))), grid.at(c, 1));
-        EXPECT_EQ(PaddedNumberText(RoundWhole(number(row[3]))), grid.at(c, 2));
-        EXPECT_EQ(PaddedNumberText(RoundHundredths(number(row[4]))), grid.at(c, 3));
-        EXPECT_EQ(PaddedNumberText(RoundWhole(number(row[5]))), grid.at(c, 4));
-        EXPECT_EQ(PaddedNumberText(Int(number(row[6]))), grid.at(c, 5));
+        EXPECT_EQ(paddedNumberText(roundWhole(number(row[2]))), grid.at(c, 1));
+        EXPECT_EQ(paddedNumberText(roundWhole(number(row[3]))), grid.at(c, 2));
+        EXPECT_EQ(paddedNumberText(roundHundredths(number(row[4]))), grid.at(c, 3));
+        EXPECT_EQ(paddedNumberText(roundWhole(number(row[5]))), grid.at(c, 4));
+        EXPECT_EQ(paddedNumberText(floorToWhole(number(row[6]))), grid.at(c, 5));
     }
 
     // The rocks-stopped table: the page's intervals and counts.
@@ -179,10 +179,10 @@ TEST_F(DataExportTest, CsvTablesHoldTheNumbersOfTheResultsFile)
     ASSERT_EQ(stopped.size(), static_cast<size_t>(table.rows));
     for (int r = 1; r < table.rows; ++r) {
         const std::vector<std::string>& row = stopped[static_cast<size_t>(r)];
-        EXPECT_EQ(PaddedNumberText(number(row[0])) + " To " + PaddedNumberText(number(row[1])) +
+        EXPECT_EQ(paddedNumberText(number(row[0])) + " To " + paddedNumberText(number(row[1])) +
                       " ft",
                   table.at(r, 0));
-        EXPECT_EQ(PaddedNumberText(number(row[2])), table.at(r, 1));
+        EXPECT_EQ(paddedNumberText(number(row[2])), table.at(r, 1));
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(DataExportTest, RunoutEndsAtTheShareOfRocksThatStoppedOnTheSlope)
     // Rocks that leave the slope cross the end of its last cell and stop nowhere.
     const TextGrid& cells = file_.cellEndTable.grid;
     const int left = std::atoi(csv("csv/cell-end.csv").back()[1].c_str());
-    ASSERT_EQ(cells.at(cells.rows - 1, 0), PaddedNumberText(cells.rows - 1));
+    ASSERT_EQ(cells.at(cells.rows - 1, 0), paddedNumberText(cells.rows - 1));
     double previous = 0;
     int stopped = 0;
     for (size_t r = 1; r < runout.size(); ++r) {

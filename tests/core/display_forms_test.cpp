@@ -11,18 +11,18 @@ using namespace vexa;
 TEST(DisplayForms, RoundingInTheWrittenOrder)
 {
     // 100 * (2.005 + 0.005) is just under 201, 100 * (1.125 + 0.005) just under 113.
-    EXPECT_EQ(RoundHundredths(2.015), 2.02);
-    EXPECT_EQ(RoundHundredths(2.005), 2);
-    EXPECT_EQ(RoundHundredths(1.125), 1.12);
-    EXPECT_EQ(RoundHundredths(3.14159), 3.14);
-    EXPECT_EQ(RoundWholeEnergy(1234.996), 1235);
-    EXPECT_EQ(RoundWholeEnergy(1234.994), 1234);
-    EXPECT_EQ(Int(999.9), 999);
-    EXPECT_EQ(Int(-0.5), -1);
-    EXPECT_EQ(RoundWhole(2.5), 3);
-    EXPECT_EQ(RoundWhole(2.49), 2);
-    EXPECT_EQ(PaddedNumberText(Int(999.9)), " 999");
-    EXPECT_EQ(NumberText(RoundHundredths(2.015)), "2.02");
+    EXPECT_EQ(roundHundredths(2.015), 2.02);
+    EXPECT_EQ(roundHundredths(2.005), 2);
+    EXPECT_EQ(roundHundredths(1.125), 1.12);
+    EXPECT_EQ(roundHundredths(3.14159), 3.14);
+    EXPECT_EQ(roundWholeEnergy(1234.996), 1235);
+    EXPECT_EQ(roundWholeEnergy(1234.994), 1234);
+    EXPECT_EQ(floorToWhole(999.9), 999);
+    EXPECT_EQ(floorToWhole(-0.5), -1);
+    EXPECT_EQ(roundWhole(2.5), 3);
+    EXPECT_EQ(roundWhole(2.49), 2);
+    EXPECT_EQ(paddedNumberText(floorToWhole(999.9)), " 999");
+    EXPECT_EQ(numberText(roundHundredths(2.015)), "2.02");
 }
 
 TEST(DisplayForms, HalfToTheEvenNeighbour)
@@ -68,25 +68,25 @@ TEST(DisplayForms, NumberTexts)
         {1234.5678, "1234.5678", " 1234.5678"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NumberText(c.x), c.plain) << c.plain;
-        EXPECT_EQ(PaddedNumberText(c.x), c.padded) << c.plain;
+        EXPECT_EQ(numberText(c.x), c.plain) << c.plain;
+        EXPECT_EQ(paddedNumberText(c.x), c.padded) << c.plain;
     }
 }
 
 TEST(DisplayForms, SingleAndFileTexts)
 {
-    EXPECT_EQ(SingleText(1234.5678f), "1234.568");
-    EXPECT_EQ(SingleText(0.1f), "0.1");
-    EXPECT_EQ(SingleText(120.f), "120");
-    EXPECT_EQ(SingleText(12345678.f), "1.234568E+07");
-    EXPECT_EQ(SingleText(1234567.f), "1234567");
-    EXPECT_EQ(FileSingleText(0.5f), ".5");
-    EXPECT_EQ(FileSingleText(-0.25f), "-.25");
-    EXPECT_EQ(FileNumberText(0.5), ".5");
-    EXPECT_EQ(FileNumberText(-0.25), "-.25");
-    EXPECT_EQ(FileNumberText(100), "100");
-    EXPECT_EQ(FileNumberText(0), "0");
-    EXPECT_EQ(FileNumberText(1.5e-7), "1.5E-07");
+    EXPECT_EQ(singleText(1234.5678f), "1234.568");
+    EXPECT_EQ(singleText(0.1f), "0.1");
+    EXPECT_EQ(singleText(120.f), "120");
+    EXPECT_EQ(singleText(12345678.f), "1.234568E+07");
+    EXPECT_EQ(singleText(1234567.f), "1234567");
+    EXPECT_EQ(fileSingleText(0.5f), ".5");
+    EXPECT_EQ(fileSingleText(-0.25f), "-.25");
+    EXPECT_EQ(fileNumberText(0.5), ".5");
+    EXPECT_EQ(fileNumberText(-0.25), "-.25");
+    EXPECT_EQ(fileNumberText(100), "100");
+    EXPECT_EQ(fileNumberText(0), "0");
+    EXPECT_EQ(fileNumberText(1.5e-7), "1.5E-07");
 }
 
 TEST(DisplayForms, EveryFormReadsBack)
@@ -94,10 +94,10 @@ TEST(DisplayForms, EveryFormReadsBack)
     const double inf = std::numeric_limits<double>::infinity();
     for (double x : {1234.5678, 1e20, 1.5e-7, -0.25, 123456789012345.0, 0.00001, 2.5e-300, -1e300,
                      0.1, 9.87654321e-6, inf, -inf}) {
-        EXPECT_EQ(NumericValue(NumberText(x)), x) << NumberText(x);
-        EXPECT_EQ(NumericValue(FileNumberText(x)), x) << FileNumberText(x);
-        EXPECT_EQ(NumericValue(PaddedNumberText(x)), x) << PaddedNumberText(x);
+        EXPECT_EQ(numericValue(numberText(x)), x) << numberText(x);
+        EXPECT_EQ(numericValue(fileNumberText(x)), x) << fileNumberText(x);
+        EXPECT_EQ(numericValue(paddedNumberText(x)), x) << paddedNumberText(x);
     }
     for (float y : {1234.568f, 0.5f, 1.234568e7f, 3e-9f})
-        EXPECT_EQ(static_cast<float>(NumericValue(FileSingleText(y))), y) << FileSingleText(y);
+        EXPECT_EQ(static_cast<float>(numericValue(fileSingleText(y))), y) << fileSingleText(y);
 }

@@ -141,9 +141,9 @@ TEST(InputFileWriter, WriteThenReadGivesTheValuesBack)
     for (int k = 1; k <= 2; ++k) {
         const CellTexts& texts = read.cellTexts[static_cast<size_t>(k) - 1];
         const SlopeCell& cell = written.cells[static_cast<size_t>(k)];
-        EXPECT_EQ(NumericValue(texts[ColRoughness]), cell.surfaceRoughness);
-        EXPECT_EQ(NumericValue(texts[ColNormal]), cell.normalCoefficient);
-        EXPECT_EQ(NumericValue(texts[ColBeginY]), NumericValue(FileSingleText(cell.beginY)));
-        EXPECT_EQ(NumericValue(texts[ColEndY]), cell.endY);
+        EXPECT_EQ(numericValue(texts[ColRoughness]), cell.surfaceRoughness);
+        EXPECT_EQ(numericValue(texts[ColNormal]), cell.normalCoefficient);
+        EXPECT_EQ(numericValue(texts[ColBeginY]), numericValue(fileSingleText(cell.beginY)));
+        EXPECT_EQ(numericValue(texts[ColEndY]), cell.endY);
     }
 }

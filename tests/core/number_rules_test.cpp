@@ -56,13 +56,13 @@ TEST(NumericValue, ReadsTheLeadingNumber)
         {"1234.5678", 1234.5678},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(NumericValue(c.text), c.expected) << '"' << c.text << '"';
+        EXPECT_EQ(numericValue(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(NumericValue, TinyAndHugeKeepTheirSign)
 {
-    EXPECT_TRUE(std::signbit(NumericValue("-1e-999")));
-    EXPECT_EQ(NumericValue("-0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_TRUE(std::signbit(numericValue("-1e-999")));
+    EXPECT_EQ(numericValue("-0." + std::string(400, '0') + "1"), 0.0);
 }
 
 TEST(EntryRule, PositiveOrExactlyZero)

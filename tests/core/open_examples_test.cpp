@@ -36,13 +36,13 @@ void makeCellsFromTexts(SlopeProject& project, int n)
         SlopeCell& c = project.cells[static_cast<size_t>(k)];
         for (const std::string& text : t)
             EXPECT_TRUE(isAcceptableEntry(text)) << "cell " << k << ": " << text;
-        c = {NumericValue(t[ColRoughness]),
-             NumericValue(t[ColTangential]),
-             NumericValue(t[ColNormal]),
-             NumericValue(t[ColBeginX]),
-             static_cast<float>(NumericValue(t[ColBeginY])),
-             NumericValue(t[ColEndX]),
-             NumericValue(t[ColEndY])};
+        c = {numericValue(t[ColRoughness]),
+             numericValue(t[ColTangential]),
+             numericValue(t[ColNormal]),
+             numericValue(t[ColBeginX]),
+             static_cast<float>(numericValue(t[ColBeginY])),
+             numericValue(t[ColEndX]),
+             numericValue(t[ColEndY])};
     }
 }
 
@@ -67,7 +67,7 @@ TEST(Examples, OpenAndObeyEveryRule)
         EXPECT_EQ(spec.units, example.units);
         EXPECT_FALSE(spec.remarks.empty());
         ASSERT_TRUE(isValidNumberOfCells(spec.numberOfCells));
-        const int n = static_cast<int>(NumericValue(spec.numberOfCells));
+        const int n = static_cast<int>(numericValue(spec.numberOfCells));
         EXPECT_GE(n, example.minCells);
         EXPECT_LE(n, example.maxCells);
         EXPECT_EQ(givenPoints(spec), example.analysisPoints);
@@ -102,7 +102,7 @@ TEST(Examples, QuarryBenchStepsUp)
     bool stepUp = false;
     for (size_t row = 1; row < project.cellTexts.size() && !project.cellTexts[row][0].empty();
          ++row)
-        stepUp = stepUp || NumericValue(project.cellTexts[row][ColBeginY]) >
-                               NumericValue(project.cellTexts[row - 1][ColEndY]);
+        stepUp = stepUp || numericValue(project.cellTexts[row][ColBeginY]) >
+                               numericValue(project.cellTexts[row - 1][ColEndY]);
     EXPECT_TRUE(stepUp) << "a cell begins higher than the one before it ends";
 }

@@ -70,7 +70,7 @@ inline RunResults workedExampleResults(const std::string& path = "C:\\SLOPES\\RO
     std::vector<std::string> labels;
     std::vector<float> values;
     for (int v = 14; v <= 29; ++v) {
-        labels.push_back(PaddedNumberText(v));
+        labels.push_back(paddedNumberText(v));
         values.push_back(static_cast<float>(v == 14 ? 3 : v == 29 ? 1 : (v % 7)));
     }
     r.velocityChart[1] =
@@ -79,7 +79,7 @@ inline RunResults workedExampleResults(const std::string& path = "C:\\SLOPES\\RO
     std::vector<std::string> slopeLabels;
     std::vector<float> bounce, speed;
     for (int k = 0; k < 63; ++k) {
-        slopeLabels.push_back(PaddedNumberText(Int(310.0 * (k / 62.0))));
+        slopeLabels.push_back(paddedNumberText(floorToWhole(310.0 * (k / 62.0))));
         bounce.push_back(k == 1 ? 3.456789f : static_cast<float>(k % 5) * 0.25f);
         speed.push_back(static_cast<float>(k) * 0.5f);
     }

@@ -88,7 +88,7 @@ TEST_F(RunnerTest, EveryExampleRunsAndItsResultsFileReadsBack)
             EXPECT_EQ(read.analysisPointDefined[k], k <= c.points) << k;
         // The summary shows the count that the file holds.
         const std::string countLine =
-            "Total Rocks Passing Analysis Point: " + PaddedNumberText(read.tally[1].count);
+            "Total Rocks Passing Analysis Point: " + paddedNumberText(read.tally[1].count);
         if (read.tally[1].count > 0) {
             EXPECT_NE(out_.str().find(countLine), std::string::npos) << out_.str();
         }

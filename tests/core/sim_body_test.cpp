@@ -11,7 +11,7 @@ namespace {
 
 TEST(RockBody, MetricSphere)
 {
-    const RockBody b = computeRockBody(ShapeSpherical, 1, 0, 0, 2646, UnitSystem::Metric);
+    const RockBody b = computeRockBody(RockShape::Spherical, 1, 0, 0, 2646, UnitSystem::Metric);
     EXPECT_DOUBLE_EQ(b.radius, 0.5);
     EXPECT_NEAR(b.mass, 1385.44236, 1e-5);
     EXPECT_NEAR(b.momentOfInertia, 138.544236, 1e-6);
@@ -20,7 +20,7 @@ TEST(RockBody, MetricSphere)
 
 TEST(RockBody, USSphereUsesSinglePrecisionFourThirds)
 {
-    const RockBody b = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody b = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     // 0.125 * pi * 1.3333333730697632 * 165 / 32.2; with 4/3 in double precision the
     // mass would be about 8e-8 smaller.
     EXPECT_NEAR(b.mass, 2.68303728411, 1e-10);
@@ -31,7 +31,7 @@ TEST(RockBody, USSphereUsesSinglePrecisionFourThirds)
 
 TEST(RockBody, CylinderRollsOnHalfItsLength)
 {
-    const RockBody b = computeRockBody(ShapeCylindrical, 1, 4, 0, 2646, UnitSystem::Metric);
+    const RockBody b = computeRockBody(RockShape::Cylindrical, 1, 4, 0, 2646, UnitSystem::Metric);
     EXPECT_DOUBLE_EQ(b.radius, 2);
     EXPECT_DOUBLE_EQ(b.crossSectionRadius, 0.5);
     EXPECT_NEAR(b.mass, 8312.6541614, 1e-6);             // pi * 4 * 0.25 * 2646
@@ -41,24 +41,24 @@ TEST(RockBody, CylinderRollsOnHalfItsLength)
 
 TEST(RockBody, DiscAndUSForms)
 {
-    const RockBody d = computeRockBody(ShapeDiscoidal, 2, 0, 0.5, 2646, UnitSystem::Metric);
+    const RockBody d = computeRockBody(RockShape::Discoidal, 2, 0, 0.5, 2646, UnitSystem::Metric);
     EXPECT_DOUBLE_EQ(d.radius, 1);
     EXPECT_NEAR(d.mass, 4156.3270807, 1e-6); // pi * 0.5 * 1 * 2646
     EXPECT_NEAR(d.momentOfInertia, 2078.1635403, 1e-6);
-    const RockBody u = computeRockBody(ShapeDiscoidal, 2, 0, 0.5, 165, UnitSystem::US);
+    const RockBody u = computeRockBody(RockShape::Discoidal, 2, 0, 0.5, 165, UnitSystem::US);
     EXPECT_NEAR(u.mass, 3.14159265358979 * 0.5 * 165 / 32.2, 1e-12);
     EXPECT_EQ(u.displayMass, 259); // floor(32.2 * m + 0.5) = floor(259.18 + 0.5)
 }
 
 TEST(RockBody, UnknownShapeLeavesBodyUnset)
 {
-    const RockBody b = computeRockBody(ShapeNone, 1, 1, 1, 165, UnitSystem::US);
+    const RockBody b = computeRockBody(RockShape::None, 1, 1, 1, 165, UnitSystem::US);
     EXPECT_EQ(b.radius, 0);
     EXPECT_EQ(b.mass, 0);
-    EXPECT_EQ(shapeCodeOf("spherical"), ShapeNone);
-    EXPECT_EQ(shapeCodeOf("Discoidal"), ShapeDiscoidal);
-    EXPECT_EQ(shapeCodeOf("Cylindrical"), ShapeCylindrical);
-    EXPECT_EQ(shapeCodeOf("Spherical"), ShapeSpherical);
+    EXPECT_EQ(rockShapeOf("spherical"), RockShape::None);
+    EXPECT_EQ(rockShapeOf("Discoidal"), RockShape::Discoidal);
+    EXPECT_EQ(rockShapeOf("Cylindrical"), RockShape::Cylindrical);
+    EXPECT_EQ(rockShapeOf("Spherical"), RockShape::Spherical);
 }
 
 TEST(MotionConstants, ByUnitCode)

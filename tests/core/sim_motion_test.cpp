@@ -34,7 +34,7 @@ ImpactInput workedImpact()
 
 TEST(Impact, WorkedExample)
 {
-    const RockBody body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     const ImpactInput in = workedImpact();
     EXPECT_NEAR(in.phi, 0.231824, 1e-6);
     const ImpactResult r = rebound(in, body, kUSMotion);
@@ -52,7 +52,7 @@ TEST(Impact, WorkedExample)
 
 TEST(Impact, SteepAngleIsCaughtWhateverTheSpeed)
 {
-    const RockBody body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     ImpactInput in = workedImpact();
     in.vx = 1;
     in.vy = -100;    // alpha about 1.5608
@@ -65,7 +65,7 @@ TEST(Impact, SteepAngleIsCaughtWhateverTheSpeed)
 
 TEST(Impact, ReboundSteeperThanVerticalGoesBackwards)
 {
-    const RockBody body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     ImpactInput in = workedImpact();
     in.vx = 10;
     in.vy = -1;
@@ -80,7 +80,7 @@ TEST(Impact, ReboundSteeperThanVerticalGoesBackwards)
 
 TEST(Impact, ZeroNormalCoefficientFails)
 {
-    const RockBody body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    const RockBody body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     ImpactInput in = workedImpact();
     in.normalCoefficient = 0;
     EXPECT_THROW(rebound(in, body, kUSMotion), RunFailure);
@@ -169,7 +169,7 @@ TEST(Flight, RefineFlagCarriesOverToLaterRocks)
 {
     MotionSetup setup;
     setup.constants = kUSMotion;
-    setup.body = computeRockBody(ShapeSpherical, 1, 0, 0, 165, UnitSystem::US);
+    setup.body = computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     setup.cells.resize(4);
     setup.cells[1] = {0.1, 0.8, 0.3, 0, 100, 10, 90, 0};
     // Cell 2 starts 110 ft higher: the rebound from cell 1 meets that wall and stops.

@@ -8,7 +8,8 @@
 # the way every box, dialog and click on the main window that could leave a screen
 # behind it is tried: after each, the screen must be in front with the keyboard.
 #   tests/smoke/run_smoke.sh BUILD_DIR
-# Pictures of the slope view and of a graph page are left in BUILD_DIR/smoke/.
+# Pictures of the slope view and of a graph page are left in BUILD_DIR/smoke/. Last, the
+# example design: its barrier page, its PDF report (the barrier page rendered) and its save.
 set -euo pipefail
 
 build_dir=$(cd "${1:?usage: run_smoke.sh BUILD_DIR}" && pwd)
@@ -616,6 +617,107 @@ for _ in $(seq 50); do
 done
 in_front "$main_title"
 sleep 0.3
+keys "$main_title" alt+f x
+for _ in $(seq 100); do
+  kill -0 "$vexa_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$vexa_pid" 2>/dev/null && fail "the program did not end on File > Exit"
+wait "$vexa_pid" || true
+vexa_pid=
+
+step="a design file: open the example design"
+# The example design, beside a copy of its slope as its relative path names it.
+mkdir -p "$work/designs"
+cp "$source_dir/examples/designs/road_cut_fence.toml" "$work/designs/"
+(cd "$work" && exec "$vexa" >"$work/vexa3.log" 2>&1) &
+vexa_pid=$!
+keys "$main_title" ctrl+o
+type_into "Open Existing File" "$work/designs/road_cut_fence.toml"
+keys "Open Existing File" Return
+keys "VEXA Input File Preview - Part A" space # Continue has the focus
+step="the Barriers screen from part B"
+keys "VEXA Input File Preview - Part B" alt+d b # Design > Barriers...
+w=$(window "Barriers")
+sleep 0.3
+import -window "$w" "$out_dir/barriers-screen.png" 2>/dev/null || true
+help_on "Barriers" help-barriers
+keys "Barriers" Escape
+in_front "VEXA Input File Preview - Part B"
+keys "VEXA Input File Preview - Part B" space # Continue kept the focus
+step="the design's settings on the set-up screens"
+w=$(window "Rock Simulation Specifications")
+import -window "$w" "$out_dir/design-rock-specifications.png" 2>/dev/null || true
+keys "Rock Simulation Specifications" space # Continue has the focus
+keys "Simulation Dimensions" ctrl+a ctrl+c # the diameter has the focus
+expect_clipboard "2"
+keys "Simulation Dimensions" Return Return space # the design's diameter, ending cell, Begin
+step="the run of the design with its fence and sampling line"
+view3=
+for _ in $(seq 100); do
+  view3=$(xdotool search --onlyvisible --name "Spherical Rock:  2-ft dia" 2>/dev/null | head -1) && [ -n "$view3" ] && break
+  sleep 0.1
+done
+[ -n "$view3" ] || fail "no slope view of the design's run"
+for _ in $(seq 600); do
+  import -window "$view3" "$out_dir/design-slope-view.png" 2>/dev/null || true
+  give_keyboard "$view3" 2>/dev/null && xdotool key space
+  sleep 0.5
+  xdotool search --onlyvisible --name "Analysis Point 1 Data" >/dev/null 2>&1 && break
+done
+step="the barrier pages after the point pages"
+keys "$data" space
+keys "Optional Statistical Analysis" n
+fence="Barrier 1: ditch fence  -  $input"
+w=$(window "$fence")
+sleep 0.5
+import -window "$w" "$out_dir/barrier-page.png" 2>/dev/null || true
+help_on "$fence" help-barrier-page
+keys "$fence" space
+keys "Barrier 2: road edge  -  $input" space
+for page in "A.P. 1 Bounce Height Distribution" "A.P. 1 Velocity Distribution" \
+  "Bounce Height Graph" "Velocity Graph"; do
+  keys "$page  -  $input" space
+done
+keys "Data Collected at End of Each Cell  -  $input" Return
+keys "Rocks Stopped  -  $input" Tab Tab space # from Print past Back to Next
+step="final options: the PDF report with the barrier page"
+design_pdf=$work/road_cut_fence.pdf
+keys "Final Options" Tab Tab Tab Tab space # from Back to Save Results as PDF Report
+keys "Report Title Block" Return
+type_into "Save File As..." "$design_pdf"
+keys "Save File As..." Return
+for _ in $(seq 100); do
+  [ -s "$design_pdf" ] && break
+  sleep 0.1
+done
+[ -s "$design_pdf" ] || fail "no PDF report at $design_pdf"
+sleep 0.5
+barrier_page=
+pages=$(pdfinfo "$design_pdf" | awk '/^Pages:/ {print $2}')
+for ((k = 1; k <= pages; k++)); do
+  if pdftotext -f "$k" -l "$k" "$design_pdf" - | grep -q "VEXA Barrier 1: ditch fence"; then
+    barrier_page=$k
+    break
+  fi
+done
+[ -n "$barrier_page" ] || fail "the PDF report has no page of the ditch fence"
+pdftoppm -f "$barrier_page" -l "$barrier_page" -r 60 -png "$design_pdf" "$out_dir/pdf-barrier-page"
+step="final options: save the design file"
+design_saved=$work/road_cut_saved.toml
+keys "Final Options" Tab Tab Tab space # from the PDF button past the preview and Close
+type_into "Save File As..." "$design_saved"
+keys "Save File As..." Return
+for _ in $(seq 50); do
+  [ -s "$design_saved" ] && break
+  sleep 0.1
+done
+grep -q '^\[\[barrier\]\]' "$design_saved" || fail "the saved design has no barrier"
+grep -q '^rocks = 5000' "$design_saved" || fail "the saved design lost the number of rocks"
+keys "Final Options" Escape
+keys "Close" y
+keys "Save Results" n
+in_front "$main_title"
 keys "$main_title" alt+f x
 for _ in $(seq 100); do
   kill -0 "$vexa_pid" 2>/dev/null || break

@@ -12,13 +12,13 @@
 #include "sim/run_simulation.h"
 #include "ui/report/path_density.h"
 #include "ui/report/run_path_density.h"
-#include "ui/preview/preview_a_screen.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/preview_header_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/screen_families.h"
 #include "ui/setup/dimensions_screen.h"
@@ -107,7 +107,7 @@ class EndToEnd : public ::testing::Test
     {
         p.setScreenSize(QSize(1600, 1000));
         installScreenFamilies(session);
-        pages = resultPages(session);
+        pages = resultPresenter(session);
         ASSERT_NE(pages, nullptr);
         const QString source = QString(VEXA_EXAMPLES_DIR) + "/road_cut_catch_ditch.dat";
         slopeFile = dir.filePath("ROADCUT.DAT");
@@ -160,7 +160,7 @@ class EndToEnd : public ::testing::Test
             order.push_back(key(page));
             if (page->objectName() == last)
                 break;
-            if (page->objectName() == "frmAnalysisPointData" && !pages->nav.StatisticsAsked)
+            if (page->objectName() == "frmAnalysisPointData" && !pages->nav.statisticsAsked)
                 p.answerMessage(statistics ? MessageButton::Yes : MessageButton::No);
             QPushButton* next = button(page, "cmdNextGraph");
             if (!next || !next->isVisible())
@@ -174,7 +174,7 @@ class EndToEnd : public ::testing::Test
     QString slopeFile;
     ScriptedPlatform p;
     Session session{p};
-    ResultPages* pages = nullptr;
+    ResultPresenter* pages = nullptr;
     std::vector<std::string> order;
 };
 
@@ -202,14 +202,14 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
                                   QString::number(run.displayMass) + "-lb"),
               true);
 
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     const QString vxa = dir.filePath("road.vxa");
     p.answerSave(vxa);
-    last.cmdSave->click();
+    control<QPushButton>(last, "cmdSave")->click();
     EXPECT_TRUE(QFile::exists(vxa));
     const QString doc = dir.filePath("road.doc");
     p.answerSave(doc);
-    last.cmdSaveDoc->click();
+    control<QPushButton>(last, "cmdSaveDoc")->click();
     QFile report(doc);
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     const QByteArray reportText = report.readAll();
@@ -223,7 +223,7 @@ TEST_F(EndToEnd, RunSaveAndOpenTheResultsFileAgain)
     EXPECT_EQ(reportText.toStdString(), fromInput);
     EXPECT_TRUE(last.isVisible());
 
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
 
@@ -270,7 +270,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     const std::shared_ptr<RunResults> first = session.results;
     const int firstCount = first->tally[1].count;
     const double firstMax = first->tally[1].maxVelocity;
-    pages->lastPage().cmdGoTo->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdGoTo")->click();
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
     EXPECT_EQ(session.fileState().stage(), FileState::Stage::ReturnedFromResults);
@@ -284,7 +284,7 @@ TEST_F(EndToEnd, GoToInputFilePreviewAndRunAgain)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_NE(session.results, nullptr);
     EXPECT_NE(session.results.get(), first.get());
-    EXPECT_FALSE(pages->nav.StatisticsAsked);
+    EXPECT_FALSE(pages->nav.statisticsAsked);
     // The generator goes on: a second run of the same slope gives its own numbers.
     EXPECT_TRUE(session.results->tally[1].count != firstCount ||
                 session.results->tally[1].maxVelocity != firstMax);
@@ -343,13 +343,16 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
-    EXPECT_EQ(last.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_GT(last.cmdSavePdf->y(), last.cmdSaveDoc->y());
-    EXPECT_LT(last.cmdSavePdf->y(), last.cmdGoTo->y());
-    EXPECT_LT(last.cmdGoTo->y(), last.cmdClose->y());
-    EXPECT_LE(last.cmdSavePdf->geometry().bottom(), last.height());
+    EXPECT_EQ(control<QPushButton>(last, "cmdSavePdf")->text(), "Save Results as PDF Report");
+    EXPECT_GT(control<QPushButton>(last, "cmdSavePdf")->y(),
+              control<QPushButton>(last, "cmdSaveDoc")->y());
+    EXPECT_LT(control<QPushButton>(last, "cmdSavePdf")->y(),
+              control<QPushButton>(last, "cmdGoTo")->y());
+    EXPECT_LT(control<QPushButton>(last, "cmdGoTo")->y(),
+              control<QPushButton>(last, "cmdClose")->y());
+    EXPECT_LE(control<QPushButton>(last, "cmdSavePdf")->geometry().bottom(), last.height());
 
     // The title block comes first and is remembered in the user's settings (a folder of
     // the test's own here); Cancel there or in the save dialog saves nothing.
@@ -358,18 +361,18 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
                            "B. Lane"};
     p.clearCalls();
     p.cancelTitleBlock();
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_TRUE(p.saveDialogs().empty());
     p.answerTitleBlock(block);
     p.cancelSave();
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(QDir(dir.path()).entryList({"*.pdf"}).size(), 0);
 
     const QString pdf = dir.filePath("road.pdf");
     p.answerTitleBlock(block);
     p.answerSave(pdf);
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     // The next report proposes what was given last.
     ASSERT_FALSE(p.calls().empty());
     const auto asked = std::find_if(p.calls().rbegin(), p.calls().rend(),
@@ -388,7 +391,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     // The paths came from the slope view: each pixel it keeps is black on its picture.
     auto* view = session.screens().existing<SlopeProfileView>();
     ASSERT_NE(view, nullptr);
-    const QImage& paths = view->picSlopeProfile->paths().image();
+    const QImage& paths = control<SlopePlotArea>(view, "picSlopeProfile")->paths().image();
     const QImage& picture = view->picture();
     ASSERT_EQ(paths.size(), picture.size());
     int pathPixels = 0;
@@ -426,7 +429,7 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     p.answerTitleBlock(block);
     p.answerSave(pdf);
     p.answerMessage(MessageButton::Yes);
-    last.cmdSavePdf->click();
+    control<QPushButton>(last, "cmdSavePdf")->click();
     EXPECT_EQ(session.project.currentPath, pdf.toStdString());
     EXPECT_EQ(pdfPageCount(pdf), pagesWritten);
     const QStringList first = pdfPageLines(pdf, 5);
@@ -445,12 +448,12 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
 
     p.clearCalls();
     p.answerMessage(MessageButton::Yes);
     p.cancelSave();
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     ASSERT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(p.messages()[0].title, "Save Results");
     EXPECT_EQ(p.messages()[0].text,
@@ -461,7 +464,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     const QString vxa = dir.filePath("asked.vxa");
     p.answerMessage(MessageButton::Yes);
     p.answerSave(vxa);
-    last.cmdClose->click();
+    control<QPushButton>(last, "cmdClose")->click();
     EXPECT_TRUE(QFile::exists(vxa));
     EXPECT_EQ(pages->shownPage(), nullptr);
     EXPECT_EQ(session.results, nullptr);
@@ -471,9 +474,9 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
     p.answerSave(dir.filePath("saved.vxa"));
-    pages->lastPage().cmdSave->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSave")->click();
     p.clearCalls();
-    pages->lastPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_EQ(pages->shownPage(), nullptr);
 
@@ -483,7 +486,7 @@ TEST_F(EndToEnd, ClosingWithUnsavedResultsOffersToSaveThem)
     walkTo("frmLast", true);
     p.clearCalls();
     p.answerMessage(MessageButton::No);
-    pages->lastPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
     EXPECT_EQ(p.messages().size(), 1u);
     EXPECT_EQ(pages->shownPage(), nullptr);
 }
@@ -501,24 +504,25 @@ TEST_F(EndToEnd, AReopenedResultsFileSavesThePdfReportFromItsLastPage)
     const QString ranPdf = dir.filePath("ran.pdf");
     p.answerTitleBlock({"Route 12 widening", "Sta. 112+40", "County Roads", "A. Moss", "B. Lane"});
     p.answerSave(ranPdf);
-    pages->lastPage().cmdSavePdf->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSavePdf")->click();
     const QString vxa = dir.filePath("again.vxa");
     p.answerSave(vxa);
-    pages->lastPage().cmdSave->click();
-    pages->lastPage().cmdClose->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdSave")->click();
+    control<QPushButton>(pages->finalOptionsPage(), "cmdClose")->click();
 
     ASSERT_TRUE(session.openPath(vxa));
     order.clear();
     walkTo("frmRocksStopped", true);
     auto& stopped = dynamic_cast<RocksStoppedPage&>(*pages->shownPage());
-    ASSERT_TRUE(stopped.cmdSavePdf->isVisible());
-    EXPECT_EQ(stopped.cmdSavePdf->text(), "Save Results as PDF Report");
-    EXPECT_LE(stopped.cmdSavePdf->geometry().bottom(), stopped.height());
-    EXPECT_GT(stopped.cmdSavePdf->y(), stopped.cmdClose->geometry().bottom());
+    ASSERT_TRUE(control<QPushButton>(stopped, "cmdSavePdf")->isVisible());
+    EXPECT_EQ(control<QPushButton>(stopped, "cmdSavePdf")->text(), "Save Results as PDF Report");
+    EXPECT_LE(control<QPushButton>(stopped, "cmdSavePdf")->geometry().bottom(), stopped.height());
+    EXPECT_GT(control<QPushButton>(stopped, "cmdSavePdf")->y(),
+              control<QPushButton>(stopped, "cmdClose")->geometry().bottom());
     const QString pdf = dir.filePath("reopened.pdf");
     p.clearCalls();
     p.answerSave(pdf);
-    stopped.cmdSavePdf->click();
+    control<QPushButton>(stopped, "cmdSavePdf")->click();
     EXPECT_TRUE(p.messages().empty());
     // The run's report less its four front pages, the input file and run settings pages
     // and its slope profile page, the rest alike but for the footers.
@@ -550,7 +554,7 @@ TEST_F(EndToEnd, AVeryLongPdfReportIsWrittenOnlyWhenTheUserSaysSo)
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", false);
-    FinalOptionsPage& last = pages->lastPage();
+    FinalOptionsPage& last = pages->finalOptionsPage();
     qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
     const QString pdf = dir.filePath("long.pdf");
     for (const MessageButton answer : {MessageButton::No, MessageButton::Yes}) {
@@ -558,7 +562,7 @@ TEST_F(EndToEnd, AVeryLongPdfReportIsWrittenOnlyWhenTheUserSaysSo)
         p.answerTitleBlock({"Long slope", "", "", "", ""});
         p.answerSave(pdf);
         p.answerMessage(answer);
-        last.cmdSavePdf->click();
+        control<QPushButton>(last, "cmdSavePdf")->click();
         ASSERT_EQ(p.messages().size(), 1u);
         EXPECT_EQ(p.messages()[0].title, "Warning");
         EXPECT_EQ(p.messages()[0].text,

@@ -5,7 +5,7 @@
 #include "ui/platform/qt_platform.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
@@ -37,7 +37,7 @@ ChartData distribution(int classes)
     d.drawSetting = 2;
     d.setCount = 1;
     for (int k = 0; k < classes; ++k)
-        d.points.push_back({PaddedNumberText(k), static_cast<float>(k + 1), 9});
+        d.points.push_back({paddedNumberText(k), static_cast<float>(k + 1), 9});
     return d;
 }
 
@@ -45,7 +45,7 @@ ChartData distribution(int classes)
 GraphPage& toFirstGraph(ScriptedPlatform& p, ResultSession& s)
 {
     p.answerMessage(MessageButton::No);
-    s.pages->dataPage().cmdNext->click();
+    control<QPushButton>(s.pages->dataPage(), "cmdNext")->click();
     return *qobject_cast<GraphPage*>(s.pages->shownPage());
 }
 
@@ -66,15 +66,15 @@ TEST(GraphPages, LabelIntervalOnActivation)
     for (const Case& c : cases) {
         GraphPage page(GraphId::Bounce1);
         page.showChart(distribution(c.classes));
-        EXPECT_FALSE(page.chart->isVisible());
+        EXPECT_FALSE(onlyControl<GraphControl>(page)->isVisible());
         page.show();
         page.activate();
-        EXPECT_TRUE(page.chart->isVisible());
-        EXPECT_EQ(page.chart->labelInterval(), c.interval) << c.classes;
-        EXPECT_EQ(page.chart->shownLabels(), c.labels) << c.classes;
+        EXPECT_TRUE(onlyControl<GraphControl>(page)->isVisible());
+        EXPECT_EQ(onlyControl<GraphControl>(page)->labelInterval(), c.interval) << c.classes;
+        EXPECT_EQ(onlyControl<GraphControl>(page)->shownLabels(), c.labels) << c.classes;
         EXPECT_EQ(page.windowTitle(), "A.P. 1 Bounce Height Distribution  -  C:\\X.DAT");
-        EXPECT_EQ(page.chart->leftTitle(), "Frequency");
-        EXPECT_EQ(page.chart->bottomTitle(), "Bounce Height (ft)");
+        EXPECT_EQ(onlyControl<GraphControl>(page)->leftTitle(), "Frequency");
+        EXPECT_EQ(onlyControl<GraphControl>(page)->bottomTitle(), "Bounce Height (ft)");
     }
 }
 
@@ -82,17 +82,17 @@ TEST(GraphPages, DesignedTextsAndSizes)
 {
     GraphPage page(GraphId::Velocity2);
     EXPECT_EQ(page.windowTitle(), "Analysis Point 2 Velocity Distribution");
-    EXPECT_EQ(page.chart->objectName(), "grpAPVelocity");
-    EXPECT_EQ(page.txtStats->text(), "Analysis Point 2");
-    EXPECT_EQ(page.cmdPrint->text(), "Print Graph");
-    EXPECT_EQ(page.cmdCopy->text(), "Copy Graph");
-    EXPECT_EQ(page.cmdNextGraph->text(), "Next");
+    EXPECT_EQ(onlyControl<GraphControl>(page)->objectName(), "grpAPVelocity");
+    EXPECT_EQ(control<QLineEdit>(page, "txtStats")->text(), "Analysis Point 2");
+    EXPECT_EQ(control<QPushButton>(page, "cmdPrint")->text(), "Print Graph");
+    EXPECT_EQ(control<QPushButton>(page, "cmdCopy")->text(), "Copy Graph");
+    EXPECT_EQ(control<QPushButton>(page, "cmdNextGraph")->text(), "Next");
     // 8175 x 5250 twips; Copy at 3480 twips, 975 wide, at 15 twips to the pixel.
     EXPECT_EQ(page.size(), QSize(545, 350));
-    EXPECT_EQ(page.cmdCopy->geometry(), QRect(232, 304, 65, 33));
+    EXPECT_EQ(control<QPushButton>(page, "cmdCopy")->geometry(), QRect(232, 304, 65, 33));
     EXPECT_TRUE(page.windowFlags() & Qt::WindowMinimizeButtonHint);
     GraphPage along(GraphId::Velocity);
-    EXPECT_EQ(along.txtStats, nullptr);
+    EXPECT_EQ(along.findChild<QLineEdit*>("txtStats"), nullptr);
     EXPECT_FALSE(along.windowFlags() & Qt::WindowMinimizeButtonHint);
 }
 
@@ -102,27 +102,28 @@ TEST(GraphPages, DistributionsOfPointsTwoAndThreeAreBuiltWhenReached)
     ResultSession s(p);
     s.viewResults(makeResults(0, 15, 9));
     EXPECT_TRUE(s.session.results->bounceChart[2].points.empty());
-    s.pages->noDataPage().cmdNext->click();
+    control<QPushButton>(s.pages->noDataPage(), "cmdNext")->click();
     p.answerMessage(MessageButton::No);
-    s.pages->dataPage().cmdNext->click(); // to point 3
-    s.pages->dataPage().cmdNext->click(); // first graph: bounce distribution of point 2
+    control<QPushButton>(s.pages->dataPage(), "cmdNext")->click(); // to point 3
+    control<QPushButton>(s.pages->dataPage(), "cmdNext")
+        ->click(); // first graph: bounce distribution of point 2
     GraphPage& page = *qobject_cast<GraphPage*>(s.pages->shownPage());
     EXPECT_EQ(page.objectName(), "frmAPBounce2");
     EXPECT_EQ(page.windowTitle(), QString("A.P. 2 Bounce Height Distribution  -  ") + kFixturePath);
     // Point 2's bounces (i mod 3) + 1 over 15 rocks: classes 1, 2, 3 with 5 rocks each.
-    ASSERT_EQ(page.chart->data().points.size(), 3u);
-    EXPECT_EQ(page.chart->shownLabels(), QStringList({" 1", " 2", " 3"}));
-    for (const ChartPoint& pt : page.chart->data().points)
+    ASSERT_EQ(onlyControl<GraphControl>(page)->data().points.size(), 3u);
+    EXPECT_EQ(onlyControl<GraphControl>(page)->shownLabels(), QStringList({" 1", " 2", " 3"}));
+    for (const ChartPoint& pt : onlyControl<GraphControl>(page)->data().points)
         EXPECT_EQ(pt.value, 5.0f);
-    page.cmdNextGraph->click();
-    qobject_cast<GraphPage*>(s.pages->shownPage())->cmdNextGraph->click();
+    control<QPushButton>(page, "cmdNextGraph")->click();
+    control<QPushButton>(s.pages->shownPage(), "cmdNextGraph")->click();
     GraphPage& velocity = *qobject_cast<GraphPage*>(s.pages->shownPage());
     EXPECT_EQ(velocity.objectName(), "frmAPVelocity2");
     EXPECT_EQ(velocity.windowTitle(), QString("A.P. 2 Velocity Distribution  -  ") + kFixturePath);
-    EXPECT_EQ(velocity.chart->bottomTitle(), "Velocity (ft/sec)");
+    EXPECT_EQ(onlyControl<GraphControl>(velocity)->bottomTitle(), "Velocity (ft/sec)");
     // Velocities 14..17: 4, 4, 4, 3 rocks.
-    ASSERT_EQ(velocity.chart->data().points.size(), 4u);
-    EXPECT_EQ(velocity.chart->data().points[3].value, 3.0f);
+    ASSERT_EQ(onlyControl<GraphControl>(velocity)->data().points.size(), 4u);
+    EXPECT_EQ(onlyControl<GraphControl>(velocity)->data().points[3].value, 3.0f);
 }
 
 TEST(GraphPages, CopyGraphPutsThePictureAndTheDataOnTheClipboard)
@@ -132,12 +133,12 @@ TEST(GraphPages, CopyGraphPutsThePictureAndTheDataOnTheClipboard)
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
     ASSERT_EQ(page.objectName(), "frmAPBounce");
-    page.cmdCopy->click();
+    control<QPushButton>(page, "cmdCopy")->click();
     const PlatformCall& call = p.calls().back();
     ASSERT_EQ(call.kind, CallKind::ClipboardImageAndText);
     EXPECT_FALSE(call.clipboardImage.isNull());
     EXPECT_EQ(call.clipboardImage.size() / call.clipboardImage.devicePixelRatio(),
-              page.chart->size());
+              onlyControl<GraphControl>(page)->size());
     // Point 1's 20 rocks bounce (i mod 3) + 0.5: classes 1, 2 and 3 hold 7, 7 and 6.
     EXPECT_EQ(call.clipboardText, "Bounce Height (ft)\tFrequency\n1\t7\n2\t7\n3\t6\n");
     EXPECT_TRUE(page.isVisible());
@@ -152,17 +153,17 @@ TEST(GraphPages, CopyGraphOfTheAlongSlopeSeriesGivesEveryStretch)
     s.viewResults(results);
     GraphPage* page = &toFirstGraph(p, s);
     while (page->objectName() != "frmBounceHeight") {
-        page->cmdNextGraph->click();
+        control<QPushButton>(page, "cmdNextGraph")->click();
         page = qobject_cast<GraphPage*>(s.pages->shownPage());
         ASSERT_NE(page, nullptr);
     }
-    page->cmdCopy->click();
+    control<QPushButton>(page, "cmdCopy")->click();
     const QStringList lines = p.calls().back().clipboardText.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1 + kSlopeBinCount);
     EXPECT_EQ(lines[0], "Horizontal Distance Along Slope (ft)\tMaximum Bounce Height (ft)");
     const QStringList fifth = lines[5].split('\t');
     ASSERT_EQ(fifth.size(), 2);
-    // slopeMaxX 200 in 62 steps: the label of point 5 is Int(200 * 4 / 62) = 12.
+    // slopeMaxX 200 in 62 steps: the label of point 5 is floorToWhole(200 * 4 / 62) = 12.
     EXPECT_EQ(fifth[0], "12");
     EXPECT_EQ(fifth[1], "2.75");
 }
@@ -187,7 +188,7 @@ TEST(GraphPages, PrintGraphThreeCopies)
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
     QApplication::processEvents(); // the page is on the screen and laid out
-    const QSize onScreen = page.chart->size();
+    const QSize onScreen = onlyControl<GraphControl>(page)->size();
     QTemporaryDir dir;
     const QString pdf = dir.filePath("graph.pdf");
     p.answerPrint(3, pdf);
@@ -204,27 +205,28 @@ TEST(GraphPages, PrintGraphThreeCopies)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (s.session.screens().existing<PrintProgressWindow>() &&
             printerWindow(s.session).isVisible())
-            during.push_back({printerWindow(s.session).lblCopy->text(), page.isVisible()});
+            during.push_back(
+                {control<QLabel>(printerWindow(s.session), "lblCopy")->text(), page.isVisible()});
     });
     watch.start();
-    page.cmdPrint->click();
+    control<QPushButton>(page, "cmdPrint")->click();
     watch.stop();
 
     PrintProgressWindow& progress = printerWindow(s.session);
-    EXPECT_EQ(progress.lblPrinting->text(), "Printing AP1 Bounce Height Graph");
+    EXPECT_EQ(control<QLabel>(progress, "lblPrinting")->text(), "Printing AP1 Bounce Height Graph");
     // A print to a file would go to one named after the input file and the graph.
     ASSERT_EQ(p.printDialogs().size(), 1u);
     EXPECT_TRUE(p.printDialogs()[0].proposedFile.endsWith(
         "ROAD1-analysis-point-1-bounce-height-distribution.pdf"))
         << p.printDialogs()[0].proposedFile.toStdString();
-    EXPECT_EQ(progress.lblCopy->text(), "3 Copies");
+    EXPECT_EQ(control<QLabel>(progress, "lblCopy")->text(), "3 Copies");
     EXPECT_FALSE(progress.isVisible());
     EXPECT_TRUE(page.isVisible());
-    EXPECT_EQ(page.chart->size(), onScreen);
+    EXPECT_EQ(onlyControl<GraphControl>(page)->size(), onScreen);
     // The drawing is laid out for the screen again, not left at the printed size.
     QApplication::processEvents();
-    EXPECT_EQ(page.chart->chart()->size().toSize(), onScreen);
-    EXPECT_EQ(page.chart->sceneRect().size().toSize(), onScreen);
+    EXPECT_EQ(onlyControl<GraphControl>(page)->chart()->size().toSize(), onScreen);
+    EXPECT_EQ(onlyControl<GraphControl>(page)->sceneRect().size().toSize(), onScreen);
     ASSERT_NE(p.lastPrintSurface(), nullptr);
     EXPECT_EQ(p.lastPrintSurface()->pageCount(), 3);
     // Once when the progress window is drawn, then before each copy.
@@ -251,7 +253,7 @@ TEST(GraphPages, CancelledPrintChangesNothing)
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
     p.cancelPrint();
-    page.cmdPrint->click();
+    control<QPushButton>(page, "cmdPrint")->click();
     EXPECT_TRUE(page.isVisible());
     EXPECT_EQ(s.session.screens().existing<PrintProgressWindow>(), nullptr);
     EXPECT_EQ(p.printDialogCount(), 1);
@@ -265,7 +267,7 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     GraphPage& page = toFirstGraph(p, s);
-    const QSize onScreen = page.chart->size();
+    const QSize onScreen = onlyControl<GraphControl>(page)->size();
     const QString title = "Analysis Point 1 Bounce Height Distribution - " + QString(60, 'x') +
                           "/a/long/folder/name/of/the/slope.dat";
 
@@ -276,7 +278,8 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     paper.fill(Qt::white);
     {
         QPainter painter(&paper);
-        drawGraphPage(painter, paper, graphChart(page.id(), page.chart->data()), title);
+        drawGraphPage(painter, paper,
+                      graphChart(page.id(), onlyControl<GraphControl>(page)->data()), title);
     }
     QRect drawn;
     for (int y = 0; y < paper.height(); ++y)
@@ -289,7 +292,7 @@ TEST(GraphPages, PrintedChartFillsALandscapeBoxAcrossThePage)
     EXPECT_LT(drawn.height(), 0.7 * drawn.width());
     EXPECT_GT(drawn.height(), 0.5 * drawn.width());
     EXPECT_GE(drawn.left(), 850 / 17 - 2);
-    EXPECT_EQ(page.chart->size(), onScreen);
+    EXPECT_EQ(onlyControl<GraphControl>(page)->size(), onScreen);
 }
 
 // The page's control and the painter of the printed pages draw one chart: laid out at
@@ -303,11 +306,11 @@ TEST(GraphPages, ThePrintedChartIsTheChartTheScreenShows)
     GraphPage* page = &toFirstGraph(p, s);
     for (const char* name : {"frmAPBounce", "frmBounceHeight"}) {
         while (page->objectName() != name) {
-            page->cmdNextGraph->click();
+            control<QPushButton>(page, "cmdNextGraph")->click();
             page = qobject_cast<GraphPage*>(s.pages->shownPage());
             ASSERT_NE(page, nullptr);
         }
-        const QSize size = page->chart->size();
+        const QSize size = onlyControl<GraphControl>(page)->size();
         auto draw = [&](auto&& render) {
             QImage image(size, QImage::Format_RGB32);
             image.fill(Qt::white);
@@ -317,9 +320,9 @@ TEST(GraphPages, ThePrintedChartIsTheChartTheScreenShows)
         };
         const QImage screen = draw([&](QPainter& painter, const QRectF& target) {
             painter.setRenderHint(QPainter::Antialiasing);
-            page->chart->scene()->render(&painter, target, target);
+            onlyControl<GraphControl>(page)->scene()->render(&painter, target, target);
         });
-        ChartPicture picture(graphChart(page->id(), page->chart->data()));
+        ChartPicture picture(graphChart(page->id(), onlyControl<GraphControl>(page)->data()));
         const QImage printed = draw([&](QPainter& painter, const QRectF& target) {
             picture.render(painter, target, size);
         });

@@ -6,7 +6,7 @@
 #include "results_fixture.h"
 #include "ui/platform/path_names.h"
 #include "ui/results/final/final_options_page.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/find_control.h"
 
@@ -121,7 +121,7 @@ TEST(PathNames, ResultsFileAndReportHoldThePathsOwnBytesAndReadBackTheSame)
         run->filePath = input;
         run->rocksStoppedTable.caption = "Rocks Stopped  -  " + input;
         s.viewResults(run);
-        s.pages->rocksStoppedPage().cmdNext->click();
+        control<QPushButton>(s.pages->rocksStoppedPage(), "cmdNext")->click();
 
         // The results file over an existing file of that name, then a new report.
         const std::string results = input.substr(0, input.size() - 3) + "vxa";
@@ -129,13 +129,13 @@ TEST(PathNames, ResultsFileAndReportHoldThePathsOwnBytesAndReadBackTheSame)
         const QString resultsText = QString::fromUtf8(results.c_str());
         p.answerSave(resultsText);
         p.answerMessage(MessageButton::Yes);
-        s.pages->lastPage().cmdSave->click();
+        control<QPushButton>(s.pages->finalOptionsPage(), "cmdSave")->click();
         EXPECT_EQ(p.lastMessage().text,
                   resultsText + "\nThis file already exists.\nDo you wish to replace it?");
         EXPECT_EQ(s.pages->dataPage().windowTitle(), "Analysis Point 1 Data  -  " + resultsText);
         const std::string report = input.substr(0, input.size() - 3) + "doc";
         p.answerSave(QString::fromUtf8(report.c_str()));
-        s.pages->lastPage().cmdSaveDoc->click();
+        control<QPushButton>(s.pages->finalOptionsPage(), "cmdSaveDoc")->click();
 
         const std::string written = bytesOf(results);
         EXPECT_EQ(written.substr(written.find("\r\n") + 2, results.size() + 2),

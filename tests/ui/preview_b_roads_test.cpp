@@ -97,7 +97,7 @@ TEST_F(PartBRoadsTest, TheValueLeftInTheEditBoxIsKeptOnEveryRoad)
         {"File > Exit",
          [this](CellGridScreen&) {
              MainWindow window(session);
-             window.mnuFileExit->trigger();
+             control<QAction>(window, "mnuFileExit")->trigger();
              EXPECT_DOUBLE_EQ(session.project.cells[1].surfaceRoughness, 9.75);
              return QString();
          }},

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ui/preview/install_preview.h"
-#include "ui/preview/preview_a_screen.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/preview_header_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/install_setup.h"
 #include "ui/setup/rock_specifications_screen.h"

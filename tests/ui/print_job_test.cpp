@@ -1,9 +1,10 @@
-// PrintJob: the print dialog, the progress window and the copy loop, printing to PDF.
+// runPrintJob: the print dialog, the progress window and the copy loop, printing to PDF.
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/printing/print_jobs.h"
 #include "ui/shell/session.h"
+#include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 
 #include "ui/platform/path_names.h"
@@ -39,7 +40,8 @@ class PrintJobTest : public ::testing::Test
             ASSERT_TRUE(p);
             PrintProgressWindow* progress = session.screens().existing<PrintProgressWindow>();
             ASSERT_TRUE(progress);
-            seen << progress->lblPrinting->text() + "/" + progress->lblCopy->text() + "/" +
+            seen << control<QLabel>(progress, "lblPrinting")->text() + "/" +
+                        control<QLabel>(progress, "lblCopy")->text() + "/" +
                         (progress->isVisible() ? "shown" : "hidden");
             p->setFont(QFont("Liberation Sans", 12));
             surface.currentY += p->fontMetrics().height();
@@ -69,16 +71,16 @@ class PrintJobTest : public ::testing::Test
 
 TEST_F(PrintJobTest, CopiesText)
 {
-    EXPECT_EQ(CopiesText(1), "1 Copy");
-    EXPECT_EQ(CopiesText(2), "2 Copies");
-    EXPECT_EQ(CopiesText(3), "3 Copies");
+    EXPECT_EQ(copiesText(1), "1 Copy");
+    EXPECT_EQ(copiesText(2), "2 Copies");
+    EXPECT_EQ(copiesText(3), "3 Copies");
 }
 
 TEST_F(PrintJobTest, OneCopy)
 {
     const QString pdf = dir.filePath("one.pdf");
     platform.answerPrint(1, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen, QStringList{"Printing Input File/1 Copy/shown"});
     auto* progress = session.screens().existing<PrintProgressWindow>();
     ASSERT_TRUE(progress);
@@ -93,7 +95,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 {
     const QString pdf = dir.filePath("three.pdf");
     platform.answerPrint(3, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_EQ(seen, QStringList(3, "Printing Cell End Data/3 Copies/shown"));
     EXPECT_EQ(platform.lastPrintSurface()->pageCount(), 1);
     const QString text = pdfText(pdf);
@@ -106,7 +108,7 @@ TEST_F(PrintJobTest, ThreeCopiesInOneDocumentWithoutPageBreaks)
 TEST_F(PrintJobTest, CancelledDialogPrintsNothingAndShowsNoProgressWindow)
 {
     platform.cancelPrint();
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
+    EXPECT_FALSE(runPrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_TRUE(seen.isEmpty());
     EXPECT_EQ(session.screens().existing<PrintProgressWindow>(), nullptr);
     EXPECT_TRUE(platform.messages().empty());
@@ -118,9 +120,9 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     platform.answerPrint(3, pdf);
     afterCopy = [this] {
         auto* progress = session.screens().existing<PrintProgressWindow>();
-        QTest::mouseClick(progress->cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(progress, "cmdCancel"), Qt::LeftButton);
     };
-    EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
+    EXPECT_FALSE(runPrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 1);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_FALSE(session.screens().existing<PrintProgressWindow>()->isVisible());
@@ -130,7 +132,7 @@ TEST_F(PrintJobTest, CancelOnTheProgressWindowDiscardsTheDocument)
     seen.clear();
     afterCopy = nullptr;
     platform.answerPrint(2, pdf);
-    EXPECT_TRUE(PrintJob(session, "Printing Input File", body(), "input-file"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Input File", body(), "input-file"));
     EXPECT_EQ(seen.size(), 2);
     EXPECT_TRUE(QFile::exists(pdf));
 }
@@ -142,11 +144,11 @@ TEST_F(PrintJobTest, APrintButtonPressedDuringAJobDoesNothing)
     bool nested = true;
     afterCopy = [&] {
         // No second print dialog (the scripted platform fails on one), no second copy loop.
-        nested = PrintJob(
+        nested = runPrintJob(
             session, "Printing Input File", [](PrinterSurface&) { FAIL(); }, "input-file");
         EXPECT_TRUE(printJobRunning());
     };
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "input-file"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Cell End Data", body(), "input-file"));
     EXPECT_FALSE(nested);
     EXPECT_FALSE(printJobRunning());
     EXPECT_EQ(seen, QStringList(2, "Printing Cell End Data/2 Copies/shown"));
@@ -195,7 +197,7 @@ TEST_F(PrintJobTest, APrintToAFileProposesItsNameRemembersTheFolderAndAsksBefore
 {
     session.project.currentPath = dir.filePath("road_cut.dat").toStdString();
     platform.answerPrintToProposedFile(1);
-    EXPECT_TRUE(PrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
     const QString first = dir.filePath("road_cut-analysis-point-1.pdf");
     ASSERT_EQ(platform.printDialogs().size(), 1u);
     EXPECT_EQ(platform.printDialogs()[0].proposedFile, first);
@@ -206,10 +208,10 @@ TEST_F(PrintJobTest, APrintToAFileProposesItsNameRemembersTheFolderAndAsksBefore
     QTemporaryDir other;
     const QString elsewhere = other.filePath("mine.pdf");
     platform.answerPrintToFile(1, elsewhere);
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
     EXPECT_TRUE(QFile::exists(elsewhere));
     platform.cancelPrint();
-    EXPECT_FALSE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_FALSE(runPrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
     EXPECT_EQ(platform.printDialogs().back().proposedFile,
               other.filePath("road_cut-cell-end-data.pdf"));
 
@@ -219,7 +221,7 @@ TEST_F(PrintJobTest, APrintToAFileProposesItsNameRemembersTheFolderAndAsksBefore
     platform.answerPrintToFile(2, elsewhere);
     platform.answerMessage(MessageButton::No);
     platform.cancelPrint();
-    EXPECT_FALSE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_FALSE(runPrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
     ASSERT_EQ(platform.messages().size(), 1u);
     const MessageRequest replace = platform.messages()[0];
     EXPECT_EQ(replace.title, "Warning");
@@ -230,7 +232,7 @@ TEST_F(PrintJobTest, APrintToAFileProposesItsNameRemembersTheFolderAndAsksBefore
 
     platform.answerPrintToFile(2, elsewhere);
     platform.answerMessage(MessageButton::Yes);
-    EXPECT_TRUE(PrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
+    EXPECT_TRUE(runPrintJob(session, "Printing Cell End Data", body(), "cell-end-data"));
     EXPECT_EQ(seen.size(), 4); // one copy, one copy, then two
     EXPECT_NE(QFileInfo(elsewhere).size(), sizeBefore);
 }
@@ -328,7 +330,7 @@ TEST_F(PrintJobTest, APrintToAFileThatCannotBeSavedGivesTheSaveErrorAndKeepsWhat
         // As the desktop program does, so that the write fails instead of the program.
         const auto disposition = std::signal(SIGXFSZ, SIG_IGN);
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const bool printed = PrintJob(session, "Printing Input File", body(), "input-file");
+        const bool printed = runPrintJob(session, "Printing Input File", body(), "input-file");
         ::setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, disposition);
         EXPECT_FALSE(printed);
@@ -356,10 +358,11 @@ TEST_F(PrintJobTest, CancelWhilePrintingToADeviceLeavesTheDeviceAndTheLink)
         platform.answerPrintToFile(2, path);
         platform.answerMessage(MessageButton::Yes); // the name exists: replace it
         afterCopy = [this] {
-            QTest::mouseClick(session.screens().existing<PrintProgressWindow>()->cmdCancel,
+            QTest::mouseClick(control<QPushButton>(
+                                  session.screens().existing<PrintProgressWindow>(), "cmdCancel"),
                               Qt::LeftButton);
         };
-        EXPECT_FALSE(PrintJob(session, "Printing Input File", body(), "input-file"));
+        EXPECT_FALSE(runPrintJob(session, "Printing Input File", body(), "input-file"));
         EXPECT_EQ(kindAt(device), mode_t{S_IFCHR});
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
@@ -377,7 +380,7 @@ TEST_F(PrintJobTest, APrintToAFileOfANonAsciiInputIsProposedAndSavedInItsFolder)
         session.printFolder.clear();
         platform.clearCalls();
         platform.answerPrintToProposedFile(1);
-        EXPECT_TRUE(PrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
+        EXPECT_TRUE(runPrintJob(session, "Printing Analysis Point Data", body(), "analysis-point-1"));
         const QString expected = folder + "/" + name + "-analysis-point-1.pdf";
         ASSERT_EQ(platform.printDialogs().size(), 1u);
         EXPECT_EQ(platform.printDialogs()[0].proposedFile, expected);

@@ -5,6 +5,7 @@
 #include "ui/printing/print_job.h"
 #include "ui/printing/print_jobs.h"
 #include "ui/shell/session.h"
+#include "ui/support/find_control.h"
 
 #include <QDir>
 #include <QProcess>
@@ -91,8 +92,8 @@ TEST(PrintButtons, EachPrintsItsPageWithItsProgressText)
         platform.answerPrint(2, pdf);
         ASSERT_TRUE(c.run(session)) << c.name;
         PrintProgressWindow& progress = printerWindow(session);
-        EXPECT_EQ(progress.lblPrinting->text(), c.progressText) << c.name;
-        EXPECT_EQ(progress.lblCopy->text(), "2 Copies") << c.name;
+        EXPECT_EQ(control<QLabel>(progress, "lblPrinting")->text(), c.progressText) << c.name;
+        EXPECT_EQ(control<QLabel>(progress, "lblCopy")->text(), "2 Copies") << c.name;
         EXPECT_FALSE(progress.isVisible()) << c.name;
         const QString text = pdfText(pdf).simplified();
         EXPECT_EQ(text.count(c.title), 2) << c.name << ": " << text.toStdString();
@@ -113,13 +114,15 @@ TEST(PrintButtons, CopiesTextThroughoutAndEveryCellReadOncePerCopy)
     input.cellRow = [&](int c) {
         reads.push_back(c);
         PrintProgressWindow& progress = printerWindow(session);
-        copiesSeen << (progress.isVisible() ? progress.lblCopy->text() : "hidden");
+        copiesSeen << (progress.isVisible() ? control<QLabel>(progress, "lblCopy")->text()
+                                            : "hidden");
         return QStringList{"1", ".8", ".3", "0", "100", "50", "80"};
     };
     ASSERT_TRUE(printInputFileJob(session, input));
     EXPECT_EQ(reads, (std::vector<int>{1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4}));
     EXPECT_EQ(copiesSeen, QStringList(12, "3 Copies"));
-    EXPECT_EQ(printerWindow(session).lblPrinting->text(), "Printing Input File");
+    EXPECT_EQ(control<QLabel>(printerWindow(session), "lblPrinting")->text(),
+              "Printing Input File");
 }
 
 TEST(PrintButtons, CancelPrintsNothingAndShowsNoProgressWindow)

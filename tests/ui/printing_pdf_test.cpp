@@ -72,8 +72,8 @@ struct ExampleRun
     QString pointLine(int k) const
     {
         return QString("Analysis Point %1: X = ").arg(k) +
-               q(PaddedNumberText(results.analysisPointX[k])) +
-               ", Y = " + q(PaddedNumberText(roundHalfEven(results.tally[k].groundY)));
+               q(paddedNumberText(results.analysisPointX[k])) +
+               ", Y = " + q(paddedNumberText(roundHalfEven(results.tally[k].groundY)));
     }
 };
 

@@ -2,7 +2,7 @@
 #include "results_fixture.h"
 
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/support/scripted_platform.h"
 
 #include <QDir>
@@ -112,7 +112,7 @@ TEST_F(PrintedResultPages, GridPagesPrintTheirRows)
     CellEndPage& cells = s.pages->cellEndPage();
     QStringList lines = print(&cells, "cell_end");
     EXPECT_TRUE(contains(lines, "VEXA Data Collected at End of Each Cell - C:\\SLOPES\\ROAD1.DAT"));
-    const GridControl& grid = *cells.grdDataCollected;
+    const GridControl& grid = *control<GridControl>(cells, "grdDataCollected");
     ASSERT_GE(grid.rows(), 2);
     for (int r = 1; r < grid.rows(); ++r) {
         QStringList row;
@@ -124,7 +124,7 @@ TEST_F(PrintedResultPages, GridPagesPrintTheirRows)
     RocksStoppedPage& stopped = s.pages->rocksStoppedPage();
     lines = print(&stopped, "rocks_stopped");
     EXPECT_TRUE(contains(lines, "X Interval Rocks Stopped"));
-    const GridControl& stops = *stopped.grdRocksStopped;
+    const GridControl& stops = *control<GridControl>(stopped, "grdRocksStopped");
     ASSERT_GE(stops.rows(), 2);
     for (int r = 1; r < stops.rows(); ++r)
         EXPECT_TRUE(contains(lines, stops.text(r, 0) + " " + stops.text(r, 1))) << r;

@@ -39,10 +39,11 @@ struct Walker
 {
     ResultPoints points;
     ResultNavigation nav;
-    ResultScreen screen = ResultScreen::None;
+    ResultPageKind screen = ResultPageKind::None;
     GraphId graph = GraphId::BounceHeight;
     int dataPoint = 0;
     int noDataPoint = 0;
+    int barrier = 0;
     bool dataBack = true;
     bool noDataBack = true;
     ResultStep last;
@@ -57,7 +58,9 @@ struct Walker
         change(dataBack, step.dataBack);
         change(noDataBack, step.noDataBack);
         if (step.fillPoint != 0)
-            (step.screen == ResultScreen::NoData ? noDataPoint : dataPoint) = step.fillPoint;
+            (step.screen == ResultPageKind::NoPointData    ? noDataPoint
+             : step.screen == ResultPageKind::Barrier ? barrier
+                                                    : dataPoint) = step.fillPoint;
         screen = step.screen;
         graph = step.graph;
     }
@@ -65,23 +68,25 @@ struct Walker
     std::string where() const
     {
         switch (screen) {
-        case ResultScreen::Data:
+        case ResultPageKind::PointData:
             return "data" + std::to_string(dataPoint);
-        case ResultScreen::Stats:
+        case ResultPageKind::Statistics:
             return "stats" + std::to_string(dataPoint);
-        case ResultScreen::NoData:
+        case ResultPageKind::NoPointData:
             return "nodata" + std::to_string(noDataPoint);
-        case ResultScreen::Graph:
+        case ResultPageKind::Graph:
             return graphName(graph);
-        case ResultScreen::DataCollected:
+        case ResultPageKind::CellEnd:
             return "cells";
-        case ResultScreen::RocksStopped:
+        case ResultPageKind::RocksStopped:
             return "stopped";
-        case ResultScreen::Last:
+        case ResultPageKind::FinalOptions:
             return "last";
-        case ResultScreen::SlopeView:
+        case ResultPageKind::Barrier:
+            return "barrier" + std::to_string(barrier);
+        case ResultPageKind::SlopeView:
             return "slope";
-        case ResultScreen::None:
+        case ResultPageKind::None:
             break;
         }
         return "none";
@@ -89,9 +94,9 @@ struct Walker
 
     bool backOffered() const
     {
-        if (screen == ResultScreen::Data)
+        if (screen == ResultPageKind::PointData)
             return dataBack;
-        if (screen == ResultScreen::NoData)
+        if (screen == ResultPageKind::NoPointData)
             return noDataBack;
         return true;
     }
@@ -112,6 +117,7 @@ struct Walk
     bool fromFile;
     const char* first;
     std::vector<Press> presses;
+    int barriers = 0; // a design's barriers
 };
 
 void run(const Walk& w)
@@ -119,6 +125,7 @@ void run(const Walk& w)
     SCOPED_TRACE(w.name);
     Walker s;
     s.points = pointsOf(w.counts[0], w.counts[1], w.counts[2]);
+    s.points.barriers = w.barriers;
     // A page made for a results file offers no Back on the data page.
     if (w.fromFile)
         s.dataBack = false;
@@ -129,16 +136,16 @@ void run(const Walk& w)
         SCOPED_TRACE("press " + std::to_string(i) + " '" + p.action + "' from " + s.where());
         const bool next = p.action != 'B';
         if (p.action == 'A') {
-            ASSERT_EQ(s.screen, ResultScreen::Last);
+            ASSERT_EQ(s.screen, ResultPageKind::FinalOptions);
             s.apply(viewResultsAgain(s.nav, s.points));
         } else if (p.action == 'R') {
-            ASSERT_EQ(s.screen, ResultScreen::SlopeView);
+            ASSERT_EQ(s.screen, ResultPageKind::SlopeView);
             s.apply(enterAfterRun(s.nav, s.points));
         } else {
             if (!next) {
                 ASSERT_TRUE(s.backOffered()) << "Back is hidden";
             }
-            const bool question = s.screen == ResultScreen::Data && next && asksStatistics(s.nav);
+            const bool question = s.screen == ResultPageKind::PointData && next && asksStatistics(s.nav);
             const bool answered = p.action == 'Y' || p.action == 'n';
             ASSERT_EQ(question, answered) << "the statistics question, asked or answered";
             if (question)
@@ -152,6 +159,33 @@ void run(const Walk& w)
 }
 
 const std::vector<Walk> walks{
+    {"two barriers between the last point and the graphs, both ways",
+     {20, 8, -1},
+     false,
+     "data1",
+     {{'n', "data2"},
+      {'N', "barrier1"},
+      {'N', "barrier2"},
+      {'N', "bounce1"},
+      {'B', "barrier2"},
+      {'B', "barrier1"},
+      {'B', "data2"},
+      {'N', "barrier1"},
+      {'N', "barrier2"},
+      {'N', "bounce1"}},
+     2},
+    {"a barrier after a last point passed by none, with statistics",
+     {20, 0, -1},
+     false,
+     "data1",
+     {{'Y', "stats1"},
+      {'N', "nodata2"},
+      {'N', "barrier1"},
+      {'B', "nodata2"},
+      {'N', "barrier1"},
+      {'N', "bounce1"},
+      {'B', "barrier1"}},
+     1},
     {"one point, statistics declined, to the final options and back",
      {20, -1, -1},
      false,
@@ -368,17 +402,17 @@ TEST(ResultSequence, GraphsAreBuiltOnlyWhenNextReachesThem)
     s.apply(enterAfterRun(s.nav, s.points));
     answerStatistics(s.nav, false);
     int builtByNext = 0;
-    while (s.screen != ResultScreen::DataCollected) {
+    while (s.screen != ResultPageKind::CellEnd) {
         s.apply(moveFrom(s.screen, s.graph, ResultMove::Next, s.nav, s.points));
-        if (s.screen == ResultScreen::Graph) {
+        if (s.screen == ResultPageKind::Graph) {
             EXPECT_TRUE(s.last.buildGraph) << s.where();
             ++builtByNext;
         }
     }
     EXPECT_EQ(builtByNext, kGraphPageCount);
-    while (s.screen != ResultScreen::Data) {
+    while (s.screen != ResultPageKind::PointData) {
         s.apply(moveFrom(s.screen, s.graph, ResultMove::Back, s.nav, s.points));
-        if (s.screen == ResultScreen::Graph) {
+        if (s.screen == ResultPageKind::Graph) {
             EXPECT_FALSE(s.last.buildGraph) << s.where();
         }
     }

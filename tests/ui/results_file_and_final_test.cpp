@@ -4,9 +4,9 @@
 #include "results_fixture.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
@@ -67,22 +67,22 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
     openResults(f, bytes);
     PointDataPage& data = f.pages->dataPage();
     EXPECT_TRUE(data.isVisible());
-    EXPECT_FALSE(data.cmdBack->isVisible());
-    EXPECT_EQ(data.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
+    EXPECT_FALSE(control<QPushButton>(data, "cmdBack")->isVisible());
+    EXPECT_EQ(control<QLabel>(data, "lblRockInfo")->text(), "Spherical Rock:  1-ft dia., 86-lb");
     EXPECT_EQ(data.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
-    EXPECT_TRUE(f.pages->nav.ResultsFromFile);
+    EXPECT_TRUE(f.pages->nav.resultsFromFile);
 
     // Next to point 2 shows its Back; Back to point 1 hides it again.
     p2.answerMessage(MessageButton::No);
-    data.cmdNext->click();
-    EXPECT_TRUE(data.cmdBack->isVisible());
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
-    data.cmdBack->click();
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 1");
-    EXPECT_FALSE(data.cmdBack->isVisible());
+    control<QPushButton>(data, "cmdNext")->click();
+    EXPECT_TRUE(control<QPushButton>(data, "cmdBack")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 2");
+    control<QPushButton>(data, "cmdBack")->click();
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 1");
+    EXPECT_FALSE(control<QPushButton>(data, "cmdBack")->isVisible());
 
-    data.cmdNext->click();
-    data.cmdNext->click();
+    control<QPushButton>(data, "cmdNext")->click();
+    control<QPushButton>(data, "cmdNext")->click();
     std::vector<std::string> seen;
     for (int i = 0; i < 10 && f.pages->shownPage()->objectName() != "frmRocksStopped"; ++i) {
         seen.push_back(f.pages->shownPage()->objectName().toStdString());
@@ -93,19 +93,23 @@ TEST(ResultsFromFile, FirstPageWithoutBackAndCloseFileAtTheEnd)
                                               "frmVelocityGraph", "frmDataCollected"}));
     // The chart of point 2 is the file's, not rebuilt (the file holds no per-rock data).
     const GraphPage& v2 = f.pages->graphPage(GraphId::Velocity2);
-    ASSERT_EQ(v2.chart->data().points.size(), storedVelocity2.points.size());
+    ASSERT_EQ(onlyControl<GraphControl>(v2)->data().points.size(), storedVelocity2.points.size());
     for (size_t i = 0; i < storedVelocity2.points.size(); ++i) {
-        EXPECT_EQ(v2.chart->data().points[i].label, storedVelocity2.points[i].label);
-        EXPECT_EQ(v2.chart->data().points[i].value, storedVelocity2.points[i].value);
+        EXPECT_EQ(onlyControl<GraphControl>(v2)->data().points[i].label,
+                  storedVelocity2.points[i].label);
+        EXPECT_EQ(onlyControl<GraphControl>(v2)->data().points[i].value,
+                  storedVelocity2.points[i].value);
     }
     // A cell-end table read from a file fits its 4 rows with 100 twips, not 115.
-    EXPECT_EQ(f.pages->cellEndPage().grdDataCollected->height(), tw(100 + 4 * 255));
+    EXPECT_EQ(control<GridControl>(f.pages->cellEndPage(), "grdDataCollected")->height(),
+              tw(100 + 4 * 255));
     RocksStoppedPage& stopped = f.pages->rocksStoppedPage();
-    EXPECT_FALSE(stopped.cmdNext->isVisible());
-    EXPECT_TRUE(stopped.cmdClose->isVisible());
-    EXPECT_TRUE(stopped.cmdClose->isEnabled());
-    EXPECT_EQ(stopped.cmdClose->geometry(), stopped.cmdNext->geometry());
-    stopped.cmdClose->click();
+    EXPECT_FALSE(control<QPushButton>(stopped, "cmdNext")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(stopped, "cmdClose")->isVisible());
+    EXPECT_TRUE(control<QPushButton>(stopped, "cmdClose")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(stopped, "cmdClose")->geometry(),
+              control<QPushButton>(stopped, "cmdNext")->geometry());
+    control<QPushButton>(stopped, "cmdClose")->click();
     // No question: closeByButton closes every screen at once.
     EXPECT_TRUE(p2.messages().size() == 1u);
     EXPECT_EQ(f.pages->shownPage(), nullptr);
@@ -120,26 +124,26 @@ TEST(ResultsFromFile, PointOnePassedByNoneShowsTheNoDataPageWithoutBack)
     openResults(s, resultsFileBytes(*run, kFixturePath, run->remarks));
     NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_TRUE(nd.isVisible());
-    EXPECT_FALSE(nd.cmdBack->isVisible());
-    EXPECT_EQ(nd.lblBanner->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
-    nd.cmdNext->click();
+    EXPECT_FALSE(control<QPushButton>(nd, "cmdBack")->isVisible());
+    EXPECT_EQ(control<QLabel>(nd, "lblBanner")->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
+    control<QPushButton>(nd, "cmdNext")->click();
     PointDataPage& data = s.pages->dataPage();
     ASSERT_TRUE(data.isVisible());
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 2");
     // The data page loaded for a results file hides its Back; the no-data page's Next
     // does not show it again, the data page's Next does.
-    EXPECT_FALSE(data.cmdBack->isVisible());
+    EXPECT_FALSE(control<QPushButton>(data, "cmdBack")->isVisible());
     p.answerMessage(MessageButton::No);
-    data.cmdNext->click();
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 3");
-    ASSERT_TRUE(data.cmdBack->isVisible());
-    data.cmdBack->click();
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
-    ASSERT_TRUE(data.cmdBack->isVisible());
+    control<QPushButton>(data, "cmdNext")->click();
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 3");
+    ASSERT_TRUE(control<QPushButton>(data, "cmdBack")->isVisible());
+    control<QPushButton>(data, "cmdBack")->click();
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 2");
+    ASSERT_TRUE(control<QPushButton>(data, "cmdBack")->isVisible());
     // Back to point 1 offers no way further back: there is no slope view.
-    data.cmdBack->click();
+    control<QPushButton>(data, "cmdBack")->click();
     EXPECT_TRUE(nd.isVisible());
-    EXPECT_FALSE(nd.cmdBack->isVisible());
+    EXPECT_FALSE(control<QPushButton>(nd, "cmdBack")->isVisible());
 }
 
 TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
@@ -150,25 +154,26 @@ TEST(FinalOptions, ViewResultsAgainAfterTheStatisticsQuestion)
     p.answerMessage(MessageButton::Yes);
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
-    FinalOptionsPage& last = s.pages->lastPage();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.windowTitle(), "Final Options");
-    EXPECT_EQ(s.pages->dataPage().txtStats->text(), "Analysis Point 3");
-    last.cmdAgain->click();
+    EXPECT_EQ(control<QLineEdit>(s.pages->dataPage(), "txtStats")->text(), "Analysis Point 3");
+    control<QPushButton>(last, "cmdAgain")->click();
     PointDataPage& data = s.pages->dataPage();
     EXPECT_TRUE(data.isVisible());
     EXPECT_FALSE(last.isVisible());
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 1");
-    EXPECT_EQ(data.lblRocksPast->text(), "Total Rocks Passing Analysis Point:  20");
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 1");
+    EXPECT_EQ(control<QLabel>(data, "lblRocksPast")->text(),
+              "Total Rocks Passing Analysis Point:  20");
     EXPECT_EQ(s.pages->statsPage().windowTitle(),
               QString("A.P. 1 Statistical Analysis  -  ") + kFixturePath);
-    EXPECT_EQ(s.pages->nav.ResultCursor, CursorPoint::AP1);
+    EXPECT_EQ(s.pages->nav.resultCursor, CursorPoint::AP1);
     const size_t before = p.messages().size();
     p.answerMessage(MessageButton::No);
-    data.cmdNext->click();
+    control<QPushButton>(data, "cmdNext")->click();
     ASSERT_EQ(p.messages().size(), before + 1);
     EXPECT_EQ(p.lastMessage().title, "Optional Statistical Analysis");
-    EXPECT_EQ(data.txtStats->text(), "Analysis Point 2");
+    EXPECT_EQ(control<QLineEdit>(data, "txtStats")->text(), "Analysis Point 2");
 }
 
 TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
@@ -176,15 +181,16 @@ TEST(FinalOptions, ViewResultsAgainWithPointOnePassedByNone)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(0, 8, -1));
-    s.pages->noDataPage().cmdNext->click();
+    control<QPushButton>(s.pages->noDataPage(), "cmdNext")->click();
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 30 && s.pages->shownPage()->objectName() != "frmLast"; ++i)
         nextOf(s.pages->shownPage())->click();
-    s.pages->lastPage().cmdAgain->click();
+    control<QPushButton>(s.pages->finalOptionsPage(), "cmdAgain")->click();
     NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_TRUE(nd.isVisible());
-    EXPECT_EQ(nd.txtStats->text(), "Analysis Point 1");
-    EXPECT_EQ(nd.lblAnalysisPoint->text(), "Analysis Point 1: X =  50, Y =  90");
+    EXPECT_EQ(control<QLineEdit>(nd, "txtStats")->text(), "Analysis Point 1");
+    EXPECT_EQ(control<QLabel>(nd, "lblAnalysisPoint")->text(),
+              "Analysis Point 1: X =  50, Y =  90");
     EXPECT_EQ(nd.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
 }
 
@@ -230,8 +236,8 @@ TEST(FinalOptions, ShownCentredAcrossAtItsDesignedTop)
     p.setScreenSize({1280, 1024});
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    s.pages->rocksStoppedPage().cmdNext->click();
-    FinalOptionsPage& last = s.pages->lastPage();
+    control<QPushButton>(s.pages->rocksStoppedPage(), "cmdNext")->click();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     EXPECT_EQ(last.frameGeometry().x(), (1280 - last.frameGeometry().width()) / 2);
     EXPECT_EQ(last.geometry().y(), tw(1800));
@@ -242,8 +248,8 @@ TEST(FinalOptions, EscapeAsksAndNoKeepsTheFileOpen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    FinalOptionsPage& last = s.pages->lastPage();
-    s.pages->rocksStoppedPage().cmdNext->click();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
+    control<QPushButton>(s.pages->rocksStoppedPage(), "cmdNext")->click();
     ASSERT_TRUE(last.isVisible());
     last.activateWindow();
     QApplication::setActiveWindow(&last);
@@ -280,7 +286,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     CellEndPage& cells = s.pages->cellEndPage();
-    GridControl& g = *cells.grdDataCollected;
+    GridControl& g = *control<GridControl>(cells, "grdDataCollected");
     g.setText(0, 1, "changed");
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 10 && s.pages->shownPage() != &cells; ++i)
@@ -297,7 +303,7 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
     EXPECT_EQ(g.height(), tw(115 + 4 * 255));
     EXPECT_EQ(g.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(g.alignment(1, 1) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-    EXPECT_EQ(cells.lblVelocityUnits->text(), "Velocity Units: ft/sec");
+    EXPECT_EQ(control<QLabel>(cells, "lblVelocityUnits")->text(), "Velocity Units: ft/sec");
     // Every text fits its column whole: the data cells with the grid's inset, the
     // headings with the style's header margins.
     const QFontMetrics fm(g.font());
@@ -309,9 +315,9 @@ TEST(ResultPages, GridPagesRewriteTheirHeadingsAndFollowTheFourteenRowRule)
                 << "row " << r << " column " << c << ": " << g.text(r, c).toStdString();
         }
 
-    cells.cmdNext->click();
+    control<QPushButton>(cells, "cmdNext")->click();
     RocksStoppedPage& stopped = s.pages->rocksStoppedPage();
-    GridControl& r = *stopped.grdRocksStopped;
+    GridControl& r = *control<GridControl>(stopped, "grdRocksStopped");
     EXPECT_EQ(r.text(0, 0), "X Interval");
     EXPECT_EQ(r.text(0, 1), "Rocks Stopped");
     // A slope ending at 200: 20 rows of 10 ft and the heading: the designed height.
@@ -329,12 +335,12 @@ TEST(ResultPages, StatisticsPageTakesEscOnlyWhenNoButtonHasTheFocus)
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
     p.answerMessage(MessageButton::Yes);
-    s.pages->dataPage().cmdNext->click();
+    control<QPushButton>(s.pages->dataPage(), "cmdNext")->click();
     StatisticsPage& stats = s.pages->statsPage();
     ASSERT_TRUE(stats.isVisible());
     QApplication::setActiveWindow(&stats);
-    stats.cmdNext->setFocus();
-    QTest::keyClick(stats.cmdNext, Qt::Key_Escape);
+    control<QPushButton>(stats, "cmdNext")->setFocus();
+    QTest::keyClick(control<QPushButton>(stats, "cmdNext"), Qt::Key_Escape);
     EXPECT_EQ(p.messages().size(), 1u); // only the statistics question
     stats.setFocus();
     p.answerMessage(MessageButton::No);
@@ -354,7 +360,7 @@ TEST(ResultPages, MainWindowDisabledWhileAPageIsShown)
     s.viewResults(makeResults(20, -1, -1));
     EXPECT_FALSE(s.session.mainWindowEnabled());
     p.answerMessage(MessageButton::No);
-    s.pages->dataPage().cmdNext->click();
+    control<QPushButton>(s.pages->dataPage(), "cmdNext")->click();
     EXPECT_FALSE(s.session.mainWindowEnabled());
     s.session.beginClose(FileState::CloseReason::Button);
     s.session.closeFile();
@@ -368,12 +374,12 @@ TEST(FinalOptions, CancelledSavesShowNothingAndKeepTheScreen)
     ScriptedPlatform p;
     ResultSession s(p);
     s.viewResults(makeResults(20, -1, -1));
-    FinalOptionsPage& last = s.pages->lastPage();
-    s.pages->rocksStoppedPage().cmdNext->click();
+    FinalOptionsPage& last = s.pages->finalOptionsPage();
+    control<QPushButton>(s.pages->rocksStoppedPage(), "cmdNext")->click();
     p.cancelSave();
-    last.cmdSave->click();
+    control<QPushButton>(last, "cmdSave")->click();
     p.cancelSave();
-    last.cmdSaveDoc->click();
+    control<QPushButton>(last, "cmdSaveDoc")->click();
     EXPECT_TRUE(p.messages().empty());
     EXPECT_TRUE(last.isVisible());
     ASSERT_EQ(p.saveDialogs().size(), 2u);
@@ -393,7 +399,7 @@ TEST(ResultPages, PrintButtonPrintsThePageShown)
     s.viewResults(makeResults(20, -1, -1));
     QTemporaryDir dir;
     p.answerPrint(1, dir.filePath("data.pdf"));
-    s.pages->dataPage().cmdPrint->click();
+    control<QPushButton>(s.pages->dataPage(), "cmdPrint")->click();
     EXPECT_EQ(p.printDialogCount(), 1);
     QFile pdf(dir.filePath("data.pdf"));
     EXPECT_TRUE(pdf.exists());
@@ -413,10 +419,10 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    s.pages->rocksStoppedPage().cmdNext->click();
+    control<QPushButton>(s.pages->rocksStoppedPage(), "cmdNext")->click();
     p.answerSave(target);
     p.answerMessage(MessageButton::Yes); // "This file already exists."
-    s.pages->lastPage().cmdSave->click();
+    control<QPushButton>(s.pages->finalOptionsPage(), "cmdSave")->click();
     EXPECT_EQ(s.pages->dataPage().windowTitle(), "Analysis Point 1 Data  -  " + target);
     EXPECT_EQ(s.pages->statsPage().windowTitle(), "A.P. 1 Statistical Analysis  -  " + target);
     QFile written(target);
@@ -424,7 +430,7 @@ TEST(FinalOptions, ReplacingAFileRetitlesTheTwoPointPages)
     EXPECT_TRUE(written.readLine().startsWith(
         "\"Output File From Vexaland Rock-Fall Simulation Program, Version 4\""));
     // A distribution built after the save shows the new path too.
-    s.pages->lastPage().cmdAgain->click();
+    control<QPushButton>(s.pages->finalOptionsPage(), "cmdAgain")->click();
     p.answerMessage(MessageButton::No);
     for (int i = 0; i < 5 && s.pages->shownPage()->objectName() != "frmAPBounce2"; ++i)
         nextOf(s.pages->shownPage())->click();

@@ -5,9 +5,11 @@
 #include "analysis/prepare_results.h"
 #include "model/display_forms.h"
 #include "model/run_results.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/install_results.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
+#include "ui/support/find_control.h"
 
 #include <QString>
 
@@ -36,7 +38,7 @@ inline std::shared_ptr<RunResults> makeResults(int count1, int count2, int count
     r.numberOfRocks = rocks;
     r.numberOfCells = 3;
     r.rockDescription = "Spherical Rock:  1-ft dia., 86-lb";
-    r.shapeCode = 3;
+    r.rockShape = RockShape::Spherical;
     r.lastEndX = 200;
     r.slopeMaxX = 200;
     r.stoppedIntervalCount = 21;
@@ -67,8 +69,8 @@ inline std::shared_ptr<RunResults> makeResults(int count1, int count2, int count
             t.sumEnergy += e;
             t.sumEnergySquared += e * e;
             t.maxEnergy = std::max(t.maxEnergy, e);
-            t.rockBounce[static_cast<size_t>(i)] = Int(std::max(h, 0.001) + 0.5);
-            t.rockVelocity[static_cast<size_t>(i)] = Int(v + 0.5);
+            t.rockBounce[static_cast<size_t>(i)] = floorToWhole(std::max(h, 0.001) + 0.5);
+            t.rockVelocity[static_cast<size_t>(i)] = floorToWhole(v + 0.5);
         }
     }
     r.cellEnd.assign(4, CellEndTally{});
@@ -98,7 +100,7 @@ struct ResultSession
     explicit ResultSession(Platform& platform) : session(platform)
     {
         session.project.currentPath = kFixturePath;
-        pages = &installResultPages(session);
+        pages = &installResultScreens(session);
         session.screens().add<SlopeProfileView>([this] { return new SlopeProfileView(session); });
     }
     SlopeProfileView& view() { return session.screens().get<SlopeProfileView>(); }
@@ -112,7 +114,7 @@ struct ResultSession
     }
 
     Session session;
-    ResultPages* pages = nullptr;
+    ResultPresenter* pages = nullptr;
 };
 
 } // namespace vexa::test

@@ -3,8 +3,8 @@
 #include "io/results_file.h"
 #include "results_fixture.h"
 #include "ui/results/final/final_options_page.h"
-#include "ui/results/graphs/graph_pages.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/graphs/graph_page.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 #include "ui/support/scripted_platform.h"
 
@@ -85,7 +85,7 @@ TEST(ResultsNavigation, OnePointStatisticsDeclinedAndAskedAgainAfterTheSlopeView
     s.viewResults(makeResults(20, -1, -1));
     EXPECT_EQ(where(s), "data1");
     walk(p, s, {{'n', "frmAPBounce"}, {'B', "data1"}, {'B', "slope"}});
-    EXPECT_FALSE(s.pages->nav.StatisticsAsked);
+    EXPECT_FALSE(s.pages->nav.statisticsAsked);
     s.view().viewResults();
     walk(p, s,
          {{'n', "frmAPBounce"},
@@ -166,7 +166,7 @@ TEST(ResultsNavigation, ThreePointsWithPointTwoPassedByNoneAndStatistics)
                 {'B', "frmAPBounce3"},    {'B', "frmAPBounce"},    {'B', "stats3"},
                 {'B', "data3"},           {'B', "nodata2"},        {'B', "stats1"},
                 {'B', "data1"},           {'B', "slope"}});
-    EXPECT_FALSE(s.pages->nav.ShowStatistics);
+    EXPECT_FALSE(s.pages->nav.showStatistics);
 }
 
 TEST(ResultsNavigation, NoDataPageToPointThreeTitlesTheStatisticsPageInFull)
@@ -213,7 +213,7 @@ TEST(ResultsNavigation, PointOnePassedByNoneAndPointTwoPassed)
           {'B', "nodata1"},
           {'B', "slope"}});
     // Back from point 1's no-data page leaves the statistics choice as it was.
-    EXPECT_TRUE(s.pages->nav.StatisticsAsked);
+    EXPECT_TRUE(s.pages->nav.statisticsAsked);
 }
 
 TEST(ResultsNavigation, PointOnePassedByNonePointsTwoAndThreePassed)
@@ -279,9 +279,10 @@ TEST(ResultsNavigation, RemarksEditedOnPointTwoCarryOver)
     ResultSession s(p);
     s.viewResults(makeResults(20, 8, 0));
     walk(p, s, {{'n', "data2"}});
-    s.pages->dataPage().txtRemarks->setPlainText("Edited on point 2");
+    control<QPlainTextEdit>(s.pages->dataPage(), "txtRemarks")->setPlainText("Edited on point 2");
     walk(p, s, {{'N', "nodata3"}});
-    EXPECT_EQ(s.pages->noDataPage().txtRemarks->toPlainText(), "Edited on point 2");
+    EXPECT_EQ(control<QPlainTextEdit>(s.pages->noDataPage(), "txtRemarks")->toPlainText(),
+              "Edited on point 2");
     // The pages keep the edit in their model; the results stay as the run left them.
     EXPECT_EQ(s.session.resultPagesModel.remarks, "Edited on point 2");
     EXPECT_EQ(s.session.results->remarks, "Talus above the road");
@@ -295,23 +296,26 @@ TEST(ResultsNavigation, EntryPagesShowThePointsTexts)
     NoPointDataPage& nd = s.pages->noDataPage();
     EXPECT_EQ(nd.windowTitle(), QString("Analysis Point 1 Data  -  ") + kFixturePath);
     // Ground Y 90.5 rounds half to even: 90.
-    EXPECT_EQ(nd.lblAnalysisPoint->text(), "Analysis Point 1: X =  50, Y =  90");
-    EXPECT_EQ(nd.lblBanner->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
-    EXPECT_EQ(nd.txtStats->text(), "Analysis Point 1");
-    EXPECT_EQ(nd.txtRemarks->toPlainText(), "Talus above the road");
-    EXPECT_EQ(nd.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
+    EXPECT_EQ(control<QLabel>(nd, "lblAnalysisPoint")->text(),
+              "Analysis Point 1: X =  50, Y =  90");
+    EXPECT_EQ(control<QLabel>(nd, "lblBanner")->text(), "(NO ROCKS PAST ANALYSIS POINT 1)");
+    EXPECT_EQ(control<QLineEdit>(nd, "txtStats")->text(), "Analysis Point 1");
+    EXPECT_EQ(control<QPlainTextEdit>(nd, "txtRemarks")->toPlainText(), "Talus above the road");
+    EXPECT_EQ(control<QLabel>(nd, "lblRockInfo")->text(), "Spherical Rock:  1-ft dia., 86-lb");
     walk(p, s, {{'N', "data2"}});
     PointDataPage& d = s.pages->dataPage();
-    EXPECT_EQ(d.lblAnalysisPoint->text(), "Analysis Point 2: X =  100, Y =  60");
-    EXPECT_EQ(d.lblRocksPast->text(), "Total Rocks Passing Analysis Point:  15");
-    EXPECT_EQ(d.lblVelocity->text(), "Velocity (ft/sec)");
-    EXPECT_EQ(d.lblBounceHeight->text(), "Bounce Height (ft)");
-    EXPECT_EQ(d.lblKinetic->text(), "Kinetic Energy (ft-lb)");
+    EXPECT_EQ(control<QLabel>(d, "lblAnalysisPoint")->text(),
+              "Analysis Point 2: X =  100, Y =  60");
+    EXPECT_EQ(control<QLabel>(d, "lblRocksPast")->text(),
+              "Total Rocks Passing Analysis Point:  15");
+    EXPECT_EQ(control<QLabel>(d, "lblVelocity")->text(), "Velocity (ft/sec)");
+    EXPECT_EQ(control<QLabel>(d, "lblBounceHeight")->text(), "Bounce Height (ft)");
+    EXPECT_EQ(control<QLabel>(d, "lblKinetic")->text(), "Kinetic Energy (ft-lb)");
     // Velocities 14..17 cycling over 15 rocks: 14,15,16,17 x3, then 14,15,16.
-    EXPECT_EQ(d.lblMaxVelocity->text(), "Maximum:  17");
-    EXPECT_EQ(d.lblMinVelocity->text(), "Minimum:  14");
-    EXPECT_EQ(d.lblAvgVelocity->text(), "Average:  15.4");
-    EXPECT_EQ(d.lblRockInfo->text(), "Spherical Rock:  1-ft dia., 86-lb");
+    EXPECT_EQ(control<QLabel>(d, "lblMaxVelocity")->text(), "Maximum:  17");
+    EXPECT_EQ(control<QLabel>(d, "lblMinVelocity")->text(), "Minimum:  14");
+    EXPECT_EQ(control<QLabel>(d, "lblAvgVelocity")->text(), "Average:  15.4");
+    EXPECT_EQ(control<QLabel>(d, "lblRockInfo")->text(), "Spherical Rock:  1-ft dia., 86-lb");
 }
 
 // The pages never make results up: without any, every entry shows nothing, says so, and

@@ -103,7 +103,7 @@ TEST_F(SessionReportTexts, TheScreensModelsComeBeforeTheProjectAndTheResults)
     session.project.cellTexts = {CellTexts{"1", "2", "3", "4", "5", "6", "7"}};
     auto results = std::make_shared<RunResults>();
     results->units = UnitSystem::Metric;
-    results->shapeCode = ShapeCylindrical;
+    results->rockShape = RockShape::Cylindrical;
     results->remarks = "Given by the run";
     session.results = results;
     session.resultPagesModel.remarks = "Edited on the result page";

@@ -152,7 +152,9 @@ TEST_F(SetupTest, AWholeRunCompletesOnTheSlopeView)
     EXPECT_EQ(v->counterRollingText(), "Rock Now Rolling:  100");
     EXPECT_TRUE(v->windowTitle().startsWith(QString(VEXA_EXAMPLES_DIR "/road_cut_catch_ditch.dat") +
                                             "  -  Spherical Rock:  1-ft dia., "));
-    for (QPushButton* b : {v->cmdResults, v->cmdPrint, v->cmdSave}) {
+    for (QPushButton* b :
+         {control<QPushButton>(v, "cmdResults"), control<QPushButton>(v, "cmdPrint"),
+          control<QPushButton>(v, "cmdSave")}) {
         EXPECT_TRUE(b->isVisibleTo(v));
         EXPECT_TRUE(b->isEnabled());
     }
@@ -352,7 +354,7 @@ TEST_F(SetupTest, ASecondRunAfterReturningFromTheResultsKeepsTheSettings)
     control<QPushButton>(dimensions(), "cmdStart")->click();
     ASSERT_NE(view(), nullptr);
     EXPECT_TRUE(view()->resultsReady());
-    EXPECT_EQ(view()->viewWindow().e, 9);
+    EXPECT_EQ(view()->viewWindow().lastCell, 9);
     EXPECT_TRUE(platform.messages().empty());
 }
 

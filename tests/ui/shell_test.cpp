@@ -566,16 +566,17 @@ class MainWindowTest : public ShellTest
 TEST_F(MainWindowTest, ControlsAndTexts)
 {
     EXPECT_EQ(window->windowTitle(), "VEXA 4.0 32-bit");
-    EXPECT_EQ(window->mnuFileNewInputFile->text(), "&New Input File");
-    EXPECT_EQ(window->mnuFileNewInputFile->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(window->mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
-    EXPECT_EQ(window->mnuFileExit->text(), "E&xit");
-    EXPECT_EQ(window->picToolBar->height(), 41);
-    EXPECT_EQ(window->imgOpen->geometry(), QRect(32, 8, 25, 25));
-    EXPECT_EQ(window->imgHelp->geometry(), QRect(72, 8, 25, 25));
+    EXPECT_EQ(control<QAction>(window.get(), "mnuFileNewInputFile")->text(), "&New Input File");
+    EXPECT_EQ(control<QAction>(window.get(), "mnuFileNewInputFile")->shortcut(),
+              QKeySequence("Ctrl+N"));
+    EXPECT_EQ(control<QAction>(window.get(), "mnuFileOpen")->shortcut(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(control<QAction>(window.get(), "mnuFileExit")->text(), "E&xit");
+    EXPECT_EQ(control<QWidget>(window.get(), "picToolBar")->height(), 41);
+    EXPECT_EQ(control<QToolButton>(window.get(), "imgOpen")->geometry(), QRect(32, 8, 25, 25));
+    EXPECT_EQ(control<QToolButton>(window.get(), "imgHelp")->geometry(), QRect(72, 8, 25, 25));
 
     platform.answerMessage(MessageButton::Ok);
-    window->mnuAbout->trigger();
+    control<QAction>(window.get(), "mnuAbout")->trigger();
     EXPECT_EQ(platform.lastMessage().text, "VEXA Version 4.0 for Win95/98/NT\nDeveloped May, 1999");
     EXPECT_EQ(platform.lastMessage().title, "VEXA");
     EXPECT_EQ(platform.lastMessage().icon, MessageIcon::None);
@@ -583,9 +584,9 @@ TEST_F(MainWindowTest, ControlsAndTexts)
 
 TEST_F(MainWindowTest, HelpMenuAndF1ShowTheHelpFile)
 {
-    window->mnuHelpVEXAHelpTopics->trigger();
-    window->mnuHelpSearchForHelpOn->trigger();
-    QTest::mouseClick(window->imgHelp, Qt::LeftButton);
+    control<QAction>(window.get(), "mnuHelpVEXAHelpTopics")->trigger();
+    control<QAction>(window.get(), "mnuHelpSearchForHelpOn")->trigger();
+    QTest::mouseClick(control<QToolButton>(window.get(), "imgHelp"), Qt::LeftButton);
     QTest::keyClick(window.get(), Qt::Key_F1);
     std::vector<CallKind> kinds;
     for (const PlatformCall& c : platform.calls())
@@ -596,51 +597,53 @@ TEST_F(MainWindowTest, HelpMenuAndF1ShowTheHelpFile)
 
 TEST_F(MainWindowTest, StartUpPicturesFollowOneAnother)
 {
-    EXPECT_TRUE(window->picTitle->isVisible());
-    EXPECT_FALSE(window->picVersions->isVisible());
-    EXPECT_TRUE(window->titleTimer->isActive());
-    EXPECT_EQ(window->titleTimer->interval(), 8000);
+    EXPECT_TRUE(control<QWidget>(window.get(), "picTitle")->isVisible());
+    EXPECT_FALSE(control<QWidget>(window.get(), "picVersions")->isVisible());
+    EXPECT_TRUE(control<QTimer>(window.get(), "Timer2")->isActive());
+    EXPECT_EQ(control<QTimer>(window.get(), "Timer2")->interval(), 8000);
     // The picture is centred on the screen (1280 x 1024 here) above the toolbar's height.
     // top is counted from the client area under the menu bar, toolbar included.
-    const QPoint picture = window->picTitle->mapTo(window->centralWidget(), QPoint(0, 0));
+    const QPoint picture =
+        control<QWidget>(window.get(), "picTitle")->mapTo(window->centralWidget(), QPoint(0, 0));
     EXPECT_EQ(picture, QPoint((1280 - 522) / 2, (1024 - 347 - 41) / 2));
 
-    QMetaObject::invokeMethod(window->titleTimer, "timeout");
-    EXPECT_FALSE(window->picTitle->isVisible());
-    EXPECT_TRUE(window->picVersions->isVisible());
-    EXPECT_TRUE(window->versionsTimer->isActive());
-    QMetaObject::invokeMethod(window->versionsTimer, "timeout");
-    EXPECT_TRUE(window->picDisclaimer->isVisible());
-    QMetaObject::invokeMethod(window->disclaimerTimer, "timeout");
-    EXPECT_FALSE(window->picDisclaimer->isVisible());
-    EXPECT_FALSE(window->picTitle->isVisible());
+    QMetaObject::invokeMethod(control<QTimer>(window.get(), "Timer2"), "timeout");
+    EXPECT_FALSE(control<QWidget>(window.get(), "picTitle")->isVisible());
+    EXPECT_TRUE(control<QWidget>(window.get(), "picVersions")->isVisible());
+    EXPECT_TRUE(control<QTimer>(window.get(), "Timer3")->isActive());
+    QMetaObject::invokeMethod(control<QTimer>(window.get(), "Timer3"), "timeout");
+    EXPECT_TRUE(control<QWidget>(window.get(), "picDisclaimer")->isVisible());
+    QMetaObject::invokeMethod(control<QTimer>(window.get(), "Timer4"), "timeout");
+    EXPECT_FALSE(control<QWidget>(window.get(), "picDisclaimer")->isVisible());
+    EXPECT_FALSE(control<QWidget>(window.get(), "picTitle")->isVisible());
 }
 
 TEST_F(MainWindowTest, ToolTipsShowOverTheirButton)
 {
     QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(window->imgOpen, &enter);
+    QApplication::sendEvent(control<QToolButton>(window.get(), "imgOpen"), &enter);
     EXPECT_EQ(window->toolTipSelector(), 2);
-    EXPECT_TRUE(window->toolTipDelay->isActive());
-    QMetaObject::invokeMethod(window->toolTipDelay, "timeout");
-    EXPECT_TRUE(window->txtToolTip->isVisible());
-    EXPECT_EQ(window->txtToolTip->text(), "Open");
-    EXPECT_EQ(window->txtToolTip->pos(), window->imgOpen->pos());
-    EXPECT_EQ(window->txtToolTip->width(), 33);
-    EXPECT_FALSE(window->txtToolTip->isEnabled());
+    EXPECT_TRUE(control<QTimer>(window.get(), "Timer1")->isActive());
+    QMetaObject::invokeMethod(control<QTimer>(window.get(), "Timer1"), "timeout");
+    EXPECT_TRUE(control<QLineEdit>(window.get(), "txtToolTip")->isVisible());
+    EXPECT_EQ(control<QLineEdit>(window.get(), "txtToolTip")->text(), "Open");
+    EXPECT_EQ(control<QLineEdit>(window.get(), "txtToolTip")->pos(),
+              control<QToolButton>(window.get(), "imgOpen")->pos());
+    EXPECT_EQ(control<QLineEdit>(window.get(), "txtToolTip")->width(), 33);
+    EXPECT_FALSE(control<QLineEdit>(window.get(), "txtToolTip")->isEnabled());
 
-    QTest::mouseMove(window->picToolBar, QPoint(300, 20));
+    QTest::mouseMove(control<QWidget>(window.get(), "picToolBar"), QPoint(300, 20));
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 20), QPointF(300, 20), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(window->picToolBar, &move);
-    EXPECT_FALSE(window->txtToolTip->isVisible());
-    EXPECT_FALSE(window->toolTipDelay->isActive());
+    QApplication::sendEvent(control<QWidget>(window.get(), "picToolBar"), &move);
+    EXPECT_FALSE(control<QLineEdit>(window.get(), "txtToolTip")->isVisible());
+    EXPECT_FALSE(control<QTimer>(window.get(), "Timer1")->isActive());
 }
 
 TEST_F(MainWindowTest, OpenCommandUsesItsDialogAndDispatches)
 {
     platform.cancelOpen();
-    window->mnuFileOpen->trigger();
+    control<QAction>(window.get(), "mnuFileOpen")->trigger();
     ASSERT_EQ(platform.openDialogs().size(), 1u);
     EXPECT_EQ(platform.openDialogs()[0].title, "Open Existing File");
     EXPECT_EQ(platform.openDialogs()[0].filter,
@@ -649,7 +652,7 @@ TEST_F(MainWindowTest, OpenCommandUsesItsDialogAndDispatches)
     EXPECT_EQ(inputShown, 0);
 
     platform.answerOpen(write("SLOPE.DAT", kWorkedCurrent));
-    window->mnuFileOpen->trigger();
+    control<QAction>(window.get(), "mnuFileOpen")->trigger();
     EXPECT_EQ(inputShown, 1);
 }
 
@@ -657,7 +660,7 @@ TEST_F(MainWindowTest, ExitEndsWithoutAnyQuestion)
 {
     session.openPath(write("SLOPE.DAT", kWorkedCurrent));
     session.project.fileModified = true;
-    window->mnuFileExit->trigger();
+    control<QAction>(window.get(), "mnuFileExit")->trigger();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(platform.messages().empty());
 }
@@ -705,24 +708,26 @@ TEST_F(MainWindowTest, FileScreensDisableTheMainWindowWhileShown)
     // The File menu, its keys and the New and Open buttons take no input; the window
     // itself stays enabled, so that the screens it owns stay usable, and so does help.
     EXPECT_FALSE(session.mainWindowEnabled());
-    EXPECT_FALSE(window->mnuFile->menuAction()->isEnabled());
-    for (QAction* action : {window->mnuFileNewInputFile, window->mnuFileOpen, window->mnuFileExit})
+    EXPECT_FALSE(control<QMenu>(window.get(), "mnuFile")->menuAction()->isEnabled());
+    for (QAction* action : {control<QAction>(window.get(), "mnuFileNewInputFile"),
+                            control<QAction>(window.get(), "mnuFileOpen"),
+                            control<QAction>(window.get(), "mnuFileExit")})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_FALSE(window->imgNewFile->isEnabled());
-    EXPECT_FALSE(window->imgOpen->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(window.get(), "imgNewFile")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(window.get(), "imgOpen")->isEnabled());
     EXPECT_TRUE(window->isEnabled());
     EXPECT_TRUE(window->menuBar()->isEnabled());
-    EXPECT_TRUE(window->mnuHelp->menuAction()->isEnabled());
-    EXPECT_TRUE(window->imgHelp->isEnabled());
+    EXPECT_TRUE(control<QMenu>(window.get(), "mnuHelp")->menuAction()->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(window.get(), "imgHelp")->isEnabled());
     platform.clearCalls();
-    window->mnuHelpVEXAHelpTopics->trigger();
+    control<QAction>(window.get(), "mnuHelpVEXAHelpTopics")->trigger();
     ASSERT_EQ(platform.calls().size(), 1u);
     EXPECT_EQ(platform.calls()[0].kind, CallKind::HelpContents);
     screen.hide();
     EXPECT_TRUE(session.mainWindowEnabled());
-    EXPECT_TRUE(window->mnuFile->menuAction()->isEnabled());
-    EXPECT_TRUE(window->mnuFileOpen->isEnabled());
-    EXPECT_TRUE(window->imgOpen->isEnabled());
+    EXPECT_TRUE(control<QMenu>(window.get(), "mnuFile")->menuAction()->isEnabled());
+    EXPECT_TRUE(control<QAction>(window.get(), "mnuFileOpen")->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(window.get(), "imgOpen")->isEnabled());
 
     // Its close box asks; No keeps it.
     screen.show();

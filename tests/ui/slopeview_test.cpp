@@ -40,13 +40,13 @@ TEST(ViewWindowTest, ExtentsOfTheDrawnCellsAndOfTheWholeSlope)
                                 {1, .8, .3, 50, 90, 70, 10},
                                 {1, .8, .3, 70, 10, 140, 5}});
     const ViewWindow w = computeViewWindow(cells, 2, 3);
-    EXPECT_EQ(w.s, 2);
-    EXPECT_EQ(w.e, 3);
+    EXPECT_EQ(w.firstCell, 2);
+    EXPECT_EQ(w.lastCell, 3);
     EXPECT_DOUBLE_EQ(w.maxX, 70);
     EXPECT_DOUBLE_EQ(w.maxY, 90);
     EXPECT_DOUBLE_EQ(w.minX, 20);
     EXPECT_DOUBLE_EQ(w.minY, 10);
-    EXPECT_DOUBLE_EQ(w.M, 90);
+    EXPECT_DOUBLE_EQ(w.largerExtent, 90);
     EXPECT_DOUBLE_EQ(w.slopeMaxX, 140);
     EXPECT_DOUBLE_EQ(w.slopeMaxY, 100);
     // maxY > maxX: the Y extent sets the top and right on screen, a third on paper.
@@ -207,7 +207,7 @@ TEST_F(ProfileDrawingTest, AnalysisPointMarksStandOnTheGround)
         const int x = static_cast<int>((c.pointX * k - s.left) * sx);
         auto row = [&](double y) { return static_cast<int>((y - s.top) * sy); };
         const int ground = row(c.groundY * k);
-        const int markTop = row(c.groundY * k + w.M / 20);
+        const int markTop = row(c.groundY * k + w.largerExtent / 20);
         // The mark fills the column from the ground up, where nothing else is drawn.
         // (Its last rows left out: the slope line passes through the foot.)
         const QRect mark(x - 1, markTop + 1, 3, ground - markTop - 4);
@@ -244,7 +244,7 @@ TEST_F(ProfileDrawingTest, TheScaleTextGivesTheDivisionDrawn)
     session.project.cells = cellsOf({{1, .8, .3, 0, 200000, 2000000, 0}});
     auto* v = &session.screens().get<SlopeProfileView>();
     v->runStarting("profile", 1, 1);
-    EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20000 feet");
+    EXPECT_EQ(control<QLineEdit>(v, "txtScale")->text(), "Scale:  Each division = 20000 feet");
     // The slope itself is drawn: a diagonal line of black across the plot.
     EXPECT_GT(blackIn(v->picture(), v->picture().rect()), v->picture().width() / 2);
 }
@@ -311,13 +311,13 @@ class PaintRecorder : public QObject
   public:
     explicit PaintRecorder(SlopeProfileView* v) : v_(v)
     {
-        v->picRocks->installEventFilter(this);
-        v->picSlopeProfile->installEventFilter(this);
+        control<RockCounterBox>(v, "picRocks")->installEventFilter(this);
+        control<SlopePlotArea>(v, "picSlopeProfile")->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
-            if (watched == v_->picRocks)
+            if (watched == control<RockCounterBox>(v_, "picRocks"))
                 counterTexts.push_back(
                     (v_->counterLeftText() + "|" + v_->counterRollingText()).toStdString());
             else
@@ -350,7 +350,8 @@ TEST_F(SlopeViewTest, TheRunsLastFrameShowsTheFinalCounterAndEveryPath)
     // part that changed since the window was first painted.
     auto* screen = dynamic_cast<QImage*>(v->backingStore()->paintDevice());
     ASSERT_NE(screen, nullptr);
-    const QRect plot(v->picSlopeProfile->mapTo(v, QPoint(0, 0)), v->picture().size());
+    const QRect plot(control<SlopePlotArea>(v, "picSlopeProfile")->mapTo(v, QPoint(0, 0)),
+                     v->picture().size());
     EXPECT_TRUE(screen->copy(plot).convertToFormat(QImage::Format_RGB32) == v->picture());
 }
 
@@ -365,13 +366,13 @@ TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
 
     // Cancelled: nothing written, nothing shown.
     platform.cancelSave();
-    v->cmdSave->click();
+    control<QPushButton>(v, "cmdSave")->click();
     EXPECT_TRUE(platform.messages().empty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 
     const QString path = dir.filePath("profile.bmp");
     platform.answerSave(path);
-    v->cmdSave->click();
+    control<QPushButton>(v, "cmdSave")->click();
     ASSERT_EQ(platform.saveDialogs().size(), 2u);
     EXPECT_EQ(platform.saveDialogs().back().defaultExtension, "bmp");
     EXPECT_EQ(platform.saveDialogs().back().filter, "Bitmap (*.bmp)|*.bmp");
@@ -407,7 +408,7 @@ TEST_F(SlopeViewTest, TheSavedImageIsAWindowsBitmapOfThePlotsSize)
     // A failed write is reported by the writers' table.
     platform.answerSave(dir.filePath("no/such/folder/p.bmp"));
     platform.answerMessage(MessageButton::Ok);
-    v->cmdSave->click();
+    control<QPushButton>(v, "cmdSave")->click();
     EXPECT_EQ(platform.lastMessage().text, "Cannot Proceed");
     EXPECT_EQ(platform.lastMessage().title, "Save Error");
     EXPECT_EQ(platform.lastMessage().helpTopic, 190);
@@ -425,12 +426,13 @@ TEST_F(SlopeViewTest, ABitmapOpenedFromTheShellIsShownWithoutCounterOrButtons)
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->isVisible());
     EXPECT_EQ(v->windowTitle(), "Slope Profile");
-    EXPECT_FALSE(v->picRocks->isVisibleTo(v));
-    for (QPushButton* b : {v->cmdResults, v->cmdPrint, v->cmdSave})
+    EXPECT_FALSE(control<RockCounterBox>(v, "picRocks")->isVisibleTo(v));
+    for (QPushButton* b : {control<QPushButton>(v, "cmdResults"),
+                           control<QPushButton>(v, "cmdPrint"), control<QPushButton>(v, "cmdSave")})
         EXPECT_FALSE(b->isVisibleTo(v));
     EXPECT_EQ(v->picture().pixel(10, 10), qRgb(0, 0, 0));
     EXPECT_EQ(v->picture().size(), QSize(300, 200));
-    EXPECT_EQ(v->txtScale->text(), "Scale:  Each division = 20 feet");
+    EXPECT_EQ(control<QLineEdit>(v, "txtScale")->text(), "Scale:  Each division = 20 feet");
 
     // Esc only begins a close here, so the close box then closes without a question.
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -481,13 +483,13 @@ TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
     ASSERT_TRUE(v->resultsReady());
     const QString pdf = dir.filePath("profile.pdf");
     platform.answerPrint(2, pdf);
-    v->cmdPrint->click();
+    control<QPushButton>(v, "cmdPrint")->click();
     ASSERT_NE(platform.lastPrintSurface(), nullptr);
     EXPECT_EQ(platform.lastPrintSurface()->pageCount(), 2);
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
 
     platform.cancelPrint();
-    v->cmdPrint->click();
+    control<QPushButton>(v, "cmdPrint")->click();
     EXPECT_TRUE(platform.messages().empty());
 }
 

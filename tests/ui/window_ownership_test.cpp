@@ -4,7 +4,7 @@
 #include "model/run_results.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/final/final_options_page.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/screen_families.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/screen_help_topics.h"
@@ -77,24 +77,24 @@ class WindowOwnership : public ::testing::Test
         diameter->setText("1");
         button(dims, "cmdStart")->click();
         button(shown("frmSlopeProfile"), "cmdResults")->click();
-        ASSERT_NE(resultPages(session)->shownPage(), nullptr);
+        ASSERT_NE(resultPresenter(session)->shownPage(), nullptr);
     }
 
     // Next through every page, with the statistics, to the final options screen.
-    ResultPages& walkToFinalOptions()
+    ResultPresenter& walkToFinalOptions()
     {
-        ResultPages& pages = *resultPages(session);
-        for (int i = 0; i < 20 && pages.shownPage() && pages.shownPage() != &pages.lastPage();
+        ResultPresenter& pages = *resultPresenter(session);
+        for (int i = 0; i < 20 && pages.shownPage() && pages.shownPage() != &pages.finalOptionsPage();
              ++i) {
             QWidget* page = pages.shownPage();
-            if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+            if (page->objectName() == "frmAnalysisPointData" && !pages.nav.statisticsAsked)
                 p.answerMessage(MessageButton::Yes);
             QPushButton* next = button(page, "cmdNextGraph");
             if (!next || !next->isVisible())
                 next = button(page, "cmdNext");
             next->click();
         }
-        EXPECT_EQ(pages.shownPage(), &pages.lastPage());
+        EXPECT_EQ(pages.shownPage(), &pages.finalOptionsPage());
         p.clearCalls();
         return pages;
     }
@@ -123,7 +123,7 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
     main.newInputFile();
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
-    ResultPages& pages = walkToFinalOptions();
+    ResultPresenter& pages = walkToFinalOptions();
     ASSERT_FALSE(HasFatalFailure());
     const char* names[] = {"frmInputFileSpecifications",
                            "frmInputFilePreview",
@@ -148,7 +148,7 @@ TEST_F(WindowOwnership, EveryScreenOfTheRoadIsAWindowOwnedByTheMainWindow)
     }
     // The print progress window too.
     p.answerPrint(1);
-    button(&pages.lastPage(), "cmdBack")->click();
+    button(&pages.finalOptionsPage(), "cmdBack")->click();
     button(pages.shownPage(), "cmdPrint")->click();
     ASSERT_NE(session.screens().existing<PrintProgressWindow>(), nullptr);
     EXPECT_EQ(session.screens().existing<PrintProgressWindow>()->parentWidget(), &main);
@@ -197,7 +197,7 @@ TEST_F(WindowOwnership, ACancelledSaveOnCloseLeavesTheResultPageInFront)
 {
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
-    QWidget* page = resultPages(session)->shownPage();
+    QWidget* page = resultPresenter(session)->shownPage();
     // The remarks edited on part A before the run.
     auto* remarks = main.findChild<QPlainTextEdit*>("txtRemarks");
     ASSERT_NE(remarks, nullptr);
@@ -221,7 +221,7 @@ TEST_F(WindowOwnership, ARefusedReplaceAndACancelledSaveLeaveFinalOptionsInFront
 {
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
-    FinalOptionsPage& last = walkToFinalOptions().lastPage();
+    FinalOptionsPage& last = walkToFinalOptions().finalOptionsPage();
     ASSERT_TRUE(last.isVisible());
     const QString existing = dir.filePath("old.vxa");
     QFile old(existing);
@@ -231,7 +231,7 @@ TEST_F(WindowOwnership, ARefusedReplaceAndACancelledSaveLeaveFinalOptionsInFront
     p.answerSave(existing);
     p.answerMessage(MessageButton::No); // the replace warning
     p.cancelSave();
-    last.cmdSave->click();
+    control<QPushButton>(last, "cmdSave")->click();
 
     ASSERT_EQ(p.calls().size(), 3u);
     EXPECT_EQ(p.calls()[1].kind, CallKind::Message);
@@ -264,13 +264,13 @@ TEST_F(WindowOwnership, PartBsEditMenuAndKeysWorkWhileTheMainWindowIsOff)
     QWidget* partB = shown("frmInputFilePreviewB");
     ASSERT_NE(partB, nullptr);
     EXPECT_FALSE(session.mainWindowEnabled());
-    EXPECT_FALSE(main.mnuFileOpen->isEnabled());
+    EXPECT_FALSE(control<QAction>(main, "mnuFileOpen")->isEnabled());
     auto* edit = partB->findChild<QMenu*>("mnuEdit");
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->menuAction()->isEnabled());
     for (QAction* action : edit->actions())
         EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
-    EXPECT_TRUE(main.mnuHelpVEXAHelpTopics->isEnabled());
+    EXPECT_TRUE(control<QAction>(main, "mnuHelpVEXAHelpTopics")->isEnabled());
 
     VEXA_CONTROL(box, QLineEdit, partB, "txtGridder");
     QApplication::setActiveWindow(partB);
@@ -313,7 +313,7 @@ TEST_F(WindowOwnership, EnterPressesTheFocusedButton)
 
     runToResults();
     ASSERT_FALSE(HasFatalFailure());
-    ResultPages& pages = *resultPages(session);
+    ResultPresenter& pages = *resultPresenter(session);
     QWidget* data = pages.shownPage();
     QPushButton* next = button(data, "cmdNext");
     QApplication::setActiveWindow(data);
@@ -392,14 +392,14 @@ TEST_F(WindowOwnership, FOneOnEveryScreenShowsItsTopic)
     button(dims, "cmdStart")->click();
     pressF1(shown("frmSlopeProfile"));
     button(shown("frmSlopeProfile"), "cmdResults")->click();
-    ResultPages& pages = *resultPages(session);
+    ResultPresenter& pages = *resultPresenter(session);
     for (int i = 0; i < 20 && pages.shownPage(); ++i) {
         QWidget* page = pages.shownPage();
         if (topics.count(page->objectName()))
             pressF1(page);
-        if (page == &pages.lastPage())
+        if (page == &pages.finalOptionsPage())
             break;
-        if (page->objectName() == "frmAnalysisPointData" && !pages.nav.StatisticsAsked)
+        if (page->objectName() == "frmAnalysisPointData" && !pages.nav.statisticsAsked)
             p.answerMessage(MessageButton::Yes);
         QPushButton* next = button(page, "cmdNextGraph");
         if (!next || !next->isVisible())

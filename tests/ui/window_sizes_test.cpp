@@ -6,9 +6,9 @@
 #include "ui/forms/fit_to_screen.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_pages.h"
 
 #include <QPushButton>
@@ -119,10 +119,12 @@ TEST_F(PartBSizeTest, TheSlopeViewKeepsItsButtonsOnASmallScreen)
         auto* v = new SlopeProfileView(session);
         EXPECT_LE(v->frameGeometry().width(), screen.width());
         EXPECT_LE(v->frameGeometry().height(), screen.height());
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{v->cmdResults, v->cmdPrint, v->cmdSave, v->picRocks})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 control<QPushButton>(v, "cmdResults"), control<QPushButton>(v, "cmdPrint"),
+                 control<QPushButton>(v, "cmdSave"), control<RockCounterBox>(v, "picRocks")})
             EXPECT_TRUE(v->rect().contains(w->geometry())) << w->objectName().toStdString();
-        EXPECT_LE(v->picSlopeProfile->geometry().right(), v->cmdResults->x());
+        EXPECT_LE(control<SlopePlotArea>(v, "picSlopeProfile")->geometry().right(),
+                  control<QPushButton>(v, "cmdResults")->x());
         delete v;
     }
 }
@@ -166,30 +168,34 @@ TEST_F(ResultWindowSizeTest, GraphPagesAndTablesGrowThePointPagesCannot)
 {
     GraphPage& graph = s.pages->graphPage(GraphId::Bounce1);
     graph.show();
-    const QSize chart = graph.chart->size();
-    const QPoint next = graph.cmdNextGraph->pos();
+    const QSize chart = onlyControl<GraphControl>(graph)->size();
+    const QPoint next = control<QPushButton>(graph, "cmdNextGraph")->pos();
     graph.resize(graph.size() + QSize(300, 200));
-    EXPECT_EQ(graph.chart->size(), chart + QSize(300, 200));
+    EXPECT_EQ(onlyControl<GraphControl>(graph)->size(), chart + QSize(300, 200));
     // The buttons keep their row under the chart, centred across the wider page.
-    EXPECT_EQ(graph.cmdNextGraph->pos(), next + QPoint(150, 200));
-    EXPECT_GT(graph.cmdNextGraph->y(), graph.chart->geometry().bottom());
+    EXPECT_EQ(control<QPushButton>(graph, "cmdNextGraph")->pos(), next + QPoint(150, 200));
+    EXPECT_GT(control<QPushButton>(graph, "cmdNextGraph")->y(),
+              onlyControl<GraphControl>(graph)->geometry().bottom());
 
     CellEndPage& cells = s.pages->cellEndPage();
     s.pages->rocksStoppedPage();
     cells.show();
-    cells.grdDataCollected->setRows(40);
+    control<GridControl>(cells, "grdDataCollected")->setRows(40);
     cells.sizeGrid(false);
-    const int sized = cells.grdDataCollected->height();
-    const int nextTop = cells.cmdNext->y();
+    const int sized = control<GridControl>(cells, "grdDataCollected")->height();
+    const int nextTop = control<QPushButton>(cells, "cmdNext")->y();
     cells.resize(cells.size() + QSize(0, 300));
-    EXPECT_EQ(cells.grdDataCollected->height(), sized + 300);
-    EXPECT_EQ(cells.cmdNext->y(), nextTop + 300);
-    EXPECT_GT(cells.lblVelocityUnits->y(), cells.grdDataCollected->geometry().bottom());
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->height(), sized + 300);
+    EXPECT_EQ(control<QPushButton>(cells, "cmdNext")->y(), nextTop + 300);
+    EXPECT_GT(control<QLabel>(cells, "lblVelocityUnits")->y(),
+              control<GridControl>(cells, "grdDataCollected")->geometry().bottom());
     // Taller than all its rows need: it shows them all and loses its bar.
     cells.resize(cells.size() + QSize(0, 2000));
-    EXPECT_EQ(cells.grdDataCollected->height(), 40 * cells.grdDataCollected->rowHeightAll() +
-                                                    2 * cells.grdDataCollected->frameWidth());
-    EXPECT_EQ(cells.grdDataCollected->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->height(),
+              40 * control<GridControl>(cells, "grdDataCollected")->rowHeightAll() +
+                  2 * control<GridControl>(cells, "grdDataCollected")->frameWidth());
+    EXPECT_EQ(control<GridControl>(cells, "grdDataCollected")->verticalScrollBarPolicy(),
+              Qt::ScrollBarAlwaysOff);
 
     const std::vector<QWidget*> growing{&graph, &cells, &s.pages->rocksStoppedPage()};
     for (QWidget* grows : growing) {
@@ -198,7 +204,7 @@ TEST_F(ResultWindowSizeTest, GraphPagesAndTablesGrowThePointPagesCannot)
         EXPECT_GT(grows->maximumWidth(), grows->minimumWidth());
     }
     const std::vector<QWidget*> fixed{&s.pages->dataPage(), &s.pages->statsPage(),
-                                      &s.pages->noDataPage(), &s.pages->lastPage()};
+                                      &s.pages->noDataPage(), &s.pages->finalOptionsPage()};
     for (QWidget* page : fixed) {
         EXPECT_FALSE(page->windowFlags() & Qt::WindowMaximizeButtonHint)
             << page->objectName().toStdString();

@@ -96,16 +96,16 @@ TEST_F(WizardImportTest, ImportShowsEveryCellForReviewAndFinishWritesTheExample)
     ASSERT_TRUE(r.isVisible());
     EXPECT_FALSE(editor().isVisible());
     EXPECT_FALSE(specs().isVisible());
-    EXPECT_TRUE(r.cmdFinish->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(r, "cmdFinish")->isEnabled());
     const std::vector<Cell> expected = exampleCells();
     ASSERT_EQ(expected.size(), 11u);
     EXPECT_EQ(r.cells(), expected);
 
     // The user may change a cell before Finish: here the last cell's End X.
-    r.grdImportedCells->item(10, 5)->setText("200");
+    control<QTableWidget>(r, "grdImportedCells")->item(10, 5)->setText("200");
     const QString path = dir.filePath("ROADCUT.DAT");
     platform.answerSave(path);
-    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(r, "cmdFinish"), Qt::LeftButton);
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     // The new file is offered the profile's name, in the profile's folder.
     ASSERT_EQ(platform.saveDialogs().size(), 1u);
@@ -128,36 +128,39 @@ TEST_F(WizardImportTest, FinishMarksTheRefusedCellInTheReview)
     ImportReviewScreen& r = review();
     ASSERT_TRUE(r.isVisible());
 
-    r.grdImportedCells->item(4, 1)->setText("1.5"); // cell 5's tangential coefficient
+    control<QTableWidget>(r, "grdImportedCells")
+        ->item(4, 1)
+        ->setText("1.5"); // cell 5's tangential coefficient
     platform.answerMessage(MessageButton::Ok);
-    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(r, "cmdFinish"), Qt::LeftButton);
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure the Tangential Coefficient is between 0 and 1.");
     EXPECT_TRUE(r.isVisible());
     EXPECT_FALSE(editor().isVisible());
-    EXPECT_EQ(r.grdImportedCells->currentRow(), 4);
-    EXPECT_EQ(r.grdImportedCells->currentColumn(), 1);
-    EXPECT_EQ(r.grdImportedCells->item(4, 1)->text(), "1.5");
+    EXPECT_EQ(control<QTableWidget>(r, "grdImportedCells")->currentRow(), 4);
+    EXPECT_EQ(control<QTableWidget>(r, "grdImportedCells")->currentColumn(), 1);
+    EXPECT_EQ(control<QTableWidget>(r, "grdImportedCells")->item(4, 1)->text(), "1.5");
     // Begin X of a later cell follows the End X before it, as the cell editor locks it.
-    EXPECT_FALSE(r.grdImportedCells->item(4, 3)->flags() & Qt::ItemIsEditable);
-    r.grdImportedCells->item(3, 5)->setText("81");
-    EXPECT_EQ(r.grdImportedCells->item(4, 3)->text(), "81");
-    r.grdImportedCells->item(3, 5)->setText("80");
+    EXPECT_FALSE(control<QTableWidget>(r, "grdImportedCells")->item(4, 3)->flags() &
+                 Qt::ItemIsEditable);
+    control<QTableWidget>(r, "grdImportedCells")->item(3, 5)->setText("81");
+    EXPECT_EQ(control<QTableWidget>(r, "grdImportedCells")->item(4, 3)->text(), "81");
+    control<QTableWidget>(r, "grdImportedCells")->item(3, 5)->setText("80");
 
     // Corrected, then the save cancelled: still the review, with every text kept.
-    r.grdImportedCells->item(4, 1)->setText(exampleCells()[4][1]);
+    control<QTableWidget>(r, "grdImportedCells")->item(4, 1)->setText(exampleCells()[4][1]);
     platform.clearCalls();
     platform.cancelSave();
-    QTest::mouseClick(r.cmdFinish, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(r, "cmdFinish"), Qt::LeftButton);
     EXPECT_TRUE(platform.messages().empty()) << platform.messageTexts().join("|").toStdString();
     EXPECT_TRUE(r.isVisible());
     EXPECT_EQ(r.cells(), exampleCells());
 
     // Editing one cell at a time is still there, from cell 1.
-    QTest::mouseClick(r.cmdEditCells, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(r, "cmdEditCells"), Qt::LeftButton);
     ASSERT_TRUE(editor().isVisible());
     EXPECT_FALSE(r.isVisible());
-    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "1");
     EXPECT_EQ(shownCell(), exampleCells().front());
 }
 
@@ -183,11 +186,11 @@ TEST_F(WizardImportTest, CellsWithoutAMaterialAreLeftForTheUserToFill)
 
     // The cell editor's own check asks for them, at cell 1's roughness.
     platform.answerMessage(MessageButton::Ok);
-    QTest::mouseClick(review().cmdFinish, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(review(), "cmdFinish"), Qt::LeftButton);
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure a positive number is entered in each input box.");
-    EXPECT_EQ(review().grdImportedCells->currentRow(), 0);
-    EXPECT_EQ(review().grdImportedCells->currentColumn(), 0);
+    EXPECT_EQ(control<QTableWidget>(review(), "grdImportedCells")->currentRow(), 0);
+    EXPECT_EQ(control<QTableWidget>(review(), "grdImportedCells")->currentColumn(), 0);
 }
 
 // A dense section drawn rising to the right: the import offers the mirror and fewer

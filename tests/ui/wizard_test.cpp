@@ -59,12 +59,18 @@ class WizardTest : public WizardFixture
     }
     void fillCell(const Cell& c)
     {
-        const auto boxes = editor().boxes();
+        const auto boxes = cellBoxes();
         for (size_t i = 0; i < boxes.size(); ++i)
             typeInto(boxes[i], c[i]);
     }
-    void clickNext() { QTest::mouseClick(editor().cmdNext2, Qt::LeftButton); }
-    void clickBack() { QTest::mouseClick(editor().cmdBack, Qt::LeftButton); }
+    void clickNext()
+    {
+        QTest::mouseClick(control<QPushButton>(editor(), "cmdNext2"), Qt::LeftButton);
+    }
+    void clickBack()
+    {
+        QTest::mouseClick(control<QPushButton>(editor(), "cmdBack"), Qt::LeftButton);
+    }
     QByteArray readFile(const QString& path)
     {
         QFile f(path);
@@ -77,10 +83,10 @@ TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)
     enterSpecs({.cells = "1"});
     ASSERT_TRUE(editor().isVisible());
     EXPECT_FALSE(specs().isVisible());
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
     EXPECT_EQ(wizard->cellsRemaining(), 0);
-    EXPECT_EQ(editor().txtBeginX->text(), "0");
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
+    EXPECT_EQ(control<QLineEdit>(editor(), "txtBeginX")->text(), "0");
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
 
     fillCell({".5", ".9", ".8", "0", "90", "50", "10"});
     const QString path = dir.filePath("ONE.DAT");
@@ -104,23 +110,23 @@ TEST_F(WizardTest, OneCellFileFinishesFromTheStartAndIsWrittenExactly)
 TEST_F(WizardTest, TwoCellsCarryTheEndOfTheFirstIntoTheSecondAndWriteTheWorkedExample)
 {
     enterSpecs({});
-    EXPECT_EQ(editor().cmdNext2->text(), "Next");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Next");
     fillCell(kCell1);
     clickNext();
-    EXPECT_EQ(editor().lblCellNumber->text(), "2");
-    EXPECT_EQ(editor().txtBeginX->text(), "50");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(editor(), "txtBeginX")->text(), "50");
     EXPECT_TRUE(editor().beginXLocked());
-    EXPECT_EQ(editor().txtBeginY->text(), "90");
-    EXPECT_TRUE(editor().txtSurfaceRoughness->text().isEmpty());
-    EXPECT_TRUE(editor().cmdBack->isEnabled());
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QLineEdit>(editor(), "txtBeginY")->text(), "90");
+    EXPECT_TRUE(control<QLineEdit>(editor(), "txtSurfaceRoughness")->text().isEmpty());
+    EXPECT_TRUE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
 
     // Begin X and Y are already there; only the rest is typed.
-    typeInto(editor().txtSurfaceRoughness, ".3");
-    typeInto(editor().txtTangentialCoefficient, ".85");
-    typeInto(editor().txtNormalCoefficient, ".75");
-    typeInto(editor().txtEndX, "120");
-    typeInto(editor().txtEndY, "10");
+    typeInto(control<QLineEdit>(editor(), "txtSurfaceRoughness"), ".3");
+    typeInto(control<QLineEdit>(editor(), "txtTangentialCoefficient"), ".85");
+    typeInto(control<QLineEdit>(editor(), "txtNormalCoefficient"), ".75");
+    typeInto(control<QLineEdit>(editor(), "txtEndX"), "120");
+    typeInto(control<QLineEdit>(editor(), "txtEndY"), "10");
     const QString path = dir.filePath("TWO.DAT");
     platform.answerSave(path);
     clickNext();
@@ -136,27 +142,27 @@ TEST_F(WizardTest, BackAndForthKeepsTypedValuesAndTheFinishButton)
     clickNext();
     fillCell(kCell2);
     clickNext();
-    ASSERT_EQ(editor().lblCellNumber->text(), "3");
-    ASSERT_EQ(editor().cmdNext2->text(), "Finish");
+    ASSERT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "3");
+    ASSERT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
     const Cell third{".2", ".8", ".7", "120", "10", "150", "0"};
     fillCell(third);
 
     clickBack();
-    EXPECT_EQ(editor().lblCellNumber->text(), "2");
-    EXPECT_EQ(editor().cmdNext2->text(), "Next");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "2");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Next");
     // Left with Next: numbers, shown in their number form.
     EXPECT_EQ(shownCell(), (Cell{"0.3", "0.85", "0.75", "50", "90", "120", "10"}));
     EXPECT_TRUE(editor().beginXLocked());
 
     clickBack();
-    EXPECT_EQ(editor().lblCellNumber->text(), "1");
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "1");
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_FALSE(editor().beginXLocked());
 
     clickNext();
     clickNext();
-    EXPECT_EQ(editor().lblCellNumber->text(), "3");
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "3");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
     // Left with Back: the raw texts come back.
     EXPECT_EQ(shownCell(), third);
     EXPECT_EQ(wizard->cellsRemaining(), 0);
@@ -168,9 +174,9 @@ TEST_F(WizardTest, ChangedEndXIsCarriedOverAfterGoingBack)
     fillCell(kCell1);
     clickNext();
     clickBack();
-    typeInto(editor().txtEndX, "60");
+    typeInto(control<QLineEdit>(editor(), "txtEndX"), "60");
     clickNext();
-    EXPECT_EQ(editor().txtBeginX->text(), "60");
+    EXPECT_EQ(control<QLineEdit>(editor(), "txtBeginX")->text(), "60");
     EXPECT_TRUE(editor().beginXLocked());
 }
 
@@ -184,8 +190,9 @@ TEST_F(WizardTest, ReducingNFromFiveToThreeOnCellFourMovesToCellThree)
         fillCell(c);
         clickNext();
     }
-    ASSERT_EQ(editor().lblCellNumber->text(), "4");
-    QTest::mouseClick(editor().cmdEditInputFileSpecifications, Qt::LeftButton);
+    ASSERT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "4");
+    QTest::mouseClick(control<QPushButton>(editor(), "cmdEditInputFileSpecifications"),
+                      Qt::LeftButton);
     EXPECT_TRUE(specs().isVisible());
     EXPECT_FALSE(editor().isVisible());
     EXPECT_EQ(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1")->text(), "25");
@@ -193,12 +200,12 @@ TEST_F(WizardTest, ReducingNFromFiveToThreeOnCellFourMovesToCellThree)
     typeInto(control<QLineEdit>(specs(), "txtCellNumberAnswer"), "3");
     QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
     EXPECT_TRUE(editor().isVisible());
-    EXPECT_EQ(editor().lblCellNumber->text(), "3");
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "3");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
     EXPECT_EQ(wizard->cellsRemaining(), 0);
     EXPECT_EQ(shownCell(), (Cell{"0.5", "0.9", "0.8", "40", "80", "60", "60"}));
     EXPECT_TRUE(editor().beginXLocked());
-    EXPECT_TRUE(editor().cmdBack->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
     EXPECT_EQ(wizard->cellTable().size(), 3u);
 }
 
@@ -207,14 +214,15 @@ TEST_F(WizardTest, GoingToTheSpecificationsAndBackReturnsToTheSameCell)
     enterSpecs({.cells = "3"});
     fillCell(kCell1);
     clickNext();
-    QTest::mouseClick(editor().cmdEditInputFileSpecifications, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(editor(), "cmdEditInputFileSpecifications"),
+                      Qt::LeftButton);
     QTest::mouseClick(control<QPushButton>(specs(), "cmdNext"), Qt::LeftButton);
-    EXPECT_EQ(editor().lblCellNumber->text(), "2");
-    EXPECT_EQ(editor().cmdNext2->text(), "Next");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "2");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Next");
     EXPECT_EQ(wizard->cellsRemaining(), 2);
     fillCell(kCell2);
     clickNext();
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
 }
 
 struct SpecRefusal
@@ -452,7 +460,7 @@ TEST_F(WizardTest, EachRefusedCellShowsItsMessageTopicAndFocus)
         EXPECT_EQ(m.text, c.message);
         EXPECT_EQ(m.title, "Error");
         EXPECT_EQ(m.helpTopic, c.topic);
-        EXPECT_EQ(editor().lblCellNumber->text(), "2");
+        EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "2");
         EXPECT_EQ(shownCell(), before);
         if (*c.focus) {
             ASSERT_TRUE(editor().focusWidget());
@@ -475,7 +483,7 @@ TEST_F(WizardTest, AnalysisPointOutsideTheSlopeIsRefusedAtFinish)
     EXPECT_EQ(platform.lastMessage().helpTopic, 130);
 
     platform.clearCalls();
-    typeInto(editor().txtEndX, "29");
+    typeInto(control<QLineEdit>(editor(), "txtEndX"), "29");
     platform.answerMessage(MessageButton::Ok);
     clickNext();
     EXPECT_EQ(platform.lastMessage().text,
@@ -489,14 +497,14 @@ TEST_F(WizardTest, BeginXOfALaterCellMustMatchThePreviousEndX)
     fillCell(kCell1);
     clickNext();
     // A locked box cannot be typed into; the program can still put a wrong value there.
-    editor().txtBeginX->setText("51");
+    control<QLineEdit>(editor(), "txtBeginX")->setText("51");
     fillCell(kCell2);
     platform.answerMessage(MessageButton::Ok);
     clickNext();
     EXPECT_EQ(platform.lastMessage().text,
               "Please make sure the Begin X value matches the End X value from the previous cell.");
     EXPECT_EQ(platform.lastMessage().helpTopic, 125);
-    EXPECT_EQ(editor().focusWidget(), editor().txtBeginX);
+    EXPECT_EQ(editor().focusWidget(), control<QLineEdit>(editor(), "txtBeginX"));
 }
 
 TEST_F(WizardTest, CancelledSaveStaysOnTheLastCell)
@@ -508,8 +516,8 @@ TEST_F(WizardTest, CancelledSaveStaysOnTheLastCell)
     platform.cancelSave();
     clickNext();
     EXPECT_TRUE(editor().isVisible());
-    EXPECT_EQ(editor().lblCellNumber->text(), "2");
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "2");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
     EXPECT_EQ(shownCell(), kCell2);
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 
@@ -531,8 +539,8 @@ TEST_F(WizardTest, AFailedWriteIsReportedAndKeepsTheWizardOnTheLastCell)
     EXPECT_EQ(platform.lastMessage().title, "Save Error");
     EXPECT_EQ(platform.lastMessage().helpTopic, 190);
     EXPECT_TRUE(editor().isVisible());
-    EXPECT_EQ(editor().cmdNext2->text(), "Finish");
-    EXPECT_EQ(editor().txtEndX->text(), "50");
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Finish");
+    EXPECT_EQ(control<QLineEdit>(editor(), "txtEndX")->text(), "50");
 }
 
 TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
@@ -555,15 +563,15 @@ TEST_F(WizardTest, ANewWizardAfterAFinishedOneStartsClean)
     EXPECT_TRUE(control<QLineEdit>(specs(), "txtAnalysisPointXAnswer1")->text().isEmpty());
     EXPECT_TRUE(control<QPlainTextEdit>(specs(), "txtRemarks")->toPlainText().isEmpty());
     enterSpecs({});
-    EXPECT_EQ(editor().lblCellNumber->text(), "1");
+    EXPECT_EQ(control<QLabel>(editor(), "lblCellNumber")->text(), "1");
     EXPECT_EQ(shownCell(), (Cell{"", "", "", "0", "", "", ""}));
     EXPECT_FALSE(editor().beginXLocked());
-    EXPECT_FALSE(editor().cmdBack->isEnabled());
-    EXPECT_EQ(editor().cmdNext2->text(), "Next");
+    EXPECT_FALSE(control<QPushButton>(editor(), "cmdBack")->isEnabled());
+    EXPECT_EQ(control<QPushButton>(editor(), "cmdNext2")->text(), "Next");
     fillCell(kCell1);
     clickNext();
     // A fresh table: nothing stored for cell 2 comes back.
-    EXPECT_TRUE(editor().txtSurfaceRoughness->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(editor(), "txtSurfaceRoughness")->text().isEmpty());
 }
 
 TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
@@ -573,7 +581,7 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
     editor().activateWindow();
     QApplication::setActiveWindow(&editor());
     platform.answerMessage(MessageButton::No);
-    QTest::keyClick(editor().txtEndX, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(editor(), "txtEndX"), Qt::Key_Escape);
     ASSERT_EQ(platform.messages().size(), 1u);
     EXPECT_EQ(platform.lastMessage().text, "Do you wish to close this file?");
     EXPECT_EQ(platform.lastMessage().title, "Close");
@@ -584,7 +592,7 @@ TEST_F(WizardTest, EscapeAsksAndNoLeavesTheWizardUntouched)
 
     // Yes closes the file: the wizard is unloaded.
     platform.answerMessage(MessageButton::Yes);
-    QTest::keyClick(editor().txtEndX, Qt::Key_Escape);
+    QTest::keyClick(control<QLineEdit>(editor(), "txtEndX"), Qt::Key_Escape);
     EXPECT_EQ(session.fileState().closeReason(), FileState::CloseReason::Escape);
     EXPECT_EQ(session.screens().existing<CellEditorScreen>(), nullptr);
 }

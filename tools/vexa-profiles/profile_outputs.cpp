@@ -87,16 +87,16 @@ WrittenProfile writeProfile(const Cut& cut, const std::string& lineId, const std
         return written;
     }
     written.cells = imported.cells.size();
-    const double top = NumericValue(imported.cells.front()[ColBeginY]);
-    const double lastBegin = NumericValue(imported.cells.back()[ColBeginY]);
-    const double bottom = NumericValue(imported.cells.back()[ColEndY]);
+    const double top = numericValue(imported.cells.front()[ColBeginY]);
+    const double lastBegin = numericValue(imported.cells.back()[ColBeginY]);
+    const double bottom = numericValue(imported.cells.back()[ColEndY]);
     const double base = std::max(top - (top - bottom) / 10, lastBegin);
     InputSpecifications specs;
     specs.units = settings.units;
-    specs.numberOfCells = NumberText(static_cast<double>(imported.cells.size()));
+    specs.numberOfCells = numberText(static_cast<double>(imported.cells.size()));
     specs.analysisPointX[0] = imported.cells.back()[ColEndX];
-    specs.initialYTop = FileNumberText(top);
-    specs.initialYBase = FileNumberText(base);
+    specs.initialYTop = fileNumberText(top);
+    specs.initialYBase = fileNumberText(base);
     specs.remarks = "Cut from " + settings.demName + " along line " + lineId;
     ImportedInputFile file;
     if (auto refusal = checkImportedSlope(specs, imported.cells, file)) {
@@ -119,7 +119,7 @@ bool writeStudy(const std::vector<WrittenProfile>& profiles, const std::string& 
     for (const WrittenProfile& p : profiles)
         if (p.error.empty())
             study += csvField(p.file) + "," + csvField(diameter) + "," + csvField(p.line) + "," +
-                     NumberText(p.chainage) + "\n";
+                     numberText(p.chainage) + "\n";
     const std::string path = folder + "/study.csv";
     if (const FileOutcome outcome = writeFileAtomically(path, study); !outcome.ok()) {
         error = path + ": cannot be written (" + failureReason(outcome) + ")";

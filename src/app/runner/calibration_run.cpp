@@ -72,7 +72,7 @@ std::string resolvePoints(CalibrationProblem& problem, const std::string& file)
             const std::string& text = s.analysisPointX[static_cast<size_t>(k - 1)];
             if (isAbsentAnalysisPoint(text))
                 continue;
-            const double x = NumericValue(text);
+            const double x = numericValue(text);
             list += (list.empty() ? "" : ", ") + text;
             if (std::fabs(x - p.x) <= 1e-9 * std::max(1.0, std::fabs(x)))
                 found = k;
@@ -102,7 +102,7 @@ std::string resolveReleases(CalibrationProblem& problem, const std::string& file
                 found = i;
         }
         if (!found)
-            return where + "X " + NumberText(g.release) +
+            return where + "X " + numberText(g.release) +
                    " is not inside a cell of the slope (a cell's ends are not release points)";
         const SlopeCell& c = project.cells[static_cast<size_t>(found)];
         if (!((c.beginY - c.endY) / (c.endX - c.beginX) >= 0.5))
@@ -112,7 +112,7 @@ std::string resolveReleases(CalibrationProblem& problem, const std::string& file
             c.beginY + (c.endY - c.beginY) * (g.release - c.beginX) / (c.endX - c.beginX);
         if (!(toSinglePrecision(y) >= lowest))
             return where + "the release is below the last cell's begin Y";
-        problem.releaseY.push_back(FileNumberText(y));
+        problem.releaseY.push_back(fileNumberText(y));
     }
     return {};
 }

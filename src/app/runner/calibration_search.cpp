@@ -100,15 +100,15 @@ Evaluation measure(const CalibrationProblem& problem, const RunResults& results)
 
 double asWritten(double value)
 {
-    return NumericValue(FileNumberText(value));
+    return numericValue(fileNumberText(value));
 }
 
 void applyValues(SlopeProject& project, const std::vector<CalibrationParameter>& parameters,
                  const std::vector<double>& values)
 {
     for (size_t i = 0; i < parameters.size(); ++i) {
-        const std::string text = FileNumberText(values[i]);
-        const double value = NumericValue(text);
+        const std::string text = fileNumberText(values[i]);
+        const double value = numericValue(text);
         const CalibrationParameter& p = parameters[i];
         for (const int c : p.cells) {
             SlopeCell& cell = project.cells[static_cast<size_t>(c)];

@@ -287,7 +287,7 @@ ShapedSlope shapeVariantSlope(const StudyPlan& plan, const StudyVariant& variant
         cells = withCatchment(project.cells, *catchment);
         if (catchment->shoulderPoint > 0)
             analysisPointText(specs, catchment->shoulderPoint) =
-                FileNumberText(cells[static_cast<size_t>(catchment->toeCell)].endX);
+                fileNumberText(cells[static_cast<size_t>(catchment->toeCell)].endX);
     }
     for (const std::string& name : plan.columns) {
         const std::optional<CellCoefficientColumn> column = cellCoefficientColumn(name);

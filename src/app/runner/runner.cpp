@@ -78,7 +78,7 @@ std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
     for (int r = 0; r < n; ++r) {
         const CellTexts& texts = project.cellTexts[static_cast<size_t>(r)];
         GridRowTexts& row = grid[static_cast<size_t>(r)];
-        row[0] = NumberText(r + 1);
+        row[0] = numberText(r + 1);
         for (int c = 0; c < CellColumnCount; ++c)
             row[static_cast<size_t>(c + 1)] = texts[static_cast<size_t>(c)];
     }
@@ -126,9 +126,9 @@ int checkEverything(const RunnerOptions& options, SlopeProject& project, RunSett
         return refused(err, *f, true, &refusedOption, &options.designPlaces);
     texts.startingCellNumber = wholePartText(texts.startingCellNumber);
     // The dimensions screen empties the fields its shape does not use.
-    if (texts.shape != "Cylindrical")
+    if (rockShapeOf(texts.shape) != RockShape::Cylindrical)
         texts.length.clear();
-    if (texts.shape != "Discoidal")
+    if (rockShapeOf(texts.shape) != RockShape::Discoidal)
         texts.thickness.clear();
     if (auto f = checkDimensions(texts, n))
         return refused(err, *f, true, &refusedOption, &options.designPlaces);

@@ -35,7 +35,10 @@ DesignVocabulary designVocabulary()
         outputs.keys.emplace_back(name);
         outputs.pathKeys.emplace_back(name);
     }
-    v.tables = {slope, run, outputs};
+    // The report's title block, as --project, --site and the rest give it.
+    DesignVocabulary::Table title{
+        "title-block", {"project", "site", "client", "engineer", "checker"}, {}};
+    v.tables = {slope, run, outputs, title};
     v.otherTables = {"calibration"}; // app/runner/calibration_setup.cpp
     return v;
 }

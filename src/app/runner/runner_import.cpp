@@ -93,7 +93,7 @@ bool specificationsFrom(const RunnerOptions& o, size_t cells, const std::string&
                         InputSpecifications& specs, std::ostream& err)
 {
     specs.units = o.units.value_or(units.empty() ? "U.S." : units);
-    specs.numberOfCells = NumberText(static_cast<double>(cells));
+    specs.numberOfCells = numberText(static_cast<double>(cells));
     if (o.points) {
         const std::vector<std::string> points = commaParts(*o.points);
         if (points.size() > 3) {

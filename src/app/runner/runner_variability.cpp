@@ -29,7 +29,7 @@ double centralValue(const Distribution& d)
 
 std::string text(double value)
 {
-    return NumberText(value);
+    return numberText(value);
 }
 
 } // namespace

@@ -120,7 +120,7 @@ QStringList drawLine(QChart& c, const ChartDrawing& d, QValueAxis* yAxis, double
     series->setPen(pen);
     double right = 0;
     for (const ChartPoint& p : d.data.points) {
-        const double x = NumericValue(p.label);
+        const double x = numericValue(p.label);
         right = std::max(right, x);
         series->append(x, p.value);
         shown.append(QString::fromLatin1(p.label.c_str()));

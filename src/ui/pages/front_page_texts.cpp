@@ -18,7 +18,7 @@ namespace {
 
 QString number(double x)
 {
-    return QString::fromStdString(NumberText(x));
+    return QString::fromStdString(numberText(x));
 }
 
 QString orDash(const std::string& text)
@@ -62,7 +62,7 @@ FrontSection pointSection(const RunResults& r, int k)
         QStringLiteral("Analysis point %1 (X = %2 %3): %4 of %5 rocks passing, %6 % "
                        "retained before it")
             .arg(k)
-            .arg(QString::fromStdString(NumberText(r.analysisPointX[static_cast<size_t>(k)])),
+            .arg(QString::fromStdString(numberText(r.analysisPointX[static_cast<size_t>(k)])),
                  QString::fromLatin1(u.length))
             .arg(passing)
             .arg(r.numberOfRocks)
@@ -242,7 +242,7 @@ FrontPageTexts assumptionsTexts(const RunResults& results)
                "in a U.S. file but 3 m/sec (about 9.8 ft/sec) in a metric one, so the same slope "
                "described in the two unit systems stops rocks differently. This file is in %3 "
                "units.")
-               .arg(QString::fromStdString(NumberText(results.stopSpeed)), velocity,
+               .arg(QString::fromStdString(numberText(results.stopSpeed)), velocity,
                     metric ? QStringLiteral("metric") : QStringLiteral("U.S."));
     section(QStringLiteral("Percentiles")) << QStringLiteral(
         "The rocks' own percentiles are taken from the values the rocks passed each analysis "

@@ -1,8 +1,8 @@
 // The preview screens' place in the session.
 #include "ui/preview/install_preview.h"
 
-#include "ui/preview/preview_a_screen.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/preview_header_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 #include "ui/setup/rock_specifications_screen.h"
 #include "ui/shell/session.h"
 

@@ -33,7 +33,7 @@ void printPointRemarks(TextPrinter& printer, const QString& remarks, int linesSo
     printer.emptyLines(4);
     LineCount lineCount{linesSoFar};
     if (!remarks.isEmpty())
-        WrappedRemarks(printer, remarks, 110, 90, true, lineCount);
+        printWrappedRemarks(printer, remarks, 110, 90, true, lineCount);
 }
 
 // Three texts separated by two print zones each.

@@ -1,6 +1,7 @@
 // Printed pages of the setup and preview screens: simulation specifications and the
 // input file.
 #include "model/display_forms.h"
+#include "model/rock_shape.h"
 #include "ui/printing/page_bodies.h"
 #include "ui/printing/page_layout.h"
 #include "ui/printing/text_printer.h"
@@ -50,7 +51,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     for (const QString& line : t.specificationLines)
         printer.line(line);
     LineCount lineCount{13};
-    WrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
+    printWrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
 
     printer.emptyLines(2);
     lineCount.value += 2;
@@ -68,7 +69,7 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
             printUnderlined(printer, kCellHeading);
             lineCount.value += 2;
         }
-        printer.print(QStringLiteral("    ") + QString::fromStdString(PaddedNumberText(c)));
+        printer.print(QStringLiteral("    ") + QString::fromStdString(paddedNumberText(c)));
         for (int i = 0; i < 7; ++i) {
             printer.tab();
             printer.print(i < cells.size() ? cells[i] : QString());

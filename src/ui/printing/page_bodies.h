@@ -51,7 +51,7 @@ bool newPageBeforeLine(const TextPrinter& printer, LineCount& lineCount, double 
 // width, otherwise pieces of at most firstLimit, then otherLimit characters, cut after
 // their last blank, the first at the margin and every later one after a tab. Each piece
 // counts one line; with page breaks a new page starts when the count reaches 53 or 100.
-void WrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit, int otherLimit,
+void printWrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit, int otherLimit,
                     bool withPageBreaks, LineCount& lineCount);
 
 } // namespace vexa

@@ -36,13 +36,13 @@ void openPageCentred(TextPrinter& printer, const QString& title)
     // Centred on the paper whichever coordinates an earlier copy left in force.
     printer.setX((printer.pageWidth() - printer.textWidth(title)) / 2 + printer.scaleLeft());
     printer.line(title);
-    printer.PageMargins();
+    printer.setPageMargins();
     printer.emptyLines(2);
 }
 
 void openPageInMargins(TextPrinter& printer, const QString& title)
 {
-    printer.PageMargins();
+    printer.setPageMargins();
     keepOpeningTogether(printer);
     printer.emptyLines(3);
     setTitleSize(printer, title, printer.scaleWidth());

@@ -48,10 +48,15 @@ PrintProgressWindow::PrintProgressWindow(Session& session)
     });
 }
 
+void PrintProgressWindow::showCopies(int copies)
+{
+    lblCopy->setText(copiesText(copies));
+}
+
 void PrintProgressWindow::showJob(const QString& progressText, int copies)
 {
     lblPrinting->setText(progressText);
-    lblCopy->setText(CopiesText(copies));
+    lblCopy->setText(copiesText(copies));
     cancelRequested_ = false;
     session_.centreHorizontally(this);
     show();
@@ -62,7 +67,7 @@ void PrintProgressWindow::showJob(const QString& progressText, int copies)
     repaint();
 }
 
-QString CopiesText(int copies)
+QString copiesText(int copies)
 {
     return QString::number(copies) + (copies == 1 ? " Copy" : " Copies");
 }
@@ -94,7 +99,7 @@ bool endPrintDocument(Session& session, PrinterSurface& surface)
     return false;
 }
 
-bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
+bool runPrintJob(Session& session, const QString& progressText, const PageBody& body,
               const QString& pageName)
 {
     if (jobRunning)
@@ -112,7 +117,7 @@ bool PrintJob(Session& session, const QString& progressText, const PageBody& bod
     progress.showJob(progressText, setup->copies);
     bool ok = true;
     for (int copy = 1; copy <= setup->copies && ok; ++copy) {
-        progress.lblCopy->setText(CopiesText(setup->copies));
+        progress.showCopies(setup->copies);
         // Lets cmdCancel be pressed between copies.
         session.platform().processPendingEvents();
         if (progress.cancelRequested() || !surface.painter()) {

@@ -21,13 +21,11 @@ class PrintProgressWindow : public QWidget
   public:
     explicit PrintProgressWindow(Session& session);
 
-    QLabel* lblPrinting;
-    QLabel* lblCopy;
-    QPushButton* cmdCancel;
-
     // Shows the window (not modal) with the job's text and the copies text, drawn
     // before the caller goes on to build the document.
     void showJob(const QString& progressText, int copies);
+    // The copies text again, as each pass of the copy loop writes it.
+    void showCopies(int copies);
     bool cancelRequested() const { return cancelRequested_; }
     void clearCancel() { cancelRequested_ = false; }
 
@@ -36,12 +34,15 @@ class PrintProgressWindow : public QWidget
     void cancelled();
 
   private:
+    QLabel* lblPrinting;
+    QLabel* lblCopy;
+    QPushButton* cmdCancel;
     Session& session_;
     bool cancelRequested_ = false;
 };
 
 // "1 Copy", "3 Copies": the total, the same on every pass.
-QString CopiesText(int copies);
+QString copiesText(int copies);
 
 // PrintProgressWindow of this session, created on first use; the reset closes it.
 PrintProgressWindow& printerWindow(Session& session);
@@ -52,15 +53,15 @@ using PageBody = std::function<void(PrinterSurface&)>;
 // The print button's click: dialog, progress window, the copies, the end of the
 // document. Cancel and printer failures end it silently; true when the document went out.
 // pageName names the file a print to PDF proposes ("analysis-point-1").
-bool PrintJob(Session& session, const QString& progressText, const PageBody& body,
+bool runPrintJob(Session& session, const QString& progressText, const PageBody& body,
               const QString& pageName);
 
 // Sends the document out; a print to a file that could not be saved shows the save
 // error (a printer's failure shows nothing). True when the document went out.
 bool endPrintDocument(Session& session, PrinterSurface& surface);
 
-// True while a PrintJob builds its document. The job lets events through between copies,
-// so another print button can be pressed meanwhile; PrintJob then ends at once, silently.
+// True while a runPrintJob builds its document. The job lets events through between copies,
+// so another print button can be pressed meanwhile; runPrintJob then ends at once, silently.
 bool printJobRunning();
 
 } // namespace vexa

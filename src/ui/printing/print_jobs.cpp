@@ -20,7 +20,7 @@ QString pointPageName(const QString& prefix, const QString& analysisPoint)
 
 bool printAnalysisPointDataJob(Session& session, const AnalysisPointPageTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingAnalysisPointData,
         [texts](PrinterSurface& s) { printAnalysisPointPage(s, texts); },
         pointPageName("analysis-point", texts.analysisPoint));
@@ -28,7 +28,7 @@ bool printAnalysisPointDataJob(Session& session, const AnalysisPointPageTexts& t
 
 bool printNoDataPageJob(Session& session, const NoDataPageTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingAnalysisPointData,
         [texts](PrinterSurface& s) { printNoDataPage(s, texts); },
         pointPageName("analysis-point", texts.analysisPoint));
@@ -36,21 +36,21 @@ bool printNoDataPageJob(Session& session, const NoDataPageTexts& texts)
 
 bool printStatisticsPageJob(Session& session, const StatisticsPageTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingStatistics, [texts](PrinterSurface& s) { printStatisticsPage(s, texts); },
         pointPageName("statistics-point", texts.analysisPoint));
 }
 
 bool printCellEndTableJob(Session& session, const CellEndTableTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingCellEndData, [texts](PrinterSurface& s) { printCellEndTable(s, texts); },
         QStringLiteral("cell-end-data"));
 }
 
 bool printRocksStoppedTableJob(Session& session, const RocksStoppedTableTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingRocksStoppedData,
         [texts](PrinterSurface& s) { printRocksStoppedTable(s, texts); },
         QStringLiteral("rocks-stopped"));
@@ -58,7 +58,7 @@ bool printRocksStoppedTableJob(Session& session, const RocksStoppedTableTexts& t
 
 bool printSimulationSpecificationsJob(Session& session, const SimulationSpecificationsTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingSimulationSpecifications,
         [texts](PrinterSurface& s) { printSimulationSpecifications(s, texts); },
         QStringLiteral("simulation-specifications"));
@@ -66,7 +66,7 @@ bool printSimulationSpecificationsJob(Session& session, const SimulationSpecific
 
 bool printInputFileJob(Session& session, const InputFileTexts& texts)
 {
-    return PrintJob(
+    return runPrintJob(
         session, kPrintingInputFile, [texts](PrinterSurface& s) { printInputFile(s, texts); },
         QStringLiteral("input-file"));
 }

@@ -16,7 +16,7 @@ inline const QString kPrintingSimulationSpecifications =
     QStringLiteral("Printing Simulation Specifications");
 inline const QString kPrintingInputFile = QStringLiteral("Printing Input File");
 
-// Each returns what PrintJob returns: true when the document went out; false on
+// Each returns what runPrintJob returns: true when the document went out; false on
 // Cancel or a printer failure (no message either way, the screen stays as it was).
 bool printAnalysisPointDataJob(Session& session, const AnalysisPointPageTexts& texts);
 bool printNoDataPageJob(Session& session, const NoDataPageTexts& texts);

@@ -31,7 +31,7 @@ TextPrinter::TextPrinter(PrinterSurface& surface) : surface_(surface)
     }
 }
 
-void TextPrinter::PageMargins()
+void TextPrinter::setPageMargins()
 {
     const bool atPageTop = surface_.currentY == 0;
     originX_ = pageWidth_ / 17;

@@ -25,7 +25,7 @@ class TextPrinter
 
     double pageWidth() const { return pageWidth_; }
     double pageHeight() const { return pageHeight_; }
-    // The coordinate system: page coordinates until PageMargins().
+    // The coordinate system: page coordinates until setPageMargins().
     double scaleLeft() const { return -originX_; }
     double scaleWidth() const { return pageWidth_ - 2 * originX_; }
     double scaleHeight() const { return pageHeight_ - 2 * originY_; }
@@ -38,7 +38,7 @@ class TextPrinter
     // (0, 0) one eleventh of the page height below the top and one seventeenth of the
     // width right of the left edge. The print position stays where it is on the page,
     // except at the top of a fresh page, which moves to the new origin.
-    void PageMargins();
+    void setPageMargins();
 
     void setSize(int points);
     int size() const;
@@ -67,7 +67,7 @@ class TextPrinter
     }
     void emptyLines(int count);
     // A new page, the position at the left of the current coordinates and at the top
-    // margin (0 once PageMargins() is in force).
+    // margin (0 once setPageMargins() is in force).
     bool newPage();
     // A new page when something is already on this one and `height` (twips) would not
     // fit below the position; false only when the new page failed.

@@ -33,7 +33,7 @@ bool newPageBeforeLine(const TextPrinter& printer, LineCount& lineCount, double 
     return true;
 }
 
-void WrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit, int otherLimit,
+void printWrappedRemarks(TextPrinter& printer, const QString& remarks, int firstLimit, int otherLimit,
                     bool withPageBreaks, LineCount& lineCount)
 {
     // A line break typed into the remarks box cannot be drawn within a line; it prints

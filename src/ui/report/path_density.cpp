@@ -23,7 +23,7 @@ PathDensity::PathDensity(const SlopeProject& project, int columns)
             first = false;
         }
     }
-    maxY = std::max(maxY, NumericValue(project.specifications.initialYTop));
+    maxY = std::max(maxY, numericValue(project.specifications.initialYTop));
     // Room above the highest point for the rocks' flights.
     const double span = std::max(maxY - minY, 1e-9);
     maxY += 0.08 * span;

@@ -13,6 +13,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/page_bodies.h"
+#include "ui/report/barrier_report_page.h"
 #include "ui/report/front_page_list.h"
 #include "ui/report/report_surface.h"
 #include "ui/report/study_design_page.h"
@@ -67,6 +68,15 @@ std::vector<ReportPage> reportPages(const PdfReportContent& c)
         pages.push_back([data](PrinterSurface& s) { printAnalysisPointPage(s, data); });
         const StatisticsPageTexts stats = statisticsPageTexts(r, point, path);
         pages.push_back([stats](PrinterSurface& s) { printStatisticsPage(s, stats); });
+    }
+
+    // A page per barrier after the points' pages; a run without barriers has none.
+    for (size_t i = 0; i < r.barriers.size() && i < r.barrierTally.size(); ++i) {
+        const BarrierPageTexts barrier = barrierPageTexts(r, i, path);
+        pages.push_back([barrier](PrinterSurface& s) {
+            if (QPainter* painter = s.painter())
+                drawBarrierPage(*painter, s.device(), barrier);
+        });
     }
 
     // The graph sequence: every distribution of a point with rocks, then along the slope.

@@ -93,7 +93,7 @@ void drawReportSlopePage(QPainter& painter, const SlopeProject& project, const P
     // Axis values first: they always show, the other labels make room for them.
     const double step = tickStep(std::max(b.width(), b.height()));
     for (double x = std::ceil(b.left() / step) * step; x <= b.right() + 1e-9; x += step) {
-        const QString t = QString::fromStdString(NumberText(x));
+        const QString t = QString::fromStdString(numberText(x));
         const QRectF r(px(x) - m.horizontalAdvance(t) / 2, plot.bottom() + 0.3 * m.height(),
                        m.horizontalAdvance(t), m.height());
         painter.drawLine(QPointF(px(x), plot.bottom()),
@@ -104,7 +104,7 @@ void drawReportSlopePage(QPainter& painter, const SlopeProject& project, const P
         }
     }
     for (double y = std::ceil(b.top() / step) * step; y <= b.bottom() + 1e-9; y += step) {
-        const QString t = QString::fromStdString(NumberText(y));
+        const QString t = QString::fromStdString(numberText(y));
         const QRectF r(plot.left() - m.horizontalAdvance(t) - 0.5 * m.height(),
                        py(y) - m.height() / 2, m.horizontalAdvance(t), m.height());
         painter.drawLine(QPointF(plot.left() - 0.25 * m.height(), py(y)),

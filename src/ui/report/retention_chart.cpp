@@ -37,7 +37,7 @@ void drawRetentionChart(QPainter& painter, const QRectF& frame,
     chart.leftTitle = QStringLiteral("Released rocks stopped by X (%)");
     chart.valueTop = 100;
     for (const analysis::RetentionPoint& p : curve.points)
-        chart.data.points.push_back({NumberText(p.x), static_cast<float>(100 * p.shareStopped), 0});
+        chart.data.points.push_back({numberText(p.x), static_cast<float>(100 * p.shareStopped), 0});
 
     painter.save();
     QFont font(QStringLiteral("Arial"));
@@ -56,7 +56,7 @@ void drawRetentionChart(QPainter& painter, const QRectF& frame,
             if (options.referenceX)
                 label += QStringLiteral(" (%1 %2 from X = %3)")
                              .arg(fixed(*x - *options.referenceX, 1), lengthUnit,
-                                  QString::fromStdString(NumberText(*options.referenceX)));
+                                  QString::fromStdString(numberText(*options.referenceX)));
             chart.marks.push_back({*x, static_cast<double>(percent), colour});
         }
         painter.setPen(colour);

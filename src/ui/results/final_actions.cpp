@@ -3,11 +3,12 @@
 #include "io/results_file.h"
 #include "io/save_as.h"
 #include "io/text_report.h"
+#include "ui/design/desktop_design.h"
 #include "ui/platform/path_names.h"
 #include "ui/report/pdf_report.h"
 #include "ui/report/remembered_title_block.h"
 #include "ui/report/run_path_density.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/shell/session_report_texts.h"
 #include "ui/slopeview/slope_profile_view.h"
@@ -31,7 +32,7 @@ ReportFront desktopReportFront(const TitleBlock& titleBlock, const ReportTexts& 
 
 } // namespace
 
-bool ResultPages::saveResults()
+bool ResultPresenter::saveResults()
 {
     RunResults& r = pagedResults();
     // The file holds every chart the paging builds; one passed over by Back is built now.
@@ -46,7 +47,7 @@ bool ResultPages::saveResults()
     return written.written;
 }
 
-void ResultPages::saveReport()
+void ResultPresenter::saveReport()
 {
     const ReportTexts texts = sessionReportTexts(session_);
     if (writeTextReport(texts, results(), session_.project.currentPath, session_.saveAsPlatform())
@@ -54,16 +55,23 @@ void ResultPages::saveReport()
         session_.announceReplacedCurrentPath();
 }
 
-void ResultPages::savePdfReport()
+void ResultPresenter::savePdfReport()
 {
     // The title block first: Cancel there saves nothing. Results read from a results file
     // keep none of the rocks' own values, so their report is the printed pages alone.
     std::optional<TitleBlock> titleBlock;
     if (results().samples.kept) {
-        titleBlock = session_.platform().titleBlockDialog({rememberedTitleBlock(), nullptr});
+        // A design's own title block comes first.
+        std::optional<TitleBlock> proposed;
+        if (session_.design)
+            proposed = designTitleBlock(*session_.design);
+        titleBlock = session_.platform().titleBlockDialog(
+            {proposed.value_or(rememberedTitleBlock()), nullptr});
         if (!titleBlock)
             return;
         rememberTitleBlock(*titleBlock);
+        if (session_.design)
+            setDesignTitleBlock(*session_.design, *titleBlock);
     }
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
@@ -79,14 +87,14 @@ void ResultPages::savePdfReport()
     content.texts = sessionReportTexts(session_);
     content.texts.currentPath = inputPath;
     content.results = results();
-    content.inputKnown = !nav.ResultsFromFile;
+    content.inputKnown = !nav.resultsFromFile;
     if (titleBlock) {
         content.front = desktopReportFront(*titleBlock, content.texts, content.results);
         content.density = session_.pathDensity ? session_.pathDensity->density() : nullptr;
     }
     // The slope view's own picture of the run gives the paths.
     if (auto* view = session_.screens().existing<SlopeProfileView>();
-        view && view->viewWindow().s >= 1) {
+        view && view->viewWindow().firstCell >= 1) {
         PrintedProfileInput profile = view->printedInputWithPaths();
         profile.filePath = pathText(inputPath);
         content.profile = profile;

@@ -7,21 +7,21 @@
 #include "ui/printing/print_destination.h"
 #include "ui/printing/print_job.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 
 #include <QLabel>
 
 namespace vexa {
 
-void ResultPages::copyGraph(GraphId id)
+void ResultPresenter::copyGraph(GraphId id)
 {
-    const GraphControl& chart = *graphPage(id).chart;
+    const GraphPage& page = graphPage(id);
     session_.platform().setClipboardImageAndText(
-        chart.picture(), QString::fromLatin1(chartTabSeparatedText(chart.data()).c_str()));
+        page.chartPicture(), QString::fromLatin1(chartTabSeparatedText(page.chartData()).c_str()));
 }
 
-void ResultPages::printGraph(GraphId id)
+void ResultPresenter::printGraph(GraphId id)
 {
     // A document still being built by another print button is never disturbed.
     if (printJobRunning())
@@ -42,7 +42,7 @@ void ResultPages::printGraph(GraphId id)
 
     bool ok = true;
     for (int copy = 1; copy <= copies && ok; ++copy) {
-        progress.lblCopy->setText(CopiesText(copies));
+        progress.showCopies(copies);
         session_.platform().processPendingEvents();
         if (progress.cancelRequested()) {
             ok = false;

@@ -3,9 +3,12 @@
 
 namespace vexa {
 
+class ResultPresenter;
 class Session;
 
-// Installs the result sequence of the session (see result_pages.h).
-void installResultScreens(Session& session);
+// Creates the result pages of the session and plugs them into the shell: the
+// results file handler, the slope view's "View Results", the reset (see
+// result_presenter.h). A second call gives the installed presenter.
+ResultPresenter& installResultScreens(Session& session);
 
 } // namespace vexa

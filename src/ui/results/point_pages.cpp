@@ -1,6 +1,9 @@
 // The three analysis point pages: controls, texts and layout.
 #include "ui/results/point_pages.h"
 
+#include "ui/pages/page_texts.h"
+#include "ui/results/page_controls.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,84 +16,37 @@ const std::array<const char*, 5> percentileRowNames = {"50", "75", "90", "95", "
 
 namespace {
 
-const QColor teal(0, 128, 128);
-
-QPlainTextEdit* makeRemarks(QWidget* page, QRect geometry)
+// The top that the data page and the no-data page share: title box, rock line, remarks
+// and the point line.
+struct PointHeader
 {
-    auto* box = new QPlainTextEdit(page);
-    box->setObjectName(QStringLiteral("txtRemarks"));
-    box->setGeometry(geometry);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    box->setTabChangesFocus(true);
-    return box;
-}
+    QLineEdit* title;
+    QLabel* rockInfo;
+    QLabel* remarksHead;
+    QPlainTextEdit* remarks;
+    QLabel* analysisPoint;
+};
 
-QLineEdit* makeStrip(QWidget* page, const char* name, QRect geometry)
+PointHeader makePointHeader(QWidget& page)
 {
-    auto* strip = new QLineEdit(page);
-    strip->setObjectName(QString::fromLatin1(name));
-    strip->setGeometry(geometry);
-    strip->setReadOnly(true);
-    strip->setFrame(false);
-    strip->setFocusPolicy(Qt::NoFocus);
-    QPalette p = strip->palette();
-    p.setColor(QPalette::Base, page->palette().color(QPalette::Window));
-    strip->setPalette(p);
-    return strip;
+    page.setWindowTitle(QStringLiteral("Analysis Point Data"));
+    return {makeTitleBox(&page, 8, 6, 150, 30),
+            makeLabel(&page, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter),
+            makeLabel(&page, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20)),
+            makeRemarks(&page, QRect(66, 40, 431, 46)),
+            makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true)};
 }
 
 } // namespace
 
-QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h)
+PointDataPage::PointDataPage() : ResultPage("frmAnalysisPointData", 7575, 4245, false)
 {
-    QLineEdit* box = makeStrip(page, "txtStats", QRect(x, y, w, h));
-    box->setFont(ResultWindow::titleBoxFont());
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, teal);
-    box->setPalette(p);
-    return box;
-}
-
-QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment, bool border)
-{
-    auto* label = new QLabel(text, page);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    if (border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setMargin(2);
-    }
-    return label;
-}
-
-QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry)
-{
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    return button;
-}
-
-// The top that the data page and the no-data page share: title box, rock line, remarks
-// and the point line.
-template <class Page> void makePointHeader(Page& page)
-{
-    page.setWindowTitle(QStringLiteral("Analysis Point Data"));
-    page.txtStats = makeTitleBox(&page, 8, 6, 150, 30);
-    page.lblRockInfo =
-        makeLabel(&page, "lblRockInfo", QString(), QRect(160, 12, 337, 20), Qt::AlignHCenter);
-    page.lblRemarksHead =
-        makeLabel(&page, "Label1", QStringLiteral("Remarks:"), QRect(8, 42, 56, 20));
-    page.txtRemarks = makeRemarks(&page, QRect(66, 40, 431, 46));
-    page.lblAnalysisPoint =
-        makeLabel(&page, "lblAnalysisPoint", QString(), QRect(8, 94, 240, 22), {}, true);
-}
-
-PointDataPage::PointDataPage() : ResultWindow("frmAnalysisPointData", 7575, 4245, false)
-{
-    makePointHeader(*this);
+    const PointHeader header = makePointHeader(*this);
+    txtStats = header.title;
+    lblRockInfo = header.rockInfo;
+    lblRemarksHead = header.remarksHead;
+    txtRemarks = header.remarks;
+    lblAnalysisPoint = header.analysisPoint;
     lblRocksPast = makeLabel(this, "lblRocksPast", QString(), QRect(257, 94, 240, 22), {}, true);
 
     const int colX[3] = {8, 174, 340};
@@ -105,24 +61,56 @@ PointDataPage::PointDataPage() : ResultWindow("frmAnalysisPointData", 7575, 4245
         return makeLabel(this, name, QString(),
                          QRect(colX[col] + 24, 152 + row * 19, colW - 24, 19));
     };
-    lblMaxVelocity = value("lblMaxVelocity", 0, 0);
-    lblAvgVelocity = value("lblAvgVelocity", 0, 1);
-    lblMinVelocity = value("lblMinVelocity", 0, 2);
-    lblSDVelocity = value("lblSDVelocity", 0, 3);
-    lblMaxBH = value("lblMaxBH", 1, 0);
-    lblAvgBH = value("lblAvgBH", 1, 1);
-    lblGMeanBH = value("lblGMeanBH", 1, 2);
-    lblSDBH = value("lblSDBH", 1, 3);
-    lblMaxKE = value("lblMaxKE", 2, 0);
-    lblAvgKE = value("lblAvgKE", 2, 1);
-    lblSDKE = value("lblSDKE", 2, 2);
+    maxVelocityLabel = value("lblMaxVelocity", 0, 0);
+    meanVelocityLabel = value("lblAvgVelocity", 0, 1);
+    minVelocityLabel = value("lblMinVelocity", 0, 2);
+    velocityDeviationLabel = value("lblSDVelocity", 0, 3);
+    maxBounceLabel = value("lblMaxBH", 1, 0);
+    meanBounceLabel = value("lblAvgBH", 1, 1);
+    geometricMeanBounceLabel = value("lblGMeanBH", 1, 2);
+    bounceDeviationLabel = value("lblSDBH", 1, 3);
+    maxEnergyLabel = value("lblMaxKE", 2, 0);
+    meanEnergyLabel = value("lblAvgKE", 2, 1);
+    energyDeviationLabel = value("lblSDKE", 2, 2);
 
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
+    addButton(PageButton::Print,
+              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33)));
+    addButton(PageButton::Back,
+              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33)));
+    addButton(PageButton::Next,
+              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33)));
+    connect(txtRemarks, &QPlainTextEdit::textChanged, this,
+            [this] { emit remarksEdited(txtRemarks->toPlainText()); });
 }
 
-StatisticsPage::StatisticsPage() : ResultWindow("frmStats", 7575, 4485, false)
+void PointDataPage::showTexts(const AnalysisPointPageTexts& t, const QString& pointName)
+{
+    txtRemarks->setPlainText(t.remarks);
+    lblAnalysisPoint->setText(t.analysisPoint);
+    txtStats->setText(pointName);
+    lblRocksPast->setText(t.rocksPast);
+    lblVelocity->setText(t.velocityHead);
+    lblBounceHeight->setText(t.bounceHead);
+    lblKinetic->setText(t.kineticHead);
+    maxVelocityLabel->setText(t.maxVelocity);
+    meanVelocityLabel->setText(t.avgVelocity);
+    minVelocityLabel->setText(t.minVelocity);
+    velocityDeviationLabel->setText(t.sdVelocity);
+    maxBounceLabel->setText(t.maxBounce);
+    meanBounceLabel->setText(t.avgBounce);
+    geometricMeanBounceLabel->setText(t.gMeanBounce);
+    bounceDeviationLabel->setText(t.sdBounce);
+    maxEnergyLabel->setText(t.maxKinetic);
+    meanEnergyLabel->setText(t.avgKinetic);
+    energyDeviationLabel->setText(t.sdKinetic);
+}
+
+void PointDataPage::setRockLine(const QString& line)
+{
+    lblRockInfo->setText(line);
+}
+
+StatisticsPage::StatisticsPage() : ResultPage("frmStats", 7575, 4485, false)
 {
     setWindowTitle(QStringLiteral("Statistical Analysis"));
     txtStats = makeTitleBox(this, 8, 6, 150, 30);
@@ -149,9 +137,32 @@ StatisticsPage::StatisticsPage() : ResultWindow("frmStats", 7575, 4485, false)
     }
     lowerStrip1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
     lowerStrip2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33));
+    addButton(PageButton::Print,
+              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33)));
+    addButton(PageButton::Back,
+              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33)));
+    addButton(PageButton::Next,
+              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33)));
+}
+
+void StatisticsPage::showTexts(const StatisticsPageTexts& st, const QString& pointName,
+                               const QString& headingLine)
+{
+    txtStats->setText(pointName);
+    lblAnalysisPoint->setText(st.analysisPoint);
+    lblRocksPast->setText(st.rocksPast);
+    lblTitles->setText(headingLine);
+    for (size_t i = 0; i < 5; ++i) {
+        lblVelocity[i]->setText(st.velocity[i]);
+        lblEnergy[i]->setText(st.energy[i]);
+        lblBounce[i]->setText(st.bounce[i]);
+    }
+    alignColumns();
+}
+
+void StatisticsPage::setRockLine(const QString& line)
+{
+    lblRockInfo->setText(line);
 }
 
 void StatisticsPage::alignColumns()
@@ -178,17 +189,40 @@ void StatisticsPage::alignColumns()
         head->setGeometry(origin, head->y(), cumulativeEnd - origin, head->height());
 }
 
-NoPointDataPage::NoPointDataPage() : ResultWindow("frmNoAnalysisPointData", 7575, 3285, false)
+NoPointDataPage::NoPointDataPage() : ResultPage("frmNoAnalysisPointData", 7575, 3285, false)
 {
-    makePointHeader(*this);
+    const PointHeader header = makePointHeader(*this);
+    txtStats = header.title;
+    lblRockInfo = header.rockInfo;
+    lblRemarksHead = header.remarksHead;
+    txtRemarks = header.remarks;
+    lblAnalysisPoint = header.analysisPoint;
     lblBanner = makeLabel(this, "lblBanner", QString(), QRect(8, 128, 489, 30), Qt::AlignHCenter);
     QFont banner = font();
     banner.setBold(true);
     banner.setPointSizeF(10);
     lblBanner->setFont(banner);
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33));
+    addButton(PageButton::Print,
+              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33)));
+    addButton(PageButton::Back,
+              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33)));
+    addButton(PageButton::Next,
+              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33)));
+    connect(txtRemarks, &QPlainTextEdit::textChanged, this,
+            [this] { emit remarksEdited(txtRemarks->toPlainText()); });
+}
+
+void NoPointDataPage::showTexts(const NoDataPageTexts& t, const QString& pointName)
+{
+    txtRemarks->setPlainText(t.remarks);
+    lblAnalysisPoint->setText(t.analysisPoint);
+    txtStats->setText(pointName);
+    lblBanner->setText(t.banner);
+}
+
+void NoPointDataPage::setRockLine(const QString& line)
+{
+    lblRockInfo->setText(line);
 }
 
 } // namespace vexa

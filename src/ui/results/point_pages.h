@@ -2,7 +2,7 @@
 // no-data page, with the product's control names.
 #pragma once
 
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 #include <array>
 
@@ -13,12 +13,25 @@ class QPushButton;
 
 namespace vexa {
 
-class PointDataPage : public ResultWindow
+struct AnalysisPointPageTexts;
+struct NoDataPageTexts;
+struct StatisticsPageTexts;
+
+class PointDataPage : public ResultPage
 {
     Q_OBJECT
   public:
     PointDataPage();
 
+    // Every text of the page for one analysis point; pointName goes into the title box.
+    void showTexts(const AnalysisPointPageTexts& texts, const QString& pointName);
+    void setRockLine(const QString& line);
+
+  signals:
+    // The remarks box as the user edits it.
+    void remarksEdited(const QString& remarks);
+
+  private:
     QLineEdit* txtStats;
     QLabel* lblRockInfo;
     QLabel* lblRemarksHead;
@@ -28,28 +41,32 @@ class PointDataPage : public ResultWindow
     QLabel* lblVelocity;
     QLabel* lblBounceHeight;
     QLabel* lblKinetic;
-    QLabel* lblMaxVelocity;
-    QLabel* lblAvgVelocity;
-    QLabel* lblMinVelocity;
-    QLabel* lblSDVelocity;
-    QLabel* lblMaxBH;
-    QLabel* lblAvgBH;
-    QLabel* lblGMeanBH;
-    QLabel* lblSDBH;
-    QLabel* lblMaxKE;
-    QLabel* lblAvgKE;
-    QLabel* lblSDKE;
-    QPushButton* cmdNext;
-    QPushButton* cmdBack;
-    QPushButton* cmdPrint;
+    QLabel* maxVelocityLabel;
+    QLabel* meanVelocityLabel;
+    QLabel* minVelocityLabel;
+    QLabel* velocityDeviationLabel;
+    QLabel* maxBounceLabel;
+    QLabel* meanBounceLabel;
+    QLabel* geometricMeanBounceLabel;
+    QLabel* bounceDeviationLabel;
+    QLabel* maxEnergyLabel;
+    QLabel* meanEnergyLabel;
+    QLabel* energyDeviationLabel;
 };
 
-class StatisticsPage : public ResultWindow
+class StatisticsPage : public ResultPage
 {
     Q_OBJECT
   public:
     StatisticsPage();
-    // Lines the value columns up under their headings in lblTitles.
+
+    // Every text of the page for one analysis point, the value columns lined up under
+    // their headings in headingLine.
+    void showTexts(const StatisticsPageTexts& texts, const QString& pointName,
+                   const QString& headingLine);
+    void setRockLine(const QString& line);
+
+  private:
     void alignColumns();
 
     QLineEdit* txtStats;
@@ -64,35 +81,30 @@ class StatisticsPage : public ResultWindow
     std::array<QLabel*, 5> lblBounce{};
     QLineEdit* lowerStrip1;
     QLineEdit* lowerStrip2;
-    QPushButton* cmdNext;
-    QPushButton* cmdBack;
-    QPushButton* cmdPrint;
 };
 
-class NoPointDataPage : public ResultWindow
+class NoPointDataPage : public ResultPage
 {
     Q_OBJECT
   public:
     NoPointDataPage();
 
+    void showTexts(const NoDataPageTexts& texts, const QString& pointName);
+    void setRockLine(const QString& line);
+
+  signals:
+    void remarksEdited(const QString& remarks);
+
+  private:
     QLineEdit* txtStats;
     QLabel* lblRockInfo;
     QLabel* lblRemarksHead;
     QPlainTextEdit* txtRemarks;
     QLabel* lblAnalysisPoint;
     QLabel* lblBanner;
-    QPushButton* cmdNext;
-    QPushButton* cmdBack;
-    QPushButton* cmdPrint;
 };
 
 // The percentile rows' names, "50" to "98".
 extern const std::array<const char*, 5> percentileRowNames;
-
-// Small builders shared with the graph pages.
-QLineEdit* makeTitleBox(QWidget* page, int x, int y, int w, int h);
-QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect geometry,
-                  Qt::Alignment alignment = Qt::AlignLeft, bool border = false);
-QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry);
 
 } // namespace vexa

@@ -5,30 +5,30 @@
 #include "ui/pages/table_page_texts.h"
 #include "ui/platform/latin_text.h"
 #include "ui/printing/print_jobs.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 
 namespace vexa {
 
-void ResultPages::printShownPointPage(QWidget* page)
+void ResultPresenter::printShownPointPage(QWidget* page)
 {
     const RunResults& r = results();
     const QString remarks = latinText(session_.resultPagesModel.remarks);
-    if (page == existingPage(ResultScreen::Data))
+    if (page == existingPage(ResultPageKind::PointData))
         printAnalysisPointDataJob(session_,
                                   analysisPointPageTexts(r, pointShown_, path(), remarks));
-    else if (page == existingPage(ResultScreen::NoData))
+    else if (page == existingPage(ResultPageKind::NoPointData))
         printNoDataPageJob(session_, noDataPageTexts(r, noDataPointShown_, path(), remarks));
-    else if (page == existingPage(ResultScreen::Stats))
+    else if (page == existingPage(ResultPageKind::Statistics))
         printStatisticsPageJob(session_, statisticsPageTexts(r, pointShown_, path()));
 }
 
-void ResultPages::printCellEndTable()
+void ResultPresenter::printCellEndTable()
 {
     printCellEndTableJob(session_, cellEndTableTexts(results(), path()));
 }
 
-void ResultPages::printRocksStoppedTable()
+void ResultPresenter::printRocksStoppedTable()
 {
     printRocksStoppedTableJob(session_, rocksStoppedTableTexts(results(), path()));
 }

@@ -9,23 +9,26 @@ enum class CursorPoint { AP1, AP2, Last };
 
 struct ResultNavigation
 {
-    CursorPoint ResultCursor = CursorPoint::AP1;
-    bool ShowStatistics = false;
-    bool StatisticsAsked = false;
-    bool ResultsFromFile = false;
+    CursorPoint resultCursor = CursorPoint::AP1;
+    bool showStatistics = false;
+    bool statisticsAsked = false;
+    bool resultsFromFile = false;
+    // The barrier page shown last, from 1 (0: none yet).
+    int barrierShown = 0;
 };
 
 // Every page the result sequence can lead to.
-enum class ResultScreen {
+enum class ResultPageKind {
     None,
     SlopeView,
-    Data,
-    Stats,
-    NoData,
+    PointData,
+    Statistics,
+    NoPointData,
     Graph,
-    DataCollected,
+    CellEnd,
     RocksStopped,
-    Last,
+    FinalOptions,
+    Barrier, // a design's barrier, one page each, after the points' pages
 };
 
 } // namespace vexa

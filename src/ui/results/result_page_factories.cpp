@@ -1,14 +1,15 @@
 // The result sequence's pages: created when first asked for, wired to the sequence.
+#include "ui/design/desktop_design.h"
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 
 #include "io/results_file.h"
 #include "model/run_results.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
 #include "ui/shell/screen_help_topics.h"
@@ -24,20 +25,7 @@
 
 namespace vexa {
 
-namespace {
-
-void fillGrid(GridControl& grid, const TextGrid& texts)
-{
-    const int rows = texts.rows < 1 ? 1 : texts.rows;
-    const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
-    grid.fill(rows, cols, [&texts](int r, int c) {
-        return r < texts.rows && c < texts.columns ? latinText(texts.at(r, c)) : QString();
-    });
-}
-
-} // namespace
-
-void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
+void ResultPresenter::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
 {
     Session::FileScreenOptions options;
     options.handleEscape = escapeAlways;
@@ -45,7 +33,7 @@ void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
     options.helpTopic = helpTopic;
     session_.attachFileScreen(page, options);
     if (!escapeAlways) {
-        auto* window = static_cast<ResultWindow*>(page);
+        auto* window = static_cast<ResultPage*>(page);
         window->onEscape = [this, window] {
             if (session_.confirmClose(Session::CloseTrigger::Escape, false, false))
                 window->hide();
@@ -53,141 +41,133 @@ void ResultPages::wirePage(QWidget* page, int helpTopic, bool escapeAlways)
     }
 }
 
-PointDataPage& ResultPages::dataPage()
+PointDataPage& ResultPresenter::dataPage()
 {
-    return pageAs<PointDataPage>(ResultScreen::Data);
+    return pageAs<PointDataPage>(ResultPageKind::PointData);
 }
 
-StatisticsPage& ResultPages::statsPage()
+StatisticsPage& ResultPresenter::statsPage()
 {
-    return pageAs<StatisticsPage>(ResultScreen::Stats);
+    return pageAs<StatisticsPage>(ResultPageKind::Statistics);
 }
 
-NoPointDataPage& ResultPages::noDataPage()
+NoPointDataPage& ResultPresenter::noDataPage()
 {
-    return pageAs<NoPointDataPage>(ResultScreen::NoData);
+    return pageAs<NoPointDataPage>(ResultPageKind::NoPointData);
 }
 
-CellEndPage& ResultPages::cellEndPage()
+CellEndPage& ResultPresenter::cellEndPage()
 {
-    return pageAs<CellEndPage>(ResultScreen::DataCollected);
+    return pageAs<CellEndPage>(ResultPageKind::CellEnd);
 }
 
-RocksStoppedPage& ResultPages::rocksStoppedPage()
+RocksStoppedPage& ResultPresenter::rocksStoppedPage()
 {
-    return pageAs<RocksStoppedPage>(ResultScreen::RocksStopped);
+    return pageAs<RocksStoppedPage>(ResultPageKind::RocksStopped);
 }
 
-FinalOptionsPage& ResultPages::lastPage()
+FinalOptionsPage& ResultPresenter::finalOptionsPage()
 {
-    return pageAs<FinalOptionsPage>(ResultScreen::Last);
+    return pageAs<FinalOptionsPage>(ResultPageKind::FinalOptions);
 }
 
-GraphPage& ResultPages::graphPage(GraphId id)
+GraphPage& ResultPresenter::graphPage(GraphId id)
 {
-    return pageAs<GraphPage>(ResultScreen::Graph, id);
+    return pageAs<GraphPage>(ResultPageKind::Graph, id);
 }
 
-ResultWindow* ResultPages::createDataPage()
+void ResultPresenter::connectMoves(ResultPage* page, ResultPageKind kind, GraphId graph)
+{
+    connect(page, &ResultPage::buttonClicked, this, [this, kind, graph](PageButton button) {
+        if (button == PageButton::Next)
+            move(kind, ResultMove::Next, graph);
+        else if (button == PageButton::Back)
+            move(kind, ResultMove::Back, graph);
+    });
+}
+
+void ResultPresenter::onButton(ResultPage* page, PageButton button, std::function<void()> action)
+{
+    connect(page, &ResultPage::buttonClicked, this,
+            [button, action = std::move(action)](PageButton clicked) {
+                if (clicked == button)
+                    action();
+            });
+}
+
+ResultPage* ResultPresenter::createDataPage()
 {
     auto* data = new PointDataPage;
     wirePage(data, screenHelp::pointPages);
-    connect(data->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Data, ResultMove::Next); });
-    connect(data->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Data, ResultMove::Back); });
-    connect(data->cmdPrint, &QPushButton::clicked, this,
-            [this, data] { printShownPointPage(data); });
-    connect(data->txtRemarks, &QPlainTextEdit::textChanged, this,
-            [this, data] { keepRemarks(data->txtRemarks->toPlainText()); });
-    if (nav.ResultsFromFile)
-        data->cmdBack->setVisible(false);
+    connectMoves(data, ResultPageKind::PointData);
+    onButton(data, PageButton::Print, [this, data] { printShownPointPage(data); });
+    connect(data, &PointDataPage::remarksEdited, this, &ResultPresenter::keepRemarks);
+    if (nav.resultsFromFile)
+        data->setButtonShown(PageButton::Back, false);
     return data;
 }
 
-ResultWindow* ResultPages::createStatsPage()
+ResultPage* ResultPresenter::createStatsPage()
 {
     auto* stats = new StatisticsPage;
     wirePage(stats, screenHelp::pointPages, false);
-    connect(stats->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Stats, ResultMove::Next); });
-    connect(stats->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Stats, ResultMove::Back); });
-    connect(stats->cmdPrint, &QPushButton::clicked, this,
-            [this, stats] { printShownPointPage(stats); });
+    connectMoves(stats, ResultPageKind::Statistics);
+    onButton(stats, PageButton::Print, [this, stats] { printShownPointPage(stats); });
     return stats;
 }
 
-ResultWindow* ResultPages::createNoDataPage()
+ResultPage* ResultPresenter::createNoDataPage()
 {
     auto* noData = new NoPointDataPage;
     wirePage(noData, screenHelp::pointPages);
     // The no-data page writes the rock line when it is loaded.
-    noData->lblRockInfo->setText(latinText(results().rockDescription));
-    connect(noData->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::NoData, ResultMove::Next); });
-    connect(noData->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::NoData, ResultMove::Back); });
-    connect(noData->cmdPrint, &QPushButton::clicked, this,
-            [this, noData] { printShownPointPage(noData); });
-    connect(noData->txtRemarks, &QPlainTextEdit::textChanged, this,
-            [this, noData] { keepRemarks(noData->txtRemarks->toPlainText()); });
+    noData->setRockLine(latinText(results().rockDescription));
+    connectMoves(noData, ResultPageKind::NoPointData);
+    onButton(noData, PageButton::Print, [this, noData] { printShownPointPage(noData); });
+    connect(noData, &NoPointDataPage::remarksEdited, this, &ResultPresenter::keepRemarks);
     return noData;
 }
 
-ResultWindow* ResultPages::createCellEndPage()
+ResultPage* ResultPresenter::createCellEndPage()
 {
     auto* cellEnd = new CellEndPage;
     wirePage(cellEnd, screenHelp::tablePages);
-    const CellEndTable& table = results().cellEndTable;
-    fillGrid(*cellEnd->grdDataCollected, table.grid);
-    cellEnd->sizeGrid(table.readFromResultsFile);
-    cellEnd->lblVelocityUnits->setText(latinText(table.velocityUnitsLabel));
-    cellEnd->lblBounceUnits->setText(latinText(table.bounceUnitsLabel));
-    cellEnd->setWindowTitle(pathText(table.caption));
-    connect(cellEnd->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::DataCollected, ResultMove::Next); });
-    connect(cellEnd->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::DataCollected, ResultMove::Back); });
-    connect(cellEnd->cmdPrint, &QPushButton::clicked, this, &ResultPages::printCellEndTable);
+    cellEnd->showTable(results().cellEndTable);
+    connectMoves(cellEnd, ResultPageKind::CellEnd);
+    onButton(cellEnd, PageButton::Print, [this] { printCellEndTable(); });
     return cellEnd;
 }
 
-ResultWindow* ResultPages::createRocksStoppedPage()
+ResultPage* ResultPresenter::createRocksStoppedPage()
 {
     auto* stopped = new RocksStoppedPage;
     wirePage(stopped, screenHelp::tablePages);
-    const RocksStoppedTable& table = results().rocksStoppedTable;
-    fillGrid(*stopped->grdRocksStopped, table.grid);
-    stopped->setWindowTitle(pathText(table.caption));
-    if (nav.ResultsFromFile)
+    stopped->showTable(results().rocksStoppedTable);
+    if (nav.resultsFromFile)
         stopped->offerCloseFile();
-    connect(stopped->cmdNext, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::RocksStopped, ResultMove::Next); });
-    connect(stopped->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::RocksStopped, ResultMove::Back); });
-    connect(stopped->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
-    connect(stopped->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
-    connect(stopped->cmdPrint, &QPushButton::clicked, this, &ResultPages::printRocksStoppedTable);
+    connectMoves(stopped, ResultPageKind::RocksStopped);
+    onButton(stopped, PageButton::Close, [this] { closeFileByButton(); });
+    onButton(stopped, PageButton::SavePdf, [this] { savePdfReport(); });
+    onButton(stopped, PageButton::Print, [this] { printRocksStoppedTable(); });
     return stopped;
 }
 
-ResultWindow* ResultPages::createLastPage()
+ResultPage* ResultPresenter::createFinalOptionsPage()
 {
     auto* last = new FinalOptionsPage;
     wirePage(last, screenHelp::finalOptions);
-    connect(last->cmdBack, &QPushButton::clicked, this,
-            [this] { move(ResultScreen::Last, ResultMove::Back); });
-    connect(last->cmdAgain, &QPushButton::clicked, this, &ResultPages::viewResultsAgain);
-    connect(last->cmdSave, &QPushButton::clicked, this, &ResultPages::saveResults);
-    connect(last->cmdSaveDoc, &QPushButton::clicked, this, &ResultPages::saveReport);
-    connect(last->cmdSavePdf, &QPushButton::clicked, this, &ResultPages::savePdfReport);
-    connect(last->cmdGoTo, &QPushButton::clicked, this, &ResultPages::goToInputPreview);
-    connect(last->cmdClose, &QPushButton::clicked, this, &ResultPages::closeFileByButton);
+    connectMoves(last, ResultPageKind::FinalOptions);
+    onButton(last, PageButton::Again, [this] { viewResultsAgain(); });
+    onButton(last, PageButton::Save, [this] { saveResults(); });
+    onButton(last, PageButton::SaveDoc, [this] { saveReport(); });
+    onButton(last, PageButton::SavePdf, [this] { savePdfReport(); });
+    onButton(last, PageButton::GoTo, [this] { goToInputPreview(); });
+    onButton(last, PageButton::Close, [this] { closeFileByButton(); });
+    onButton(last, PageButton::SaveDesign, [this] { saveDesignFile(session_); });
     return last;
 }
 
-ResultWindow* ResultPages::createGraphPage(GraphId id)
+ResultPage* ResultPresenter::createGraphPage(GraphId id)
 {
     GraphPage* slot = new GraphPage(id);
     wirePage(slot, screenHelp::graphPages);
@@ -198,17 +178,14 @@ ResultWindow* ResultPages::createGraphPage(GraphId id)
     const ChartData* built = nullptr;
     if (d.point == 0)
         built = d.bounce ? &r.bounceHeightGraph : &r.velocityGraph;
-    else if (d.point == 1 || nav.ResultsFromFile)
+    else if (d.point == 1 || nav.resultsFromFile)
         built = d.bounce ? &r.bounceChart[static_cast<size_t>(d.point)]
                          : &r.velocityChart[static_cast<size_t>(d.point)];
     if (built && !built->points.empty())
         slot->showChart(*built);
-    connect(slot->cmdNextGraph, &QPushButton::clicked, this,
-            [this, id] { move(ResultScreen::Graph, ResultMove::Next, id); });
-    connect(slot->cmdBack, &QPushButton::clicked, this,
-            [this, id] { move(ResultScreen::Graph, ResultMove::Back, id); });
-    connect(slot->cmdCopy, &QPushButton::clicked, this, [this, id] { copyGraph(id); });
-    connect(slot->cmdPrint, &QPushButton::clicked, this, [this, id] { printGraph(id); });
+    connectMoves(slot, ResultPageKind::Graph, id);
+    onButton(slot, PageButton::Copy, [this, id] { copyGraph(id); });
+    onButton(slot, PageButton::Print, [this, id] { printGraph(id); });
     return slot;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using Back = ResultStep::Back;
 
-ResultStep page(ResultScreen screen, int fillPoint = 0)
+ResultStep page(ResultPageKind screen, int fillPoint = 0)
 {
     ResultStep step;
     step.screen = screen;
@@ -19,7 +19,7 @@ ResultStep page(ResultScreen screen, int fillPoint = 0)
 
 ResultStep graphPage(GraphId id, bool build)
 {
-    ResultStep step = page(ResultScreen::Graph);
+    ResultStep step = page(ResultPageKind::Graph);
     step.graph = id;
     step.buildGraph = build;
     return step;
@@ -27,7 +27,7 @@ ResultStep graphPage(GraphId id, bool build)
 
 CursorPoint effectiveCursor(const ResultNavigation& nav, const ResultPoints& p)
 {
-    return p.twoAndThreeAbsent() ? CursorPoint::Last : nav.ResultCursor;
+    return p.twoAndThreeAbsent() ? CursorPoint::Last : nav.resultCursor;
 }
 
 // The page of point k: its no-data page, or its filled data (or statistics) page.
@@ -35,9 +35,9 @@ ResultStep pointPage(const ResultNavigation& nav, const ResultPoints& p, int poi
                      bool statisticsWhenAsked)
 {
     if (!p.rocks[static_cast<std::size_t>(point)])
-        return page(ResultScreen::NoData, point);
-    const bool stats = statisticsWhenAsked && nav.ShowStatistics;
-    return page(stats ? ResultScreen::Stats : ResultScreen::Data, point);
+        return page(ResultPageKind::NoPointData, point);
+    const bool stats = statisticsWhenAsked && nav.showStatistics;
+    return page(stats ? ResultPageKind::Statistics : ResultPageKind::PointData, point);
 }
 
 // Rule of the first graph: the bounce distribution of the first point with rocks,
@@ -47,20 +47,32 @@ ResultStep firstGraph(const ResultPoints& p)
     return graphPage(firstGraphPage(p.rocks), true);
 }
 
+ResultStep barrierPage(ResultNavigation& nav, int barrier)
+{
+    nav.barrierShown = barrier;
+    return page(ResultPageKind::Barrier, barrier);
+}
+
+// After the last point: the barriers' pages, then the graphs.
+ResultStep afterPoints(ResultNavigation& nav, const ResultPoints& p)
+{
+    return p.barriers > 0 ? barrierPage(nav, 1) : firstGraph(p);
+}
+
 // The next point's page, or the graphs after the last point.
 ResultStep nextPoint(ResultNavigation& nav, const ResultPoints& p, bool statisticsWhenAsked)
 {
     switch (effectiveCursor(nav, p)) {
     case CursorPoint::Last:
-        return firstGraph(p);
+        return afterPoints(nav, p);
     case CursorPoint::AP2:
-        nav.ResultCursor = CursorPoint::Last;
+        nav.resultCursor = CursorPoint::Last;
         return pointPage(nav, p, 3, statisticsWhenAsked);
     case CursorPoint::AP1:
-        nav.ResultCursor = p.present[3] ? CursorPoint::AP2 : CursorPoint::Last;
+        nav.resultCursor = p.present[3] ? CursorPoint::AP2 : CursorPoint::Last;
         return pointPage(nav, p, 2, statisticsWhenAsked);
     }
-    return firstGraph(p);
+    return afterPoints(nav, p);
 }
 
 // Next from a data or statistics page.
@@ -86,25 +98,25 @@ ResultStep previousPoint(ResultNavigation& nav, const ResultPoints& p, bool from
 {
     const CursorPoint cursor = effectiveCursor(nav, p);
     ResultStep step;
-    if (nav.ResultCursor == CursorPoint::AP1 || p.twoAndThreeAbsent()) {
+    if (nav.resultCursor == CursorPoint::AP1 || p.twoAndThreeAbsent()) {
         if (!fromNoData) {
-            nav.ShowStatistics = false;
-            nav.StatisticsAsked = false;
+            nav.showStatistics = false;
+            nav.statisticsAsked = false;
         }
-        nav.ResultCursor = CursorPoint::AP1;
-        step = page(ResultScreen::SlopeView);
+        nav.resultCursor = CursorPoint::AP1;
+        step = page(ResultPageKind::SlopeView);
     } else {
         int previous = 1;
         if (cursor == CursorPoint::AP2 || (cursor == CursorPoint::Last && !p.present[3])) {
-            nav.ResultCursor = CursorPoint::AP1;
+            nav.resultCursor = CursorPoint::AP1;
         } else {
             previous = 2;
-            nav.ResultCursor = CursorPoint::AP2;
+            nav.resultCursor = CursorPoint::AP2;
         }
         step = pointPage(nav, p, previous, true);
         // A results file has no slope view to go back to: the page that will show
         // point 1 offers no Back.
-        if (nav.ResultsFromFile && previous == 1) {
+        if (nav.resultsFromFile && previous == 1) {
             step.dataBack = Back::Hide;
             if (!p.rocks[1])
                 step.noDataBack = Back::Hide;
@@ -118,22 +130,21 @@ ResultStep previousPoint(ResultNavigation& nav, const ResultPoints& p, bool from
 ResultStep lastPointPage(const ResultNavigation& nav, const ResultPoints& p)
 {
     if (!p.rocks[static_cast<std::size_t>(p.lastPresent())])
-        return page(ResultScreen::NoData);
-    return page(nav.ShowStatistics ? ResultScreen::Stats : ResultScreen::Data);
+        return page(ResultPageKind::NoPointData);
+    return page(nav.showStatistics ? ResultPageKind::Statistics : ResultPageKind::PointData);
 }
 
-ResultStep graphMove(GraphId from, ResultMove move, const ResultNavigation& nav,
-                     const ResultPoints& p)
+ResultStep graphMove(GraphId from, ResultMove move, ResultNavigation& nav, const ResultPoints& p)
 {
     if (move == ResultMove::Next) {
         const GraphTarget to = nextGraphPage(from, p.rocks);
         if (to.step == GraphStep::CellEndTable)
-            return page(ResultScreen::DataCollected);
+            return page(ResultPageKind::CellEnd);
         return graphPage(to.page, true);
     }
     const GraphTarget to = previousGraphPage(from, p.rocks);
     if (to.step == GraphStep::LastPointPage)
-        return lastPointPage(nav, p);
+        return p.barriers > 0 ? barrierPage(nav, p.barriers) : lastPointPage(nav, p);
     return graphPage(to.page, false);
 }
 
@@ -141,17 +152,17 @@ ResultStep graphMove(GraphId from, ResultMove move, const ResultNavigation& nav,
 
 ResultStep enterAfterRun(ResultNavigation& nav, const ResultPoints& points)
 {
-    nav.ResultsFromFile = false;
-    nav.ResultCursor = CursorPoint::AP1;
+    nav.resultsFromFile = false;
+    nav.resultCursor = CursorPoint::AP1;
     return pointPage(nav, points, 1, false);
 }
 
 ResultStep enterFromFile(ResultNavigation& nav, const ResultPoints& points)
 {
     nav = ResultNavigation{};
-    nav.ResultsFromFile = true;
+    nav.resultsFromFile = true;
     ResultStep step = pointPage(nav, points, 1, false);
-    (step.screen == ResultScreen::NoData ? step.noDataBack : step.dataBack) = Back::Hide;
+    (step.screen == ResultPageKind::NoPointData ? step.noDataBack : step.dataBack) = Back::Hide;
     return step;
 }
 
@@ -159,49 +170,55 @@ ResultStep viewResultsAgain(ResultNavigation& nav, const ResultPoints& points)
 {
     ResultStep step = pointPage(nav, points, 1, false);
     // The shared pages show point 1 already unless another point followed it.
-    if (step.screen == ResultScreen::Data && points.twoAndThreeAbsent())
+    if (step.screen == ResultPageKind::PointData && points.twoAndThreeAbsent())
         step.fillPoint = 0;
-    nav.ResultCursor = CursorPoint::AP1;
-    nav.ShowStatistics = false;
-    nav.StatisticsAsked = false;
+    nav.resultCursor = CursorPoint::AP1;
+    nav.showStatistics = false;
+    nav.statisticsAsked = false;
     return step;
 }
 
 bool asksStatistics(const ResultNavigation& nav)
 {
-    return !nav.StatisticsAsked;
+    return !nav.statisticsAsked;
 }
 
 void answerStatistics(ResultNavigation& nav, bool show)
 {
     if (show)
-        nav.ShowStatistics = true;
-    nav.StatisticsAsked = true;
+        nav.showStatistics = true;
+    nav.statisticsAsked = true;
 }
 
-ResultStep moveFrom(ResultScreen from, GraphId graph, ResultMove move, ResultNavigation& nav,
+ResultStep moveFrom(ResultPageKind from, GraphId graph, ResultMove move, ResultNavigation& nav,
                     const ResultPoints& points)
 {
     const bool next = move == ResultMove::Next;
     switch (from) {
-    case ResultScreen::Data:
+    case ResultPageKind::PointData:
         if (!next)
             return previousPoint(nav, points, false);
-        return nav.ShowStatistics ? page(ResultScreen::Stats) : advancePoint(nav, points);
-    case ResultScreen::Stats:
-        return next ? advancePoint(nav, points) : page(ResultScreen::Data);
-    case ResultScreen::NoData:
+        return nav.showStatistics ? page(ResultPageKind::Statistics) : advancePoint(nav, points);
+    case ResultPageKind::Statistics:
+        return next ? advancePoint(nav, points) : page(ResultPageKind::PointData);
+    case ResultPageKind::NoPointData:
         return next ? noDataNext(nav, points) : previousPoint(nav, points, true);
-    case ResultScreen::Graph:
+    case ResultPageKind::Graph:
         return graphMove(graph, move, nav, points);
-    case ResultScreen::DataCollected:
-        return next ? page(ResultScreen::RocksStopped) : graphPage(GraphId::Velocity, false);
-    case ResultScreen::RocksStopped:
-        return next ? page(ResultScreen::Last) : page(ResultScreen::DataCollected);
-    case ResultScreen::Last:
-        return next ? page(ResultScreen::Last) : page(ResultScreen::RocksStopped);
-    case ResultScreen::None:
-    case ResultScreen::SlopeView:
+    case ResultPageKind::CellEnd:
+        return next ? page(ResultPageKind::RocksStopped) : graphPage(GraphId::Velocity, false);
+    case ResultPageKind::RocksStopped:
+        return next ? page(ResultPageKind::FinalOptions) : page(ResultPageKind::CellEnd);
+    case ResultPageKind::FinalOptions:
+        return next ? page(ResultPageKind::FinalOptions) : page(ResultPageKind::RocksStopped);
+    case ResultPageKind::Barrier:
+        if (next)
+            return nav.barrierShown < points.barriers ? barrierPage(nav, nav.barrierShown + 1)
+                                                      : firstGraph(points);
+        return nav.barrierShown > 1 ? barrierPage(nav, nav.barrierShown - 1)
+                                    : lastPointPage(nav, points);
+    case ResultPageKind::None:
+    case ResultPageKind::SlopeView:
         break;
     }
     return page(from);

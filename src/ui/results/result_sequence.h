@@ -16,6 +16,8 @@ struct ResultPoints
 {
     std::array<bool, 4> present{false, true, false, false};
     PointsWithRocks rocks{};
+    // A design's barriers, whose pages follow the last point's.
+    int barriers = 0;
 
     bool twoAndThreeAbsent() const { return !present[2] && !present[3]; }
     int lastPresent() const { return present[3] ? 3 : present[2] ? 2 : 1; }
@@ -24,10 +26,10 @@ struct ResultPoints
 // One step of the sequence: the page to show and what the presenter does first.
 struct ResultStep
 {
-    ResultScreen screen = ResultScreen::None;
+    ResultPageKind screen = ResultPageKind::None;
     // The point the point pages are filled for before showing (the no-data page when
-    // screen is NoData, the data and statistics pages otherwise); 0 shows them as
-    // they stand.
+    // screen is NoPointData, the data and statistics pages otherwise); 0 shows them as
+    // they stand. For the barrier page: the barrier it is filled for, from 1.
     int fillPoint = 0;
     GraphId graph = GraphId::BounceHeight;
     // A distribution of point 2 or 3 after a run is built when Next reaches it.
@@ -56,7 +58,7 @@ bool asksStatistics(const ResultNavigation& nav);
 void answerStatistics(ResultNavigation& nav, bool show);
 
 // Next or Back from the page shown (graph names the graph page when from is Graph).
-ResultStep moveFrom(ResultScreen from, GraphId graph, ResultMove move, ResultNavigation& nav,
+ResultStep moveFrom(ResultPageKind from, GraphId graph, ResultMove move, ResultNavigation& nav,
                     const ResultPoints& points);
 
 } // namespace vexa

@@ -4,7 +4,7 @@
 #include "ui/platform/path_names.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/shell/session.h"
 #include "ui/slopeview/slope_profile_view.h"
 
@@ -18,35 +18,31 @@ constexpr const char* statisticsQuestion =
     "Do you wish to view the statistical analyses for analysis points?";
 constexpr const char* statisticsTitle = "Optional Statistical Analysis";
 constexpr int statisticsTopic = 44;
-
-void setShown(QPushButton* button, ResultStep::Back change)
-{
-    if (change != ResultStep::Back::Unchanged)
-        button->setVisible(change == ResultStep::Back::Show);
-}
 } // namespace
 
-void ResultPages::move(ResultScreen from, ResultMove move, GraphId graph)
+void ResultPresenter::move(ResultPageKind from, ResultMove move, GraphId graph)
 {
-    if (from == ResultScreen::Data && move == ResultMove::Next && asksStatistics(nav))
+    if (from == ResultPageKind::PointData && move == ResultMove::Next && asksStatistics(nav))
         answerStatistics(
             nav, session_.platform().ask(statisticsTitle, statisticsQuestion, statisticsTopic));
     go(moveFrom(from, graph, move, nav, points()));
 }
 
-void ResultPages::go(const ResultStep& step)
+void ResultPresenter::go(const ResultStep& step)
 {
     if (step.dataBack != ResultStep::Back::Unchanged)
-        setShown(dataPage().cmdBack, step.dataBack);
+        dataPage().setButtonShown(PageButton::Back, step.dataBack == ResultStep::Back::Show);
     if (step.noDataBack != ResultStep::Back::Unchanged)
-        setShown(noDataPage().cmdBack, step.noDataBack);
+        noDataPage().setButtonShown(PageButton::Back, step.noDataBack == ResultStep::Back::Show);
     if (step.fillPoint != 0) {
-        if (step.screen == ResultScreen::NoData)
+        if (step.screen == ResultPageKind::Barrier)
+            fillBarrier(step.fillPoint);
+        else if (step.screen == ResultPageKind::NoPointData)
             fillNoData(step.fillPoint);
         else
             fillPoint(step.fillPoint);
     }
-    if (step.screen == ResultScreen::Graph && step.buildGraph)
+    if (step.screen == ResultPageKind::Graph && step.buildGraph)
         buildGraph(step.graph);
     show(step.screen, step.graph);
     // The one step that titles the statistics page in full.
@@ -61,11 +57,11 @@ void ResultPages::go(const ResultStep& step)
 
 // The distributions of points 2 and 3 after a run are built when Next reaches them, in
 // the pages' own copy of the results.
-void ResultPages::buildGraph(GraphId id)
+void ResultPresenter::buildGraph(GraphId id)
 {
     GraphPage& page = graphPage(id);
     const GraphPageDesign& d = page.design();
-    if (d.point < 2 || nav.ResultsFromFile)
+    if (d.point < 2 || nav.resultsFromFile)
         return;
     RunResults& r = pagedResults();
     const size_t k = static_cast<size_t>(d.point);

@@ -142,19 +142,24 @@ void DimensionsScreen::showEvent(QShowEvent* event)
     setLengthEnabled(false);
     setThicknessEnabled(false);
     // The rock screen's shape box as it stands.
-    const QString shape = fromLatin1(session_.setup.texts.shape);
-    if (shape == "Spherical") {
+    switch (rockShapeOf(session_.setup.texts.shape)) {
+    case RockShape::Spherical:
         txtDiameter->setEnabled(true);
         txtThickness->clear();
         txtLength->clear();
-    } else if (shape == "Discoidal") {
+        break;
+    case RockShape::Discoidal:
         txtDiameter->setEnabled(true);
         setThicknessEnabled(true);
         txtLength->clear();
-    } else if (shape == "Cylindrical") {
+        break;
+    case RockShape::Cylindrical:
         txtDiameter->setEnabled(true);
         setLengthEnabled(true);
         txtThickness->clear();
+        break;
+    case RockShape::None:
+        break;
     }
     txtDiameter->setFocus();
 }
@@ -182,7 +187,10 @@ void DimensionsScreen::startClicked()
 
 RunSettings gatherRunSettings(Session& session)
 {
-    return runSettingsFrom(session.setup.runTexts());
+    RunSettings settings = runSettingsFrom(session.setup.runTexts());
+    if (session.design)
+        settings.barriers = session.design->barriers;
+    return settings;
 }
 
 } // namespace vexa

@@ -1,6 +1,8 @@
 // The rock specifications screen: its fields, defaults, checks and Enter order.
 #include "ui/setup/rock_specifications_screen.h"
 
+#include "model/rock_shape.h"
+#include "ui/design/desktop_design.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/form_helpers.h"
 #include "ui/forms/typed_combo_box.h"
@@ -42,7 +44,8 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     cboShape = new QComboBox;
     cboShape->setObjectName(shapeField.control);
     cboShape->setEditable(true);
-    cboShape->addItems({"Spherical", "Cylindrical", "Discoidal"});
+    for (RockShape shape : kOfferedShapes)
+        cboShape->addItem(QString::fromLatin1(shapeText(shape)));
     cboShape->setInsertPolicy(QComboBox::NoInsert);
     takeTypedTextOnly(cboShape);
     grid->addWidget(shapeLabel, 5, 0);
@@ -153,6 +156,8 @@ void RockSpecificationsScreen::continueClicked()
     const FileState& state = session_.fileState();
     if (!state.dimensionsLeftBack() && !state.returnedFromResults())
         setup.texts.endingCellNumber = std::to_string(cells);
+    if (session_.design && !state.dimensionsLeftBack() && !state.returnedFromResults())
+        applyDesignEndingCell(*session_.design, setup.texts);
     session_.rockScreenAccepted();
     QWidget* dims = &session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();

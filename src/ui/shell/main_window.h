@@ -21,28 +21,6 @@ class MainWindow : public QMainWindow
     explicit MainWindow(Session& session);
     ~MainWindow() override;
 
-    QWidget* picToolBar;
-    QToolButton* imgNewFile;
-    QToolButton* imgOpen;
-    QToolButton* imgHelp;
-    QLineEdit* txtToolTip;
-    QWidget* picTitle;
-    QWidget* picVersions;
-    QWidget* picDisclaimer;
-    QTimer* toolTipDelay;
-    QTimer* titleTimer;
-    QTimer* versionsTimer;
-    QTimer* disclaimerTimer;
-
-    QMenu* mnuFile;
-    QMenu* mnuHelp;
-    QAction* mnuFileNewInputFile;
-    QAction* mnuFileOpen;
-    QAction* mnuFileExit;
-    QAction* mnuHelpVEXAHelpTopics;
-    QAction* mnuHelpSearchForHelpOn;
-    QAction* mnuAbout;
-
     // Which button the pointer last moved onto: 1 New Input File, 2 Open, 3 Help.
     int toolTipSelector() const { return toolTipSelector_; }
 
@@ -70,6 +48,27 @@ class MainWindow : public QMainWindow
     // input, or not while a file screen is open.
     void takeInput(bool enabled);
 
+    QWidget* picToolBar;
+    QToolButton* imgNewFile;
+    QToolButton* imgOpen;
+    QToolButton* imgHelp;
+    QLineEdit* txtToolTip;
+    QWidget* picTitle;
+    QWidget* picVersions;
+    QWidget* picDisclaimer;
+    QTimer* toolTipDelay;
+    QTimer* titleTimer;
+    QTimer* versionsTimer;
+    QTimer* disclaimerTimer;
+
+    QMenu* mnuFile;
+    QMenu* mnuHelp;
+    QAction* mnuFileNewInputFile;
+    QAction* mnuFileOpen;
+    QAction* mnuFileExit;
+    QAction* mnuHelpVEXAHelpTopics;
+    QAction* mnuHelpSearchForHelpOn;
+    QAction* mnuAbout;
     Session& session_;
     QWidget* centre_;
     int toolTipSelector_ = 0;

@@ -18,9 +18,13 @@ inline constexpr int graphPages = 345;
 // The cell-end and rocks-stopped tables.
 inline constexpr int tablePages = 350;
 inline constexpr int finalOptions = 355;
+// A design's barrier pages after the points' pages, and the Barriers screen.
+inline constexpr int barrierPages = 360;
+inline constexpr int barriers = 365;
 
-inline constexpr int all[] = {wizardSpecifications, cellEditor,   importReview, previewPartA,
-                              previewPartB,         rockSpecifications, dimensions,   slopeView,
-                              pointPages,           graphPages,   tablePages,   finalOptions};
+inline constexpr int all[] = {
+    wizardSpecifications, cellEditor,   importReview, previewPartA, previewPartB,
+    rockSpecifications,   dimensions,   slopeView,    pointPages,   graphPages,
+    tablePages,           finalOptions, barrierPages, barriers};
 
 } // namespace vexa::screenHelp

@@ -30,7 +30,7 @@ struct SetupModel
     // Both screens' fields as typed (shape: the shape box's text).
     RunSettingTexts texts;
     // The shape stored by the rock screen's last accepted Continue: the run's shape.
-    std::string acceptedShape = "Spherical";
+    std::string acceptedShape{kShapeSpherical};
     // Put in by preview part B's Continue; none before.
     std::optional<SetupUnitLabels> unitLabels;
 

@@ -3,6 +3,7 @@
 // open dispatch, the reset and the close command.
 #pragma once
 
+#include "io/design_file.h"
 #include "io/save_as.h"
 #include "model/slope_project.h"
 #include "ui/shell/file_state.h"
@@ -52,6 +53,9 @@ class Session : public QObject
     // slope page, counted when first asked; with the results of a run, never of a
     // results file.
     std::shared_ptr<const RunPathDensity> pathDensity;
+    // The design file opened with the slope (its barriers as the Barriers screen edits
+    // them); none for an input data file opened alone. Kept until the file is closed.
+    std::optional<DesignFile> design;
     // The folder the last print to a file went to; kept for the whole program run.
     QString printFolder;
 
@@ -104,6 +108,12 @@ class Session : public QObject
     }
     // An input data file was read into `project`: show preview part A.
     void setInputFileHandler(std::function<void()> handler) { inputFile_ = std::move(handler); }
+    // A design file was chosen: read it and open its slope; false when it ended on an
+    // error (its box shown).
+    void setDesignFileHandler(std::function<bool(const QString&)> handler)
+    {
+        designFile_ = std::move(handler);
+    }
     // A results file was read into `results` (its page texts given): show the first
     // result page.
     void setResultsFileHandler(std::function<void(const ResultsFilePageTexts&)> handler)
@@ -239,6 +249,7 @@ class Session : public QObject
     QPointer<QWidget> mainWindow_;
     std::function<void()> newInputFile_;
     std::function<void()> inputFile_;
+    std::function<bool(const QString&)> designFile_;
     std::function<void(const ResultsFilePageTexts&)> resultsFile_;
     std::function<void(const QImage&)> bitmap_;
     std::function<void()> commitPendingEdit_;

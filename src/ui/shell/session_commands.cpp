@@ -5,6 +5,7 @@
 #include "ui/shell/session.h"
 
 #include "analysis/page_captions.h"
+#include "io/design_file.h"
 #include "io/input_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/results_file.h"
@@ -89,6 +90,8 @@ std::optional<QString> Session::saveAs(SaveFileKind kind,
 
 bool Session::openPath(const QString& path)
 {
+    if (isDesignFilePath(pathBytes(path)))
+        return designFile_ && designFile_(path);
     const OpenResult opened = openChosenFile(pathBytes(path), project);
     if (opened.target == OpenTarget::Nothing)
         return false;
@@ -214,6 +217,7 @@ bool Session::closeFile()
     }
     closingScreens_ = true;
     fileState_.fileClosed();
+    design.reset();
     reset();
     for (auto& handler : closeFileHandlers_)
         handler();

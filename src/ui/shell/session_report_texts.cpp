@@ -6,24 +6,6 @@
 
 namespace vexa {
 
-namespace {
-
-std::string shapeText(int shapeCode)
-{
-    switch (shapeCode) {
-    case ShapeDiscoidal:
-        return std::string(kShapeDiscoidal);
-    case ShapeCylindrical:
-        return std::string(kShapeCylindrical);
-    case ShapeSpherical:
-        return std::string(kShapeSpherical);
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
 ReportTexts sessionReportTexts(Session& session)
 {
     // A value typed into preview part B's edit box and not yet moved away from counts.
@@ -34,7 +16,7 @@ ReportTexts sessionReportTexts(Session& session)
     ReportTexts t =
         reportTextsOf(project.currentPath, session.preview.header.value_or(project.specifications),
                       session.preview.cells.value_or(project.cellTexts), setup.texts,
-                      results ? shapeText(results->shapeCode) : setup.texts.shape,
+                      results ? std::string(shapeText(results->rockShape)) : setup.texts.shape,
                       results ? results->units : UnitSystem::US);
     if (setup.unitLabels) {
         t.velocityUnitLabel = setup.unitLabels->velocity;

@@ -24,6 +24,7 @@ void SlopePlotArea::clear(const QSize& size)
     if (image_.size() != pixels || image_.format() != QImage::Format_RGB32)
         image_ = QImage(pixels, QImage::Format_RGB32);
     image_.setDevicePixelRatio(ratio);
+    overlay_ = QImage();
     image_.fill(Qt::white);
     bits_ = nullptr;
     plottedStale_ = true;
@@ -41,6 +42,7 @@ void SlopePlotArea::setScale(const PlotScale& scale)
 void SlopePlotArea::setImage(const QImage& image)
 {
     image_ = image.convertToFormat(QImage::Format_RGB32);
+    overlay_ = QImage();
     bits_ = nullptr;
     plottedStale_ = true;
     setScale(PlotScale{});
@@ -86,13 +88,21 @@ void SlopePlotArea::paintEvent(QPaintEvent* event)
     }
     if (!covered.isEmpty()) {
         const qreal ratio = image_.devicePixelRatio();
-        p.drawImage(QRectF(covered), image_,
-                    QRectF(QPointF(covered.topLeft()) * ratio, QSizeF(covered.size()) * ratio));
+        const QRectF source(QPointF(covered.topLeft()) * ratio, QSizeF(covered.size()) * ratio);
+        p.drawImage(QRectF(covered), image_, source);
+        if (!overlay_.isNull())
+            p.drawImage(QRectF(covered), overlay_, source);
     }
     // What this paint put on screen need not be repainted (a newly shown window paints
     // whole before the run's first frame is due).
     if (area.contains(onWidget(dirty_)))
         dirty_ = QRect();
+}
+
+void SlopePlotArea::setOverlay(const QImage& overlay)
+{
+    overlay_ = overlay;
+    update();
 }
 
 bool SlopePlotArea::repaintChanged()
@@ -118,13 +128,13 @@ RockCounterBox::RockCounterBox(QWidget* parent) : QWidget(parent)
 
 QString RockCounterBox::leftText() const
 {
-    return kLeftLabel + QString::fromStdString(PaddedNumberText(total_ - rock_));
+    return kLeftLabel + QString::fromStdString(paddedNumberText(total_ - rock_));
 }
 
 QString RockCounterBox::rollingText() const
 {
     return (totals_ ? QStringLiteral("Rocks Rolled: ") : kRollingLabel) +
-           QString::fromStdString(PaddedNumberText(rock_));
+           QString::fromStdString(paddedNumberText(rock_));
 }
 
 QSizeF RockCounterBox::unitSize() const

@@ -39,6 +39,10 @@ class SlopePlotArea : public QWidget
         return image_;
     }
     void setImage(const QImage& image);
+    // A transparent picture of the image's size drawn over it (a design's barriers), so
+    // that the rock paths plotted into the image never hide it; clear() and setImage()
+    // drop it.
+    void setOverlay(const QImage& overlay);
 
     // One black pixel at user coordinates (x, y); nothing outside the picture.
     void plotPoint(double x, double y)
@@ -96,6 +100,7 @@ class SlopePlotArea : public QWidget
     }
 
     QImage image_;
+    QImage overlay_;
     // image_.bits() and bytesPerLine() while image_ is known to be unshared; null when
     // it must be fetched again (fetching detaches).
     mutable uchar* bits_ = nullptr;

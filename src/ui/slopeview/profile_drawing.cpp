@@ -7,11 +7,20 @@
 #include <cmath>
 
 namespace vexa {
+
+double groundY(const SlopeCell& cell, double x)
+{
+    const double width = cell.endX - cell.beginX;
+    if (!(width > 0))
+        return cell.endY;
+    return cell.beginY + (cell.endY - cell.beginY) * (x - cell.beginX) / width;
+}
+
 namespace {
 
 QString numberLabel(double v)
 {
-    return QString::fromStdString(NumberText(v));
+    return QString::fromStdString(numberText(v));
 }
 
 // Every second tick is labelled, or every fourth (every sixth on paper) for wide windows.
@@ -22,7 +31,7 @@ int labelEvery(bool wide, bool printed)
 
 void drawAxesAndTicks(UserCanvas& c, const ViewWindow& w, const ProfileStyle& st)
 {
-    const double reach = st.printed ? w.M + 20 : w.M + w.M / 10;
+    const double reach = st.printed ? w.largerExtent + 20 : w.largerExtent + w.largerExtent / 10;
     c.setLineWidth(2);
     c.line(w.minX, w.minY, reach, w.minY);
     c.line(w.minX, w.minY, w.minX, reach);
@@ -89,15 +98,6 @@ void drawCellNumber(UserCanvas& c, const SlopeCell& cell, int i, const ViewWindo
     c.text(left, top, label);
 }
 
-// The ground's height at x on the cell (its end for a cell of no width).
-double groundY(const SlopeCell& cell, double x)
-{
-    const double width = cell.endX - cell.beginX;
-    if (!(width > 0))
-        return cell.endY;
-    return cell.beginY + (cell.endY - cell.beginY) * (x - cell.beginX) / width;
-}
-
 void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i,
                        const ProfileInput& in, const ViewWindow& w, const ProfileStyle& st)
 {
@@ -108,7 +108,7 @@ void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i
         if (!in.analysisPointDefined[k])
             continue;
         const double x = in.analysisPointX[k];
-        if (!(x > cells[w.s].beginX && x <= cells[w.e].endX))
+        if (!(x > cells[w.firstCell].beginX && x <= cells[w.lastCell].endX))
             continue;
         if (!((cells[i].beginX <= x && x < cells[i].endX) || x == cells[n].endX))
             continue;
@@ -124,7 +124,7 @@ void drawAnalysisMarks(UserCanvas& c, const std::vector<SlopeCell>& cells, int i
             // window tall whatever its size, so that it neither floats nor sinks.
             const SlopeCell& at = x == cells[n].endX && !(x < cells[i].endX) ? cells[n] : cells[i];
             lower = groundY(at, x);
-            upper = lower + w.M / 20 - t;
+            upper = lower + w.largerExtent / 20 - t;
         }
         c.line(x, lower, x, upper);
         c.text(x - apWidth / 2, upper - 2 * apHeight, QStringLiteral("AP%1").arg(k + 1));
@@ -141,27 +141,27 @@ ProfileInput profileInputOf(const SlopeProject& project)
     for (int k = 0; k < kAnalysisPointCount; ++k) {
         const std::string& point = specs.analysisPointX[static_cast<size_t>(k)];
         input.analysisPointDefined[k] = k == 0 || !isAbsentAnalysisPoint(point);
-        input.analysisPointX[k] = input.analysisPointDefined[k] ? NumericValue(point) : 0;
+        input.analysisPointX[k] = input.analysisPointDefined[k] ? numericValue(point) : 0;
     }
     return input;
 }
 
 double printedMarkTop(const ViewWindow& w)
 {
-    return w.M > 500 ? w.M : w.M + w.M / 20;
+    return w.largerExtent > 500 ? w.largerExtent : w.largerExtent + w.largerExtent / 20;
 }
 
 void drawProfile(UserCanvas& c, const ProfileInput& in, const ViewWindow& w, const ProfileStyle& st)
 {
-    if (!in.cells || w.s < 1 || w.e < w.s)
+    if (!in.cells || w.firstCell < 1 || w.lastCell < w.firstCell)
         return;
     const std::vector<SlopeCell>& cells = *in.cells;
     c.setFont(st.font);
     drawAxesAndTicks(c, w, st);
 
-    for (int i = w.s; i <= w.e; ++i) {
+    for (int i = w.firstCell; i <= w.lastCell; ++i) {
         const SlopeCell& cell = cells[i];
-        const bool joinsPrevious = st.printed ? i != 1 : i != w.s;
+        const bool joinsPrevious = st.printed ? i != 1 : i != w.firstCell;
         if (joinsPrevious) {
             const SlopeCell& prev = cells[i - 1];
             const bool sameX = cell.beginX == prev.endX;
@@ -177,7 +177,7 @@ void drawProfile(UserCanvas& c, const ProfileInput& in, const ViewWindow& w, con
         c.line(cell.beginX, cell.beginY, cell.beginX, w.minY);
         drawAnalysisMarks(c, cells, i, in, w, st);
     }
-    const SlopeCell& last = cells[w.e];
+    const SlopeCell& last = cells[w.lastCell];
     c.line(last.endX, last.endY, last.endX, w.minY);
 }
 

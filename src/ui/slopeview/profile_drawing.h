@@ -40,6 +40,9 @@ struct ProfileStyle
 void drawProfile(UserCanvas& canvas, const ProfileInput& input, const ViewWindow& w,
                  const ProfileStyle& style);
 
+// The ground's height at x on the cell (its end for a cell of no width).
+double groundY(const SlopeCell& cell, double x);
+
 // Upper end of the analysis point marks' reference on paper: M, or M + M/20 when M <= 500.
 double printedMarkTop(const ViewWindow& w);
 

@@ -29,7 +29,7 @@ void drawPrintedSlopeProfile(QPainter& painter, const QRectF& page, const Printe
         return;
     const ViewWindow& w = in.window;
     const PlotScale scale = printedPlotScale(w);
-    if (!scale.usable() || w.s < 1)
+    if (!scale.usable() || w.firstCell < 1)
         return;
     painter.save();
     UserCanvas canvas(painter, page, scale);

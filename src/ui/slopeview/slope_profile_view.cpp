@@ -7,6 +7,7 @@
 #include "ui/printing/print_job.h"
 #include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
+#include "ui/slopeview/barrier_drawing.h"
 #include "ui/slopeview/profile_drawing.h"
 #include "ui/slopeview/slope_image_output.h"
 
@@ -177,7 +178,7 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
     style.onMismatch = [&platform] {
         platform.error("Begin X and End X (from previous cell) values do not match.", 155);
     };
-    if (scale.usable() && window_.s >= 1) {
+    if (scale.usable() && window_.firstCell >= 1) {
         QPainter painter(&picSlopeProfile->image());
         painter.setRenderHint(QPainter::TextAntialiasing);
         UserCanvas canvas(painter,
@@ -185,6 +186,9 @@ void SlopeProfileView::runStarting(const QString& caption, int firstCell, int la
                           scale);
         drawProfile(canvas, input, window_, style);
     }
+    if (scale.usable() && window_.firstCell >= 1 && session_.design && input.cells)
+        picSlopeProfile->setOverlay(barrierOverlay(picSlopeProfile->image(), scale, *input.cells,
+                                                   session_.design->barriers, window_));
     // The first frame comes with the first rock due on screen (a newly shown window also
     // paints at the first event-processing point), not at once: a short run would
     // otherwise pay for two full frames.
@@ -294,7 +298,7 @@ void SlopeProfileView::printImage()
 {
     const PrintedProfileInput input = printedInput();
     int copy = 0;
-    PrintJob(
+    runPrintJob(
         session_, "Printing Slope Profile",
         [&input, &copy](PrinterSurface& surface) {
             // A drawing fills its page: every further copy takes a page of its own.

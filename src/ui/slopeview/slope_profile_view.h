@@ -68,13 +68,6 @@ class SlopeProfileView : public QWidget
     // The same with the run's paths as drawn, for the PDF report.
     PrintedProfileInput printedInputWithPaths() const;
 
-    SlopePlotArea* picSlopeProfile;
-    RockCounterBox* picRocks;
-    QLineEdit* txtScale;
-    QPushButton* cmdResults;
-    QPushButton* cmdPrint;
-    QPushButton* cmdSave;
-
   signals:
     // "View Results": the result pages take over, and the view hides.
     void viewResultsRequested();
@@ -83,11 +76,20 @@ class SlopeProfileView : public QWidget
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The run's observer on screen plots straight into the plot area, many times a rock.
+    friend class SlopeViewObserver;
+
     void layoutControls();
     void repaintIfDue();
     void setScaleText();
     void setButtonsShown(bool shown);
 
+    SlopePlotArea* picSlopeProfile;
+    RockCounterBox* picRocks;
+    QLineEdit* txtScale;
+    QPushButton* cmdResults;
+    QPushButton* cmdPrint;
+    QPushButton* cmdSave;
     Session& session_;
     ViewWindow window_;
     QString caption_;

@@ -13,18 +13,18 @@ ViewWindow computeViewWindow(const std::vector<SlopeCell>& cells, int s, int e)
     const int n = cells.size() < 2 ? 0 : static_cast<int>(cells.size()) - 2;
     if (n == 0)
         return w;
-    w.s = std::clamp(s, 1, n);
-    w.e = std::clamp(e, w.s, n);
-    w.minX = cells[w.s].beginX;
-    w.minY = cells[w.e].endY;
-    for (int i = w.s; i <= w.e; ++i) {
+    w.firstCell = std::clamp(s, 1, n);
+    w.lastCell = std::clamp(e, w.firstCell, n);
+    w.minX = cells[w.firstCell].beginX;
+    w.minY = cells[w.lastCell].endY;
+    for (int i = w.firstCell; i <= w.lastCell; ++i) {
         const SlopeCell& c = cells[i];
         w.maxX = std::max({w.maxX, c.beginX, c.endX});
         w.maxY = std::max({w.maxY, static_cast<double>(c.beginY), c.endY});
         w.minX = std::min({w.minX, c.beginX, c.endX});
         w.minY = std::min({w.minY, static_cast<double>(c.beginY), c.endY});
     }
-    w.M = std::max(w.maxX, w.maxY);
+    w.largerExtent = std::max(w.maxX, w.maxY);
     for (int i = 1; i <= n; ++i) {
         const SlopeCell& c = cells[i];
         w.slopeMaxX = std::max({w.slopeMaxX, c.beginX, c.endX});
@@ -47,7 +47,7 @@ QString scaleText(double division, bool metric, bool printed)
 {
     return QStringLiteral("Scale:%1Each division = %2 %3")
         .arg(printed ? QStringLiteral(" ") : QStringLiteral("  "),
-             QString::fromStdString(NumberText(division)),
+             QString::fromStdString(numberText(division)),
              metric ? QStringLiteral("meters") : QStringLiteral("feet"));
 }
 

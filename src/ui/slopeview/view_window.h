@@ -11,17 +11,17 @@ namespace vexa {
 
 struct ViewWindow
 {
-    int s = 0; // first drawn cell
-    int e = 0; // last drawn cell
+    int firstCell = 0; // first drawn cell
+    int lastCell = 0;  // last drawn cell
     double maxX = 0;
     double maxY = 0;
     double minX = 0;
     double minY = 0;
-    double M = 0; // the larger of maxX and maxY
+    double largerExtent = 0; // the larger of maxX and maxY
     double slopeMaxX = 0;
     double slopeMaxY = 0;
 
-    int cellCount() const { return e - s + 1; }
+    int cellCount() const { return lastCell - firstCell + 1; }
     // The length between two ticks: 20, or for a window so large that ticks of 20
     // would run together, 20 times the power of ten that leaves at most 100 of them.
     double division() const;

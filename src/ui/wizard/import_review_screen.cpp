@@ -118,4 +118,9 @@ void ImportReviewScreen::markCell(int cell, int column)
     grdImportedCells->setFocus();
 }
 
+void ImportReviewScreen::focusFinish()
+{
+    cmdFinish->setFocus();
+}
+
 } // namespace vexa

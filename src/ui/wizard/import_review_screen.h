@@ -26,14 +26,15 @@ class ImportReviewScreen : public QWidget
     std::vector<std::array<QString, CellColumnCount>> cells() const;
     // A refused cell: selected and given the focus (column -1: its whole row).
     void markCell(int cell, int column);
+    void focusFinish();
+
+  private:
+    void endXChanged(QTableWidgetItem* item);
 
     QTableWidget* grdImportedCells;
     QPushButton* cmdEditInputFileSpecifications;
     QPushButton* cmdEditCells;
     QPushButton* cmdFinish;
-
-  private:
-    void endXChanged(QTableWidgetItem* item);
 };
 
 } // namespace vexa

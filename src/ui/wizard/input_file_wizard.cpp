@@ -64,7 +64,7 @@ void InputFileWizard::enterSlopeProfileInformation()
         return;
     }
 
-    const int n = static_cast<int>(NumericValue(spec.numberOfCells));
+    const int n = static_cast<int>(numericValue(spec.numberOfCells));
     cellsRemaining_ = n;
     header_ = headerFromSpecifications(spec);
     header_.remarks = wizardRemarks(spec.remarks);
@@ -80,10 +80,9 @@ void InputFileWizard::enterSlopeProfileInformation()
     if (n < currentCell_) {
         // N was reduced below the cell being edited: go to the new last cell.
         currentCell_ = n;
-        e.lblCellNumber->setText(QString::number(n));
+        e.showCell(n);
         fillBoxes(n);
         e.setBeginXLocked(n != 1);
-        e.cmdBack->setEnabled(n != 1);
     }
     e.show();
     s.hide();
@@ -103,11 +102,11 @@ void InputFileWizard::editorActivated()
     CellEditorScreen& e = editor();
     // By the number, not the text: "1.0" passes the checks as one cell too, and a text
     // test would leave that one cell with neither Next nor Finish working.
-    if (NumericValue(bytes(specifications().form().cellNumberBox()->text())) == 1)
+    if (numericValue(bytes(specifications().form().cellNumberBox()->text())) == 1)
         setFinish(true);
     e.raise();
     e.activateWindow();
-    e.txtSurfaceRoughness->setFocus();
+    e.focusFirstBox();
 }
 
 void InputFileWizard::next()
@@ -118,7 +117,7 @@ void InputFileWizard::next()
     if (currentCell_ >= 2) {
         const WizardCellRow& previous = table_[static_cast<size_t>(currentCell_ - 2)];
         previousEndX = previous.holds == WizardCellRow::Holds::Texts
-                           ? NumericValue(bytes(previous.texts[ColEndX]))
+                           ? numericValue(bytes(previous.texts[ColEndX]))
                            : previous.numbers[ColEndX];
     }
     if (auto refusal = checkWizardCell(texts, previousEndX)) {
@@ -135,22 +134,16 @@ void InputFileWizard::next()
     storeNumbers(currentCell_, texts);
     --cellsRemaining_;
     ++currentCell_;
-    e.lblCellNumber->setText(QString::number(currentCell_));
-    e.cmdBack->setEnabled(true);
+    e.showCell(currentCell_);
     lastEndX_ = latinText(texts[ColEndX]);
     lastEndY_ = latinText(texts[ColEndY]);
-    for (QLineEdit* box : e.boxes())
-        box->clear();
+    e.clearBoxes();
     if (session_.fileState().navigatedBack())
         fillBoxes(currentCell_);
-    // A new cell starts where the one before ended; a revisited one keeps its Begin Y.
-    e.txtBeginX->setText(lastEndX_);
-    e.setBeginXLocked(true);
-    if (e.txtBeginY->text().isEmpty())
-        e.txtBeginY->setText(lastEndY_);
+    e.startAt(lastEndX_, lastEndY_);
     if (cellsRemaining_ == 1)
         setFinish(true);
-    e.txtSurfaceRoughness->setFocus();
+    e.focusFirstBox();
 }
 
 void InputFileWizard::finish()
@@ -158,9 +151,9 @@ void InputFileWizard::finish()
     const WizardBoxTexts texts = boxTexts();
     const WizardCellRow& first = table_.front();
     const double firstBeginX = currentCell_ == 1 || first.holds == WizardCellRow::Holds::Nothing
-                                   ? NumericValue(texts[ColBeginX])
+                                   ? numericValue(texts[ColBeginX])
                                : first.holds == WizardCellRow::Holds::Texts
-                                   ? NumericValue(bytes(first.texts[ColBeginX]))
+                                   ? numericValue(bytes(first.texts[ColBeginX]))
                                    : first.numbers[ColBeginX];
     if (auto refusal = checkWizardFinish(header_, firstBeginX, texts)) {
         refuse(*refusal);
@@ -183,7 +176,7 @@ void InputFileWizard::finish()
         if (row.holds == WizardCellRow::Holds::Texts)
             for (int c = 0; c < CellColumnCount; ++c)
                 values[static_cast<size_t>(c)] =
-                    NumericValue(bytes(row.texts[static_cast<size_t>(c)]));
+                    numericValue(bytes(row.texts[static_cast<size_t>(c)]));
         rows.push_back(values);
     }
     const FileOutcome written = writeWizardInputFile(pathBytes(*path), header_, rows);
@@ -199,7 +192,7 @@ void InputFileWizard::refuse(const WizardRefusal& refusal)
     refusedAt_ = refusal.focus;
     session_.platform().error(latinText(refusal.message), refusal.helpTopic);
     if (refusal.focus != WizardField::None)
-        focusRefusedField(editor().boxes()[static_cast<size_t>(refusal.focus)]);
+        editor().focusRefusedBox(static_cast<size_t>(refusal.focus));
 }
 
 void InputFileWizard::backToPriorCell()
@@ -210,13 +203,10 @@ void InputFileWizard::backToPriorCell()
         e.setBeginXLocked(false);
     WizardCellRow& row = table_[static_cast<size_t>(currentCell_ - 1)];
     row.holds = WizardCellRow::Holds::Texts;
-    const auto edits = e.boxes();
-    for (size_t c = 0; c < edits.size(); ++c)
-        row.texts[c] = edits[c]->text();
+    row.texts = e.boxTexts();
     --currentCell_;
     cellsRemaining_ += cellsRemaining_ == 0 ? 2 : 1;
-    e.lblCellNumber->setText(QString::number(currentCell_));
-    e.cmdBack->setEnabled(currentCell_ != 1);
+    e.showCell(currentCell_);
     setFinish(false);
     fillBoxes(currentCell_);
 }
@@ -226,7 +216,7 @@ void InputFileWizard::backToSpecifications()
     if (auto* r = session_.screens().existing<ImportReviewScreen>(); r && r->isVisible())
         keepReviewEdits();
     backToSpecifications_ = true;
-    editor().cmdNext2->setText("Next");
+    editor().offerFinish(false);
     WizardHeaderScreen& s = specifications();
     s.show();
     s.raise();
@@ -254,18 +244,17 @@ void InputFileWizard::unload()
 
 void InputFileWizard::fillBoxes(int cell)
 {
-    const auto edits = editor().boxes();
     const WizardCellRow* row = cell >= 1 && cell <= static_cast<int>(table_.size())
                                    ? &table_[static_cast<size_t>(cell - 1)]
                                    : nullptr;
-    for (size_t c = 0; c < edits.size(); ++c) {
-        if (!row || row->holds == WizardCellRow::Holds::Nothing)
-            edits[c]->clear();
-        else if (row->holds == WizardCellRow::Holds::Texts)
-            edits[c]->setText(row->texts[c]);
-        else
-            edits[c]->setText(latinText(NumberText(row->numbers[c])));
+    std::array<QString, 7> texts;
+    for (size_t c = 0; c < texts.size(); ++c) {
+        if (row && row->holds == WizardCellRow::Holds::Texts)
+            texts[c] = row->texts[c];
+        else if (row && row->holds == WizardCellRow::Holds::Numbers)
+            texts[c] = latinText(numberText(row->numbers[c]));
     }
+    editor().setBoxTexts(texts);
 }
 
 void InputFileWizard::storeNumbers(int cell, const WizardBoxTexts& texts)
@@ -273,21 +262,21 @@ void InputFileWizard::storeNumbers(int cell, const WizardBoxTexts& texts)
     WizardCellRow& row = table_[static_cast<size_t>(cell - 1)];
     row.holds = WizardCellRow::Holds::Numbers;
     for (size_t c = 0; c < texts.size(); ++c)
-        row.numbers[c] = NumericValue(texts[c]);
+        row.numbers[c] = numericValue(texts[c]);
 }
 
 WizardBoxTexts InputFileWizard::boxTexts()
 {
     WizardBoxTexts texts;
-    const auto edits = editor().boxes();
+    const auto edits = editor().boxTexts();
     for (size_t c = 0; c < edits.size(); ++c)
-        texts[c] = bytes(edits[c]->text());
+        texts[c] = bytes(edits[c]);
     return texts;
 }
 
 void InputFileWizard::setFinish(bool finish)
 {
-    editor().cmdNext2->setText(finish ? "Finish" : "Next");
+    editor().offerFinish(finish);
     if (finish)
         cellsRemaining_ = 0;
 }
@@ -297,8 +286,7 @@ void InputFileWizard::returnToStart()
     importedProfile_.clear();
     CellEditorScreen& e = editor();
     table_.clear();
-    for (QLineEdit* box : e.boxes())
-        box->clear();
+    e.clearBoxes();
     specifications().emptyBoxes();
     e.hide();
     if (auto* r = session_.screens().existing<ImportReviewScreen>())
@@ -307,11 +295,10 @@ void InputFileWizard::returnToStart()
     session_.updateMainWindowEnabled();
     currentCell_ = 1;
     cellsRemaining_ = 0;
-    e.lblCellNumber->setText("1");
-    e.txtBeginX->setText("0");
+    e.showCell(1);
+    e.setBeginX("0");
     e.setBeginXLocked(false);
-    e.cmdBack->setEnabled(false);
-    e.cmdNext2->setText("Next");
+    e.offerFinish(false);
     session_.wizardFinished();
     backToSpecifications_ = false;
     header_ = InputFileHeader{};

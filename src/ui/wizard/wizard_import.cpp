@@ -41,7 +41,7 @@ ProfileImport offerChoices(Platform& platform, ProfileImportRequest& request,
                            ProfileImport imported)
 {
     const auto rises = [](const ProfileImport& i) {
-        return NumericValue(i.cells.back()[ColEndY]) > NumericValue(i.cells.front()[ColBeginY]);
+        return numericValue(i.cells.back()[ColEndY]) > numericValue(i.cells.front()[ColBeginY]);
     };
     if (rises(imported) &&
         asked(platform, "The section rises towards increasing X, but rocks fall towards "
@@ -54,7 +54,7 @@ ProfileImport offerChoices(Platform& platform, ProfileImportRequest& request,
     if (imported.cells.size() > kOfferSimplifyAbove &&
         asked(platform, "The profile has " + std::to_string(imported.cells.size()) +
                             " cells.\nSimplify it, keeping the line within " +
-                            NumberText(kOfferedTolerance) +
+                            numberText(kOfferedTolerance) +
                             " of every point? Survey noise acts as roughness the slope does "
                             "not have.")) {
         request.cleaning.simplify = kOfferedTolerance;
@@ -144,17 +144,16 @@ void InputFileWizard::importProfile()
     reviewImport_ = true;
     currentCell_ = 1;
     CellEditorScreen& e = editor();
-    e.lblCellNumber->setText("1");
+    e.showCell(1);
     e.setBeginXLocked(false);
-    e.cmdBack->setEnabled(false);
-    e.cmdNext2->setText("Next");
+    e.offerFinish(false);
     fillBoxes(1);
 
     if (!imported.unitSystem.empty())
         specifications().form().unitsBox()->setCurrentText(fromLatin1(imported.unitSystem));
     const int cells = static_cast<int>(imported.cells.size());
     specifications().form().cellNumberBox()->setText(
-        fromLatin1(NumberText(static_cast<double>(cells))));
+        fromLatin1(numberText(static_cast<double>(cells))));
     if (askForMissingSpecifications(cells))
         return;
     enterSlopeProfileInformation();
@@ -211,7 +210,7 @@ void InputFileWizard::showReview()
         for (size_t c = 0; c < row.size(); ++c)
             row[c] = stored.holds == WizardCellRow::Holds::Texts ? stored.texts[c]
                      : stored.holds == WizardCellRow::Holds::Numbers
-                         ? fromLatin1(NumberText(stored.numbers[c]))
+                         ? fromLatin1(numberText(stored.numbers[c]))
                          : QString();
         cells.push_back(row);
     }
@@ -222,7 +221,7 @@ void InputFileWizard::showReview()
     r.show();
     r.raise();
     r.activateWindow();
-    r.cmdFinish->setFocus();
+    r.focusFinish();
 }
 
 void InputFileWizard::keepReviewEdits()
@@ -270,9 +269,8 @@ void InputFileWizard::editCellsOneByOne()
     currentCell_ = 1;
     cellsRemaining_ = static_cast<int>(table_.size());
     CellEditorScreen& e = editor();
-    e.lblCellNumber->setText("1");
+    e.showCell(1);
     e.setBeginXLocked(false);
-    e.cmdBack->setEnabled(false);
     setFinish(cellsRemaining_ == 1);
     fillBoxes(1);
     e.show();

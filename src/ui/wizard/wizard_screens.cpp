@@ -1,6 +1,7 @@
 // Controls and layout of the wizard's two screens.
 #include "ui/wizard/wizard_screens.h"
 
+#include "ui/forms/check_feedback.h"
 #include "ui/forms/enter_moves_focus.h"
 #include "ui/forms/typed_combo_box.h"
 #include "ui/platform/platform.h"
@@ -192,6 +193,67 @@ std::array<QLineEdit*, 7> CellEditorScreen::boxes() const
             txtBeginY,
             txtEndX,
             txtEndY};
+}
+
+std::array<QString, 7> CellEditorScreen::boxTexts() const
+{
+    std::array<QString, 7> texts;
+    const auto edits = boxes();
+    for (size_t c = 0; c < edits.size(); ++c)
+        texts[c] = edits[c]->text();
+    return texts;
+}
+
+void CellEditorScreen::setBoxTexts(const std::array<QString, 7>& texts)
+{
+    const auto edits = boxes();
+    for (size_t c = 0; c < edits.size(); ++c)
+        edits[c]->setText(texts[c]);
+}
+
+void CellEditorScreen::clearBoxes()
+{
+    for (QLineEdit* box : boxes())
+        box->clear();
+}
+
+void CellEditorScreen::showCell(int cell)
+{
+    lblCellNumber->setText(QString::number(cell));
+    cmdBack->setEnabled(cell != 1);
+}
+
+void CellEditorScreen::startAt(const QString& beginX, const QString& beginY)
+{
+    txtBeginX->setText(beginX);
+    setBeginXLocked(true);
+    if (txtBeginY->text().isEmpty())
+        txtBeginY->setText(beginY);
+}
+
+void CellEditorScreen::setBeginX(const QString& beginX)
+{
+    txtBeginX->setText(beginX);
+}
+
+bool CellEditorScreen::beginXLocked() const
+{
+    return txtBeginX->isReadOnly();
+}
+
+void CellEditorScreen::offerFinish(bool finish)
+{
+    cmdNext2->setText(finish ? QStringLiteral("Finish") : QStringLiteral("Next"));
+}
+
+void CellEditorScreen::focusFirstBox()
+{
+    txtSurfaceRoughness->setFocus();
+}
+
+void CellEditorScreen::focusRefusedBox(size_t box)
+{
+    focusRefusedField(boxes()[box]);
 }
 
 void CellEditorScreen::setBeginXLocked(bool locked)

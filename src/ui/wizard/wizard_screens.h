@@ -45,6 +45,27 @@ class CellEditorScreen : public QWidget
   public:
     CellEditorScreen(Session& session, InputFileWizard& wizard);
 
+    // The seven boxes' texts in file order (roughness ... End Y).
+    std::array<QString, 7> boxTexts() const;
+    void setBoxTexts(const std::array<QString, 7>& texts);
+    void clearBoxes();
+    // The cell shown: its number, and Back from cell 2 on.
+    void showCell(int cell);
+    // A new cell starts where the one before ended, Begin X locked; a revisited cell
+    // keeps its Begin Y.
+    void startAt(const QString& beginX, const QString& beginY);
+    void setBeginX(const QString& beginX);
+    void setBeginXLocked(bool locked);
+    bool beginXLocked() const;
+    // "Finish" in place of "Next" on the last cell.
+    void offerFinish(bool finish);
+    void focusFirstBox();
+    // A refused box, by its place in file order.
+    void focusRefusedBox(size_t box);
+
+  private:
+    std::array<QLineEdit*, 7> boxes() const;
+
     QLineEdit* txtHeading;
     QLabel* lblCellNumber;
     QLineEdit* txtSurfaceRoughness;
@@ -59,11 +80,6 @@ class CellEditorScreen : public QWidget
     QPushButton* cmdEditInputFileSpecifications;
     QPushButton* cmdBack;
     QPushButton* cmdNext2;
-
-    // The seven boxes in file order (roughness ... End Y).
-    std::array<QLineEdit*, 7> boxes() const;
-    void setBeginXLocked(bool locked);
-    bool beginXLocked() const { return txtBeginX->isReadOnly(); }
 };
 
 // The fixed heading line of the cell editor.

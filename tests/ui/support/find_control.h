@@ -1,6 +1,7 @@
 // Finding a control by its objectName, failing the test with the missing name.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <gtest/gtest.h>
@@ -31,6 +32,24 @@ template <class T> T* control(QObject* root, const char* name)
 template <class T> T* control(QObject& root, const char* name)
 {
     return control<T>(&root, name);
+}
+template <class T> T* control(const QObject& root, const char* name)
+{
+    return control<T>(const_cast<QObject*>(&root), name);
+}
+
+// The one control of type T in root: for a control whose name depends on the screen.
+template <class T> T* onlyControl(const QObject& root)
+{
+    const QList<T*> found = root.findChildren<T*>();
+    if (found.size() != 1)
+        ADD_FAILURE() << found.size() << " controls of type " << T::staticMetaObject.className()
+                      << " in \"" << root.objectName().toStdString() << "\", not one";
+    return found.size() == 1 ? found.front() : nullptr;
+}
+template <class T> T* onlyControl(const QObject* root)
+{
+    return onlyControl<T>(*root);
 }
 
 } // namespace vexa::test

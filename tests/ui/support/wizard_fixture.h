@@ -3,11 +3,13 @@
 #pragma once
 
 #include "ui/shell/session.h"
+#include "ui/support/find_control.h"
 #include "ui/support/scripted_platform.h"
 #include "ui/wizard/input_file_wizard.h"
 #include "ui/wizard/install_wizard.h"
 #include "ui/wizard/wizard_screens.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -32,11 +34,26 @@ class WizardFixture : public ::testing::Test
 
     WizardHeaderScreen& specs() { return wizard->specifications(); }
     CellEditorScreen& editor() { return wizard->editor(); }
+    // The cell editor's seven boxes in file order, found by their names.
+    std::array<QLineEdit*, 7> cellBoxes()
+    {
+        static constexpr std::array<const char*, 7> names{"txtSurfaceRoughness",
+                                                          "txtTangentialCoefficient",
+                                                          "txtNormalCoefficient",
+                                                          "txtBeginX",
+                                                          "txtBeginY",
+                                                          "txtEndX",
+                                                          "txtEndY"};
+        std::array<QLineEdit*, 7> boxes{};
+        for (size_t i = 0; i < names.size(); ++i)
+            boxes[i] = control<QLineEdit>(editor(), names[i]);
+        return boxes;
+    }
     // What the cell editor shows now.
     Cell shownCell()
     {
         Cell c;
-        const auto boxes = editor().boxes();
+        const auto boxes = cellBoxes();
         for (size_t i = 0; i < boxes.size(); ++i)
             c[i] = boxes[i]->text();
         return c;

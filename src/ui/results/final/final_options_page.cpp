@@ -1,7 +1,7 @@
 // FinalOptionsPage: seven stacked buttons beside a small picture of a rock rolling down a slope.
 #include "ui/results/final/final_options_page.h"
 
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 #include "ui/shell/session.h"
 
 #include <QLabel>
@@ -57,28 +57,30 @@ QPixmap slopePicture(QSize size)
 
 } // namespace
 
-FinalOptionsPage::FinalOptionsPage() : ResultWindow("frmLast", 7335, 5310, false)
+FinalOptionsPage::FinalOptionsPage() : ResultPage("frmLast", 7335, 6030, false)
 {
     setWindowTitle(QStringLiteral("Final Options"));
     // Centred across when shown; the top stays at the designed 1800 twips.
     Session::keepDesignedTop(this);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setGeometry(tw(360), tw(1080), tw(2655), tw(1815));
-    Picture1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    Picture1->setPixmap(slopePicture(Picture1->size()));
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setGeometry(tw(360), tw(1080), tw(2655), tw(1815));
+    picture->setFrameStyle(QFrame::Box | QFrame::Plain);
+    picture->setPixmap(slopePicture(picture->size()));
     auto button = [&](const char* name, const char* text, int top) {
         return makeButton(this, name, QString::fromLatin1(text),
                           QRect(tw(3240), tw(top), tw(3735), tw(495)));
     };
-    cmdBack = button("cmdBack", "Back", 240);
-    cmdAgain = button("cmdAgain", "View Results Again", 960);
-    cmdSave = button("cmdSave", "Save Results to Output File", 1680);
-    cmdSaveDoc = button("cmdSaveDoc", "Save Input and Output As Text (*.doc) File", 2400);
+    addButton(PageButton::Back, button("cmdBack", "Back", 240));
+    addButton(PageButton::Again, button("cmdAgain", "View Results Again", 960));
+    addButton(PageButton::Save, button("cmdSave", "Save Results to Output File", 1680));
+    addButton(PageButton::SaveDoc,
+              button("cmdSaveDoc", "Save Input and Output As Text (*.doc) File", 2400));
     // The whole report in one document, with the other saves.
-    cmdSavePdf = button("cmdSavePdf", "Save Results as PDF Report", 3120);
-    cmdGoTo = button("cmdGoTo", "Go To Input File Preview", 3840);
-    cmdClose = button("cmdClose", "Close Current File", 4560);
+    addButton(PageButton::SavePdf, button("cmdSavePdf", "Save Results as PDF Report", 3120));
+    addButton(PageButton::GoTo, button("cmdGoTo", "Go To Input File Preview", 3840));
+    addButton(PageButton::Close, button("cmdClose", "Close Current File", 4560));
+    addButton(PageButton::SaveDesign, button("cmdSaveDesign", "Save Design File", 5280));
 }
 
 } // namespace vexa

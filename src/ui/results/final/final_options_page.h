@@ -1,27 +1,15 @@
-// FinalOptionsPage, "Final Options": the end of the result sequence, with its seven buttons.
+// FinalOptionsPage, "Final Options": the end of the result sequence, with its eight buttons.
 #pragma once
 
-#include "ui/results/result_window.h"
-
-class QLabel;
-class QPushButton;
+#include "ui/results/result_page.h"
 
 namespace vexa {
 
-class FinalOptionsPage : public ResultWindow
+class FinalOptionsPage : public ResultPage
 {
     Q_OBJECT
   public:
     FinalOptionsPage();
-
-    QLabel* Picture1;
-    QPushButton* cmdBack;
-    QPushButton* cmdAgain;
-    QPushButton* cmdSave;
-    QPushButton* cmdSaveDoc;
-    QPushButton* cmdGoTo;
-    QPushButton* cmdClose;
-    QPushButton* cmdSavePdf;
 };
 
 } // namespace vexa

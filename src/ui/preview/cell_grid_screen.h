@@ -65,6 +65,8 @@ class CellGridScreen : public QWidget
   signals:
     // "Print Input File" (the printing family prints it).
     void printRequested();
+    // Design > Barriers...: the design's barriers in their own grid.
+    void barriersRequested();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -88,8 +90,8 @@ class CellGridScreen : public QWidget
     QWidget* picGrid;
     GridPicture* picChild;
     QLineEdit* txtGridder;
-    QScrollBar* HScroll1;
-    QScrollBar* VScroll1;
+    QScrollBar* horizontalScroll;
+    QScrollBar* verticalScroll;
     QPushButton* cmdPrint;
     QPushButton* cmdSaveChanges;
     QPushButton* cmdBack;

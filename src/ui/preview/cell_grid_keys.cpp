@@ -1,6 +1,6 @@
 // Preview part B's keys and mouse: moving the edit box over the grid and the focus
 // over the buttons.
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "ui/shell/session.h"
 
@@ -78,9 +78,9 @@ void CellGridScreen::keepBoxInView()
         else if (to > bar->value() + visible)
             bar->setValue(to - visible);
     };
-    follow(VScroll1, geometry_.rowBoundary(row_), geometry_.rowBoundary(row_ + 1) + 1,
+    follow(verticalScroll, geometry_.rowBoundary(row_), geometry_.rowBoundary(row_ + 1) + 1,
            picGrid->height());
-    follow(HScroll1, geometry_.column[column_], geometry_.column[column_ + 1] + 1,
+    follow(horizontalScroll, geometry_.column[column_], geometry_.column[column_ + 1] + 1,
            picGrid->width());
     // On a screen too narrow for the grid, the screen scrolls across to the whole cell.
     const QRect box(txtGridder->mapTo(gridScroll->widget(), QPoint()), txtGridder->size());
@@ -96,8 +96,8 @@ bool CellGridScreen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Wheel &&
         (watched == picGrid || watched == picChild || watched == txtGridder)) {
         // The wheel over the grid turns the grid's bar.
-        if (VScroll1->isVisible())
-            QCoreApplication::sendEvent(VScroll1, event);
+        if (verticalScroll->isVisible())
+            QCoreApplication::sendEvent(verticalScroll, event);
         return true;
     }
     if (event->type() != QEvent::KeyPress || watched == picGrid)

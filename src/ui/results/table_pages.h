@@ -2,7 +2,7 @@
 // rocks-stopped table.
 #pragma once
 
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 class QLabel;
 class QPushButton;
@@ -10,6 +10,8 @@ class QPushButton;
 namespace vexa {
 
 class GridControl;
+struct CellEndTable;
+struct RocksStoppedTable;
 
 // A result grid as its sizing rule made it, and grown with its window: taller by what
 // the window grew, up to the height that shows every row (then without its bar).
@@ -20,7 +22,7 @@ struct GrownGrid
     void apply(GridControl& grid, int extraHeight) const;
 };
 
-class CellEndPage : public ResultWindow
+class CellEndPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -30,6 +32,11 @@ class CellEndPage : public ResultWindow
     // Column widths and grid height by the 14-row rule (grid_sizing.h) for the rows the
     // grid holds now.
     void sizeGrid(bool readFromResultsFile);
+    // The table of the results, its unit captions and its caption.
+    void showTable(const CellEndTable& table);
+
+  private:
+    void relayOut(QSize extra);
 
     GridControl* grdDataCollected;
     QLabel* lblVelocityUnits;
@@ -37,13 +44,10 @@ class CellEndPage : public ResultWindow
     QPushButton* cmdPrint;
     QPushButton* cmdBack;
     QPushButton* cmdNext;
-
-  private:
-    void relayOut(QSize extra);
     GrownGrid grown_;
 };
 
-class RocksStoppedPage : public ResultWindow
+class RocksStoppedPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -53,6 +57,11 @@ class RocksStoppedPage : public ResultWindow
     // Results from a file: "Close File" in place of "Next", and the PDF report, which
     // such results have no final options screen to offer from.
     void offerCloseFile();
+    // The table of the results and its caption.
+    void showTable(const RocksStoppedTable& table);
+
+  private:
+    void relayOut(QSize extra);
 
     GridControl* grdRocksStopped;
     QPushButton* cmdPrint;
@@ -60,9 +69,6 @@ class RocksStoppedPage : public ResultWindow
     QPushButton* cmdNext;
     QPushButton* cmdClose;
     QPushButton* cmdSavePdf;
-
-  private:
-    void relayOut(QSize extra);
     GrownGrid grown_;
     int pdfRowHeight_ = 0;
 };

@@ -4,9 +4,12 @@
 #pragma once
 
 #include <QWidget>
+
+#include <array>
 #include <functional>
 
 class QFont;
+class QPushButton;
 
 namespace vexa {
 
@@ -16,13 +19,17 @@ constexpr int tw(int twips)
     return (twips + 7) / 15;
 }
 
-class ResultWindow : public QWidget
+// The buttons a result page can have; each page says which of them it has.
+enum class PageButton { Next, Back, Print, Copy, Close, SavePdf, Again, Save, SaveDoc, GoTo, SaveDesign };
+inline constexpr int kPageButtonCount = 11;
+
+class ResultPage : public QWidget
 {
     Q_OBJECT
   public:
     // minMax: keep the minimise box. A window of the designed size cannot grow, so it
     // offers no maximise box unless it is made growable.
-    ResultWindow(const char* name, int widthTwips, int heightTwips, bool minMax);
+    ResultPage(const char* name, int widthTwips, int heightTwips, bool minMax);
 
     // The window grows from its designed size, which stays its least, and relayOut is
     // given how much larger than designed it is now, on every resize; maximise offered.
@@ -35,11 +42,23 @@ class ResultWindow : public QWidget
     static QFont pageFont();
     static QFont titleBoxFont();
 
+    // The page's own buttons, by what they do (the page has them, or this does nothing).
+    void focusButton(PageButton button);
+    void setButtonShown(PageButton button, bool shown);
+    bool hasButton(PageButton button) const;
+
+  signals:
+    void buttonClicked(PageButton button);
+
   protected:
+    // Makes button the page's button of that kind: its clicks become buttonClicked.
+    QPushButton* addButton(PageButton kind, QPushButton* button);
+
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    std::array<QPushButton*, kPageButtonCount> buttons_{};
     QSize designed_;
     std::function<void(QSize)> relayOut_;
 };

@@ -1,14 +1,16 @@
 // The result sequence: creating the pages, showing one at a time, the entries.
-#include "ui/results/result_pages.h"
+#include "ui/results/result_presenter.h"
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
+#include "ui/results/install_results.h"
 
 #include "io/results_file.h"
 #include "model/run_results.h"
+#include "ui/results/barrier_result_page.h"
 #include "ui/results/final/final_options_page.h"
 #include "ui/results/graphs/graph_control.h"
 #include "ui/results/grid_control.h"
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 #include "ui/results/point_fill.h"
 #include "ui/results/point_pages.h"
 #include "ui/shell/session.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace vexa {
 
@@ -31,92 +35,96 @@ void bringToFront(QWidget* window)
 
 } // namespace
 
-ResultPages::ResultPages(Session& session) : QObject(&session), session_(session)
+ResultPresenter::ResultPresenter(Session& session) : QObject(&session), session_(session)
 {
     setObjectName(QStringLiteral("resultPages"));
     session_.setResultsSaver([this] { return saveResults(); });
     const GraphId none = GraphId::BounceHeight;
     addPage(
-        ResultScreen::Data, none, [this] { return createDataPage(); },
-        [this]() -> QWidget* { return dataPage().cmdNext; });
+        ResultPageKind::PointData, none, [this] { return createDataPage(); },
+        [] { return PageButton::Next; });
     addPage(
-        ResultScreen::Stats, none, [this] { return createStatsPage(); },
-        [this]() -> QWidget* { return statsPage().cmdNext; });
+        ResultPageKind::Statistics, none, [this] { return createStatsPage(); },
+        [] { return PageButton::Next; });
     addPage(
-        ResultScreen::NoData, none, [this] { return createNoDataPage(); },
-        [this]() -> QWidget* { return noDataPage().cmdNext; });
+        ResultPageKind::NoPointData, none, [this] { return createNoDataPage(); },
+        [] { return PageButton::Next; });
     addPage(
-        ResultScreen::DataCollected, none, [this] { return createCellEndPage(); },
-        [this]() -> QWidget* {
+        ResultPageKind::CellEnd, none, [this] { return createCellEndPage(); },
+        [this] {
             cellEndPage().writeHeadings();
-            return cellEndPage().cmdNext;
+            return PageButton::Next;
         });
     addPage(
-        ResultScreen::RocksStopped, none, [this] { return createRocksStoppedPage(); },
-        [this]() -> QWidget* {
+        ResultPageKind::RocksStopped, none, [this] { return createRocksStoppedPage(); },
+        [this] {
             rocksStoppedPage().writeHeadings();
             // Its first button, not the table that Tab also reaches.
-            return rocksStoppedPage().cmdPrint;
+            return PageButton::Print;
         });
     addPage(
-        ResultScreen::Last, none, [this] { return createLastPage(); },
-        [this]() -> QWidget* { return lastPage().cmdBack; });
+        ResultPageKind::FinalOptions, none, [this] { return createFinalOptionsPage(); },
+        [] { return PageButton::Back; });
+    addPage(
+        ResultPageKind::Barrier, none, [this] { return createBarrierPage(); },
+        [] { return PageButton::Next; });
     for (int g = 0; g < kGraphPageCount; ++g) {
         const GraphId id = static_cast<GraphId>(g);
         addPage(
-            ResultScreen::Graph, id, [this, id] { return createGraphPage(id); },
-            [this, id]() -> QWidget* {
+            ResultPageKind::Graph, id, [this, id] { return createGraphPage(id); },
+            [this, id] {
                 graphPage(id).activate();
-                return graphPage(id).cmdNextGraph;
+                return PageButton::Next;
             });
     }
 }
 
-void ResultPages::addPage(ResultScreen screen, GraphId graph, std::function<ResultWindow*()> create,
-                          std::function<QWidget*()> activate)
+void ResultPresenter::addPage(ResultPageKind screen, GraphId graph,
+                              std::function<ResultPage*()> create,
+                              std::function<PageButton()> activate)
 {
     // The session owns the pages, so they go before the session's state does.
-    session_.screens().add<ResultWindow>(std::move(create), static_cast<int>(pages_.size()));
+    session_.screens().add<ResultPage>(std::move(create), static_cast<int>(pages_.size()));
     pages_.push_back({screen, graph, std::move(activate)});
 }
 
-int ResultPages::keyOf(ResultScreen screen, GraphId graph) const
+int ResultPresenter::keyOf(ResultPageKind screen, GraphId graph) const
 {
     for (size_t k = 0; k < pages_.size(); ++k)
         if (pages_[k].screen == screen &&
-            (screen != ResultScreen::Graph || pages_[k].graph == graph))
+            (screen != ResultPageKind::Graph || pages_[k].graph == graph))
             return static_cast<int>(k);
     Q_UNREACHABLE();
 }
 
-ResultPages::PageEntry& ResultPages::entry(ResultScreen screen, GraphId graph)
+ResultPresenter::PageEntry& ResultPresenter::entry(ResultPageKind screen, GraphId graph)
 {
     return pages_[static_cast<size_t>(keyOf(screen, graph))];
 }
 
-ResultWindow& ResultPages::page(ResultScreen screen, GraphId graph)
+ResultPage& ResultPresenter::page(ResultPageKind screen, GraphId graph)
 {
-    return session_.screens().get<ResultWindow>(keyOf(screen, graph));
+    return session_.screens().get<ResultPage>(keyOf(screen, graph));
 }
 
-ResultWindow* ResultPages::existingPage(ResultScreen screen, GraphId graph)
+ResultPage* ResultPresenter::existingPage(ResultPageKind screen, GraphId graph)
 {
-    return session_.screens().existing<ResultWindow>(keyOf(screen, graph));
+    return session_.screens().existing<ResultPage>(keyOf(screen, graph));
 }
 
-const RunResults& ResultPages::results() const
+const RunResults& ResultPresenter::results() const
 {
-    return const_cast<ResultPages*>(this)->pagedResults();
+    return const_cast<ResultPresenter*>(this)->pagedResults();
 }
 
-RunResults& ResultPages::pagedResults()
+RunResults& ResultPresenter::pagedResults()
 {
     if (!session_.resultPagesModel.paged)
         qFatal("the result pages were asked for results before they were entered");
     return *session_.resultPagesModel.paged;
 }
 
-bool ResultPages::takeResults()
+bool ResultPresenter::takeResults()
 {
     if (!session_.results)
         return false;
@@ -125,12 +133,12 @@ bool ResultPages::takeResults()
     return true;
 }
 
-QString ResultPages::path() const
+QString ResultPresenter::path() const
 {
     return pathText(session_.project.currentPath);
 }
 
-ResultPoints ResultPages::points()
+ResultPoints ResultPresenter::points()
 {
     const RunResults& r = results();
     ResultPoints p;
@@ -138,43 +146,43 @@ ResultPoints ResultPages::points()
         p.present[k] = k == 1 || r.tally[k].count != -1;
         p.rocks[k] = p.present[k] && r.tally[k].count != 0;
     }
+    p.barriers = static_cast<int>(std::min(r.barriers.size(), r.barrierTally.size()));
     return p;
 }
 
-QWidget* ResultPages::shownPage() const
+QWidget* ResultPresenter::shownPage() const
 {
     for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
-        if (ResultWindow* page = session_.screens().existing<ResultWindow>(k);
+        if (ResultPage* page = session_.screens().existing<ResultPage>(k);
             page && page->isVisible())
             return page;
     return nullptr;
 }
 
-void ResultPages::hideAllBut(QWidget* keep)
+void ResultPresenter::hideAllBut(QWidget* keep)
 {
     for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
-        if (ResultWindow* page = session_.screens().existing<ResultWindow>(k);
+        if (ResultPage* page = session_.screens().existing<ResultPage>(k);
             page && page != keep && page->isVisible())
             page->hide();
 }
 
-void ResultPages::show(ResultScreen screen, GraphId graph)
+void ResultPresenter::show(ResultPageKind screen, GraphId graph)
 {
-    if (screen == ResultScreen::None || screen == ResultScreen::SlopeView) {
+    if (screen == ResultPageKind::None || screen == ResultPageKind::SlopeView) {
         hideAllBut(nullptr);
         showSlopeView();
         return;
     }
-    QWidget* focus = entry(screen, graph).activate();
-    QWidget* shown = &page(screen, graph);
+    const PageButton focus = entry(screen, graph).activate();
+    ResultPage* shown = &page(screen, graph);
     shown->show();
     bringToFront(shown);
-    if (focus)
-        focus->setFocus();
+    shown->focusButton(focus);
     hideAllBut(shown);
 }
 
-void ResultPages::showSlopeView()
+void ResultPresenter::showSlopeView()
 {
     QWidget* view = session_.screens().existing<SlopeProfileView>();
     if (!view)
@@ -183,12 +191,12 @@ void ResultPages::showSlopeView()
     bringToFront(view);
 }
 
-void ResultPages::keepRemarks(const QString& text)
+void ResultPresenter::keepRemarks(const QString& text)
 {
     session_.resultPagesModel.remarks = text.toLatin1().toStdString();
 }
 
-void ResultPages::fillPoint(int point)
+void ResultPresenter::fillPoint(int point)
 {
     pointShown_ = point;
     const QString remarks = latinText(session_.resultPagesModel.remarks);
@@ -196,15 +204,15 @@ void ResultPages::fillPoint(int point)
     setRockLine(dataPage(), statsPage(), latinText(results().rockDescription));
 }
 
-void ResultPages::fillNoData(int point)
+void ResultPresenter::fillNoData(int point)
 {
     noDataPointShown_ = point;
     const QString remarks = latinText(session_.resultPagesModel.remarks);
     fillNoDataPage(noDataPage(), results(), point, path(), remarks);
-    noDataPage().lblRockInfo->setText(latinText(results().rockDescription));
+    noDataPage().setRockLine(latinText(results().rockDescription));
 }
 
-bool ResultPages::enterAfterRun()
+bool ResultPresenter::enterAfterRun()
 {
     if (!takeResults())
         return false;
@@ -213,7 +221,7 @@ bool ResultPages::enterAfterRun()
     return true;
 }
 
-bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
+bool ResultPresenter::enterFromFile(const ResultsFilePageTexts& texts)
 {
     if (!takeResults())
         return false;
@@ -225,7 +233,7 @@ bool ResultPages::enterFromFile(const ResultsFilePageTexts& texts)
     return true;
 }
 
-bool ResultPages::viewResultsAgain()
+bool ResultPresenter::viewResultsAgain()
 {
     if (!takeResults())
         return false;
@@ -233,40 +241,40 @@ bool ResultPages::viewResultsAgain()
     return true;
 }
 
-void ResultPages::goToInputPreview()
+void ResultPresenter::goToInputPreview()
 {
     session_.returnToPreview([this] { emit inputPreviewRequested(); });
 }
 
-void ResultPages::retitle(const QString& dataCaption, const QString& statisticsCaption)
+void ResultPresenter::retitle(const QString& dataCaption, const QString& statisticsCaption)
 {
-    if (ResultWindow* data = existingPage(ResultScreen::Data))
+    if (ResultPage* data = existingPage(ResultPageKind::PointData))
         data->setWindowTitle(dataCaption);
-    if (ResultWindow* stats = existingPage(ResultScreen::Stats))
+    if (ResultPage* stats = existingPage(ResultPageKind::Statistics))
         stats->setWindowTitle(statisticsCaption);
 }
 
-void ResultPages::closeFileByButton()
+void ResultPresenter::closeFileByButton()
 {
     session_.beginClose(FileState::CloseReason::Button);
     session_.closeFile();
 }
 
-void ResultPages::closeAll()
+void ResultPresenter::closeAll()
 {
     nav = ResultNavigation{};
     pointShown_ = 1;
     noDataPointShown_ = 1;
     // A page may be closing the file from one of its own buttons: it goes later.
     for (int k = 0; k < static_cast<int>(pages_.size()); ++k)
-        session_.screens().close<ResultWindow>(k);
+        session_.screens().close<ResultPage>(k);
 }
 
-ResultPages& installResultPages(Session& session)
+ResultPresenter& installResultScreens(Session& session)
 {
-    if (ResultPages* existing = resultPages(session))
+    if (ResultPresenter* existing = resultPresenter(session))
         return *existing;
-    auto* pages = new ResultPages(session);
+    auto* pages = new ResultPresenter(session);
     session.setResultsFileHandler(
         [pages](const ResultsFilePageTexts& texts) { pages->enterFromFile(texts); });
     QObject::connect(&session, &Session::resultPagesRetitled, pages,
@@ -276,19 +284,14 @@ ResultPages& installResultPages(Session& session)
     session.addResetHandler([pages] { pages->closeAll(); });
     session.screens().whenMade<SlopeProfileView>([pages](SlopeProfileView& view) {
         QObject::connect(&view, &SlopeProfileView::viewResultsRequested, pages,
-                         &ResultPages::enterAfterRun);
+                         &ResultPresenter::enterAfterRun);
     });
     return *pages;
 }
 
-void installResultScreens(Session& session)
+ResultPresenter* resultPresenter(Session& session)
 {
-    installResultPages(session);
-}
-
-ResultPages* resultPages(Session& session)
-{
-    return session.findChild<ResultPages*>(QString(), Qt::FindDirectChildrenOnly);
+    return session.findChild<ResultPresenter*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace vexa

@@ -1,12 +1,12 @@
 // The eight graph pages and their designed sizes, captions and print texts.
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/platform/path_names.h"
 
 #include "analysis/chart_texts.h"
 #include "analysis/page_captions.h"
 #include "ui/pages/chart_painter.h"
 #include "ui/results/graphs/graph_control.h"
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,7 +31,7 @@ int activationLabelInterval(int n)
 }
 
 GraphPage::GraphPage(GraphId id)
-    : ResultWindow(graphDesign(id).name, pageWidth, pageHeight, graphDesign(id).minMax),
+    : ResultPage(graphDesign(id).name, pageWidth, pageHeight, graphDesign(id).minMax),
       design_(graphDesign(id))
 {
     const GraphPageDesign& d = design_;
@@ -46,10 +46,12 @@ GraphPage::GraphPage(GraphId id)
         return makeButton(this, name, QString::fromLatin1(text),
                           QRect(tw(left), tw(buttonTop), tw(width), tw(buttonHeight)));
     };
-    cmdPrint = button("cmdPrint", "Print Graph", d.printLeft, d.printWidth);
-    cmdCopy = button("cmdCopy", "Copy Graph", d.copyLeft, d.copyWidth);
-    cmdBack = button("cmdBack", "Back", d.backLeft, d.backWidth);
-    cmdNextGraph = button("cmdNextGraph", "Next", d.nextLeft, d.nextWidth);
+    cmdPrint =
+        addButton(PageButton::Print, button("cmdPrint", "Print Graph", d.printLeft, d.printWidth));
+    cmdCopy = addButton(PageButton::Copy, button("cmdCopy", "Copy Graph", d.copyLeft, d.copyWidth));
+    cmdBack = addButton(PageButton::Back, button("cmdBack", "Back", d.backLeft, d.backWidth));
+    cmdNextGraph =
+        addButton(PageButton::Next, button("cmdNextGraph", "Next", d.nextLeft, d.nextWidth));
     if (isDistribution()) {
         txtStats = makeTitleBox(this, tw(120), tw(buttonTop), tw(2055), tw(buttonHeight));
         txtStats->setText(QString::fromStdString(analysis::pointTitle(d.point)));
@@ -67,6 +69,16 @@ GraphPage::GraphPage(GraphId id)
         for (const auto& [w, designedPos] : row)
             w->move(designedPos + QPoint(extra.width() / 2, extra.height()));
     });
+}
+
+const ChartData& GraphPage::chartData() const
+{
+    return chart->data();
+}
+
+QImage GraphPage::chartPicture() const
+{
+    return chart->picture();
 }
 
 void GraphPage::showChart(const ChartData& data)

@@ -1,12 +1,12 @@
 // Preview part A: the header fields, their checks and the hand-over to part B.
-#include "ui/preview/preview_a_screen.h"
+#include "ui/preview/preview_header_screen.h"
 #include "ui/platform/path_names.h"
 
 #include "io/run_checks.h"
 #include "model/slope_rules.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/form_helpers.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 #include "ui/setup/dimensions_screen.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/screen_help_topics.h"

@@ -1,11 +1,14 @@
 // The cell-end table page and the rocks-stopped page.
-#include "ui/results/grid_pages.h"
+#include "ui/results/table_pages.h"
 
+#include "model/derived_results.h"
 #include "model/display_forms.h"
 #include "ui/pages/table_page_texts.h"
+#include "ui/platform/latin_text.h"
+#include "ui/platform/path_names.h"
 #include "ui/results/grid_control.h"
 #include "ui/results/grid_sizing.h"
-#include "ui/results/point_pages.h"
+#include "ui/results/page_controls.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,7 +41,7 @@ void GrownGrid::apply(GridControl& grid, int extraHeight) const
     grid.setVerticalBar(sizedBar && height < allRows);
 }
 
-CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
+CellEndPage::CellEndPage() : ResultPage("frmDataCollected", 9015, 4710, false)
 {
     setWindowTitle(QStringLiteral("Data Collected at End of Each Cell"));
     grdDataCollected = new GridControl("grdDataCollected", this);
@@ -48,10 +51,13 @@ CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
     lblVelocityUnits = makeLabel(this, "lblVelocityUnits", QString(), QRect(52, 250, 240, 18));
     lblBounceUnits =
         makeLabel(this, "lblBounceUnits", QString(), QRect(309, 250, 240, 18), Qt::AlignRight);
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print Cell End Data"),
-                          QRect(52, 274, 150, 33));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
+    cmdPrint = addButton(PageButton::Print,
+                         makeButton(this, "cmdPrint", QStringLiteral("Print Cell End Data"),
+                                    QRect(52, 274, 150, 33)));
+    cmdBack = addButton(PageButton::Back, makeButton(this, "cmdBack", QStringLiteral("Back"),
+                                                     QRect(343, 274, 97, 33)));
+    cmdNext = addButton(PageButton::Next, makeButton(this, "cmdNext", QStringLiteral("Next"),
+                                                     QRect(452, 274, 97, 33)));
     setTabOrder(cmdNext, grdDataCollected); // the buttons first
     const QPoint gridPos = grdDataCollected->pos();
     const std::array<std::pair<QWidget*, QPoint>, 3> buttons{
@@ -63,6 +69,32 @@ CellEndPage::CellEndPage() : ResultWindow("frmDataCollected", 9015, 4710, false)
         relayOut(extra);
     });
     sizeGrid(false);
+}
+
+namespace {
+void fillGrid(GridControl& grid, const TextGrid& texts)
+{
+    const int rows = texts.rows < 1 ? 1 : texts.rows;
+    const int cols = texts.columns < 1 ? grid.cols() : texts.columns;
+    grid.fill(rows, cols, [&texts](int r, int c) {
+        return r < texts.rows && c < texts.columns ? latinText(texts.at(r, c)) : QString();
+    });
+}
+} // namespace
+
+void CellEndPage::showTable(const CellEndTable& table)
+{
+    fillGrid(*grdDataCollected, table.grid);
+    sizeGrid(table.readFromResultsFile);
+    lblVelocityUnits->setText(latinText(table.velocityUnitsLabel));
+    lblBounceUnits->setText(latinText(table.bounceUnitsLabel));
+    setWindowTitle(pathText(table.caption));
+}
+
+void RocksStoppedPage::showTable(const RocksStoppedTable& table)
+{
+    fillGrid(*grdRocksStopped, table.grid);
+    setWindowTitle(pathText(table.caption));
 }
 
 void CellEndPage::relayOut(QSize extra)
@@ -116,26 +148,33 @@ void CellEndPage::writeHeadings()
     QList<QString> cellNumbers;
     cellNumbers.reserve(g->rows());
     for (int r = 1; r < g->rows(); ++r)
-        cellNumbers.append(QString::fromStdString(PaddedNumberText(r)));
+        cellNumbers.append(QString::fromStdString(paddedNumberText(r)));
     g->setColumnTexts(0, cellNumbers);
 }
 
-RocksStoppedPage::RocksStoppedPage() : ResultWindow("frmRocksStopped", 5655, 4470, false)
+RocksStoppedPage::RocksStoppedPage() : ResultPage("frmRocksStopped", 5655, 4470, false)
 {
     setWindowTitle(QStringLiteral("Rocks Stopped"));
     grdRocksStopped = new GridControl("grdRocksStopped", this);
     grdRocksStopped->setCols(2);
     grdRocksStopped->setGeometry(16, 10, tw(stoppedGridWidth), tw(stoppedGridHeight));
     grdRocksStopped->setRowHeightAll(tw(gridRowTwips));
-    cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("Print Rocks Stopped Data"),
-                          QRect(16, 252, 150, 33));
-    cmdBack = makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(174, 252, 90, 33));
-    cmdNext = makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(271, 252, 90, 33));
-    cmdClose = makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry());
+    cmdPrint = addButton(PageButton::Print,
+                         makeButton(this, "cmdPrint", QStringLiteral("Print Rocks Stopped Data"),
+                                    QRect(16, 252, 150, 33)));
+    cmdBack = addButton(PageButton::Back, makeButton(this, "cmdBack", QStringLiteral("Back"),
+                                                     QRect(174, 252, 90, 33)));
+    cmdNext = addButton(PageButton::Next, makeButton(this, "cmdNext", QStringLiteral("Next"),
+                                                     QRect(271, 252, 90, 33)));
+    cmdClose =
+        addButton(PageButton::Close,
+                  makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry()));
     cmdClose->setVisible(false);
     cmdClose->setEnabled(false);
-    cmdSavePdf = makeButton(this, "cmdSavePdf", QStringLiteral("Save Results as PDF Report"),
-                            QRect(16, stoppedPdfRowTop, 345, 33));
+    cmdSavePdf =
+        addButton(PageButton::SavePdf,
+                  makeButton(this, "cmdSavePdf", QStringLiteral("Save Results as PDF Report"),
+                             QRect(16, stoppedPdfRowTop, 345, 33)));
     cmdSavePdf->setVisible(false);
     cmdSavePdf->setEnabled(false);
     setTabOrder(cmdSavePdf, grdRocksStopped); // the buttons first

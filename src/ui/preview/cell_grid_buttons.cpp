@@ -1,8 +1,9 @@
 // Preview part B's buttons: Save Changes, Back, Continue with its checks and the
 // hand-over to the setup screens, and Print Input File.
+#include "ui/design/desktop_design.h"
 #include "ui/platform/path_names.h"
-#include "ui/preview/preview_a_screen.h"
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/preview_header_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "io/input_file_writer.h"
 #include "io/run_checks.h"
@@ -84,9 +85,11 @@ void CellGridScreen::continueClicked()
     SetupModel& setup = session_.setup;
     const FileState& state = session_.fileState();
     if (!state.rockScreenLeftBack() && !state.returnedFromResults()) {
-        setup.texts.startX = NumberText(defaultStartXVelocity(system));
-        setup.texts.startY = NumberText(defaultStartYVelocity(system));
-        setup.texts.rockDensity = NumberText(defaultRockDensity(system));
+        setup.texts.startX = numberText(defaultStartXVelocity(system));
+        setup.texts.startY = numberText(defaultStartYVelocity(system));
+        setup.texts.rockDensity = numberText(defaultRockDensity(system));
+        if (session_.design)
+            applyDesignRunTexts(*session_.design, setup.texts);
     }
     setup.unitLabels = SetupUnitLabels{units.velocity, units.density, units.length};
     QWidget* rock = &session_.screens().get<RockSpecificationsScreen>();

@@ -3,8 +3,9 @@
 #pragma once
 
 #include "ui/pages/graph_designs.h"
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
+class QImage;
 class QLineEdit;
 class QPushButton;
 
@@ -13,7 +14,7 @@ namespace vexa {
 class GraphControl;
 struct ChartData;
 
-class GraphPage : public ResultWindow
+class GraphPage : public ResultPage
 {
     Q_OBJECT
   public:
@@ -26,16 +27,18 @@ class GraphPage : public ResultWindow
     void showChart(const ChartData& data);
     // Activation: the label interval from the number of points, the chart visible.
     void activate();
+    // What the chart shows and its picture as drawn on screen (the Copy button's).
+    const ChartData& chartData() const;
+    QImage chartPicture() const;
 
+  private:
+    const GraphPageDesign& design_;
     GraphControl* chart;
     QLineEdit* txtStats = nullptr;
     QPushButton* cmdPrint;
     QPushButton* cmdCopy;
     QPushButton* cmdBack;
     QPushButton* cmdNextGraph;
-
-  private:
-    const GraphPageDesign& design_;
 };
 
 // The label interval that a page's activation gives a distribution of n points;

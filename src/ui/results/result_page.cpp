@@ -1,12 +1,13 @@
 // The common frame of every result, graph and final options window.
-#include "ui/results/result_window.h"
+#include "ui/results/result_page.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QResizeEvent>
 
 namespace vexa {
 
-ResultWindow::ResultWindow(const char* name, int widthTwips, int heightTwips, bool minMax)
+ResultPage::ResultPage(const char* name, int widthTwips, int heightTwips, bool minMax)
     : QWidget(nullptr)
 {
     setObjectName(QString::fromLatin1(name));
@@ -22,7 +23,7 @@ ResultWindow::ResultWindow(const char* name, int widthTwips, int heightTwips, bo
     move(0, tw(1800));
 }
 
-void ResultWindow::makeGrowable(std::function<void(QSize extra)> relayOut)
+void ResultPage::makeGrowable(std::function<void(QSize extra)> relayOut)
 {
     relayOut_ = std::move(relayOut);
     setMinimumSize(designed_);
@@ -30,21 +31,45 @@ void ResultWindow::makeGrowable(std::function<void(QSize extra)> relayOut)
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
 }
 
-void ResultWindow::resizeEvent(QResizeEvent* event)
+void ResultPage::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     if (relayOut_)
         relayOut_(size() - designed_);
 }
 
-QFont ResultWindow::pageFont()
+QPushButton* ResultPage::addButton(PageButton kind, QPushButton* button)
+{
+    buttons_[static_cast<size_t>(kind)] = button;
+    connect(button, &QPushButton::clicked, this, [this, kind] { emit buttonClicked(kind); });
+    return button;
+}
+
+void ResultPage::focusButton(PageButton button)
+{
+    if (QPushButton* b = buttons_[static_cast<size_t>(button)])
+        b->setFocus();
+}
+
+void ResultPage::setButtonShown(PageButton button, bool shown)
+{
+    if (QPushButton* b = buttons_[static_cast<size_t>(button)])
+        b->setVisible(shown);
+}
+
+bool ResultPage::hasButton(PageButton button) const
+{
+    return buttons_[static_cast<size_t>(button)] != nullptr;
+}
+
+QFont ResultPage::pageFont()
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8.25);
     return f;
 }
 
-QFont ResultWindow::titleBoxFont()
+QFont ResultPage::titleBoxFont()
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(12.75);
@@ -53,7 +78,7 @@ QFont ResultWindow::titleBoxFont()
     return f;
 }
 
-void ResultWindow::keyPressEvent(QKeyEvent* event)
+void ResultPage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && onEscape) {
         QWidget* focus = focusWidget();

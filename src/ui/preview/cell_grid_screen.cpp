@@ -1,5 +1,5 @@
 // Preview part B: the grid drawn on its picture, the edit box and committing.
-#include "ui/preview/preview_b_screen.h"
+#include "ui/preview/cell_grid_screen.h"
 
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
@@ -28,7 +28,7 @@ const QString kHeading = QStringLiteral(
 
 void storeCellValue(SlopeCell& cell, int column, const std::string& text)
 {
-    const double v = NumericValue(text);
+    const double v = numericValue(text);
     switch (column) {
     case 1:
         cell.surfaceRoughness = v;
@@ -115,6 +115,12 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
         txtGridder->setText(session_.platform().clipboardText());
         session_.project.fileModified = true;
     });
+    // The design's barriers, in a menu of their own so that the buttons keep their room.
+    QMenu* design = menuBar->addMenu("&Design");
+    design->setObjectName("mnuDesign");
+    QAction* mnuBarriers = design->addAction("&Barriers...");
+    mnuBarriers->setObjectName("mnuBarriers");
+    connect(mnuBarriers, &QAction::triggered, this, &CellGridScreen::barriersRequested);
 
     lblTitles = new GridHeading(kHeading);
     lblTitles->setObjectName("lblTitles");
@@ -133,11 +139,11 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     txtGridder->setFrame(false);
     txtGridder->setPalette(white);
     txtGridder->setTextMargins(2, 0, 0, 0);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName("HScroll1");
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName("VScroll1");
-    for (QScrollBar* bar : {HScroll1, VScroll1}) {
+    horizontalScroll = new QScrollBar(Qt::Horizontal, this);
+    horizontalScroll->setObjectName("HScroll1");
+    verticalScroll = new QScrollBar(Qt::Vertical, this);
+    verticalScroll->setObjectName("VScroll1");
+    for (QScrollBar* bar : {horizontalScroll, verticalScroll}) {
         bar->setSingleStep(10);
         bar->setPageStep(20);
         bar->hide();
@@ -168,12 +174,13 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     // without this the close question would drop the edit without offering a save.
     connect(txtGridder, &QLineEdit::textEdited, this,
             [this] { session_.project.fileModified = true; });
-    connect(HScroll1, &QScrollBar::valueChanged, this,
+    connect(horizontalScroll, &QScrollBar::valueChanged, this,
             [this](int v) { picChild->move(-v, picChild->y()); });
-    connect(VScroll1, &QScrollBar::valueChanged, this,
+    connect(verticalScroll, &QScrollBar::valueChanged, this,
             [this](int v) { picChild->move(picChild->x(), -v); });
-    for (QWidget* w : {static_cast<QWidget*>(txtGridder), static_cast<QWidget*>(picChild),
-                       static_cast<QWidget*>(HScroll1), static_cast<QWidget*>(VScroll1), picGrid})
+    for (QWidget* w :
+         {static_cast<QWidget*>(txtGridder), static_cast<QWidget*>(picChild),
+          static_cast<QWidget*>(horizontalScroll), static_cast<QWidget*>(verticalScroll), picGrid})
         w->installEventFilter(this);
 
     // The grid area: the window with its scroll bars right and below. It shows at least
@@ -183,15 +190,15 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
     gridArea->setObjectName("gridArea");
     buildGrid();
     lblTitles->setColumnLines(geometry_.column);
-    const int bar = VScroll1->sizeHint().width();
-    const int barHeight = HScroll1->sizeHint().height();
+    const int bar = verticalScroll->sizeHint().width();
+    const int barHeight = horizontalScroll->sizeHint().height();
     gridArea->setFixedWidth(geometry_.childWidth() + bar + 2);
     gridArea->setMinimumHeight(geometry_.windowHeight() + barHeight + 2);
     gridArea->setMaximumHeight(geometry_.rowBoundary(geometry_.rows) + 5 + barHeight + 2);
     gridArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     picGrid->setParent(gridArea);
-    HScroll1->setParent(gridArea);
-    VScroll1->setParent(gridArea);
+    horizontalScroll->setParent(gridArea);
+    verticalScroll->setParent(gridArea);
     gridArea->installEventFilter(this);
     placeGridWindow();
 
@@ -240,20 +247,20 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
 void CellGridScreen::placeGridWindow()
 {
     // Whole rows only: the window is as tall as the rows that fit, plus the designed 5.
-    const int barHeight = HScroll1->sizeHint().height();
+    const int barHeight = horizontalScroll->sizeHint().height();
     const int room = gridArea->height() - barHeight - 2;
     const int fit =
         std::clamp((room - 5) / 20, std::min(geometry_.rows, 12), std::max(geometry_.rows, 0));
     const int winW = geometry_.childWidth();
     const int winH = geometry_.rowBoundary(fit) + 5;
-    const int bar = VScroll1->sizeHint().width();
+    const int bar = verticalScroll->sizeHint().width();
     picGrid->setGeometry(0, 0, winW, winH);
-    HScroll1->setGeometry(0, winH, winW, barHeight);
-    VScroll1->setGeometry(winW, 0, bar, winH);
-    HScroll1->setMaximum(std::max(0, geometry_.childWidth() - winW));
-    VScroll1->setMaximum(std::max(0, geometry_.childHeight() - winH));
-    HScroll1->setVisible(geometry_.childWidth() > winW);
-    VScroll1->setVisible(geometry_.childHeight() > winH);
+    horizontalScroll->setGeometry(0, winH, winW, barHeight);
+    verticalScroll->setGeometry(winW, 0, bar, winH);
+    horizontalScroll->setMaximum(std::max(0, geometry_.childWidth() - winW));
+    verticalScroll->setMaximum(std::max(0, geometry_.childHeight() - winH));
+    horizontalScroll->setVisible(geometry_.childWidth() > winW);
+    verticalScroll->setVisible(geometry_.childHeight() > winH);
 }
 
 void CellGridScreen::buildGrid()

@@ -4,7 +4,7 @@
 // keeps the one list of pages, fills them and shows the page each step names.
 #pragma once
 
-#include "ui/results/graphs/graph_pages.h"
+#include "ui/results/graphs/graph_page.h"
 #include "ui/results/result_navigation.h"
 #include "ui/results/result_sequence.h"
 
@@ -27,11 +27,11 @@ class CellEndPage;
 class RocksStoppedPage;
 class FinalOptionsPage;
 
-class ResultPages : public QObject
+class ResultPresenter : public QObject
 {
     Q_OBJECT
   public:
-    explicit ResultPages(Session& session);
+    explicit ResultPresenter(Session& session);
 
     // The slope view's "View Results" (the view hides itself). Each entry shows nothing
     // and gives false when the session holds no results.
@@ -51,7 +51,7 @@ class ResultPages : public QObject
     NoPointDataPage& noDataPage();
     CellEndPage& cellEndPage();
     RocksStoppedPage& rocksStoppedPage();
-    FinalOptionsPage& lastPage();
+    FinalOptionsPage& finalOptionsPage();
     GraphPage& graphPage(GraphId id);
     // The visible page of the sequence (nullptr when none).
     QWidget* shownPage() const;
@@ -81,27 +81,27 @@ class ResultPages : public QObject
 
   private:
     // One entry per page of the sequence: which page it is and what it does each time
-    // it is shown (giving the control to focus, or nullptr). The page itself is the
-    // session's screen of type ResultWindow whose key is the entry's place in the list;
+    // it is shown (giving the button to focus). The page itself is the
+    // session's screen of type ResultPage whose key is the entry's place in the list;
     // the shown page is looked for in this order.
     struct PageEntry
     {
-        ResultScreen screen;
+        ResultPageKind screen;
         GraphId graph;
-        std::function<QWidget*()> activate;
+        std::function<PageButton()> activate;
     };
-    void addPage(ResultScreen screen, GraphId graph, std::function<ResultWindow*()> create,
-                 std::function<QWidget*()> activate);
-    int keyOf(ResultScreen screen, GraphId graph) const;
-    PageEntry& entry(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+    void addPage(ResultPageKind screen, GraphId graph, std::function<ResultPage*()> create,
+                 std::function<PageButton()> activate);
+    int keyOf(ResultPageKind screen, GraphId graph) const;
+    PageEntry& entry(ResultPageKind screen, GraphId graph = GraphId::BounceHeight);
     // The page, created when first asked for.
-    ResultWindow& page(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
-    template <class T> T& pageAs(ResultScreen screen, GraphId graph = GraphId::BounceHeight)
+    ResultPage& page(ResultPageKind screen, GraphId graph = GraphId::BounceHeight);
+    template <class T> T& pageAs(ResultPageKind screen, GraphId graph = GraphId::BounceHeight)
     {
         return static_cast<T&>(page(screen, graph));
     }
     // The page if it lives now (nullptr otherwise); never creates it.
-    ResultWindow* existingPage(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+    ResultPage* existingPage(ResultPageKind screen, GraphId graph = GraphId::BounceHeight);
 
     // The results as the pages show them (Session::resultPagesModel.paged), made from
     // the session's by the entries, which show nothing without them: every page made
@@ -116,9 +116,9 @@ class ResultPages : public QObject
     ResultPoints points();
 
     // Next or Back pressed on a page; carrying out one step of the sequence.
-    void move(ResultScreen from, ResultMove move, GraphId graph = GraphId::BounceHeight);
+    void move(ResultPageKind from, ResultMove move, GraphId graph = GraphId::BounceHeight);
     void go(const ResultStep& step);
-    void show(ResultScreen screen, GraphId graph = GraphId::BounceHeight);
+    void show(ResultPageKind screen, GraphId graph = GraphId::BounceHeight);
     void hideAllBut(QWidget* keep);
     void showSlopeView();
     void keepRemarks(const QString& text);
@@ -128,14 +128,19 @@ class ResultPages : public QObject
     void closeFileByButton();
 
     void wirePage(QWidget* page, int helpTopic, bool escapeAlways = true);
+    // The page's Next and Back move the sequence on from kind; action runs on button.
+    void connectMoves(ResultPage* page, ResultPageKind kind, GraphId graph = GraphId::BounceHeight);
+    void onButton(ResultPage* page, PageButton button, std::function<void()> action);
     // The factories the session calls when a page is first asked for.
-    ResultWindow* createDataPage();
-    ResultWindow* createStatsPage();
-    ResultWindow* createNoDataPage();
-    ResultWindow* createCellEndPage();
-    ResultWindow* createRocksStoppedPage();
-    ResultWindow* createLastPage();
-    ResultWindow* createGraphPage(GraphId id);
+    ResultPage* createDataPage();
+    ResultPage* createStatsPage();
+    ResultPage* createNoDataPage();
+    ResultPage* createCellEndPage();
+    ResultPage* createRocksStoppedPage();
+    ResultPage* createFinalOptionsPage();
+    ResultPage* createGraphPage(GraphId id);
+    ResultPage* createBarrierPage();
+    void fillBarrier(int barrier);
 
     Session& session_;
     std::vector<PageEntry> pages_;
@@ -144,12 +149,7 @@ class ResultPages : public QObject
     int noDataPointShown_ = 1;
 };
 
-// Creates the result pages of the session and plugs them into the shell: the
-// results file handler, the slope view's "View Results", the reset.
-ResultPages& installResultPages(Session& session);
-// The shell's name for it (ui/results/install_results.h).
-void installResultScreens(Session& session);
-// The installed pages of the session (nullptr before installResultPages).
-ResultPages* resultPages(Session& session);
+// The installed pages of the session (nullptr before installResultScreens).
+ResultPresenter* resultPresenter(Session& session);
 
 } // namespace vexa
