@@ -51,8 +51,8 @@ void checkSavedCopy(const SlopeProject& opened)
     const InputSpecifications& again = reopened.specifications;
     require(again.units == spec.units);
     require(again.remarks == blanksForLineBreaks(spec.remarks));
-    require(again.analysisPointX2.empty() == spec.analysisPointX2.empty());
-    require(again.analysisPointX3.empty() == spec.analysisPointX3.empty());
+    require(again.analysisPointX[1].empty() == spec.analysisPointX[1].empty());
+    require(again.analysisPointX[2].empty() == spec.analysisPointX[2].empty());
     const double cells = roundHalfEven(numericValue(spec.numberOfCells));
     const double cellsAgain = roundHalfEven(numericValue(again.numberOfCells));
     require(std::fabs(cells - cellsAgain) <= 1);

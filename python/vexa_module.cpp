@@ -220,9 +220,9 @@ py::dict readInput(const std::string& path)
     py::dict specifications;
     specifications["units"] = asBytes(s.units);
     specifications["number_of_cells"] = asBytes(s.numberOfCells);
-    specifications["analysis_point_x1"] = asBytes(s.analysisPointX1);
-    specifications["analysis_point_x2"] = asBytes(s.analysisPointX2);
-    specifications["analysis_point_x3"] = asBytes(s.analysisPointX3);
+    specifications["analysis_point_x1"] = asBytes(s.analysisPointX[0]);
+    specifications["analysis_point_x2"] = asBytes(s.analysisPointX[1]);
+    specifications["analysis_point_x3"] = asBytes(s.analysisPointX[2]);
     specifications["initial_y_top"] = asBytes(s.initialYTop);
     specifications["initial_y_base"] = asBytes(s.initialYBase);
     specifications["remarks"] = asBytes(s.remarks);

@@ -57,4 +57,30 @@ std::string rocksStoppedPrintedTitle(const std::string& path)
     return "VEXA Rocks Stopped Data - " + path;
 }
 
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
+                            double displayMass, UnitSystem units)
+{
+    const bool metric = units == UnitSystem::Metric;
+    const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
+    const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
+    switch (shape) {
+    case RockShape::Discoidal:
+        return "Discoidal Rock:  " + dia + numberText(thickness) +
+               (metric ? "-m thick, " : "-ft thick, ") + mass;
+    case RockShape::Cylindrical:
+        return "Cylindrical Rock:  " + dia + numberText(length) +
+               (metric ? "-m long, " : "-ft long, ") + mass;
+    case RockShape::Spherical:
+        return "Spherical Rock:  " + dia + mass;
+    case RockShape::None:
+        break;
+    }
+    return {};
+}
+
+std::string slopeViewCaption(const std::string& path, const std::string& rockLine)
+{
+    return path + "  -  " + rockLine;
+}
+
 } // namespace vexa::analysis

@@ -3,6 +3,9 @@
 // page, the results file and a print always say the same.
 #pragma once
 
+#include "model/rock_shape.h"
+#include "model/unit_system.h"
+
 #include <string>
 
 namespace vexa::analysis {
@@ -32,5 +35,12 @@ std::string rocksStoppedPrintedTitle(const std::string& path);
 // The heading line of the rocks-stopped table in the report and on its printed page.
 inline constexpr const char* kRocksStoppedHeadingLine =
     "  X Interval                   Rocks Stopped  ";
+
+// The rock line of the pages: "Spherical Rock:  1-ft dia., 86-lb" and the like; empty
+// for an unknown shape.
+std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
+                            double displayMass, UnitSystem units);
+// The slope view's window caption during a run: path + "  -  " + the rock line.
+std::string slopeViewCaption(const std::string& path, const std::string& rockLine);
 
 } // namespace vexa::analysis

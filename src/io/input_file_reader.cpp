@@ -185,15 +185,15 @@ FileOutcome readCurrentInputFile(LineReader& in, SlopeProject& project, InputRea
     spec.units = std::move(*units);
     for (auto [target, what] :
          {std::pair{&spec.numberOfCells, "the number of cells"},
-          std::pair{&spec.analysisPointX1, "analysis point X-coordinate 1"}}) {
+          std::pair{&spec.analysisPointX[0], "analysis point X-coordinate 1"}}) {
         auto field = takeField(rest);
         if (!field)
             return at(badFormat(), 1, std::string(what) + ", then a comma");
         *target = std::move(*field);
     }
     for (auto [target, what] :
-         {std::pair{&spec.analysisPointX2, "analysis point X-coordinate 2"},
-          std::pair{&spec.analysisPointX3, "analysis point X-coordinate 3"}}) {
+         {std::pair{&spec.analysisPointX[1], "analysis point X-coordinate 2"},
+          std::pair{&spec.analysisPointX[2], "analysis point X-coordinate 3"}}) {
         const std::string expected =
             std::string(what) + " (a number, or \"\" for none), then a comma";
         // A field beginning with a quote is the empty text field.
@@ -259,7 +259,7 @@ FileOutcome readLegacyInputFile(LineReader& in, SlopeProject& project, InputRead
         return firstLineUnread(read, in, incompatible, at, header);
 
     InputSpecifications& spec = project.specifications;
-    for (std::string* target : {&spec.numberOfCells, &spec.analysisPointX1, &spec.initialYBase}) {
+    for (std::string* target : {&spec.numberOfCells, &spec.analysisPointX[0], &spec.initialYBase}) {
         auto field = takeField(rest);
         if (!field)
             return at(incompatible, 1, header);

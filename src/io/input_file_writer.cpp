@@ -89,9 +89,9 @@ InputFileHeader headerFromSpecifications(const InputSpecifications& spec)
     InputFileHeader header;
     header.units = spec.units;
     header.numberOfCells = numericValue(spec.numberOfCells);
-    header.analysisPointX1 = numericValue(spec.analysisPointX1);
-    header.analysisPointX2 = optionalPoint(spec.analysisPointX2);
-    header.analysisPointX3 = optionalPoint(spec.analysisPointX3);
+    header.analysisPointX1 = numericValue(spec.analysisPointX[0]);
+    header.analysisPointX2 = optionalPoint(spec.analysisPointX[1]);
+    header.analysisPointX3 = optionalPoint(spec.analysisPointX[2]);
     header.initialYBase = numericValue(spec.initialYBase);
     header.initialYTop = numericValue(spec.initialYTop);
     header.remarks = spec.remarks;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "io/run_checks.h"
+#include "io/run_setting_fields.h"
 #include "model/run_results.h"
 #include "model/run_settings.h"
 #include "model/slope_project.h"
@@ -50,6 +51,21 @@ struct ReportTexts
 ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,
                           std::vector<CellTexts> cells, const RunSettingTexts& settings,
                           std::string runShape, UnitSystem units);
+
+// How the input section names an analysis point: the text report's "Analysis Point 1
+// X-Coordinate" or the printed input page's "Analysis Point X-Coordinate 1".
+enum class PointLabelStyle { Report, PrintedPage };
+
+// The input specifications' lines, "Label:  text", from the units to the starting
+// zone's base (the remarks are each page's own).
+std::vector<std::string> inputSpecificationLines(const InputSpecifications& specs,
+                                                 PointLabelStyle style);
+
+// The unit labels the specifications' lines end in.
+inline SettingUnitLabels settingUnitLabels(const ReportTexts& texts)
+{
+    return {texts.velocityUnitLabel, texts.densityUnitLabel, texts.lengthUnitLabel};
+}
 
 // The texts as a run from an input file leaves them: header and cell texts of
 // the project (its number of cells), the given set-up texts, the unit texts of the

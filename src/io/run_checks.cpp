@@ -1,6 +1,7 @@
 // Check sequences of the input file screens, the cell grid and the set-up screens.
 #include "io/run_checks.h"
 
+#include "io/run_setting_fields.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 
@@ -37,7 +38,7 @@ CheckFailure failureResetting(std::string message, int topic, CheckField field,
 // order; shared by the wizard and preview part A.
 CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
 {
-    if (s.numberOfCells.empty() || s.analysisPointX1.empty() || s.initialYBase.empty() ||
+    if (s.numberOfCells.empty() || s.analysisPointX[0].empty() || s.initialYBase.empty() ||
         s.initialYTop.empty())
         return failure("Please make sure a response is entered in each input box (Remarks and "
                        "Analysis Points 2 and 3 are optional).",
@@ -51,7 +52,7 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
     if (!(cells >= 1) || !isWhole(cells))
         return failureResetting("Please enter a positive integer for Total Number of Cells.", 110,
                                 CheckField::NumberOfCells, "", CheckField::NumberOfCells);
-    if (!isAcceptableEntry(s.analysisPointX1))
+    if (!isAcceptableEntry(s.analysisPointX[0]))
         return failureResetting("Please enter a positive number for Analysis Point X-Coordinate 1.",
                                 115, CheckField::AnalysisPointX1, "", CheckField::AnalysisPointX1);
     const struct
@@ -59,8 +60,8 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
         const std::string& text;
         CheckField field;
         const char* number;
-    } optionalPoints[] = {{s.analysisPointX2, CheckField::AnalysisPointX2, "2"},
-                          {s.analysisPointX3, CheckField::AnalysisPointX3, "3"}};
+    } optionalPoints[] = {{s.analysisPointX[1], CheckField::AnalysisPointX2, "2"},
+                          {s.analysisPointX[2], CheckField::AnalysisPointX3, "3"}};
     for (const auto& p : optionalPoints) {
         if (!p.text.empty() && !isAcceptableEntry(p.text))
             return failureResetting(
@@ -87,16 +88,16 @@ CheckOutcome checkSpecificationEntries(const InputSpecifications& s)
 CheckOutcome checkAnalysisPointOrder(const InputSpecifications& s, bool moveFocus)
 {
     const auto focus = [moveFocus](CheckField f) { return moveFocus ? f : CheckField::None; };
-    const bool has2 = !isAbsentAnalysisPoint(s.analysisPointX2);
-    const bool has3 = !isAbsentAnalysisPoint(s.analysisPointX3);
-    if (has2 && !(numericValue(s.analysisPointX2) > numericValue(s.analysisPointX1)))
+    const bool has2 = !isAbsentAnalysisPoint(s.analysisPointX[1]);
+    const bool has3 = !isAbsentAnalysisPoint(s.analysisPointX[2]);
+    if (has2 && !(numericValue(s.analysisPointX[1]) > numericValue(s.analysisPointX[0])))
         return failure(
             "Analysis Point X-Coordinate 1 must be less than Analysis Point X-Coordinate 2.", 160,
             focus(CheckField::AnalysisPointX1));
     if (has3 && !has2)
         return failure("Analysis Point 3 cannot be used without Analysis Point 2.", 165,
                        focus(CheckField::AnalysisPointX2));
-    if (has3 && !(numericValue(s.analysisPointX3) > numericValue(s.analysisPointX2)))
+    if (has3 && !(numericValue(s.analysisPointX[2]) > numericValue(s.analysisPointX[1])))
         return failure(
             "Analysis Point X-Coordinate 2 must be less than Analysis Point X-Coordinate 3.", 170,
             focus(CheckField::AnalysisPointX2));
@@ -171,12 +172,11 @@ CheckOutcome checkPreviewCells(const std::vector<GridRowTexts>& grid,
     }
     const double lowX = cell(1).beginX;
     const double highX = cell(n).endX;
-    const std::string* points[] = {&specs.analysisPointX1, &specs.analysisPointX2,
-                                   &specs.analysisPointX3};
-    for (int k = 0; k < 3; ++k) {
-        if (k > 0 && points[k]->empty())
+    for (int k = 0; k < kAnalysisPointCount; ++k) {
+        const std::string& point = specs.analysisPointX[static_cast<size_t>(k)];
+        if (k > 0 && point.empty())
             continue;
-        const double x = numericValue(*points[k]);
+        const double x = numericValue(point);
         if (!(x >= lowX && x <= highX))
             return failure("Analysis Point X-Coordinate " + std::to_string(k + 1) +
                                " is not within the range of X values given for the slope.\n"
@@ -271,17 +271,13 @@ std::string wholePartText(const std::string& text)
 RunSettings runSettingsFrom(const RunSettingTexts& t)
 {
     RunSettings s;
+    for (const RunSettingField& field : kRunSettingFields) {
+        if (field.number)
+            s.*field.number = numericValue(t.*field.text);
+    }
     s.numberOfRocks = static_cast<int>(numericValue(t.numberOfRocks));
-    s.startXVelocity = numericValue(t.startX);
-    s.startYVelocity = numericValue(t.startY);
-    s.rockDensity = numericValue(t.rockDensity);
     s.shape = t.shape;
     s.rockShape = rockShapeOf(s.shape);
-    s.diameter = numericValue(t.diameter);
-    s.length = numericValue(t.length);
-    s.thickness = numericValue(t.thickness);
-    s.startingCellNumber = numericValue(t.startingCellNumber);
-    s.endingCellNumber = numericValue(t.endingCellNumber);
     return s;
 }
 

@@ -8,26 +8,33 @@
 
 namespace vexa {
 
+namespace {
+
+struct SaveKindValues
+{
+    SaveFileKind kind;
+    const char* defaultExt;
+    const char* filter;
+};
+constexpr SaveKindValues kSaveKinds[] = {
+    {SaveFileKind::InputData, "dat", "Data File (*.dat)|*.dat"},
+    {SaveFileKind::Results, "vxa", "VEXA File (*.vxa)|*.vxa"},
+    {SaveFileKind::Report, "doc", "Text File (*.doc)|*.doc"},
+    {SaveFileKind::Image, "bmp", "Bitmap (*.bmp)|*.bmp"},
+    {SaveFileKind::PdfReport, "pdf", "PDF Report (*.pdf)|*.pdf"},
+    {SaveFileKind::Design, "toml", "Design File (*.toml)|*.toml"},
+};
+
+} // namespace
+
 SaveValues saveValuesFor(SaveFileKind kind)
 {
     SaveValues v;
-    switch (kind) {
-    case SaveFileKind::InputData:
-        v.saveDefaultExt = "dat";
-        v.saveFilter = "Data File (*.dat)|*.dat";
-        break;
-    case SaveFileKind::Results:
-        v.saveDefaultExt = "vxa";
-        v.saveFilter = "VEXA File (*.vxa)|*.vxa";
-        break;
-    case SaveFileKind::Report:
-        v.saveDefaultExt = "doc";
-        v.saveFilter = "Text File (*.doc)|*.doc";
-        break;
-    case SaveFileKind::Image:
-        v.saveDefaultExt = "bmp";
-        v.saveFilter = "Bitmap (*.bmp)|*.bmp";
-        break;
+    for (const SaveKindValues& values : kSaveKinds) {
+        if (values.kind == kind) {
+            v.saveDefaultExt = values.defaultExt;
+            v.saveFilter = values.filter;
+        }
     }
     return v;
 }

@@ -32,7 +32,7 @@ struct SaveAsAnswer
     bool replacedCurrentPath = false;
 };
 
-enum class SaveFileKind { InputData, Results, Report, Image };
+enum class SaveFileKind { InputData, Results, Report, Image, PdfReport, Design };
 
 // The default extension and filter of each kind of file, savePath empty.
 SaveValues saveValuesFor(SaveFileKind kind);

@@ -64,13 +64,8 @@ void writeInputSection(Report& r, const ReportTexts& t)
     r.blank(2);
     r.line("Input File Specifications");
     r.blank();
-    r.line("Units of Measure:  " + s.units);
-    r.line("Total Number of Cells:  " + s.numberOfCells);
-    r.line("Analysis Point 1 X-Coordinate:  " + s.analysisPointX1);
-    r.line("Analysis Point 2 X-Coordinate:  " + s.analysisPointX2);
-    r.line("Analysis Point 3 X-Coordinate:  " + s.analysisPointX3);
-    r.line("Initial Y-Top Starting Zone Coordinate:  " + s.initialYTop);
-    r.line("Initial Y-Base Starting Zone Coordinate:  " + s.initialYBase);
+    for (const std::string& line : inputSpecificationLines(s, PointLabelStyle::Report))
+        r.line(line);
     r.blank();
     r.line("Remarks:  " + s.remarks);
     r.blank(2);
@@ -96,18 +91,9 @@ void writeRunSection(Report& r, const ReportTexts& t)
     r.blank(3);
     r.line("VEXA Simulation Specifications:  Used with " + t.currentPath);
     r.blank(2);
-    r.line("Total Number of Rocks Simulated:  " + s.numberOfRocks);
-    r.line("Starting Velocity in X-Direction:  " + s.startX + " " + t.velocityUnitLabel);
-    r.line("Starting Velocity in Y-Direction:  " + s.startY + " " + t.velocityUnitLabel);
-    r.line("Starting Cell Number:  " + s.startingCellNumber);
-    r.line("Ending Cell Number:  " + s.endingCellNumber);
-    r.line("Rock Density:  " + s.rockDensity + " " + t.densityUnitLabel);
-    r.line("Rock Shape:  " + s.shape);
-    r.line("Diameter:  " + s.diameter + " " + t.lengthUnitLabel);
-    if (t.runShape == kShapeCylindrical)
-        r.line("Length:  " + s.length + " " + t.lengthUnitLabel);
-    if (t.runShape == kShapeDiscoidal)
-        r.line("Thickness:  " + s.thickness + " " + t.lengthUnitLabel);
+    for (const std::string& line :
+         simulationSpecificationLines(s, settingUnitLabels(t), t.runShape))
+        r.line(line);
 }
 
 void writeTableSections(Report& r, const ReportTexts& t, const RunResults& results)
@@ -263,6 +249,23 @@ SaveAsWrite writeTextReport(const ReportTexts& texts, const RunResults& results,
     reportWriteFailure(outcome, platform);
     result.written = outcome.ok();
     return result;
+}
+
+std::vector<std::string> inputSpecificationLines(const InputSpecifications& specs,
+                                                 PointLabelStyle style)
+{
+    std::vector<std::string> lines = {"Units of Measure:  " + specs.units,
+                                      "Total Number of Cells:  " + specs.numberOfCells};
+    for (size_t k = 0; k < specs.analysisPointX.size(); ++k) {
+        const std::string point = std::to_string(k + 1);
+        const std::string label = style == PointLabelStyle::Report
+                                      ? "Analysis Point " + point + " X-Coordinate"
+                                      : "Analysis Point X-Coordinate " + point;
+        lines.push_back(label + ":  " + specs.analysisPointX[k]);
+    }
+    lines.push_back("Initial Y-Top Starting Zone Coordinate:  " + specs.initialYTop);
+    lines.push_back("Initial Y-Base Starting Zone Coordinate:  " + specs.initialYBase);
+    return lines;
 }
 
 ReportTexts reportTextsOf(std::string currentPath, const InputSpecifications& specifications,

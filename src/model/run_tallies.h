@@ -2,13 +2,14 @@
 // the cells' ends, and the limits the tallies are made for.
 #pragma once
 
+#include "model/slope_project.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace vexa {
 
-inline constexpr int kAnalysisPointCount = 3;
 // Along-slope envelope bins 0..62.
 inline constexpr int kSlopeBinCount = 63;
 // A run of an input data file releases at most this many rocks.

@@ -8,14 +8,15 @@
 
 namespace vexa {
 
+inline constexpr int kAnalysisPointCount = 3;
+
 // The header fields, held as the texts the user sees; converted by
 // numericValue each time a number is needed.
 struct InputSpecifications {
     std::string units;
     std::string numberOfCells;
-    std::string analysisPointX1;
-    std::string analysisPointX2;
-    std::string analysisPointX3;
+    // Points 1 to 3 at 0 to 2; 2 and 3 may be absent (isAbsentAnalysisPoint).
+    std::array<std::string, kAnalysisPointCount> analysisPointX;
     std::string initialYTop;
     std::string initialYBase;
     std::string remarks;

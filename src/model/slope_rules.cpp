@@ -33,21 +33,21 @@ bool isValidOptionalPoint(std::string_view text)
 
 bool isPoint2AfterPoint1(const InputSpecifications& spec)
 {
-    return isAbsentAnalysisPoint(spec.analysisPointX2) ||
-           numericValue(spec.analysisPointX2) > numericValue(spec.analysisPointX1);
+    return isAbsentAnalysisPoint(spec.analysisPointX[1]) ||
+           numericValue(spec.analysisPointX[1]) > numericValue(spec.analysisPointX[0]);
 }
 
 bool isPoint3WithPoint2(const InputSpecifications& spec)
 {
-    return isAbsentAnalysisPoint(spec.analysisPointX3) ||
-           !isAbsentAnalysisPoint(spec.analysisPointX2);
+    return isAbsentAnalysisPoint(spec.analysisPointX[2]) ||
+           !isAbsentAnalysisPoint(spec.analysisPointX[1]);
 }
 
 bool isPoint3AfterPoint2(const InputSpecifications& spec)
 {
-    return isAbsentAnalysisPoint(spec.analysisPointX3) ||
-           (!isAbsentAnalysisPoint(spec.analysisPointX2) &&
-            numericValue(spec.analysisPointX3) > numericValue(spec.analysisPointX2));
+    return isAbsentAnalysisPoint(spec.analysisPointX[2]) ||
+           (!isAbsentAnalysisPoint(spec.analysisPointX[1]) &&
+            numericValue(spec.analysisPointX[2]) > numericValue(spec.analysisPointX[1]));
 }
 
 bool isStartingZoneOrdered(const InputSpecifications& spec)
@@ -86,9 +86,9 @@ bool isAnalysisPointOnSlope(std::string_view text, const SlopeXRange& range)
 
 bool areAnalysisPointsOnSlope(const InputSpecifications& spec, const SlopeXRange& range)
 {
-    return range.contains(numericValue(spec.analysisPointX1)) &&
-           isAnalysisPointOnSlope(spec.analysisPointX2, range) &&
-           isAnalysisPointOnSlope(spec.analysisPointX3, range);
+    return range.contains(numericValue(spec.analysisPointX[0])) &&
+           isAnalysisPointOnSlope(spec.analysisPointX[1], range) &&
+           isAnalysisPointOnSlope(spec.analysisPointX[2], range);
 }
 
 bool isStartingZoneAboveLastCell(const InputSpecifications& spec, const SlopeCell& lastCell)

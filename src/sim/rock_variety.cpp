@@ -8,7 +8,7 @@
 
 namespace vexa::sim {
 
-double groundAt(const std::vector<CellLine>& cells, int n, double x)
+double groundAt(const std::vector<CellLine>& cells, int n, double x, const char* what)
 {
     double y = 0;
     if (x == cells[static_cast<size_t>(n)].endX)
@@ -17,7 +17,7 @@ double groundAt(const std::vector<CellLine>& cells, int n, double x)
         const CellLine& c = cells[static_cast<size_t>(i)];
         if (c.beginX <= x && x < c.endX)
             y = checkedFinite(c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
-                              "ground of a barrier");
+                              what);
     }
     return y;
 }

@@ -28,8 +28,9 @@ struct DrawnRock
 };
 
 // The ground at x as an analysis point finds it: on the cell holding x, or the last cell's
-// end; 0 off the slope.
-double groundAt(const std::vector<CellLine>& cells, int n, double x);
+// end; 0 off the slope. `what` names the failure of a non-finite ground.
+double groundAt(const std::vector<CellLine>& cells, int n, double x,
+                const char* what = "ground of a barrier");
 // The X where a rock released at height y starts, as the program places it in its band.
 double startXForY(const std::vector<CellLine>& cells, int n, double y);
 

@@ -2,6 +2,7 @@
 // one a broken file reports.
 #include "sim/run_setup.h"
 
+#include "analysis/page_captions.h"
 #include "model/display_forms.h"
 #include "model/number_rules.h"
 #include "model/unit_system.h"
@@ -25,10 +26,8 @@ int wholeIndex(double value, int low, int high, const char* what)
 
 void readAnalysisPoints(const InputSpecifications& spec, RunResults& results)
 {
-    const std::string* texts[] = {&spec.analysisPointX1, &spec.analysisPointX2,
-                                  &spec.analysisPointX3};
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
-        const std::string& text = *texts[k - 1];
+        const std::string& text = spec.analysisPointX[static_cast<size_t>(k - 1)];
         const bool defined = k == 1 || !isAbsentAnalysisPoint(text);
         results.analysisPointDefined[k] = defined;
         results.analysisPointX[k] = defined ? numericValue(text) : 0.0;
@@ -58,20 +57,13 @@ std::vector<CellLine> copyCells(const SlopeProject& project, int n)
 
 void groundAndRoughness(RunResults& results, std::vector<CellLine>& cells, int n, double radius)
 {
-    const CellLine& last = cells[static_cast<size_t>(n)];
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
-        if (results.analysisPointDefined[k] && results.analysisPointX[k] == last.endX)
-            results.tally[k].groundY = last.endY;
+        if (results.analysisPointDefined[k])
+            results.tally[k].groundY =
+                groundAt(cells, n, results.analysisPointX[k], "ground of an analysis point");
     }
     for (int i = 1; i <= n; ++i) {
         CellLine& c = cells[static_cast<size_t>(i)];
-        for (int k = 1; k <= kAnalysisPointCount; ++k) {
-            const double x = results.analysisPointX[k];
-            if (results.analysisPointDefined[k] && c.beginX <= x && x < c.endX)
-                results.tally[k].groundY = checkedFinite(
-                    c.beginY - (c.beginY - c.endY) * (x - c.beginX) / (c.endX - c.beginX),
-                    "ground of an analysis point");
-        }
         c.roughnessAngle = roughnessAngleOf(c.surfaceRoughness, radius);
     }
 }
@@ -91,27 +83,6 @@ void startingPositions(RunSetup& run, const std::vector<CellLine>& cells, int n,
 }
 
 } // namespace
-
-std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
-                            double displayMass, UnitSystem units)
-{
-    const bool metric = units == UnitSystem::Metric;
-    const std::string dia = numberText(diameter) + (metric ? "-m dia., " : "-ft dia., ");
-    const std::string mass = numberText(displayMass) + (metric ? "-kg" : "-lb");
-    switch (shape) {
-    case RockShape::Discoidal:
-        return "Discoidal Rock:  " + dia + numberText(thickness) +
-               (metric ? "-m thick, " : "-ft thick, ") + mass;
-    case RockShape::Cylindrical:
-        return "Cylindrical Rock:  " + dia + numberText(length) +
-               (metric ? "-m long, " : "-ft long, ") + mass;
-    case RockShape::Spherical:
-        return "Spherical Rock:  " + dia + mass;
-    case RockShape::None:
-        break;
-    }
-    return {};
-}
 
 RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results)
 {
@@ -210,9 +181,9 @@ RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunR
 
     // Caption and rock line.
     results.rockDescription =
-        rockDescription(shape, settings.diameter, settings.length, settings.thickness,
-                        results.displayMass, results.units);
-    run.caption = project.currentPath + "  -  " + results.rockDescription;
+        analysis::rockDescription(shape, settings.diameter, settings.length, settings.thickness,
+                                  results.displayMass, results.units);
+    run.caption = analysis::slopeViewCaption(project.currentPath, results.rockDescription);
 
     // Barriers: where each stands and an empty tally.
     results.barriers = settings.barriers;

@@ -37,9 +37,4 @@ struct RunSetup
 // needs. Throws RunFailure on the failure path.
 RunSetup setUpRun(const SlopeProject& project, const RunSettings& settings, RunResults& results);
 
-// The rock line of the pages: "Spherical Rock:  1-ft dia., 86-lb" and the like; empty
-// for an unknown shape.
-std::string rockDescription(RockShape shape, double diameter, double length, double thickness,
-                            double displayMass, UnitSystem units);
-
 } // namespace vexa::sim

@@ -32,7 +32,7 @@ void expectWorkedExample(const SlopeProject& project)
     const InputSpecifications& spec = project.specifications;
     EXPECT_EQ(spec.units, "U.S.");
     EXPECT_EQ(spec.numberOfCells, "2");
-    EXPECT_EQ(spec.analysisPointX1, "25");
+    EXPECT_EQ(spec.analysisPointX[0], "25");
     EXPECT_EQ(spec.initialYBase, "100");
     EXPECT_EQ(spec.initialYTop, "110");
     EXPECT_EQ(spec.remarks, "Test slope");
@@ -58,15 +58,15 @@ TEST(InputFileReader, WorkedExampleInBothLayouts)
     SlopeProject current;
     ASSERT_TRUE(readCurrentInputFile(kWorkedCurrent, current).ok());
     expectWorkedExample(current);
-    EXPECT_EQ(current.specifications.analysisPointX2, "");
-    EXPECT_EQ(current.specifications.analysisPointX3, "");
+    EXPECT_EQ(current.specifications.analysisPointX[1], "");
+    EXPECT_EQ(current.specifications.analysisPointX[2], "");
 
     // The legacy layout has no points 2 and 3: their fields stay as they were.
     SlopeProject legacy;
-    legacy.specifications.analysisPointX2 = "kept";
+    legacy.specifications.analysisPointX[1] = "kept";
     ASSERT_TRUE(readLegacyInputFile(kWorkedLegacy, legacy).ok());
     expectWorkedExample(legacy);
-    EXPECT_EQ(legacy.specifications.analysisPointX2, "kept");
+    EXPECT_EQ(legacy.specifications.analysisPointX[1], "kept");
 
     const std::string dir = VEXA_TEST_DATA_DIR "/input/";
     EXPECT_EQ(vexa::testing::getBytes(dir + "worked_current.dat"), kWorkedCurrent);
@@ -97,9 +97,9 @@ TEST(InputFileReader, TextsGoInUnconverted)
     ASSERT_TRUE(readCurrentInputFile(file, project).ok());
     const InputSpecifications& spec = project.specifications;
     EXPECT_EQ(spec.units, "metric");
-    EXPECT_EQ(spec.analysisPointX1, "25.50");
-    EXPECT_EQ(spec.analysisPointX2, "0");
-    EXPECT_TRUE(isAbsentAnalysisPoint(spec.analysisPointX2));
+    EXPECT_EQ(spec.analysisPointX[0], "25.50");
+    EXPECT_EQ(spec.analysisPointX[1], "0");
+    EXPECT_TRUE(isAbsentAnalysisPoint(spec.analysisPointX[1]));
     EXPECT_EQ(spec.initialYBase, " 7 ");
     EXPECT_EQ(spec.remarks, "Cut, \"north\" side,");
     EXPECT_EQ(project.cellTexts[0], row(" 1 ", "2", "3", "4", "5", "6", "7,8"));
@@ -142,7 +142,7 @@ TEST(InputFileReader, FailuresKeepWhatWasFilled)
               FileCondition::BadFormat);
     EXPECT_EQ(header.specifications.units, "U.S.");
     EXPECT_EQ(header.specifications.numberOfCells, "2");
-    EXPECT_EQ(header.specifications.analysisPointX1, "");
+    EXPECT_EQ(header.specifications.analysisPointX[0], "");
 
     SlopeProject shortCell;
     EXPECT_EQ(readCurrentInputFile("\"U.S.\",2,25,\"\",\"\",100,110,\"x\"\r\n"

@@ -18,9 +18,9 @@ InputSpecifications specifications(const char* cells, const char* point1, const 
     InputSpecifications spec;
     spec.units = "U.S.";
     spec.numberOfCells = cells;
-    spec.analysisPointX1 = point1;
-    spec.analysisPointX2 = point2;
-    spec.analysisPointX3 = point3;
+    spec.analysisPointX[0] = point1;
+    spec.analysisPointX[1] = point2;
+    spec.analysisPointX[2] = point3;
     spec.initialYBase = "100";
     spec.initialYTop = "110";
     spec.remarks = remarks;
@@ -133,9 +133,9 @@ TEST(InputFileWriter, WriteThenReadGivesTheValuesBack)
     ASSERT_TRUE(readWholeFile(path, bytes).ok());
     SlopeProject read;
     ASSERT_TRUE(readCurrentInputFile(bytes, read).ok());
-    EXPECT_EQ(read.specifications.analysisPointX1, "25.5");
-    EXPECT_EQ(read.specifications.analysisPointX2, "0");
-    EXPECT_EQ(read.specifications.analysisPointX3, "");
+    EXPECT_EQ(read.specifications.analysisPointX[0], "25.5");
+    EXPECT_EQ(read.specifications.analysisPointX[1], "0");
+    EXPECT_EQ(read.specifications.analysisPointX[2], "");
     // Seven digits: 1234.5678 is held and written as 1234.568.
     EXPECT_EQ(read.cellTexts[0][ColBeginY], "1234.568");
     for (int k = 1; k <= 2; ++k) {

@@ -10,9 +10,9 @@ namespace {
 InputSpecifications points(const char* p1, const char* p2, const char* p3)
 {
     InputSpecifications spec;
-    spec.analysisPointX1 = p1;
-    spec.analysisPointX2 = p2;
-    spec.analysisPointX3 = p3;
+    spec.analysisPointX[0] = p1;
+    spec.analysisPointX[1] = p2;
+    spec.analysisPointX[2] = p3;
     return spec;
 }
 

@@ -23,8 +23,8 @@ struct Example
 
 int givenPoints(const InputSpecifications& spec)
 {
-    return 1 + !isAbsentAnalysisPoint(spec.analysisPointX2) +
-           !isAbsentAnalysisPoint(spec.analysisPointX3);
+    return 1 + !isAbsentAnalysisPoint(spec.analysisPointX[1]) +
+           !isAbsentAnalysisPoint(spec.analysisPointX[2]);
 }
 
 // The numeric table as preview part B fills it from the cell texts.
@@ -73,7 +73,7 @@ TEST(Examples, OpenAndObeyEveryRule)
         EXPECT_EQ(givenPoints(spec), example.analysisPoints);
 
         for (const std::string* text :
-             {&spec.analysisPointX1, &spec.initialYBase, &spec.initialYTop})
+             {&spec.analysisPointX[0], &spec.initialYBase, &spec.initialYTop})
             EXPECT_TRUE(isAcceptableEntry(*text)) << *text;
         EXPECT_TRUE(isPoint2AfterPoint1(spec));
         EXPECT_TRUE(isPoint3WithPoint2(spec));

@@ -13,7 +13,7 @@ InputSpecifications goodSpecs()
     InputSpecifications s;
     s.units = "U.S.";
     s.numberOfCells = "3";
-    s.analysisPointX1 = "50";
+    s.analysisPointX[0] = "50";
     s.initialYTop = "120";
     s.initialYBase = "100";
     return s;
@@ -35,12 +35,12 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
          CheckField::Units},
         {[](InputSpecifications& s) { s.numberOfCells = "2.5"; }, 110, CheckField::NumberOfCells,
          "", CheckField::NumberOfCells},
-        {[](InputSpecifications& s) { s.analysisPointX1 = "0.0"; }, 115,
+        {[](InputSpecifications& s) { s.analysisPointX[0] = "0.0"; }, 115,
          CheckField::AnalysisPointX1, "", CheckField::AnalysisPointX1},
-        {[](InputSpecifications& s) { s.analysisPointX2 = "-1"; }, 115, CheckField::AnalysisPointX2,
-         "", CheckField::AnalysisPointX2},
-        {[](InputSpecifications& s) { s.analysisPointX3 = " 0"; }, 115, CheckField::AnalysisPointX3,
-         "", CheckField::AnalysisPointX3},
+        {[](InputSpecifications& s) { s.analysisPointX[1] = "-1"; }, 115,
+         CheckField::AnalysisPointX2, "", CheckField::AnalysisPointX2},
+        {[](InputSpecifications& s) { s.analysisPointX[2] = " 0"; }, 115,
+         CheckField::AnalysisPointX3, "", CheckField::AnalysisPointX3},
         {[](InputSpecifications& s) { s.initialYTop = "00"; }, 205, CheckField::InitialYTop, "",
          CheckField::InitialYTop},
         {[](InputSpecifications& s) { s.initialYBase = "abc"; }, 205, CheckField::InitialYBase, "",
@@ -49,13 +49,13 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
          CheckField::InitialYTop},
         {[](InputSpecifications& s) { s.numberOfCells = "2"; }, 150, CheckField::NumberOfCells, "3",
          CheckField::None},
-        {[](InputSpecifications& s) { s.analysisPointX2 = "50"; }, 160, CheckField::None, nullptr,
+        {[](InputSpecifications& s) { s.analysisPointX[1] = "50"; }, 160, CheckField::None, nullptr,
          CheckField::None},
-        {[](InputSpecifications& s) { s.analysisPointX3 = "60"; }, 165, CheckField::None, nullptr,
+        {[](InputSpecifications& s) { s.analysisPointX[2] = "60"; }, 165, CheckField::None, nullptr,
          CheckField::None},
         {[](InputSpecifications& s) {
-             s.analysisPointX2 = "60";
-             s.analysisPointX3 = "55";
+             s.analysisPointX[1] = "60";
+             s.analysisPointX[2] = "55";
          },
          170, CheckField::None, nullptr, CheckField::None},
     };
@@ -77,17 +77,17 @@ TEST(RunnerChecksTest, PreviewSpecificationsReportTheFirstFailure)
     // 1e2 cells reads as 100, a "0" point 2 counts as absent, a point 3 beyond 2 passes.
     InputSpecifications s = goodSpecs();
     s.numberOfCells = "1e2";
-    s.analysisPointX2 = "0";
+    s.analysisPointX[1] = "0";
     EXPECT_FALSE(checkPreviewSpecifications(s, 3));
-    s.analysisPointX2 = "60";
-    s.analysisPointX3 = "70";
+    s.analysisPointX[1] = "60";
+    s.analysisPointX[2] = "70";
     EXPECT_FALSE(checkPreviewSpecifications(s, 3));
 }
 
 TEST(RunnerChecksTest, MessagesAreTheSystemsOwn)
 {
     InputSpecifications s = goodSpecs();
-    s.analysisPointX2 = "abc";
+    s.analysisPointX[1] = "abc";
     EXPECT_EQ(checkPreviewSpecifications(s, 3)->message,
               "Please enter a positive number for Analysis Point X-Coordinate 2.\nYou may instead "
               "leave it blank.");
@@ -98,14 +98,14 @@ TEST(RunnerChecksTest, MessagesAreTheSystemsOwn)
               "create a new input file.");
     // The wizard moves the focus where part A leaves it.
     s = goodSpecs();
-    s.analysisPointX2 = "40";
+    s.analysisPointX[1] = "40";
     EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX1);
     EXPECT_EQ(checkPreviewSpecifications(s, 3)->focus, CheckField::None);
-    s.analysisPointX2 = "";
-    s.analysisPointX3 = "70";
+    s.analysisPointX[1] = "";
+    s.analysisPointX[2] = "70";
     EXPECT_EQ(checkWizardSpecifications(s)->helpTopic, 165);
     EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX2);
-    s.analysisPointX2 = "80";
+    s.analysisPointX[1] = "80";
     EXPECT_EQ(checkWizardSpecifications(s)->helpTopic, 170);
     EXPECT_EQ(checkWizardSpecifications(s)->focus, CheckField::AnalysisPointX2);
     // The wizard has no opening number: fewer cells are its own business.
@@ -165,14 +165,14 @@ TEST(RunnerChecksTest, PreviewCellsCheckThePointsAndTheSourceZone)
     Slope s = goodSlope();
     InputSpecifications specs = goodSpecs();
     // A "0" point 2 is absent for the order but still outside a slope that starts at 10.
-    specs.analysisPointX2 = "0";
+    specs.analysisPointX[1] = "0";
     CheckOutcome f = checkPreviewCells(s.grid, s.cells, specs);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->helpTopic, 130);
     EXPECT_EQ(f->message, "Analysis Point X-Coordinate 2 is not within the range of X values "
                           "given for the slope.\nPlease correct.");
     specs = goodSpecs();
-    specs.analysisPointX1 = "100"; // both ends are inside
+    specs.analysisPointX[0] = "100"; // both ends are inside
     EXPECT_FALSE(checkPreviewCells(s.grid, s.cells, specs));
     specs.initialYBase = "29.9";
     f = checkPreviewCells(s.grid, s.cells, specs);

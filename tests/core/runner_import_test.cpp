@@ -141,9 +141,9 @@ TEST_F(RunnerImportTest, DxfPolylineGivesTheExampleHeaderAndCellGeometry)
     const SlopeProject example = exampleProject();
     const InputSpecifications& a = imported.specifications;
     const InputSpecifications& b = example.specifications;
-    EXPECT_EQ(std::tie(a.units, a.numberOfCells, a.analysisPointX1, a.analysisPointX2,
+    EXPECT_EQ(std::tie(a.units, a.numberOfCells, a.analysisPointX[0], a.analysisPointX[1],
                        a.initialYBase, a.initialYTop, a.remarks),
-              std::tie(b.units, b.numberOfCells, b.analysisPointX1, b.analysisPointX2,
+              std::tie(b.units, b.numberOfCells, b.analysisPointX[0], b.analysisPointX[1],
                        b.initialYBase, b.initialYTop, b.remarks));
     ASSERT_EQ(imported.cellTexts.size(), example.cellTexts.size());
     for (size_t k = 0; k < example.cellTexts.size(); ++k) {

@@ -182,7 +182,7 @@ TEST(RunnerOutputs, AnEndWhileWritingKeepsTheOldFiles)
     TempDir dir;
     RunnerOptions options;
     options.input = kExample;
-    options.diameter = "2";
+    options.setting(RunSetting::Diameter) = "2";
     options.resultsPath = dir.file("road.vxa");
     options.reportPath = dir.file("road.doc");
     putBytes(options.resultsPath, "old results");

@@ -53,6 +53,8 @@ TEST(SaveAsTest, PassesEachKindsExtensionAndFilter)
         {SaveFileKind::Results, "vxa", "VEXA File (*.vxa)|*.vxa"},
         {SaveFileKind::Report, "doc", "Text File (*.doc)|*.doc"},
         {SaveFileKind::Image, "bmp", "Bitmap (*.bmp)|*.bmp"},
+        {SaveFileKind::PdfReport, "pdf", "PDF Report (*.pdf)|*.pdf"},
+        {SaveFileKind::Design, "toml", "Design File (*.toml)|*.toml"},
     };
     for (const auto& c : cases) {
         ScriptedSave platform;

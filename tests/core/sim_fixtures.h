@@ -30,9 +30,9 @@ inline SlopeProject makeProject(const std::string& units, std::initializer_list<
     SlopeProject p;
     p.specifications.units = units;
     p.specifications.numberOfCells = std::to_string(cells.size());
-    p.specifications.analysisPointX1 = ap1;
-    p.specifications.analysisPointX2 = ap2;
-    p.specifications.analysisPointX3 = ap3;
+    p.specifications.analysisPointX[0] = ap1;
+    p.specifications.analysisPointX[1] = ap2;
+    p.specifications.analysisPointX[2] = ap3;
     p.specifications.initialYTop = yTop;
     p.specifications.initialYBase = yBase;
     p.specifications.remarks = "test slope";

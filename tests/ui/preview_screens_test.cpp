@@ -104,7 +104,7 @@ TEST_F(PreviewTest, TypingIntoPartAMarksTheFileModified)
     EXPECT_EQ(control<QLabel>(a, "lblFilename")->text(), "Filename:  " + dir.filePath("three.dat"));
     QTest::keyClick(control<QLineEdit>(a, "txtAnalysisPointXAnswer1"), Qt::Key_5);
     EXPECT_TRUE(session.project.fileModified);
-    EXPECT_EQ(session.project.specifications.analysisPointX1, "55");
+    EXPECT_EQ(session.project.specifications.analysisPointX[0], "55");
     session.project.fileModified = false;
     control<QComboBox>(a, "cboUnits")->showPopup();
     EXPECT_TRUE(session.project.fileModified);

@@ -55,7 +55,7 @@ std::vector<JobCase> jobCases()
     RocksStoppedTableTexts stops{path, {{{"0 To 10 ft", " 4"}, 240}}};
     SimulationSpecificationsTexts specs;
     specs.filePath = path;
-    specs.shape = "Spherical";
+    specs.lines = {"Rock Shape:  Spherical"};
     InputFileTexts input;
     input.filePath = path;
     return {

@@ -277,9 +277,10 @@ TEST(PrintedRemarks, NewPageBeforeThe28thLine)
 TEST(PrintedNoDataPage, BannerWithoutParenthesesAt3000)
 {
     RecordingSurface surface;
-    NoDataPageTexts t{"/slopes/a.dat", "Analysis Point 2: X =  400, Y =  30",
-                      "Cylindrical Rock:  1-ft dia., 2-ft long, 243-lb",
-                      "(NO ROCKS PAST ANALYSIS POINT 2)", ""};
+    NoDataPageTexts t{{"/slopes/a.dat", "Analysis Point 2: X =  400, Y =  30",
+                       "Cylindrical Rock:  1-ft dia., 2-ft long, 243-lb"},
+                      "(NO ROCKS PAST ANALYSIS POINT 2)",
+                      ""};
     printNoDataPage(surface, t);
     const PrintedText& banner = mustFind(surface.texts(), "NO ROCKS PAST ANALYSIS POINT 2");
     EXPECT_NEAR(banner.x, kMarginLeft + 3000, 0.1);

@@ -10,6 +10,7 @@
 #include "sim/run_observer.h"
 #include "sim/run_simulation.h"
 #include "ui/platform/printer_surface.h"
+#include "ui/pages/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 
 #include <QDir>
@@ -216,8 +217,9 @@ TEST_F(PrintedPdf, NoDataAndStatisticsPages)
 {
     ASSERT_EQ(upslope.results.tally[1].count, 0);
     const NoDataPageTexts none{
-        q(upslope.project.currentPath), upslope.pointLine(1), q(upslope.results.rockDescription),
-        "(NO ROCKS PAST ANALYSIS POINT 1)", q(upslope.project.specifications.remarks)};
+        {q(upslope.project.currentPath), upslope.pointLine(1), q(upslope.results.rockDescription)},
+        "(NO ROCKS PAST ANALYSIS POINT 1)",
+        q(upslope.project.specifications.remarks)};
     PdfText pdf = printPdf("2_no_data", [&](PrinterSurface& s) { printNoDataPage(s, none); });
     EXPECT_TRUE(hasLine(pdf.text, "NO ROCKS PAST ANALYSIS POINT 1"));
     EXPECT_TRUE(hasLine(pdf.text, none.analysisPoint));
@@ -267,23 +269,13 @@ TEST_F(PrintedPdf, ResultTables)
 
 TEST_F(PrintedPdf, SpecificationsThreeCopiesInOneDocument)
 {
-    const SimulationSpecificationsTexts t{q(run.project.currentPath),
-                                          "100",
-                                          "1",
-                                          "ft/sec",
-                                          "-1",
-                                          "ft/sec",
-                                          "1",
-                                          "11",
-                                          "165",
-                                          "lb/ft^3",
-                                          "Spherical",
-                                          "2",
-                                          "ft",
-                                          "",
-                                          "ft",
-                                          "",
-                                          "ft"};
+    ReportTexts report;
+    report.currentPath = run.project.currentPath;
+    report.settings = {"100", "1", "-1", "165", "1", "Spherical", "2", "", "", "11"};
+    report.velocityUnitLabel = "ft/sec";
+    report.densityUnitLabel = "lb/ft^3";
+    report.lengthUnitLabel = "ft";
+    const SimulationSpecificationsTexts t = simulationSpecificationsTexts(report);
     const PdfText pdf = printPdf(
         "6_simulation_specifications",
         [&](PrinterSurface& s) { printSimulationSpecifications(s, t); }, 3);
@@ -300,13 +292,9 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     const SlopeProject& p = mountain.project;
     InputFileTexts t;
     t.filePath = q(p.currentPath);
-    t.units = q(p.specifications.units);
-    t.numberOfCells = q(p.specifications.numberOfCells);
-    t.analysisPoint1 = q(p.specifications.analysisPointX1);
-    t.analysisPoint2 = q(p.specifications.analysisPointX2);
-    t.analysisPoint3 = q(p.specifications.analysisPointX3);
-    t.yTop = q(p.specifications.initialYTop);
-    t.yBase = q(p.specifications.initialYBase);
+    for (const std::string& line :
+         inputSpecificationLines(p.specifications, PointLabelStyle::PrintedPage))
+        t.specificationLines << q(line);
     t.remarks = q(p.specifications.remarks);
     t.cellCount = p.cellCount();
     t.cellRow = [&p](int c) {
@@ -317,7 +305,7 @@ TEST_F(PrintedPdf, InputFileWithEveryCell)
     };
     const PdfText pdf = printPdf("7_input_file", [&](PrinterSurface& s) { printInputFile(s, t); });
     EXPECT_TRUE(hasLine(pdf.text, "Units of Measure: U.S."));
-    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + t.analysisPoint3));
+    EXPECT_TRUE(hasLine(pdf.text, "Analysis Point X-Coordinate 3: " + q(p.specifications.analysisPointX[2])));
     for (int c = 1; c <= t.cellCount; ++c)
         EXPECT_TRUE(hasLine(pdf.text, QString::number(c) + " " + t.cellRow(c).join(' '))) << c;
 }

@@ -3,6 +3,8 @@
 // printed twice.
 #include "printing_recording_surface.h"
 
+#include "io/report_texts.h"
+#include "ui/pages/input_page_texts.h"
 #include "ui/printing/page_bodies.h"
 
 #include <gtest/gtest.h>
@@ -179,12 +181,14 @@ InputFileTexts inputFile(int cells, std::vector<int>* reads)
 {
     InputFileTexts t;
     t.filePath = "/slopes/sixty.dat";
-    t.units = "Metric";
-    t.numberOfCells = QString::number(cells);
-    t.analysisPoint1 = "120";
-    t.analysisPoint3 = "";
-    t.yTop = "95";
-    t.yBase = "80";
+    InputSpecifications specs;
+    specs.units = "Metric";
+    specs.numberOfCells = std::to_string(cells);
+    specs.analysisPointX[0] = "120";
+    specs.initialYTop = "95";
+    specs.initialYBase = "80";
+    for (const std::string& line : inputSpecificationLines(specs, PointLabelStyle::PrintedPage))
+        t.specificationLines << QString::fromStdString(line);
     t.remarks = "";
     t.cellCount = cells;
     t.cellRow = [reads](int c) {
@@ -310,11 +314,17 @@ TEST(PrintedSimulationSpecifications, LinesWithTheShapesDimension)
                  {"Cylindrical", "Length:  4 ft"},
                  {"Discoidal", "Thickness:  .5 ft"}};
     for (const Case& c : cases) {
-        SimulationSpecificationsTexts t{
-            "/slopes/a.dat", "100",   "1", "ft/sec", "-1", "ft/sec", "1",  "12", "165",
-            "lb/ft^3",       c.shape, "2", "ft",     "4",  "ft",     ".5", "ft"};
+        ReportTexts report;
+        report.currentPath = "/slopes/a.dat";
+        report.settings = {"100", "1", "-1", "165", "1", c.shape.toStdString(), "2", "4", ".5",
+                           "12"};
+        report.velocityUnitLabel = "ft/sec";
+        report.densityUnitLabel = "lb/ft^3";
+        report.lengthUnitLabel = "ft";
+        // The run's shape does not decide the printed page: the shape box does.
+        report.runShape = "Spherical";
         RecordingSurface surface;
-        printSimulationSpecifications(surface, t);
+        printSimulationSpecifications(surface, simulationSpecificationsTexts(report));
         QStringList printed;
         for (const PrintedText& x : surface.texts())
             printed << x.text;

@@ -20,9 +20,9 @@ InputSpecifications distinctSpecifications()
     InputSpecifications s;
     s.units = "Metric";
     s.numberOfCells = "12";
-    s.analysisPointX1 = "11";
-    s.analysisPointX2 = "22";
-    s.analysisPointX3 = "33";
+    s.analysisPointX[0] = "11";
+    s.analysisPointX[1] = "22";
+    s.analysisPointX[2] = "33";
     s.initialYTop = "44";
     s.initialYBase = "55";
     s.remarks = "Caf\xe9 remarks"; // a Latin-1 byte survives the round trip
@@ -32,20 +32,27 @@ InputSpecifications distinctSpecifications()
 TEST(HeaderForm, EachFieldGoesToItsNamedControlAndBackInBothStyles)
 {
     const InputSpecifications specs = distinctSpecifications();
+    using S = InputSpecifications;
+    using Field = const std::string& (*)(const S&);
     struct Control
     {
         const char* name;
         CheckField check;
-        std::string InputSpecifications::*field;
+        Field field;
     };
-    using S = InputSpecifications;
     const Control controls[] = {
-        {"txtCellNumberAnswer", CheckField::NumberOfCells, &S::numberOfCells},
-        {"txtAnalysisPointXAnswer1", CheckField::AnalysisPointX1, &S::analysisPointX1},
-        {"txtAnalysisPointXAnswer2", CheckField::AnalysisPointX2, &S::analysisPointX2},
-        {"txtAnalysisPointXAnswer3", CheckField::AnalysisPointX3, &S::analysisPointX3},
-        {"txtInitialYTopAnswer", CheckField::InitialYTop, &S::initialYTop},
-        {"txtInitialYBaseAnswer", CheckField::InitialYBase, &S::initialYBase},
+        {"txtCellNumberAnswer", CheckField::NumberOfCells,
+         [](const S& s) -> const std::string& { return s.numberOfCells; }},
+        {"txtAnalysisPointXAnswer1", CheckField::AnalysisPointX1,
+         [](const S& s) -> const std::string& { return s.analysisPointX[0]; }},
+        {"txtAnalysisPointXAnswer2", CheckField::AnalysisPointX2,
+         [](const S& s) -> const std::string& { return s.analysisPointX[1]; }},
+        {"txtAnalysisPointXAnswer3", CheckField::AnalysisPointX3,
+         [](const S& s) -> const std::string& { return s.analysisPointX[2]; }},
+        {"txtInitialYTopAnswer", CheckField::InitialYTop,
+         [](const S& s) -> const std::string& { return s.initialYTop; }},
+        {"txtInitialYBaseAnswer", CheckField::InitialYBase,
+         [](const S& s) -> const std::string& { return s.initialYBase; }},
     };
     for (HeaderForm::Style style : {HeaderForm::Style::Wizard, HeaderForm::Style::Preview}) {
         HeaderForm form(style);
@@ -56,7 +63,7 @@ TEST(HeaderForm, EachFieldGoesToItsNamedControlAndBackInBothStyles)
         for (const Control& c : controls) {
             auto* box = control<QLineEdit>(form, c.name);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->text().toLatin1().toStdString(), specs.*c.field) << c.name;
+            EXPECT_EQ(box->text().toLatin1().toStdString(), c.field(specs)) << c.name;
             EXPECT_EQ(form.checkFields().at(c.check), box) << c.name;
         }
         EXPECT_EQ(form.checkFields().at(CheckField::Units), control<QComboBox>(form, "cboUnits"));
@@ -66,7 +73,7 @@ TEST(HeaderForm, EachFieldGoesToItsNamedControlAndBackInBothStyles)
         const InputSpecifications back = form.fields();
         EXPECT_EQ(back.units, specs.units);
         for (const Control& c : controls)
-            EXPECT_EQ(back.*c.field, specs.*c.field) << c.name;
+            EXPECT_EQ(c.field(back), c.field(specs)) << c.name;
         EXPECT_EQ(back.remarks, specs.remarks);
 
         // The cell number keeps its three characters, as the file's field does.
@@ -76,7 +83,7 @@ TEST(HeaderForm, EachFieldGoesToItsNamedControlAndBackInBothStyles)
         form.clear();
         const InputSpecifications empty = form.fields();
         EXPECT_EQ(empty.units, "U.S.");
-        EXPECT_TRUE(empty.numberOfCells.empty() && empty.analysisPointX1.empty() &&
+        EXPECT_TRUE(empty.numberOfCells.empty() && empty.analysisPointX[0].empty() &&
                     empty.initialYTop.empty() && empty.remarks.empty());
     }
 }

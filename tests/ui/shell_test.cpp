@@ -504,19 +504,19 @@ TEST_F(ShellTest, SaveAsProposesTheCurrentNameAndAsksBeforeReplacing)
     const struct
     {
         const char* current;
-        const char* ext;
+        SaveFileKind kind;
         const char* proposed;
-    } proposals[] = {{"/d/A.DAT", "dat", "/d/A.DAT"},
-                     {"/d/a.dat", "dat", "/d/a.dat"},
-                     {"/d/A.DAT", "vxa", "/d/A.vxa"},
-                     {"", "dat", ""}};
+    } proposals[] = {{"/d/A.DAT", SaveFileKind::InputData, "/d/A.DAT"},
+                     {"/d/a.dat", SaveFileKind::InputData, "/d/a.dat"},
+                     {"/d/A.DAT", SaveFileKind::Results, "/d/A.vxa"},
+                     {"", SaveFileKind::InputData, ""}};
     for (const auto& p : proposals) {
         session.project.currentPath = p.current;
         platform.clearCalls();
         platform.cancelSave();
-        EXPECT_FALSE(session.saveAs(p.ext, "x|*.x"));
+        EXPECT_FALSE(session.saveAs(p.kind));
         ASSERT_EQ(platform.saveDialogs().size(), 1u);
-        EXPECT_EQ(platform.saveDialogs()[0].proposedName, p.proposed) << p.current << " " << p.ext;
+        EXPECT_EQ(platform.saveDialogs()[0].proposedName, p.proposed) << p.current;
         EXPECT_EQ(session.project.currentPath, p.current);
     }
 
@@ -524,7 +524,7 @@ TEST_F(ShellTest, SaveAsProposesTheCurrentNameAndAsksBeforeReplacing)
     session.project.currentPath = "/d/IN.DAT";
     platform.clearCalls();
     platform.answerSave(dir.filePath("NEW.VXA"));
-    EXPECT_EQ(session.saveAs("vxa", "VEXA File (*.vxa)|*.vxa"), dir.filePath("NEW.VXA"));
+    EXPECT_EQ(session.saveAs(SaveFileKind::Results), dir.filePath("NEW.VXA"));
     EXPECT_TRUE(platform.messages().empty());
     EXPECT_EQ(session.project.currentPath, "/d/IN.DAT");
 
@@ -538,7 +538,7 @@ TEST_F(ShellTest, SaveAsProposesTheCurrentNameAndAsksBeforeReplacing)
     platform.answerMessage(MessageButton::No);
     platform.answerSave(existing);
     platform.answerMessage(MessageButton::Yes);
-    EXPECT_EQ(session.saveAs("vxa", "VEXA File (*.vxa)|*.vxa"), existing);
+    EXPECT_EQ(session.saveAs(SaveFileKind::Results), existing);
     EXPECT_EQ(platform.saveDialogs().size(), 2u);
     ASSERT_EQ(platform.messages().size(), 2u);
     EXPECT_EQ(platform.messages()[0].text,

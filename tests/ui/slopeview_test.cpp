@@ -149,8 +149,8 @@ class ProfileDrawingTest : public SlopeViewTest
     SlopeProfileView* drawn(const std::vector<SlopeCell>& cells, const char* point2 = "")
     {
         session.project.specifications.units = "U.S.";
-        session.project.specifications.analysisPointX1 = "5";
-        session.project.specifications.analysisPointX2 = point2;
+        session.project.specifications.analysisPointX[0] = "5";
+        session.project.specifications.analysisPointX[1] = point2;
         session.project.cells = cells;
         auto* v = &session.screens().get<SlopeProfileView>();
         v->runStarting("profile", 1, static_cast<int>(cells.size()) - 2);
@@ -240,7 +240,7 @@ TEST_F(ProfileDrawingTest, TheScaleTextGivesTheDivisionDrawn)
                   QString(c.text).replace("Scale:  ", "Scale: ").replace("meters", "feet"));
     }
     session.project.specifications.units = "U.S.";
-    session.project.specifications.analysisPointX1 = "5";
+    session.project.specifications.analysisPointX[0] = "5";
     session.project.cells = cellsOf({{1, .8, .3, 0, 200000, 2000000, 0}});
     auto* v = &session.screens().get<SlopeProfileView>();
     v->runStarting("profile", 1, 1);

@@ -94,7 +94,7 @@ WrittenProfile writeProfile(const Cut& cut, const std::string& lineId, const std
     InputSpecifications specs;
     specs.units = settings.units;
     specs.numberOfCells = numberText(static_cast<double>(imported.cells.size()));
-    specs.analysisPointX1 = imported.cells.back()[ColEndX];
+    specs.analysisPointX[0] = imported.cells.back()[ColEndX];
     specs.initialYTop = fileNumberText(top);
     specs.initialYBase = fileNumberText(base);
     specs.remarks = "Cut from " + settings.demName + " along line " + lineId;

@@ -60,9 +60,9 @@ std::string calibratedDesignText(const RunnerOptions& options, const Calibration
     // Its slope, its settings, the search's generator and seed, and its barriers.
     DesignFile design;
     design.entries.push_back({"slope", "input", setup.calibratedInput});
-    for (const std::string& name : settingOptionNames()) {
-        if (const auto& value = options.*settingOption(name))
-            design.entries.push_back({"run", name, *value});
+    for (const RunSettingField& field : kRunSettingFields) {
+        if (const std::optional<std::string>& value = options.setting(field.id))
+            design.entries.push_back({"run", field.option, *value});
     }
     if (options.stopSpeed)
         design.entries.push_back({"run", "stop-speed", *options.stopSpeed});

@@ -65,12 +65,11 @@ std::string cellProblem(const CalibrationSetup& setup, int cellCount, const std:
 std::string resolvePoints(CalibrationProblem& problem, const std::string& file)
 {
     const InputSpecifications& s = problem.project.specifications;
-    const std::string* texts[] = {&s.analysisPointX1, &s.analysisPointX2, &s.analysisPointX3};
     for (const PointObservation& p : problem.observations.points) {
         int found = 0;
         std::string list;
-        for (int k = 1; k <= 3; ++k) {
-            const std::string& text = *texts[k - 1];
+        for (int k = 1; k <= kAnalysisPointCount; ++k) {
+            const std::string& text = s.analysisPointX[static_cast<size_t>(k - 1)];
             if (isAbsentAnalysisPoint(text))
                 continue;
             const double x = numericValue(text);

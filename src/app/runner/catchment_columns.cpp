@@ -213,7 +213,7 @@ std::vector<SlopeCell> withCatchment(const std::vector<SlopeCell>& cells, const 
 
 std::string& analysisPointText(InputSpecifications& specs, int k)
 {
-    return k == 1 ? specs.analysisPointX1 : k == 2 ? specs.analysisPointX2 : specs.analysisPointX3;
+    return specs.analysisPointX[static_cast<size_t>(k - 1)];
 }
 
 } // namespace

@@ -42,35 +42,6 @@ namespace vexa::runner {
 
 namespace {
 
-// The option that sets a set-up field, to point the user at it.
-const char* optionOf(CheckField field)
-{
-    switch (field) {
-    case CheckField::NumberOfRocks:
-        return "--rocks";
-    case CheckField::StartX:
-        return "--vx";
-    case CheckField::StartY:
-        return "--vy";
-    case CheckField::RockDensity:
-        return "--density";
-    case CheckField::StartingCellNumber:
-        return "--start-cell";
-    case CheckField::Shape:
-        return "--shape";
-    case CheckField::Diameter:
-        return "--diameter";
-    case CheckField::Length:
-        return "--length";
-    case CheckField::Thickness:
-        return "--thickness";
-    case CheckField::EndingCellNumber:
-        return "--end-cell";
-    default:
-        return nullptr;
-    }
-}
-
 int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
             std::string* refusedOption = nullptr,
             const std::map<std::string, std::string>* designPlaces = nullptr)
@@ -80,8 +51,9 @@ int refused(std::ostream& err, const CheckFailure& f, bool setupScreen,
         where = "input file, cell " + std::to_string(f.gridRow + 1);
     } else if (setupScreen) {
         const CheckField field = f.focus != CheckField::None ? f.focus : f.resetField;
-        if (const char* option = optionOf(field)) {
-            where = std::string("option ") + option;
+        if (const std::optional<RunSetting> setting = runSettingOfCheck(field)) {
+            const std::string option = std::string("--") + runSettingField(*setting).option;
+            where = "option " + option;
             // A setting the design file gave is pointed at where the design gives it.
             if (designPlaces) {
                 if (const auto place = designPlaces->find(option); place != designPlaces->end())
@@ -116,20 +88,10 @@ std::vector<GridRowTexts> commitCells(SlopeProject& project, int n)
 RunSettingTexts settingTexts(const RunnerOptions& o, UnitSystem system, int n)
 {
     RunSettingTexts t = defaultRunSettingTexts(system, n);
-    const auto take = [](const std::optional<std::string>& value, std::string& field) {
-        if (value)
-            field = *value;
-    };
-    take(o.rocks, t.numberOfRocks);
-    take(o.vx, t.startX);
-    take(o.vy, t.startY);
-    take(o.density, t.rockDensity);
-    take(o.shape, t.shape);
-    take(o.diameter, t.diameter);
-    take(o.length, t.length);
-    take(o.thickness, t.thickness);
-    take(o.startCell, t.startingCellNumber);
-    take(o.endCell, t.endingCellNumber);
+    for (const RunSettingField& field : kRunSettingFields) {
+        if (const std::optional<std::string>& value = o.setting(field.id))
+            t.*field.text = *value;
+    }
     return t;
 }
 

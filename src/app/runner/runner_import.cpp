@@ -9,6 +9,7 @@
 #include "io/input_file_reader.h"
 #include "model/display_forms.h"
 
+#include <algorithm>
 #include <ostream>
 
 namespace vexa::runner {
@@ -100,9 +101,9 @@ bool specificationsFrom(const RunnerOptions& o, size_t cells, const std::string&
                           "--points takes at most three X coordinates, not '" + *o.points + "'");
             return false;
         }
-        specs.analysisPointX1 = points[0];
-        specs.analysisPointX2 = points.size() > 1 ? points[1] : "";
-        specs.analysisPointX3 = points.size() > 2 ? points[2] : "";
+        specs.analysisPointX[0] = points[0];
+        specs.analysisPointX[1] = points.size() > 1 ? points[1] : "";
+        specs.analysisPointX[2] = points.size() > 2 ? points[2] : "";
     }
     if (o.startZone) {
         const std::vector<std::string> zone = commaParts(*o.startZone);
@@ -142,9 +143,10 @@ const char* importOptionClash(const RunnerOptions& o)
         return "--layer, --gap and --arc-sag are for a DXF profile (a .dxf file)";
     if (o.columns && isDxfPath(*o.importProfile))
         return "--columns chooses the fields of a CSV profile, not of a DXF drawing";
-    const bool runs = o.rocks || o.vx || o.vy || o.density || o.shape || o.diameter || o.length ||
-                      o.thickness || o.startCell || o.endCell || !o.resultsPath.empty() ||
-                      !o.reportPath.empty();
+    const bool runs =
+        std::any_of(o.settings.begin(), o.settings.end(),
+                    [](const std::optional<std::string>& text) { return text.has_value(); }) ||
+        !o.resultsPath.empty() || !o.reportPath.empty();
     if (o.writeInput && runs)
         return "--write-input writes the input file only; run that file with its own options";
     const std::string writeInput = o.writeInput.value_or("");

@@ -16,20 +16,6 @@ struct TextOption
     std::optional<std::string> RunnerOptions::*field;
 };
 
-// The run settings: the set-up screens' fields, and the columns of a study file.
-constexpr TextOption kSettingOptions[] = {
-    {"rocks", &RunnerOptions::rocks},
-    {"vx", &RunnerOptions::vx},
-    {"vy", &RunnerOptions::vy},
-    {"density", &RunnerOptions::density},
-    {"shape", &RunnerOptions::shape},
-    {"diameter", &RunnerOptions::diameter},
-    {"length", &RunnerOptions::length},
-    {"thickness", &RunnerOptions::thickness},
-    {"start-cell", &RunnerOptions::startCell},
-    {"end-cell", &RunnerOptions::endCell},
-};
-
 // A slope imported from a profile instead of an input data file.
 constexpr TextOption kImportOptions[] = {
     {"import", &RunnerOptions::importProfile},
@@ -116,20 +102,11 @@ bool readSeed(const std::optional<std::string>& text, RunnerOptions& options, st
 
 } // namespace
 
-std::optional<std::string> RunnerOptions::*settingOption(const std::string& name)
-{
-    for (const TextOption& option : kSettingOptions) {
-        if (name == option.name)
-            return option.field;
-    }
-    return nullptr;
-}
-
 std::vector<std::string> settingOptionNames()
 {
     std::vector<std::string> names;
-    for (const TextOption& option : kSettingOptions)
-        names.emplace_back(option.name);
+    for (const RunSettingField& field : kRunSettingFields)
+        names.emplace_back(field.option);
     return names;
 }
 
@@ -340,9 +317,11 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "option --" + name + " needs a file name, not an empty one";
             return std::nullopt;
         }
-        if (const auto field = settingOption(name)  ? settingOption(name)
-                               : importOption(name) ? importOption(name)
-                                                    : designOption(name)) {
+        if (const std::optional<RunSetting> setting = runSettingOfOption(name)) {
+            options.setting(*setting) = value;
+            continue;
+        }
+        if (const auto field = importOption(name) ? importOption(name) : designOption(name)) {
             options.*field = value;
             continue;
         }
@@ -420,9 +399,9 @@ std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& 
             error = "--study needs --out DIR, the folder of its outputs";
             return std::nullopt;
         }
-        for (const TextOption& option : kSettingOptions) {
-            if (options.*(option.field)) {
-                error = std::string("--") + option.name +
+        for (const RunSettingField& field : kRunSettingFields) {
+            if (options.setting(field.id)) {
+                error = std::string("--") + field.option +
                         " is for one run; a study takes its settings from its rows";
                 return std::nullopt;
             }

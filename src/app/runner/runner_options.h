@@ -3,10 +3,12 @@
 #pragma once
 
 #include "io/design_file.h"
+#include "io/run_setting_fields.h"
 #include "model/barrier.h"
 #include "model/run_tallies.h"
 #include "sim/stream_random.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -22,17 +24,14 @@ enum class RandomGenerator { Program, Xoshiro };
 struct RunnerOptions
 {
     std::string input;
-    // Each unset field takes the screens' default for the file's unit system.
-    std::optional<std::string> rocks;
-    std::optional<std::string> vx;
-    std::optional<std::string> vy;
-    std::optional<std::string> density;
-    std::optional<std::string> shape;
-    std::optional<std::string> diameter;
-    std::optional<std::string> length;
-    std::optional<std::string> thickness;
-    std::optional<std::string> startCell;
-    std::optional<std::string> endCell;
+    // The run settings' texts in the order of kRunSettingFields (io/run_setting_fields.h);
+    // each unset one takes the screens' default for the file's unit system.
+    std::array<std::optional<std::string>, kRunSettingCount> settings;
+    std::optional<std::string>& setting(RunSetting s) { return settings[static_cast<size_t>(s)]; }
+    const std::optional<std::string>& setting(RunSetting s) const
+    {
+        return settings[static_cast<size_t>(s)];
+    }
     // A profile import in place of the input file (runner_import.h).
     std::optional<std::string> importProfile;
     std::optional<std::string> materials;
@@ -119,10 +118,6 @@ struct RunnerOptions
 // nothing and sets error to a one-line reason.
 std::optional<RunnerOptions> parseRunnerOptions(const std::vector<std::string>& args,
                                                 std::string& error);
-
-// The settings option of that name without its dashes ("rocks", "start-cell"), or
-// nullptr; a study's columns use these names.
-std::optional<std::string> RunnerOptions::*settingOption(const std::string& name);
 
 // The names of the run settings and of the import options, without their dashes.
 std::vector<std::string> settingOptionNames();

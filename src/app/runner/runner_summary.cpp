@@ -34,7 +34,7 @@ void printSummary(std::ostream& out, const SlopeProject& project, const RunSetti
     const ReportTexts report = reportTextsForRun(project, texts, settings);
     out << project.currentPath << '\n';
     out << results.rockDescription << '\n';
-    out << "Total Number of Rocks Simulated:  " << texts.numberOfRocks << '\n';
+    out << runSettingField(RunSetting::Rocks).printedLabel << ":  " << texts.numberOfRocks << '\n';
     bool lastBlank = false;
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
         if (k > 1 && (!results.analysisPointDefined[k] || results.tally[k].count < 0))

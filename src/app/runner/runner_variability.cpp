@@ -61,17 +61,17 @@ int takeVariability(const Variability& v, const std::string& file, RunnerOptions
     options.drawsVariability = variabilityDraws(v);
     if (!v.classes.empty()) {
         const RockClass& c = v.classes.front();
-        options.shape = c.shape;
-        options.diameter = text(centralValue(c.diameter));
-        options.length =
+        options.setting(RunSetting::Shape) = c.shape;
+        options.setting(RunSetting::Diameter) = text(centralValue(c.diameter));
+        options.setting(RunSetting::Length) =
             c.shape == "Cylindrical" ? std::optional(text(centralValue(c.length))) : std::nullopt;
-        options.thickness =
+        options.setting(RunSetting::Thickness) =
             c.shape == "Discoidal" ? std::optional(text(centralValue(c.thickness))) : std::nullopt;
-        options.density = text(c.density);
+        options.setting(RunSetting::Density) = text(c.density);
     }
     if (!v.seeders.empty()) {
-        options.vx = text(v.seeders.front().vx.mean);
-        options.vy = text(v.seeders.front().vy.mean);
+        options.setting(RunSetting::StartX) = text(v.seeders.front().vx.mean);
+        options.setting(RunSetting::StartY) = text(v.seeders.front().vy.mean);
     }
     if (options.generator == RandomGenerator::Xoshiro)
         options.maxRocks = kMaxDesignRocks;

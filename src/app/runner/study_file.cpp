@@ -21,7 +21,7 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool knownColumn(const std::string& name)
 {
-    return name == kInputColumn || name == kSeedColumn || settingOption(name) != nullptr ||
+    return name == kInputColumn || name == kSeedColumn || runSettingOfOption(name).has_value() ||
            name == "replicates" || isShapeOrTagColumn(name) || barrierColumn(name);
 }
 
@@ -97,9 +97,9 @@ bool readRow(const StudyPlan& plan, const std::filesystem::path& folder, StudyVa
                 variant.error = studyPlace(variant.line, column, name) + ": " + why;
                 return false;
             }
-        } else if (settingOption(name) && !blank(text)) {
+        } else if (const auto setting = runSettingOfOption(name); setting && !blank(text)) {
             // Read exactly as the option's text would be; no longer the design's.
-            variant.options.*settingOption(name) = text;
+            variant.options.setting(*setting) = text;
             variant.options.designPlaces.erase("--" + name);
         }
     }

@@ -7,6 +7,7 @@
 #include "app/runner/barrier_columns.h"
 #include "app/runner/catchment_columns.h"
 #include "app/runner/study_replicates.h"
+#include "io/run_setting_fields.h"
 
 #include <algorithm>
 
@@ -14,25 +15,6 @@ namespace vexa::runner {
 
 namespace {
 
-// The settings columns, in the order of the runner's options, and the set-up field each
-// one fills.
-struct SettingColumn
-{
-    const char* name;
-    std::string RunSettingTexts::*field;
-};
-constexpr SettingColumn kSettingColumns[] = {
-    {"rocks", &RunSettingTexts::numberOfRocks},
-    {"vx", &RunSettingTexts::startX},
-    {"vy", &RunSettingTexts::startY},
-    {"density", &RunSettingTexts::rockDensity},
-    {"shape", &RunSettingTexts::shape},
-    {"diameter", &RunSettingTexts::diameter},
-    {"length", &RunSettingTexts::length},
-    {"thickness", &RunSettingTexts::thickness},
-    {"start-cell", &RunSettingTexts::startingCellNumber},
-    {"end-cell", &RunSettingTexts::endingCellNumber},
-};
 constexpr int kPercentileColumns[] = {95, 98};
 
 double factorOf(int probability)
@@ -139,8 +121,8 @@ StudySummaryRow summaryRowOfRun(const StudyPlan& plan, const StudyVariant& varia
     StudySummaryRow row;
     row.units = r.units;
     row.cells = headCells(plan, variant, "done");
-    for (const SettingColumn& column : kSettingColumns)
-        row.cells.push_back(DataCell::textCell(run.texts.*column.field));
+    for (const RunSettingField& field : kRunSettingFields)
+        row.cells.push_back(DataCell::textCell(run.texts.*field.text));
     row.cells.push_back(DataCell::number(static_cast<int>(variant.options.seed)));
     addStudyColumns(row.cells, plan, variant);
     row.cells.push_back(DataCell::textCell(r.units == UnitSystem::Metric ? "Metric" : "U.S."));
@@ -164,8 +146,8 @@ StudySummaryRow summaryRowOfFailure(const StudyPlan& plan, const StudyVariant& v
 {
     StudySummaryRow row;
     row.cells = headCells(plan, variant, "failed: " + message);
-    for (const SettingColumn& column : kSettingColumns)
-        row.cells.push_back(DataCell::textCell(rowText(plan, variant, column.name)));
+    for (const RunSettingField& field : kRunSettingFields)
+        row.cells.push_back(DataCell::textCell(rowText(plan, variant, field.option)));
     row.cells.push_back(DataCell::textCell(rowText(plan, variant, "seed")));
     addStudyColumns(row.cells, plan, variant);
     return row;
@@ -191,8 +173,8 @@ std::vector<std::string> studySummaryColumns(const StudySummaryUnits& units,
     };
 
     std::vector<std::string> columns = {"Variant", "Line", "Outcome", "input"};
-    for (const SettingColumn& column : kSettingColumns)
-        columns.emplace_back(column.name);
+    for (const RunSettingField& field : kRunSettingFields)
+        columns.emplace_back(field.option);
     columns.emplace_back("seed");
     for (const std::string& name : summaryStudyColumns(studyColumns))
         columns.push_back(name);

@@ -5,6 +5,7 @@
 #include "io/design_file_writer.h"
 #include "io/open_dispatch.h"
 #include "io/run_checks.h"
+#include "io/run_setting_fields.h"
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
@@ -18,25 +19,6 @@ namespace {
 
 // The help topic of the design file.
 constexpr int kDesignHelpTopic = 370;
-
-struct RunKey
-{
-    const char* key;
-    std::string RunSettingTexts::*field;
-};
-
-constexpr RunKey kRunKeys[] = {
-    {"rocks", &RunSettingTexts::numberOfRocks},
-    {"vx", &RunSettingTexts::startX},
-    {"vy", &RunSettingTexts::startY},
-    {"density", &RunSettingTexts::rockDensity},
-    {"shape", &RunSettingTexts::shape},
-    {"diameter", &RunSettingTexts::diameter},
-    {"length", &RunSettingTexts::length},
-    {"thickness", &RunSettingTexts::thickness},
-    {"start-cell", &RunSettingTexts::startingCellNumber},
-    {"end-cell", &RunSettingTexts::endingCellNumber},
-};
 
 struct TitleKey
 {
@@ -86,8 +68,8 @@ DesignFile currentDesign(const Session& session, const std::string& inputPath)
     DesignFile design = session.design ? *session.design : DesignFile{};
     setEntry(design, "slope", "input", inputPath);
     const RunSettingTexts texts = session.setup.runTexts();
-    for (const RunKey& k : kRunKeys)
-        setEntry(design, "run", k.key, texts.*k.field);
+    for (const RunSettingField& field : kRunSettingFields)
+        setEntry(design, "run", field.option, texts.*field.text);
     return design;
 }
 
@@ -133,9 +115,9 @@ bool openDesignFile(Session& session, const QString& path)
 
 void applyDesignRunTexts(const DesignFile& design, RunSettingTexts& texts)
 {
-    for (const RunKey& k : kRunKeys) {
-        if (const DesignEntry* e = findEntry(design, "run", k.key))
-            texts.*k.field = e->text;
+    for (const RunSettingField& field : kRunSettingFields) {
+        if (const DesignEntry* e = findEntry(design, "run", field.option))
+            texts.*field.text = e->text;
     }
 }
 
@@ -172,8 +154,7 @@ void saveDesignFile(Session& session)
         session.design ? findEntry(*session.design, "slope", "input") : nullptr;
     const std::string inputPath = opened ? opened->text : session.project.currentPath;
     const DesignFile design = currentDesign(session, inputPath);
-    const std::optional<QString> path =
-        session.saveAs(QStringLiteral("toml"), QStringLiteral("Design File (*.toml)|*.toml"));
+    const std::optional<QString> path = session.saveAs(SaveFileKind::Design);
     if (!path)
         return;
     reportWriteFailure(writeDesignFile(pathBytes(*path), design, desktopDesignVocabulary()),

@@ -14,27 +14,38 @@ namespace vexa {
 
 namespace {
 
-// The line boxes in order: control, label, field of InputSpecifications, check field.
+// The line boxes in order: control, label, field of InputSpecifications (a member, or
+// an analysis point's place in analysisPointX), check field.
 struct LineField
 {
     const char* name;
     const char* label;
     std::string InputSpecifications::*text;
+    int point;
     CheckField check;
 };
+constexpr int kNoPoint = -1;
+
+// The field's text in `specs`, const or not.
+template <typename Specifications>
+auto& textOf(Specifications& specs, const LineField& field)
+{
+    return field.point == kNoPoint ? specs.*field.text
+                                   : specs.analysisPointX[static_cast<size_t>(field.point)];
+}
 constexpr std::array<LineField, 6> kLineFields{{
     {"txtCellNumberAnswer", "Total Number of Cells", &InputSpecifications::numberOfCells,
-     CheckField::NumberOfCells},
-    {"txtAnalysisPointXAnswer1", "Analysis Point X-Coordinate 1",
-     &InputSpecifications::analysisPointX1, CheckField::AnalysisPointX1},
-    {"txtAnalysisPointXAnswer2", "Analysis Point X-Coordinate 2 (optional)",
-     &InputSpecifications::analysisPointX2, CheckField::AnalysisPointX2},
-    {"txtAnalysisPointXAnswer3", "Analysis Point X-Coordinate 3 (optional)",
-     &InputSpecifications::analysisPointX3, CheckField::AnalysisPointX3},
+     kNoPoint, CheckField::NumberOfCells},
+    {"txtAnalysisPointXAnswer1", "Analysis Point X-Coordinate 1", nullptr, 0,
+     CheckField::AnalysisPointX1},
+    {"txtAnalysisPointXAnswer2", "Analysis Point X-Coordinate 2 (optional)", nullptr, 1,
+     CheckField::AnalysisPointX2},
+    {"txtAnalysisPointXAnswer3", "Analysis Point X-Coordinate 3 (optional)", nullptr, 2,
+     CheckField::AnalysisPointX3},
     {"txtInitialYTopAnswer", "Initial Y-Top Starting Zone Coordinate",
-     &InputSpecifications::initialYTop, CheckField::InitialYTop},
+     &InputSpecifications::initialYTop, kNoPoint, CheckField::InitialYTop},
     {"txtInitialYBaseAnswer", "Initial Y-Base Starting Zone Coordinate",
-     &InputSpecifications::initialYBase, CheckField::InitialYBase},
+     &InputSpecifications::initialYBase, kNoPoint, CheckField::InitialYBase},
 }};
 constexpr const char* kUnitsLabel = "Units of Measure";
 constexpr int kCellNumberMaxLength = 3;
@@ -148,7 +159,7 @@ InputSpecifications HeaderForm::fields() const
     InputSpecifications specs;
     specs.units = latin1(units_->currentText());
     for (size_t i = 0; i < kLineFields.size(); ++i)
-        specs.*kLineFields[i].text = latin1(lines_[i]->text());
+        textOf(specs, kLineFields[i]) = latin1(lines_[i]->text());
     specs.remarks = latin1(remarks_->toPlainText());
     return specs;
 }
@@ -157,7 +168,7 @@ void HeaderForm::fill(const InputSpecifications& specs)
 {
     units_->setEditText(fromLatin1(specs.units));
     for (size_t i = 0; i < kLineFields.size(); ++i)
-        lines_[i]->setText(fromLatin1(specs.*kLineFields[i].text));
+        lines_[i]->setText(fromLatin1(textOf(specs, kLineFields[i])));
     remarks_->setPlainText(fromLatin1(specs.remarks));
 }
 

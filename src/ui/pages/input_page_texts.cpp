@@ -11,13 +11,8 @@ InputFileTexts inputFileTexts(const ReportTexts& texts)
     const InputSpecifications& s = texts.specifications;
     InputFileTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.units = latinText(s.units);
-    t.numberOfCells = latinText(s.numberOfCells);
-    t.analysisPoint1 = latinText(s.analysisPointX1);
-    t.analysisPoint2 = latinText(s.analysisPointX2);
-    t.analysisPoint3 = latinText(s.analysisPointX3);
-    t.yTop = latinText(s.initialYTop);
-    t.yBase = latinText(s.initialYBase);
+    for (const std::string& line : inputSpecificationLines(s, PointLabelStyle::PrintedPage))
+        t.specificationLines << latinText(line);
     t.remarks = latinText(s.remarks);
     t.cellCount = static_cast<int>(texts.cells.size());
     t.cellRow = [cells = texts.cells](int cell) {
@@ -36,22 +31,9 @@ SimulationSpecificationsTexts simulationSpecificationsTexts(const ReportTexts& t
     const RunSettingTexts& s = texts.settings;
     SimulationSpecificationsTexts t;
     t.filePath = pathText(texts.currentPath);
-    t.numberOfRocks = latinText(s.numberOfRocks);
-    t.xVelocity = latinText(s.startX);
-    t.xVelocityUnit = latinText(texts.velocityUnitLabel);
-    t.yVelocity = latinText(s.startY);
-    t.yVelocityUnit = latinText(texts.velocityUnitLabel);
-    t.startingCell = latinText(s.startingCellNumber);
-    t.endingCell = latinText(s.endingCellNumber);
-    t.density = latinText(s.rockDensity);
-    t.densityUnit = latinText(texts.densityUnitLabel);
-    t.shape = latinText(s.shape);
-    t.diameter = latinText(s.diameter);
-    t.diameterUnit = latinText(texts.lengthUnitLabel);
-    t.length = latinText(s.length);
-    t.lengthUnit = latinText(texts.lengthUnitLabel);
-    t.thickness = latinText(s.thickness);
-    t.thicknessUnit = latinText(texts.lengthUnitLabel);
+    for (const std::string& line :
+         simulationSpecificationLines(s, settingUnitLabels(texts), s.shape))
+        t.lines << latinText(line);
     return t;
 }
 

@@ -11,12 +11,18 @@
 
 namespace vexa {
 
-// PointDataPage: every field is the control's text as shown.
-struct AnalysisPointPageTexts
+// What every analysis point page begins with: the path its caption ends in, the point
+// line and the rock line.
+struct PointPageHead
 {
-    QString filePath;                                          // currentPath
-    QString analysisPoint;                                     // lblAnalysisPoint
-    QString rockInfo;                                          // lblRockInfo
+    QString filePath;      // currentPath
+    QString analysisPoint; // lblAnalysisPoint
+    QString rockInfo;      // lblRockInfo
+};
+
+// PointDataPage: every field is the control's text as shown.
+struct AnalysisPointPageTexts : PointPageHead
+{
     QString rocksPast;                                         // lblRocksPast
     QString velocityHead;                                      // lblVelocity
     QString bounceHead;                                        // lblBounceHeight
@@ -28,21 +34,15 @@ struct AnalysisPointPageTexts
 };
 
 // NoPointDataPage.
-struct NoDataPageTexts
+struct NoDataPageTexts : PointPageHead
 {
-    QString filePath;
-    QString analysisPoint; // lblAnalysisPoint
-    QString rockInfo;      // lblRockInfo
     QString banner;        // lblBanner: the no-data banner, with its parentheses
     QString remarks;       // txtRemarks
 };
 
 // StatisticsPage. The percentile rows are 50, 75, 90, 95, 98 %.
-struct StatisticsPageTexts
+struct StatisticsPageTexts : PointPageHead
 {
-    QString filePath;
-    QString analysisPoint;           // lblAnalysisPoint
-    QString rockInfo;                // lblRockInfo
     QString rocksPast;               // lblRocksPast
     QString velocityUnit;            // "ft/sec" / "m/sec"
     QString energyUnit;              // "ft-lb" / "J"
@@ -81,26 +81,17 @@ struct RocksStoppedTableTexts
 struct SimulationSpecificationsTexts
 {
     QString filePath;
-    QString numberOfRocks;            // txtNumberOfRocks
-    QString xVelocity, xVelocityUnit; // txtStartX, lblXVelocityUnits
-    QString yVelocity, yVelocityUnit; // txtStartY, lblYVelocityUnits
-    QString startingCell;             // txtStartingCellNumber
-    QString endingCell;               // txtEndingCellNumber
-    QString density, densityUnit;     // txtRockDensity, lblDensityUnits
-    QString shape;                    // cboShape as chosen
-    QString diameter, diameterUnit;   // txtDiameter and its unit label
-    QString length, lengthUnit;       // txtLength
-    QString thickness, thicknessUnit; // txtThickness
+    // "Rock Density:  165 lb/ft^3" and the like (simulationSpecificationLines), the
+    // length or thickness by the shape box's text as chosen.
+    QStringList lines;
 };
 
 // PreviewHeaderScreen (part A fields) with CellGridScreen's grid.
 struct InputFileTexts
 {
     QString filePath;
-    QString units;                                          // as shown, e.g. "U.S." / "Metric"
-    QString numberOfCells;                                  // the field's text
-    QString analysisPoint1, analysisPoint2, analysisPoint3; // empty when absent
-    QString yTop, yBase;                                    // starting zone
+    // "Units of Measure:  U.S." to the starting zone's base (inputSpecificationLines).
+    QStringList specificationLines;
     QString remarks;
     int cellCount = 0; // cells 1 .. cellCount are printed
     // The seven texts of cell c's grid row (surface roughness, tangential, normal, begin X,

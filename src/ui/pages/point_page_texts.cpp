@@ -32,6 +32,11 @@ QString fullStatisticsCaption(int point, const QString& path)
     return latinText(analysis::fullStatisticsPageCaption(point, {})) + path;
 }
 
+PointPageHead pointPageHead(const RunResults& results, int point, const QString& path)
+{
+    return {path, pointLine(results, point), latinText(results.rockDescription)};
+}
+
 AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,
                                               const QString& path, const QString& remarks)
 {
@@ -42,9 +47,7 @@ AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int poi
     const QString avgHead = QStringLiteral("Average: ");
     const QString sdHead = QStringLiteral("Std. Dev.: ");
     AnalysisPointPageTexts t;
-    t.filePath = path;
-    t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latinText(results.rockDescription);
+    static_cast<PointPageHead&>(t) = pointPageHead(results, point, path);
     t.rocksPast = latinText(analysis::rocksPassingText(results.tally[k].count));
     t.velocityHead = latinText(analysis::velocityCaption(results.units));
     t.bounceHead = latinText(analysis::bounceCaption(results.units));
@@ -68,9 +71,7 @@ StatisticsPageTexts statisticsPageTexts(const RunResults& results, int point, co
 {
     const size_t k = static_cast<size_t>(point);
     StatisticsPageTexts t;
-    t.filePath = path;
-    t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latinText(results.rockDescription);
+    static_cast<PointPageHead&>(t) = pointPageHead(results, point, path);
     t.rocksPast = latinText(analysis::rocksPassingText(results.tally[k].count));
     const UnitTexts& u = unitTexts(results.units);
     t.velocityUnit = QString::fromLatin1(u.velocity);
@@ -89,9 +90,7 @@ NoDataPageTexts noDataPageTexts(const RunResults& results, int point, const QStr
                                 const QString& remarks)
 {
     NoDataPageTexts t;
-    t.filePath = path;
-    t.analysisPoint = pointLine(results, point);
-    t.rockInfo = latinText(results.rockDescription);
+    static_cast<PointPageHead&>(t) = pointPageHead(results, point, path);
     t.banner = latinText(analysis::noRocksPastBanner(point));
     t.remarks = remarks;
     return t;

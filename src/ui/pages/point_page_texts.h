@@ -16,6 +16,9 @@ QString dataCaption(int point, const QString& path);
 QString statisticsCaption(int point, const QString& path);
 QString fullStatisticsCaption(int point, const QString& path);
 
+// The head of point k's pages, the path given.
+PointPageHead pointPageHead(const RunResults& results, int point, const QString& path);
+
 // What the pages of point k show; the rock line is the run's rock description and the
 // remarks are the ones given (the remarks box as it stands).
 AnalysisPointPageTexts analysisPointPageTexts(const RunResults& results, int point,

@@ -9,6 +9,25 @@
 
 namespace vexa {
 
+QPainter* PrinterSurface::beginOnce(QPainter& painter, QPaintDevice& device, bool finished,
+                                    bool& failed)
+{
+    if (finished || failed)
+        return nullptr;
+    if (!painter.isActive() && !painter.begin(&device)) {
+        failed = true;
+        return nullptr;
+    }
+    return &painter;
+}
+
+void PrinterSurface::pageBegun()
+{
+    ++pages;
+    currentX = 0;
+    currentY = 0;
+}
+
 QPrinterSurface::QPrinterSurface(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer))
 {
     if (printer_->outputFormat() != QPrinter::PdfFormat || printer_->outputFileName().isEmpty())
@@ -40,13 +59,7 @@ QPaintDevice& QPrinterSurface::device()
 
 QPainter* QPrinterSurface::painter()
 {
-    if (finished_ || failed_)
-        return nullptr;
-    if (!painter_.isActive() && !painter_.begin(&device())) {
-        failed_ = true;
-        return nullptr;
-    }
-    return &painter_;
+    return beginOnce(painter_, device(), finished_, failed_);
 }
 
 bool QPrinterSurface::newPage()
@@ -55,9 +68,7 @@ bool QPrinterSurface::newPage()
         return false;
     if (!(pdf_ ? pdf_->newPage() : printer_->newPage()))
         return false;
-    ++pages;
-    currentX = 0;
-    currentY = 0;
+    pageBegun();
     return true;
 }
 

@@ -42,6 +42,13 @@ class PrinterSurface
     double currentY = 0;
 
   protected:
+    // What every surface's painter() does: `painter` begun on `device` at its first use;
+    // nullptr once `finished`, or when it would not begin (which sets `failed` for good).
+    static QPainter* beginOnce(QPainter& painter, QPaintDevice& device, bool finished,
+                               bool& failed);
+    // After the device began a new page: counts it and puts the print position back.
+    void pageBegun();
+
     int pages = 1;
 };
 

@@ -31,7 +31,7 @@ void CellGridScreen::saveChanges()
 {
     session_.storeHeaderInProject();
     commitCurrent();
-    const std::optional<QString> path = session_.saveAs("dat", "Data File (*.dat)|*.dat");
+    const std::optional<QString> path = session_.saveAs(SaveFileKind::InputData);
     if (!path)
         return;
     const FileOutcome outcome = writeProjectInputFile(pathBytes(*path), session_.project);

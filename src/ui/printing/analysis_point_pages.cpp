@@ -11,9 +11,9 @@ const QString kTwoBlanks = QStringLiteral("  ");
 
 // Three empty lines, the title, the margins, two empty lines, the underlined point name
 // and the point and rock lines, common to the three pages.
-void printPointHeader(TextPrinter& printer, const QString& title, const QString& analysisPoint,
-                      const QString& rockInfo)
+void printPointHeader(TextPrinter& printer, const QString& title, const PointPageHead& head)
 {
+    const QString& analysisPoint = head.analysisPoint;
     openPageCentred(printer, title);
     printer.setSize(14);
     printer.setUnderline(true);
@@ -23,7 +23,17 @@ void printPointHeader(TextPrinter& printer, const QString& title, const QString&
     printer.setUnderline(false);
     printer.line(analysisPoint);
     printer.emptyLines(1);
-    printer.line(rockInfo);
+    printer.line(head.rockInfo);
+}
+
+// Four empty lines, then the remarks (if any) wrapped as the point pages wrap them, the
+// page's line count standing at `linesSoFar`.
+void printPointRemarks(TextPrinter& printer, const QString& remarks, int linesSoFar)
+{
+    printer.emptyLines(4);
+    LineCount lineCount{linesSoFar};
+    if (!remarks.isEmpty())
+        printWrappedRemarks(printer, remarks, 110, 90, true, lineCount);
 }
 
 // Three texts separated by two print zones each.
@@ -46,7 +56,7 @@ void printAnalysisPointPage(PrinterSurface& surface, const AnalysisPointPageText
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t);
     printer.emptyLines(1);
     printer.line(t.rocksPast);
     printer.emptyLines(2);
@@ -59,11 +69,7 @@ void printAnalysisPointPage(PrinterSurface& surface, const AnalysisPointPageText
     printColumns(printer, t.avgVelocity + kTwoBlanks, t.avgBounce + kTwoBlanks, t.avgKinetic);
     printColumns(printer, t.minVelocity + kTwoBlanks, t.gMeanBounce + kTwoBlanks, t.sdKinetic);
     printColumns(printer, t.sdVelocity + kTwoBlanks, t.sdBounce, QString());
-    printer.emptyLines(4);
-
-    LineCount lineCount{25};
-    if (!t.remarks.isEmpty())
-        printWrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+    printPointRemarks(printer, t.remarks, 25);
 }
 
 void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
@@ -71,17 +77,13 @@ void printNoDataPage(PrinterSurface& surface, const NoDataPageTexts& t)
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kAnalysisPointDataTitle + t.filePath, t);
     printer.emptyLines(4);
     printer.setSize(12);
     printer.setX(3000);
     // The banner without its parentheses.
     printer.line(t.banner.mid(1, t.banner.size() - 2));
-    printer.emptyLines(4);
-
-    LineCount lineCount{20};
-    if (!t.remarks.isEmpty())
-        printWrappedRemarks(printer, t.remarks, 110, 90, true, lineCount);
+    printPointRemarks(printer, t.remarks, 20);
 }
 
 void printStatisticsPage(PrinterSurface& surface, const StatisticsPageTexts& t)
@@ -89,7 +91,7 @@ void printStatisticsPage(PrinterSurface& surface, const StatisticsPageTexts& t)
     TextPrinter printer(surface);
     if (!printer.ok())
         return;
-    printPointHeader(printer, kStatisticsTitle + t.filePath, t.analysisPoint, t.rockInfo);
+    printPointHeader(printer, kStatisticsTitle + t.filePath, t);
     printer.emptyLines(1);
     printer.line(t.rocksPast);
     printer.emptyLines(2);

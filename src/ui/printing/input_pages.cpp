@@ -16,21 +16,7 @@ void printSimulationSpecifications(PrinterSurface& surface, const SimulationSpec
     openPageInMargins(printer, kSimulationSpecificationsTitle + t.filePath);
     printer.setSize(12);
 
-    QStringList lines = {
-        "Total Number of Rocks Simulated:  " + t.numberOfRocks,
-        "Starting Velocity in X-Direction:  " + t.xVelocity + " " + t.xVelocityUnit,
-        "Starting Velocity in Y-Direction:  " + t.yVelocity + " " + t.yVelocityUnit,
-        "Starting Cell Number:  " + t.startingCell,
-        "Ending Cell Number:  " + t.endingCell,
-        "Rock Density:  " + t.density + " " + t.densityUnit,
-        "Rock Shape:  " + t.shape,
-        "Diameter:  " + t.diameter + " " + t.diameterUnit,
-    };
-    const RockShape shape = rockShapeOf(t.shape.toLatin1().toStdString());
-    if (shape == RockShape::Cylindrical)
-        lines << "Length:  " + t.length + " " + t.lengthUnit;
-    else if (shape == RockShape::Discoidal)
-        lines << "Thickness:  " + t.thickness + " " + t.thicknessUnit;
+    const QStringList& lines = t.lines;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         printer.line(lines[i]);
         if (i + 1 < lines.size())
@@ -62,13 +48,8 @@ void printInputFile(PrinterSurface& surface, const InputFileTexts& t)
     openPageInMargins(printer, kInputFileTitle + t.filePath);
     printer.setSize(12);
     printUnderlined(printer, QStringLiteral("Input File Specifications"));
-    printer.line("Units of Measure:  " + t.units);
-    printer.line("Total Number of Cells:  " + t.numberOfCells);
-    printer.line("Analysis Point X-Coordinate 1:  " + t.analysisPoint1);
-    printer.line("Analysis Point X-Coordinate 2:  " + t.analysisPoint2);
-    printer.line("Analysis Point X-Coordinate 3:  " + t.analysisPoint3);
-    printer.line("Initial Y-Top Starting Zone Coordinate:  " + t.yTop);
-    printer.line("Initial Y-Base Starting Zone Coordinate:  " + t.yBase);
+    for (const QString& line : t.specificationLines)
+        printer.line(line);
     LineCount lineCount{13};
     printWrappedRemarks(printer, t.remarks, 110, 100, false, lineCount);
 

@@ -40,13 +40,7 @@ ReportPdfSurface::~ReportPdfSurface()
 
 QPainter* ReportPdfSurface::painter()
 {
-    if (finished_ || failed_)
-        return nullptr;
-    if (!painter_.isActive() && !painter_.begin(&writer_)) {
-        failed_ = true;
-        return nullptr;
-    }
-    return &painter_;
+    return beginOnce(painter_, writer_, finished_, failed_);
 }
 
 void ReportPdfSurface::drawFooter()
@@ -85,9 +79,7 @@ bool ReportPdfSurface::newPage()
     drawFooter();
     if (!writer_.newPage())
         return false;
-    ++pages;
-    currentX = 0;
-    currentY = 0;
+    pageBegun();
     return true;
 }
 

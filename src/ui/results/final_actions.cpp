@@ -73,13 +73,11 @@ void ResultPresenter::savePdfReport()
         if (session_.design)
             setDesignTitleBlock(*session_.design, *titleBlock);
     }
-    SaveValues values;
-    values.saveDefaultExt = "pdf";
-    values.saveFilter = "PDF Report (*.pdf)|*.pdf";
     // Replacing a file makes it the current path; the report still names the input.
     const std::string inputPath = session_.project.currentPath;
     const SaveAsAnswer answer =
-        saveAs(values, session_.project.currentPath, session_.saveAsPlatform());
+        saveAs(saveValuesFor(SaveFileKind::PdfReport), session_.project.currentPath,
+               session_.saveAsPlatform());
     if (answer.replacedCurrentPath)
         session_.announceReplacedCurrentPath();
     if (!answer.savePath)

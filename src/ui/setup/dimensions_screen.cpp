@@ -29,17 +29,17 @@ DimensionsScreen::DimensionsScreen(Session& session)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    txtDiameter = addLineField(grid, 0, "txtDiameter", "Diameter", &lblDiameter);
+    txtDiameter = boxes_.add(grid, 0, RunSetting::Diameter, &lblDiameter);
     lblDiameterUnits = addUnitLabel(grid, 0, "lblDiameterUnits");
-    txtLength = addLineField(grid, 1, "txtLength", "Length", &lblLength);
+    txtLength = boxes_.add(grid, 1, RunSetting::Length, &lblLength);
     lblLengthUnits = addUnitLabel(grid, 1, "lblLengthUnits");
-    txtThickness = addLineField(grid, 2, "txtThickness", "Thickness", &lblThickness);
+    txtThickness = boxes_.add(grid, 2, RunSetting::Thickness, &lblThickness);
     lblThicknessUnits = addUnitLabel(grid, 2, "lblThicknessUnits");
     rockFrame->setLayout(grid);
 
     auto* cellFrame = new QGroupBox("Please enter ending cell number");
     auto* cellGrid = new QGridLayout;
-    txtEndingCellNumber = addLineField(cellGrid, 0, "txtEndingCellNumber", "Ending Cell Number");
+    txtEndingCellNumber = boxes_.add(cellGrid, 0, RunSetting::EndCell);
     auto* note = new QLabel("(default value corresponds to end of slope)");
     note->setObjectName("lblEndingCellNote");
     cellGrid->addWidget(note, 1, 0, 1, 3);
@@ -78,7 +78,7 @@ DimensionsScreen::DimensionsScreen(Session& session)
     setLengthEnabled(false);
     setThicknessEnabled(false);
     fillFromModel();
-    for (QLineEdit* e : {txtDiameter, txtLength, txtThickness, txtEndingCellNumber})
+    for (QLineEdit* e : boxes_.boxes())
         connect(e, &QLineEdit::textChanged, this, &DimensionsScreen::storeFields);
     connect(&session_, &Session::setupModelChanged, this, &DimensionsScreen::fillFromModel);
 
@@ -122,21 +122,14 @@ void DimensionsScreen::setThicknessEnabled(bool enabled)
 
 void DimensionsScreen::storeFields()
 {
-    RunSettingTexts& t = session_.setup.texts;
-    t.diameter = latin1(txtDiameter->text());
-    t.length = latin1(txtLength->text());
-    t.thickness = latin1(txtThickness->text());
-    t.endingCellNumber = latin1(txtEndingCellNumber->text());
+    boxes_.store(session_.setup.texts);
 }
 
 void DimensionsScreen::fillFromModel()
 {
     // A copy: each box put in writes the model back.
     const RunSettingTexts t = session_.setup.texts;
-    showText(txtDiameter, t.diameter);
-    showText(txtLength, t.length);
-    showText(txtThickness, t.thickness);
-    showText(txtEndingCellNumber, t.endingCellNumber);
+    boxes_.fill(t);
     const QString length = fromLatin1(session_.setup.unitLabels.value_or(SetupUnitLabels{}).length);
     for (QLabel* label : {lblDiameterUnits, lblLengthUnits, lblThicknessUnits})
         label->setText(length);
@@ -182,11 +175,7 @@ void DimensionsScreen::startClicked()
 {
     const RunSettingTexts texts = session_.setup.runTexts();
     if (const CheckOutcome failure = checkDimensions(texts, projectCellCount(session_))) {
-        showCheckFailure(session_.platform(), *failure,
-                         {{CheckField::Diameter, txtDiameter},
-                          {CheckField::Thickness, txtThickness},
-                          {CheckField::Length, txtLength},
-                          {CheckField::EndingCellNumber, txtEndingCellNumber}});
+        showCheckFailure(session_.platform(), *failure, boxes_.checkFields());
         return;
     }
     txtEndingCellNumber->setText(fromLatin1(wholePartText(texts.endingCellNumber)));

@@ -2,6 +2,8 @@
 // "Begin Rock-Fall Simulation" starts the run.
 #pragma once
 
+#include "ui/setup/setting_boxes.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,6 +41,7 @@ class DimensionsScreen : public QWidget
     void fillFromModel();
 
     Session& session_;
+    SettingBoxes boxes_;
     QLineEdit* txtDiameter;
     QLineEdit* txtLength;
     QLineEdit* txtThickness;

@@ -1,8 +1,6 @@
 // The rock specifications screen: its fields, defaults, checks and Enter order.
 #include "ui/setup/rock_specifications_screen.h"
 
-#include "model/display_forms.h"
-#include "model/number_rules.h"
 #include "model/rock_shape.h"
 #include "ui/design/desktop_design.h"
 #include "ui/forms/check_feedback.h"
@@ -17,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include <cmath>
 
 namespace vexa {
 
@@ -33,19 +30,19 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
-    txtNumberOfRocks =
-        addLineField(grid, 0, "txtNumberOfRocks", "Total Number of Rocks to be Simulated");
-    txtStartX = addLineField(grid, 1, "txtStartX", "Starting Velocity in X-Direction");
+    txtNumberOfRocks = boxes_.add(grid, 0, RunSetting::Rocks);
+    txtStartX = boxes_.add(grid, 1, RunSetting::StartX);
     lblXVelocityUnits = addUnitLabel(grid, 1, "lblXVelocityUnits");
-    txtStartY = addLineField(grid, 2, "txtStartY", "Starting Velocity in Y-Direction");
+    txtStartY = boxes_.add(grid, 2, RunSetting::StartY);
     lblYVelocityUnits = addUnitLabel(grid, 2, "lblYVelocityUnits");
-    txtRockDensity = addLineField(grid, 3, "txtRockDensity", "Rock Density");
+    txtRockDensity = boxes_.add(grid, 3, RunSetting::Density);
     lblDensityUnits = addUnitLabel(grid, 3, "lblDensityUnits");
-    txtStartingCellNumber = addLineField(grid, 4, "txtStartingCellNumber", "Starting Cell Number");
-    auto* shapeLabel = new QLabel("Rock Shape");
+    txtStartingCellNumber = boxes_.add(grid, 4, RunSetting::StartCell);
+    const RunSettingField& shapeField = runSettingField(RunSetting::Shape);
+    auto* shapeLabel = new QLabel(shapeField.screenLabel);
     shapeLabel->setObjectName("lblShape");
     cboShape = new QComboBox;
-    cboShape->setObjectName("cboShape");
+    cboShape->setObjectName(shapeField.control);
     cboShape->setEditable(true);
     for (RockShape shape : kOfferedShapes)
         cboShape->addItem(QString::fromLatin1(shapeText(shape)));
@@ -81,8 +78,7 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
 
     cboShape->setCurrentIndex(0);
     fillFromModel();
-    for (QLineEdit* e :
-         {txtNumberOfRocks, txtStartX, txtStartY, txtRockDensity, txtStartingCellNumber})
+    for (QLineEdit* e : boxes_.boxes())
         connect(e, &QLineEdit::textChanged, this, &RockSpecificationsScreen::storeFields);
     connect(cboShape, &QComboBox::editTextChanged, this, &RockSpecificationsScreen::storeFields);
     connect(&session_, &Session::setupModelChanged, this, &RockSpecificationsScreen::fillFromModel);
@@ -110,11 +106,7 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
 void RockSpecificationsScreen::storeFields()
 {
     RunSettingTexts& t = session_.setup.texts;
-    t.numberOfRocks = latin1(txtNumberOfRocks->text());
-    t.startX = latin1(txtStartX->text());
-    t.startY = latin1(txtStartY->text());
-    t.rockDensity = latin1(txtRockDensity->text());
-    t.startingCellNumber = latin1(txtStartingCellNumber->text());
+    boxes_.store(t);
     t.shape = latin1(cboShape->currentText());
 }
 
@@ -122,11 +114,7 @@ void RockSpecificationsScreen::fillFromModel()
 {
     // A copy: each box put in writes the model back.
     const RunSettingTexts t = session_.setup.texts;
-    showText(txtNumberOfRocks, t.numberOfRocks);
-    showText(txtStartX, t.startX);
-    showText(txtStartY, t.startY);
-    showText(txtRockDensity, t.rockDensity);
-    showText(txtStartingCellNumber, t.startingCellNumber);
+    boxes_.fill(t);
     if (cboShape->currentText() != fromLatin1(t.shape))
         cboShape->setEditText(fromLatin1(t.shape));
     const SetupUnitLabels labels = session_.setup.unitLabels.value_or(SetupUnitLabels{});
@@ -144,19 +132,9 @@ void RockSpecificationsScreen::showEvent(QShowEvent* event)
 
 void RockSpecificationsScreen::revertToDefaults()
 {
-    const UnitSystem system = projectUnitSystem(session_);
-    RunSettingTexts& t = session_.setup.texts;
-    t.numberOfRocks = "100";
-    t.startingCellNumber = "1";
-    t.shape = kShapeSpherical;
-    t.startX = numberText(defaultStartXVelocity(system));
-    t.startY = numberText(defaultStartYVelocity(system));
-    t.rockDensity = numberText(defaultRockDensity(system));
-    // The dimensions go with the shape; the ending cell back to the end of the slope.
-    t.diameter.clear();
-    t.length.clear();
-    t.thickness.clear();
-    t.endingCellNumber = std::to_string(projectCellCount(session_));
+    // The dimensions go with the shape (empty); the ending cell back to the end of the slope.
+    session_.setup.texts =
+        defaultRunSettingTexts(projectUnitSystem(session_), projectCellCount(session_));
     session_.screens().get<DimensionsScreen>();
     emit session_.setupModelChanged();
 }
@@ -167,13 +145,9 @@ void RockSpecificationsScreen::continueClicked()
     const int cells = projectCellCount(session_);
     if (const CheckOutcome failure =
             checkRockSpecifications(texts, cells, projectUnitSystem(session_))) {
-        showCheckFailure(session_.platform(), *failure,
-                         {{CheckField::NumberOfRocks, txtNumberOfRocks},
-                          {CheckField::StartX, txtStartX},
-                          {CheckField::StartY, txtStartY},
-                          {CheckField::RockDensity, txtRockDensity},
-                          {CheckField::StartingCellNumber, txtStartingCellNumber},
-                          {CheckField::Shape, cboShape}});
+        CheckFields fields = boxes_.checkFields();
+        fields[CheckField::Shape] = cboShape;
+        showCheckFailure(session_.platform(), *failure, fields);
         return;
     }
     SetupModel& setup = session_.setup;

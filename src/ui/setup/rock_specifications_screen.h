@@ -2,6 +2,8 @@
 // starting cell and shape of the run.
 #pragma once
 
+#include "ui/setup/setting_boxes.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +37,7 @@ class RockSpecificationsScreen : public QWidget
     void fillFromModel();
 
     Session& session_;
+    SettingBoxes boxes_;
     QLineEdit* txtNumberOfRocks;
     QLineEdit* txtStartX;
     QLineEdit* txtStartY;

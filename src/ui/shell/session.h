@@ -174,11 +174,11 @@ class Session : public QObject
     // Empties project (keeping currentPath, and cellTexts after a return from the
     // results), results and the Back road taken, runs the reset handlers.
     void reset();
-    // The save-as routine with the given default extension and filter: the path to
+    // The save-as routine with the default extension and filter of `kind`: the path to
     // write, or nothing when the save was cancelled or failed (its box already shown).
     // The dialog proposes `proposedName` when given, else the routine's own name from
     // the current path.
-    std::optional<QString> saveAs(const QString& defaultExt, const QString& filter,
+    std::optional<QString> saveAs(SaveFileKind kind,
                                   const std::optional<QString>& proposedName = std::nullopt);
     // The routine's platform side over this session's seam, for core writers that take
     // one (writeResultsFile, reportWriteFailure).

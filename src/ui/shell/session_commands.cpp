@@ -18,13 +18,6 @@
 
 namespace vexa {
 
-namespace {
-std::string bytes(const QString& s)
-{
-    return s.toLatin1().toStdString();
-}
-} // namespace
-
 // The save-as routine's dialogs and boxes, through the session's platform.
 class SessionSaveAsPlatform : public SaveAsPlatform
 {
@@ -81,12 +74,10 @@ void Session::announceReplacedCurrentPath()
                              pathText(analysis::statisticsPageCaption(1, path)));
 }
 
-std::optional<QString> Session::saveAs(const QString& defaultExt, const QString& filter,
+std::optional<QString> Session::saveAs(SaveFileKind kind,
                                        const std::optional<QString>& proposedName)
 {
-    SaveValues values;
-    values.saveDefaultExt = bytes(defaultExt);
-    values.saveFilter = bytes(filter);
+    SaveValues values = saveValuesFor(kind);
     if (proposedName)
         values.proposedName = pathBytes(*proposedName);
     const SaveAsAnswer answer = vexa::saveAs(values, project.currentPath, saveAsPlatform());
@@ -208,7 +199,7 @@ bool Session::closeFile()
                            MessageButtons::YesNo, 0}) == MessageButton::Yes) {
         project.fileModified = false;
         storeHeaderInProject();
-        auto path = saveAs(texts::dataExt, texts::dataFilter);
+        auto path = saveAs(SaveFileKind::InputData);
         if (!path) {
             project.fileModified = true;
             fileState_.closeCancelled();

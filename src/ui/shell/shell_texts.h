@@ -28,7 +28,4 @@ inline constexpr const char* openDefaultExt = "*.dat";
 inline constexpr const char* saveTitle = "Save File As...";
 inline constexpr const char* replaceTitle = "Warning";
 
-inline constexpr const char* dataExt = "dat";
-inline constexpr const char* dataFilter = "Data File (*.dat)|*.dat";
-
 } // namespace vexa::texts

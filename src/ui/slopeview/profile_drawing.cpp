@@ -138,11 +138,10 @@ ProfileInput profileInputOf(const SlopeProject& project)
     ProfileInput input;
     input.cells = &project.cells;
     const InputSpecifications& specs = project.specifications;
-    const std::string* points[3] = {&specs.analysisPointX1, &specs.analysisPointX2,
-                                    &specs.analysisPointX3};
-    for (int k = 0; k < 3; ++k) {
-        input.analysisPointDefined[k] = k == 0 || !isAbsentAnalysisPoint(*points[k]);
-        input.analysisPointX[k] = input.analysisPointDefined[k] ? numericValue(*points[k]) : 0;
+    for (int k = 0; k < kAnalysisPointCount; ++k) {
+        const std::string& point = specs.analysisPointX[static_cast<size_t>(k)];
+        input.analysisPointDefined[k] = k == 0 || !isAbsentAnalysisPoint(point);
+        input.analysisPointX[k] = input.analysisPointDefined[k] ? numericValue(point) : 0;
     }
     return input;
 }

@@ -286,7 +286,7 @@ void SlopeProfileView::viewResults()
 
 void SlopeProfileView::saveImage()
 {
-    const std::optional<QString> path = session_.saveAs("bmp", "Bitmap (*.bmp)|*.bmp");
+    const std::optional<QString> path = session_.saveAs(SaveFileKind::Image);
     if (!path)
         return;
     const FileOutcome outcome = writeBitmapFile(picSlopeProfile->image(), *path);

@@ -8,7 +8,6 @@
 #include "ui/platform/latin_text.h"
 #include "ui/platform/path_names.h"
 #include "ui/shell/session.h"
-#include "ui/shell/shell_texts.h"
 #include "ui/wizard/import_review_screen.h"
 #include "ui/wizard/wizard_screens.h"
 
@@ -166,9 +165,9 @@ void InputFileWizard::finish()
     const QString proposed =
         importedProfile_.isEmpty()
             ? QString()
-            : pathText(proposedSaveName(pathBytes(importedProfile_), texts::dataExt));
-    const std::optional<QString> path =
-        session_.saveAs(texts::dataExt, texts::dataFilter, proposed);
+            : pathText(proposedSaveName(pathBytes(importedProfile_),
+                                        saveValuesFor(SaveFileKind::InputData).saveDefaultExt));
+    const std::optional<QString> path = session_.saveAs(SaveFileKind::InputData, proposed);
     if (!path)
         return;
     std::vector<CellValues> rows;

@@ -164,7 +164,7 @@ bool InputFileWizard::askForMissingSpecifications(int cells)
     WizardHeaderScreen& s = specifications();
     const InputSpecifications spec = s.form().fields();
     const std::pair<const std::string*, CheckField> wanted[] = {
-        {&spec.analysisPointX1, CheckField::AnalysisPointX1},
+        {&spec.analysisPointX[0], CheckField::AnalysisPointX1},
         {&spec.initialYTop, CheckField::InitialYTop},
         {&spec.initialYBase, CheckField::InitialYBase}};
     const CheckFields& fields = s.form().checkFields();
