@@ -29,7 +29,8 @@ int refuse(std::ostream& err, const std::string& message)
     return ExitRefused;
 }
 
-// The outputs of a plain run are not a calibration's.
+// The outputs of a plain run are not a calibration's (--pdf is both: the calibration's
+// report).
 const char* plainOutput(const RunnerOptions& o)
 {
     if (!o.resultsPath.empty())
@@ -40,8 +41,6 @@ const char* plainOutput(const RunnerOptions& o)
         return "--csv";
     if (!o.jsonPath.empty())
         return "--json";
-    if (!o.pdfPath.empty())
-        return "--pdf";
     if (o.rocksCsvPath)
         return "--rocks-csv";
     return nullptr;
@@ -141,8 +140,29 @@ class ProgressLines
     std::chrono::steady_clock::time_point last_{};
 };
 
+// The PDF report's library, loaded once the calibration is sure to write one; ExitDone
+// or the status after a message on err.
+int readyPdfReport(const RunnerOptions& given, const CalibrationSetup& setup, std::ostream& err,
+                   const RunnerEnvironment& environment)
+{
+    if (setup.pdf.empty())
+        return ExitDone;
+    const std::string asked =
+        !given.pdfPath.empty()
+            ? std::string("--pdf")
+            : std::filesystem::path(given.designPath).filename().string() + " (calibration.pdf)";
+    if (!environment.pdfReports)
+        return refuse(err, asked + (given.pdfPath.empty() ? ": a PDF" : "") +
+                               " is not built in: this vexa-run was built without the desktop "
+                               "toolkit");
+    if (const std::string missing = environment.pdfReports->prepare(); !missing.empty())
+        return refuse(err, asked + ": " + missing);
+    return ExitDone;
+}
+
 int writeOutputs(const RunnerOptions& options, const CalibrationProblem& problem,
-                 const CalibrationOutcome& outcome, std::ostream& err)
+                 const CalibrationOutcome& outcome, double seconds, std::ostream& err,
+                 const RunnerEnvironment& environment)
 {
     const CalibrationSetup& setup = problem.setup;
     SlopeProject calibrated = problem.project;
@@ -150,11 +170,17 @@ int writeOutputs(const RunnerOptions& options, const CalibrationProblem& problem
     const std::pair<const std::string*, std::string> files[] = {
         {&setup.calibratedInput, composeProjectInputFile(calibrated)},
         {&setup.calibratedDesign, calibratedDesignText(options, problem, outcome)},
-        {&setup.chart, runoutChartPng(problem, outcome.best)}};
+        {&setup.chart, runoutChartPng(runoutCurves(problem, outcome.best))}};
     for (const auto& [path, bytes] : files) {
         const FileOutcome written = writeFileAtomically(*path, bytes);
         if (!written.ok())
             return fileError(err, FileErrorTable::Writer, written, *path);
+    }
+    if (!setup.pdf.empty()) {
+        const FileOutcome written = environment.pdfReports->writeCalibration(
+            setup.pdf, calibrationReport(problem, outcome, seconds, options.designPath));
+        if (!written.ok())
+            return fileError(err, FileErrorTable::Writer, written, setup.pdf);
     }
     return ExitDone;
 }
@@ -207,22 +233,29 @@ int prepareCalibration(const RunnerOptions& given, CalibrationProblem& problem,
                                " is for a run; a calibration writes the files of its "
                                "[calibration] table");
     }
-    for (const std::string* output :
-         {&setup.calibratedInput, &setup.calibratedDesign, &setup.chart}) {
+    if (!given.pdfPath.empty())
+        setup.pdf = given.pdfPath;
+    std::vector<const std::string*> outputs = {&setup.calibratedInput, &setup.calibratedDesign,
+                                               &setup.chart};
+    if (!setup.pdf.empty())
+        outputs.push_back(&setup.pdf);
+    for (size_t i = 0; i < outputs.size(); ++i) {
         for (const std::string* read :
              {&given.input, &std::as_const(setup.observationsPath), &given.designPath}) {
-            if (sameFile(*output, *read))
-                return refuse(err, file + ": " + *output +
+            if (sameFile(*outputs[i], *read))
+                return refuse(err, file + ": " + *outputs[i] +
                                        " is read by the calibration; choose another name");
         }
+        for (size_t j = 0; j < i; ++j) {
+            if (sameFile(*outputs[i], *outputs[j]))
+                return refuse(err, file + ": the calibration's outputs need different names (" +
+                                       *outputs[i] + ")");
+        }
     }
-    if (sameFile(setup.calibratedInput, setup.calibratedDesign) ||
-        sameFile(setup.calibratedInput, setup.chart) ||
-        sameFile(setup.calibratedDesign, setup.chart))
-        return refuse(err, file + ": the calibration's outputs need three different names");
 
     // Every evaluation draws from the same streams: the 64-bit generator, the design's seed.
     options = given;
+    options.pdfPath.clear(); // the calibration's own report, not the runs'
     if (options.generator == RandomGenerator::Program) {
         options.stream.studySeed = options.seed;
         options.generator = RandomGenerator::Xoshiro;
@@ -263,6 +296,9 @@ int runCalibration(const RunnerOptions& given, std::ostream& out, std::ostream& 
             prepareCalibration(given, problem, options, err, environment.interrupted);
         status != ExitDone)
         return status;
+    if (const int status = readyPdfReport(given, problem.setup, err, environment);
+        status != ExitDone)
+        return status;
     ProgressLines lines(err);
     CalibrationProgress progress;
     if (!given.quiet)
@@ -279,13 +315,13 @@ int runCalibration(const RunnerOptions& given, std::ostream& out, std::ostream& 
         err << "vexa-run: the calibration was ended; nothing was written\n";
         return ExitInterrupted;
     }
-    if (const int status = writeOutputs(options, problem, outcome, err); status != ExitDone)
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (const int status = writeOutputs(options, problem, outcome, seconds, err, environment);
+        status != ExitDone)
         return status;
-    if (!given.quiet) {
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (!given.quiet)
         printCalibrationSummary(out, problem, outcome, seconds);
-    }
     return ExitDone;
 }
 

@@ -210,7 +210,7 @@ bool readCalibrationSetup(const std::string& path, CalibrationSetup& setup, std:
             continue;
         }
         if (k == "observations" || k == "calibrated-design" || k == "calibrated-input" ||
-            k == "chart") {
+            k == "chart" || k == "pdf") {
             std::string value;
             if (!r.text(node, k, value)) {
                 error = r.error;
@@ -223,7 +223,8 @@ bool readCalibrationSetup(const std::string& path, CalibrationSetup& setup, std:
             (k == "observations"        ? setup.observationsPath
              : k == "calibrated-design" ? setup.calibratedDesign
              : k == "calibrated-input"  ? setup.calibratedInput
-                                        : setup.chart) = inFolder(value);
+             : k == "chart"             ? setup.chart
+                                        : setup.pdf) = inFolder(value);
         } else if (k == "distance" || k == "method") {
             size_t index = 0;
             const bool ok = k == "distance"
@@ -264,7 +265,7 @@ bool readCalibrationSetup(const std::string& path, CalibrationSetup& setup, std:
             const std::string near =
                 nearestWord(k, {"observations", "distance", "method", "evaluations", "margin",
                                 "stop-weight", "share-weight", "point-weight", "calibrated-design",
-                                "calibrated-input", "chart", "groups", "parameter"});
+                                "calibrated-input", "chart", "pdf", "groups", "parameter"});
             error = r.at(node, k) + "unknown key" +
                     (near.empty() ? "" : "; did you mean " + near + "?");
             return false;

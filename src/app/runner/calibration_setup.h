@@ -11,6 +11,7 @@
 //   calibrated-design = "fitted.toml" # defaults: NAME-calibrated.toml, .dat, NAME-runout.png
 //   calibrated-input = "fitted.dat"
 //   chart = "runout.png"
+//   pdf = "calibration.pdf"          # the PDF report, only when named (or --pdf FILE)
 //   [calibration.groups]
 //   bench = [3, 4, 5]
 //   [[calibration.parameter]]
@@ -55,6 +56,7 @@ struct CalibrationSetup
     std::string calibratedDesign;
     std::string calibratedInput;
     std::string chart;
+    std::string pdf; // empty: no PDF report
 };
 
 // The coefficient's name as the file writes it ("normal").

@@ -3,6 +3,7 @@
 // only for a PDF (pdf_report_loader.h); this part of the runner stays free of the toolkit.
 #pragma once
 
+#include "io/calibration_report.h"
 #include "io/file_errors.h"
 #include "io/report_front.h"
 #include "io/report_texts.h"
@@ -51,6 +52,10 @@ class PdfReports
     // must outlive it. On any thread.
     virtual std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,
                                                   sim::RunObserver& next) = 0;
+    // Writes a calibration's report (a temporary file renamed over path when complete).
+    // On the main thread, after a prepare() that succeeded.
+    virtual FileOutcome writeCalibration(const std::string& path,
+                                         const CalibrationReport& report) = 0;
 };
 
 } // namespace vexa::runner

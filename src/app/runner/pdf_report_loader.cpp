@@ -44,6 +44,12 @@ std::unique_ptr<PdfReportRun> LoadedPdfReports::makeRun(const SlopeProject& proj
     return reports_ ? reports_->makeRun(project, next) : nullptr;
 }
 
+FileOutcome LoadedPdfReports::writeCalibration(const std::string& path,
+                                               const CalibrationReport& report)
+{
+    return reports_ ? reports_->writeCalibration(path, report) : FileOutcome{FileCondition::Other, 0};
+}
+
 std::vector<std::string> pdfLibraryPaths(const std::string& fileName,
                                          const std::string& installedRelative)
 {

@@ -27,6 +27,8 @@ class LoadedPdfReports : public PdfReports
     // After a prepare() that succeeded.
     std::unique_ptr<PdfReportRun> makeRun(const SlopeProject& project,
                                           sim::RunObserver& next) override;
+    FileOutcome writeCalibration(const std::string& path,
+                                 const CalibrationReport& report) override;
 
   private:
     std::vector<std::string> paths_;

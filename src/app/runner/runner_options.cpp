@@ -221,6 +221,7 @@ const char* runnerUsage()
            "  --calibrate FILE   a design file whose [calibration] table names the\n"
            "                     observations (CSV), the coefficients to fit with their\n"
            "                     bounds and start, and the calibrated files it writes\n"
+           "                     (--pdf FILE: also its PDF report)\n"
            "\n"
            "Studies (many runs):\n"
            "  vexa-run --study STUDY.csv --out DIR [--jobs N] [--pdf]\n"

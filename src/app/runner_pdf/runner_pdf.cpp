@@ -2,6 +2,7 @@
 #include "app/runner_pdf/runner_pdf.h"
 
 #include "ui/platform/design_fonts.h"
+#include "ui/report/calibration_report_page.h"
 #include "ui/report/path_density.h"
 #include "ui/report/pdf_report.h"
 #include "ui/slopeview/path_capture.h"
@@ -95,6 +96,12 @@ class QtPdfReports : public PdfReports
                                           sim::RunObserver& next) override
     {
         return std::make_unique<QtPdfReportRun>(project, next, application_);
+    }
+    FileOutcome writeCalibration(const std::string& path,
+                                 const CalibrationReport& report) override
+    {
+        application_->ensure();
+        return writeCalibrationPdf(path, report);
     }
 
   private:

@@ -126,6 +126,19 @@ QStringList drawLine(QChart& c, const ChartDrawing& d, QValueAxis* yAxis, double
         shown.append(QString::fromLatin1(p.label.c_str()));
     }
     c.addSeries(series);
+    std::vector<QLineSeries*> curves;
+    for (const ChartCurve& curve : d.curves) {
+        auto* more = new QLineSeries;
+        QPen curvePen(curve.colour, 1.6, curve.pen);
+        more->setPen(curvePen);
+        more->setPointsVisible(curve.marked);
+        for (const auto& [x, value] : curve.points) {
+            right = std::max(right, x);
+            more->append(x, value);
+        }
+        c.addSeries(more);
+        curves.push_back(more);
+    }
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(d.bottomTitle);
     styleValueAxis(xAxis, right, false);
@@ -138,6 +151,10 @@ QStringList drawLine(QChart& c, const ChartDrawing& d, QValueAxis* yAxis, double
         styleValueAxis(yAxis, top, false);
     c.addAxis(yAxis, Qt::AlignLeft);
     series->attachAxis(yAxis);
+    for (QLineSeries* more : curves) {
+        more->attachAxis(xAxis);
+        more->attachAxis(yAxis);
+    }
     for (const ChartMark& m : d.marks) {
         auto* mark = new QLineSeries;
         QPen markPen(m.colour, 1.1, Qt::DashLine);

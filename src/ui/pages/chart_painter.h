@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QChart;
@@ -33,6 +34,16 @@ struct ChartMark
     QColor colour;
 };
 
+// A further curve of a line chart, over the first (ChartDrawing::data): its own points,
+// colour and pen, with a mark at each point when they were seen one by one.
+struct ChartCurve
+{
+    std::vector<std::pair<double, double>> points; // (x, value)
+    QColor colour;
+    Qt::PenStyle pen = Qt::SolidLine;
+    bool marked = false;
+};
+
 // Everything a chart shows.
 struct ChartDrawing
 {
@@ -46,6 +57,7 @@ struct ChartDrawing
     // and the values marked on the curve.
     double valueTop = 0;
     std::vector<ChartMark> marks;
+    std::vector<ChartCurve> curves; // line charts only
 };
 
 // The label interval of a distribution of n points as its page shows it once
