@@ -196,8 +196,7 @@ class Relay : public sim::RunObserver
                 onScreen_.rockStarting(s.rock, s.numberOfRocks);
                 continue;
             }
-            for (size_t i = s.pointsFrom; i < s.pointsTo; ++i)
-                onScreen_.pathPoint(batch.points[i].first, batch.points[i].second);
+            onScreen_.pathPoints(batch.points.data() + s.pointsFrom, s.pointsTo - s.pointsFrom);
             onScreen_.rockFinished();
         }
     }
