@@ -3,7 +3,9 @@
 // null observer: same results, no screen.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace vexa {
 struct RunResults;
@@ -37,6 +39,13 @@ class RunObserver
     {
         (void)x;
         (void)y;
+    }
+    // Points of one rock at once, as pathPoint would get them one by one: a relay from
+    // another thread hands them so, and an observer may take them without a call each.
+    virtual void pathPoints(const std::pair<double, double>* points, std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            pathPoint(points[i].first, points[i].second);
     }
     // After each rock has stopped or left the slope: refresh the drawing once per rock.
     virtual void rockFinished() {}

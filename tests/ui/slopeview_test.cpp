@@ -499,9 +499,12 @@ TEST_F(SlopeViewTest, PrintingGivesOnePageOfProfilePerCopy)
 TEST_F(SlopeViewTest, TheWorkerRunGivesTheRunOfTheScreensThread)
 {
     openToRockScreen(VEXA_EXAMPLES_DIR "/mountain_slope_long.dat");
+    // Enough rocks that their points go over in many batches, some of them full.
+    control<QLineEdit>(rockScreen(), "txtNumberOfRocks")->setText("2000");
     control<QPushButton>(rockScreen(), "cmdContinue")->click();
     control<QLineEdit>(dimensions(), "txtDiameter")->setText("2");
     const RunSettings settings = gatherRunSettings(session);
+    ASSERT_EQ(settings.numberOfRocks, 2000);
     SlopeProfileView* v = &session.screens().get<SlopeProfileView>();
     struct Run
     {

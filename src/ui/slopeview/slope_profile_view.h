@@ -111,6 +111,11 @@ class SlopeViewObserver : public sim::RunObserver
     bool drawsPath() const override { return true; }
     void rockStarting(int rock, int numberOfRocks) override;
     void pathPoint(double x, double y) override { plot_->plotPoint(x, y); }
+    void pathPoints(const std::pair<double, double>* points, std::size_t count) override
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            plot_->plotPoint(points[i].first, points[i].second);
+    }
     void rockFinished() override;
     void processPendingEvents() override;
     bool fileClosed() override;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -30,8 +31,14 @@ struct Shown
     size_t pointsTo = 0;
 };
 
-// What the run showed since the screen's thread last took it. Two batches go back and
-// forth, keeping their room, so that a long run allocates nothing for them.
+// How many path points fill a batch before the worker hands it over: small enough that
+// the batches going back and forth stay in the cache, large enough that the handing
+// over costs nothing beside the points.
+constexpr size_t kBatchPoints = 16384;
+
+// A stretch of what the run showed. The worker fills one without a lock and hands it
+// over whole; the screen's thread gives it back emptied, so that a run goes on reusing
+// the same few batches' room instead of allocating or copying.
 struct ShownBatch
 {
     std::vector<Shown> shown;
@@ -40,6 +47,15 @@ struct ShownBatch
     {
         shown.clear();
         points.clear();
+    }
+    bool empty() const { return shown.empty(); }
+    // A new batch takes its room at once: growing it would fault its pages in twice.
+    static ShownBatch withRoom()
+    {
+        ShownBatch batch;
+        batch.points.reserve(2 * kBatchPoints);
+        batch.shown.reserve(1024);
+        return batch;
     }
 };
 
@@ -65,20 +81,17 @@ class Relay : public sim::RunObserver
     bool drawsPath() const override { return drawsPath_; }
     void rockStarting(int rock, int numberOfRocks) override
     {
-        std::lock_guard lock(mutex_);
         filling_.shown.push_back({Shown::RockStarting, rock, numberOfRocks, 0, 0});
+        rockFrom_ = filling_.points.size();
     }
-    // The rock's points wait in the worker's own vector, which keeps its room.
-    void pathPoint(double x, double y) override { points_.emplace_back(x, y); }
+    void pathPoint(double x, double y) override { filling_.points.emplace_back(x, y); }
+    // A batch goes over when it is full or when the screen's thread has taken the last
+    // ones (it then shows what came since at its next frame).
     void rockFinished() override
     {
-        {
-            std::lock_guard lock(mutex_);
-            const size_t from = filling_.points.size();
-            filling_.points.insert(filling_.points.end(), points_.begin(), points_.end());
-            filling_.shown.push_back({Shown::RockFinished, 0, 0, from, filling_.points.size()});
-        }
-        points_.clear();
+        filling_.shown.push_back({Shown::RockFinished, 0, 0, rockFrom_, filling_.points.size()});
+        if (filling_.points.size() >= kBatchPoints || wanted_.load(std::memory_order_relaxed))
+            handOver();
     }
     // The screen's thread runs its events all the time; the run meets it here only when
     // something asks for it (an Esc or a close seen by drain(), the first check, the one
@@ -88,6 +101,7 @@ class Relay : public sim::RunObserver
         if (!meetNext_ && !attention_.exchange(false))
             return;
         meetNext_ = false;
+        handOver();
         onMain([&] {
             drain();
             onScreen_.processPendingEvents();
@@ -100,6 +114,7 @@ class Relay : public sim::RunObserver
     bool confirmEnd() override
     {
         meetNext_ = true;
+        handOver();
         return onMain<bool>([&] {
             drain();
             const bool yes = onScreen_.confirmEnd();
@@ -109,10 +124,28 @@ class Relay : public sim::RunObserver
     }
     void runComplete(const RunResults& results) override
     {
+        handOver();
         onMain([&] {
             drain();
             onScreen_.runComplete(results);
         });
+    }
+
+    // Hands what the run showed since the last time to the screen's thread, and takes an
+    // emptied batch to go on with.
+    void handOver()
+    {
+        wanted_.store(false, std::memory_order_relaxed);
+        if (filling_.empty())
+            return;
+        std::lock_guard lock(mutex_);
+        ready_.push_back(std::move(filling_));
+        if (spare_.empty()) {
+            filling_ = ShownBatch::withRoom();
+        } else {
+            filling_ = std::move(spare_.back());
+            spare_.pop_back();
+        }
     }
 
     // --- Called on the screen's thread ---
@@ -138,27 +171,36 @@ class Relay : public sim::RunObserver
     // once the file was closed (the view may be gone).
     void drain()
     {
-        taken_.clear();
         {
             std::lock_guard lock(mutex_);
-            std::swap(taken_, filling_);
+            std::swap(taken_, ready_);
         }
+        wanted_.store(true, std::memory_order_relaxed);
         if (onScreen_.endRequested() || onScreen_.fileClosed())
             attention_ = true;
-        if (onScreen_.fileClosed())
-            return;
-        for (const Shown& s : taken_.shown) {
+        if (!onScreen_.fileClosed())
+            for (const ShownBatch& batch : taken_)
+                show(batch);
+        for (ShownBatch& batch : taken_)
+            batch.clear();
+        std::lock_guard lock(mutex_);
+        std::move(taken_.begin(), taken_.end(), std::back_inserter(spare_));
+        taken_.clear();
+    }
+
+  private:
+    void show(const ShownBatch& batch)
+    {
+        for (const Shown& s : batch.shown) {
             if (s.kind == Shown::RockStarting) {
                 onScreen_.rockStarting(s.rock, s.numberOfRocks);
                 continue;
             }
-            for (size_t i = s.pointsFrom; i < s.pointsTo; ++i)
-                onScreen_.pathPoint(taken_.points[i].first, taken_.points[i].second);
+            onScreen_.pathPoints(batch.points.data() + s.pointsFrom, s.pointsTo - s.pointsFrom);
             onScreen_.rockFinished();
         }
     }
 
-  private:
     // Runs f on the screen's thread and waits for it.
     template <class R = void> R onMain(const std::function<R()>& f)
     {
@@ -187,14 +229,18 @@ class Relay : public sim::RunObserver
 
     sim::RunObserver& onScreen_;
     QObject& context_;
+    ShownBatch filling_ = ShownBatch::withRoom(); // the worker's own
+    size_t rockFrom_ = 0; // where the rolling rock's points begin in filling_
     std::mutex mutex_;
-    ShownBatch filling_; // the worker's, under mutex_
-    ShownBatch taken_;   // the screen's thread's
+    std::vector<ShownBatch> ready_; // handed over, in order; under mutex_
+    std::vector<ShownBatch> spare_; // emptied, to be filled again; under mutex_
+    std::vector<ShownBatch> taken_; // the screen's thread's
+    // Set by the screen's thread when it took the batches: the worker hands its batch over
+    // at the next rock's end.
+    std::atomic<bool> wanted_{true};
     std::mutex startMutex_;
     std::condition_variable startChanged_;
     std::function<void()> start_;
-    // The worker's own: the points of the rock now rolling.
-    std::vector<std::pair<double, double>> points_;
     bool drawsPath_ = false;
     bool meetNext_ = true;
     // Set on the screen's thread when an end or a close waits for the run.
@@ -222,6 +268,7 @@ sim::RunSummary runOnWorker(const SlopeProject& project, const RunSettings& sett
     std::atomic<bool> finished{false};
     std::thread worker([&] {
         summary = sim::runSimulation(copy, settings, relay, random, results);
+        relay.handOver(); // what a run that ended early showed last
         finished = true;
         relay.runEnded();
         // Wakes the loop below.
