@@ -2,7 +2,7 @@
 // two rock classes, two seeders, coefficients drawn per impact) at a million rocks on the
 // 64-bit streams: time per rock and peak memory, with and without rocks.csv. Each run is a
 // child process, so that its peak resident size (peak_MB) is its own.
-#include "app/runner/runner.h"
+#include "child_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,21 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-double runInChild(const std::vector<std::string>& args)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        std::ostringstream out, err;
-        _exit(vexa::runner::runVexaRun(args, out, err) == vexa::runner::ExitDone ? 0 : 1);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
-}
 
 void BM_MixedDesign(benchmark::State& state)
 {

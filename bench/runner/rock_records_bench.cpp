@@ -3,7 +3,7 @@
 // on the program's generator and on the 64-bit streams over 1 and 15 threads.
 // Each run is a child process of its own, so that its peak resident size (the counter
 // peak_MB) is its own and not the largest of the whole benchmark program.
-#include "app/runner/runner.h"
+#include "child_run.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,22 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// The child's peak resident size in MB, or -1 when it failed.
-double runInChild(const std::vector<std::string>& args)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        std::ostringstream out, err;
-        _exit(vexa::runner::runVexaRun(args, out, err) == vexa::runner::ExitDone ? 0 : 1);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return -1;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0; // kB on Linux
-}
 
 void BM_RoadCutRecords(benchmark::State& state)
 {
