@@ -74,7 +74,8 @@ class RoadCutBarriers : public ::testing::Test
         makeCellsFromTexts(slope);
     }
 
-    RunResults run(std::vector<Barrier> barriers, int rocks = 1000)
+    // 2-ft spheres from the whole slope, with these barriers.
+    RunSettings settings(std::vector<Barrier> barriers, int rocks) const
     {
         RunSettings s;
         s.numberOfRocks = rocks;
@@ -86,6 +87,12 @@ class RoadCutBarriers : public ::testing::Test
         s.startingCellNumber = 1;
         s.endingCellNumber = slope.cellCount();
         s.barriers = std::move(barriers);
+        return s;
+    }
+
+    RunResults run(std::vector<Barrier> barriers, int rocks = 1000)
+    {
+        const RunSettings s = settings(std::move(barriers), rocks);
         RunObserver none;
         Lcg24Random random;
         RunResults r;
@@ -111,16 +118,7 @@ class RoadCutBarriers : public ::testing::Test
 // stronger than every rock stops every rock that reaches it, on one thread or three.
 TEST_F(RoadCutBarriers, OnTheStreamsTheFenceStopsEveryRockThatReachesIt)
 {
-    RunSettings s;
-    s.numberOfRocks = 500;
-    s.startXVelocity = 1;
-    s.startYVelocity = -1;
-    s.rockDensity = 165;
-    s.shape = "Spherical";
-    s.diameter = 2;
-    s.startingCellNumber = 1;
-    s.endingCellNumber = slope.cellCount();
-    s.barriers = {at(148, Barrier::Kind::Fence, 1000, 1e15)};
+    const RunSettings s = settings({at(148, Barrier::Kind::Fence, 1000, 1e15)}, 500);
     for (const int threads : {1, 3}) {
         RunObserver none;
         RunResults r;
