@@ -31,9 +31,9 @@ struct Shown
     size_t pointsTo = 0;
 };
 
-// How many path points fill a batch before the worker hands it over: small enough that
-// the batches going back and forth stay in the cache, large enough that the handing
-// over costs nothing beside the points.
+// How many path points fill a batch before the worker hands it over and wakes the
+// screen's thread to take it: small enough that the few batches going back and forth
+// stay in the cache, large enough that the handing over costs nothing beside the points.
 constexpr size_t kBatchPoints = 16384;
 
 // A stretch of what the run showed. The worker fills one without a lock and hands it
@@ -85,13 +85,30 @@ class Relay : public sim::RunObserver
         rockFrom_ = filling_.points.size();
     }
     void pathPoint(double x, double y) override { filling_.points.emplace_back(x, y); }
-    // A batch goes over when it is full or when the screen's thread has taken the last
-    // ones (it then shows what came since at its next frame).
+    void pathPoints(const std::pair<double, double>* points, std::size_t count) override
+    {
+        filling_.points.insert(filling_.points.end(), points, points + count);
+    }
+    // A batch goes over when it is full, and the screen's thread takes it at once: the
+    // run then needs no more than a few batches, which stay in the cache, instead of a
+    // frame's worth of new room. It also goes over when the screen's thread has taken
+    // the last ones (it then shows what came since at its next frame).
     void rockFinished() override
     {
         filling_.shown.push_back({Shown::RockFinished, 0, 0, rockFrom_, filling_.points.size()});
-        if (filling_.points.size() >= kBatchPoints || wanted_.load(std::memory_order_relaxed))
+        if (filling_.points.size() >= kBatchPoints) {
             handOver();
+            if (!takePosted_.exchange(true))
+                QMetaObject::invokeMethod(
+                    &context_,
+                    [this] {
+                        takePosted_ = false;
+                        take();
+                    },
+                    Qt::QueuedConnection);
+        } else if (wanted_.load(std::memory_order_relaxed)) {
+            handOver();
+        }
     }
     // The screen's thread runs its events all the time; the run meets it here only when
     // something asks for it (an Esc or a close seen by drain(), the first check, the one
@@ -167,15 +184,23 @@ class Relay : public sim::RunObserver
         startChanged_.notify_all();
     }
 
-    // Hands the screen's observer everything the run showed so far, in order; nothing
-    // once the file was closed (the view may be gone).
+    // A frame: hands the screen's observer everything the run showed so far, and asks
+    // the worker for the rest of its batch at the next rock's end.
     void drain()
+    {
+        wanted_.store(true, std::memory_order_relaxed);
+        take();
+    }
+
+  private:
+    // Hands the screen's observer the batches handed over, in order; nothing once the
+    // file was closed (the view may be gone).
+    void take()
     {
         {
             std::lock_guard lock(mutex_);
             std::swap(taken_, ready_);
         }
-        wanted_.store(true, std::memory_order_relaxed);
         if (onScreen_.endRequested() || onScreen_.fileClosed())
             attention_ = true;
         if (!onScreen_.fileClosed())
@@ -188,7 +213,6 @@ class Relay : public sim::RunObserver
         taken_.clear();
     }
 
-  private:
     void show(const ShownBatch& batch)
     {
         for (const Shown& s : batch.shown) {
@@ -238,6 +262,8 @@ class Relay : public sim::RunObserver
     // Set by the screen's thread when it took the batches: the worker hands its batch over
     // at the next rock's end.
     std::atomic<bool> wanted_{true};
+    // Set by the worker while a take of its full batches waits on the screen's thread.
+    std::atomic<bool> takePosted_{false};
     std::mutex startMutex_;
     std::condition_variable startChanged_;
     std::function<void()> start_;
