@@ -20,15 +20,15 @@ namespace {
 
 // How often the screen's thread takes what the run has shown: a frame at 60 Hz.
 constexpr int kDrainMilliseconds = 16;
-// One thing the run showed, in the order it showed them: a rock's start, or its end
-// after its path points (points[pointsFrom, pointsTo) of its batch).
-struct Shown
+// A rock the run showed: its start, its path points from points[pointsFrom] of its
+// batch up to the next rock's, and its end unless the run stopped in it. A batch goes
+// over between rocks, so a rock's points are all in its batch.
+struct ShownRock
 {
-    enum Kind { RockStarting, RockFinished } kind;
     int rock = 0;
     int numberOfRocks = 0;
     size_t pointsFrom = 0;
-    size_t pointsTo = 0;
+    bool finished = false;
 };
 
 // How many path points fill a batch before the worker hands it over and wakes the
@@ -41,7 +41,7 @@ constexpr size_t kBatchPoints = 16384;
 // the same few batches' room instead of allocating or copying.
 struct ShownBatch
 {
-    std::vector<Shown> shown;
+    std::vector<ShownRock> shown;
     std::vector<std::pair<double, double>> points;
     void clear()
     {
@@ -81,8 +81,7 @@ class Relay : public sim::RunObserver
     bool drawsPath() const override { return drawsPath_; }
     void rockStarting(int rock, int numberOfRocks) override
     {
-        filling_.shown.push_back({Shown::RockStarting, rock, numberOfRocks, 0, 0});
-        rockFrom_ = filling_.points.size();
+        filling_.shown.push_back({rock, numberOfRocks, filling_.points.size(), false});
     }
     void pathPoint(double x, double y) override { filling_.points.emplace_back(x, y); }
     void pathPoints(const std::pair<double, double>* points, std::size_t count) override
@@ -95,7 +94,7 @@ class Relay : public sim::RunObserver
     // the last ones (it then shows what came since at its next frame).
     void rockFinished() override
     {
-        filling_.shown.push_back({Shown::RockFinished, 0, 0, rockFrom_, filling_.points.size()});
+        filling_.shown.back().finished = true;
         if (filling_.points.size() >= kBatchPoints) {
             handOver();
             if (!takePosted_.exchange(true))
@@ -215,13 +214,15 @@ class Relay : public sim::RunObserver
 
     void show(const ShownBatch& batch)
     {
-        for (const Shown& s : batch.shown) {
-            if (s.kind == Shown::RockStarting) {
-                onScreen_.rockStarting(s.rock, s.numberOfRocks);
-                continue;
-            }
-            onScreen_.pathPoints(batch.points.data() + s.pointsFrom, s.pointsTo - s.pointsFrom);
-            onScreen_.rockFinished();
+        for (size_t i = 0; i < batch.shown.size(); ++i) {
+            const ShownRock& s = batch.shown[i];
+            const size_t to =
+                i + 1 < batch.shown.size() ? batch.shown[i + 1].pointsFrom : batch.points.size();
+            onScreen_.rockStarting(s.rock, s.numberOfRocks);
+            if (to > s.pointsFrom)
+                onScreen_.pathPoints(batch.points.data() + s.pointsFrom, to - s.pointsFrom);
+            if (s.finished)
+                onScreen_.rockFinished();
         }
     }
 
@@ -254,7 +255,6 @@ class Relay : public sim::RunObserver
     sim::RunObserver& onScreen_;
     QObject& context_;
     ShownBatch filling_ = ShownBatch::withRoom(); // the worker's own
-    size_t rockFrom_ = 0; // where the rolling rock's points begin in filling_
     std::mutex mutex_;
     std::vector<ShownBatch> ready_; // handed over, in order; under mutex_
     std::vector<ShownBatch> spare_; // emptied, to be filled again; under mutex_
