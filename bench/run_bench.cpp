@@ -147,6 +147,39 @@ void BM_SurveyedSlope(benchmark::State& state)
     runSlope(state, surveyedSlope(static_cast<int>(state.range(1))));
 }
 
+// What the floor rows share: the road cut's own run (its numbers of impacts and
+// evaluations), its rock, its cells' gradients and angles, and envelope tables.
+struct RoadCutModel
+{
+    sim::RunSummary run;
+    sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
+    std::vector<double> gradient;
+    std::vector<double> theta;
+    double roughnessAngle = std::atan(0.5 / body.radius);
+    RunResults tables;
+    sim::Recorder::Envelope envelope{};
+
+    explicit RoadCutModel(int rocks)
+    {
+        const SlopeProject project = roadCut();
+        const RunSettings settings = defaultsFor(project, rocks);
+        sim::RunObserver none;
+        RunResults results;
+        sim::Lcg24Random runRandom;
+        run = sim::runSimulation(project, settings, none, runRandom, results);
+        for (int i = 1; i <= project.cellCount(); ++i) {
+            const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+            gradient.push_back((c.beginY - c.endY) / (c.endX - c.beginX));
+            theta.push_back(std::atan(gradient.back()));
+        }
+        tables.slopeBinScale = 60.0 / 200;
+        envelope = {tables.slopeBinScale, tables.slopeMaxBounce.data(),
+                    tables.slopeMaxVelocity.data()};
+    }
+    RoadCutModel(const RoadCutModel&) = delete; // the envelope points into tables
+    RoadCutModel& operator=(const RoadCutModel&) = delete;
+};
+
 // The floor of the road cut: what its rocks cannot do without. As many impact responses
 // as the run has (each fed by the one before through a half-second fall, on the cells'
 // angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
@@ -157,30 +190,20 @@ void BM_SurveyedSlope(benchmark::State& state)
 // every evaluation: what the results need beyond the bare floor.
 void BM_RoadCutFloor(benchmark::State& state)
 {
-    const SlopeProject project = roadCut();
     const int rocks = static_cast<int>(state.range(0));
-    const RunSettings settings = defaultsFor(project, rocks);
-    sim::RunObserver none;
-    RunResults results;
-    sim::Lcg24Random runRandom;
-    const sim::RunSummary run = sim::runSimulation(project, settings, none, runRandom, results);
-    if (run.outcome != sim::RunOutcome::Completed) {
-        state.SkipWithError(run.failureDetail.c_str());
+    RoadCutModel model(rocks);
+    if (model.run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(model.run.failureDetail.c_str());
         return;
     }
-    const sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
+    const sim::RunSummary& run = model.run;
+    const sim::RockBody& body = model.body;
     const sim::MotionConstants& k = sim::kUSMotion;
-    std::vector<double> theta;
-    for (int i = 1; i <= project.cellCount(); ++i) {
-        const SlopeCell& c = project.cells[static_cast<size_t>(i)];
-        theta.push_back(std::atan((c.beginY - c.endY) / (c.endX - c.beginX)));
-    }
-    const double roughnessAngle = std::atan(0.5 / body.radius);
+    const std::vector<double>& theta = model.theta;
+    const double roughnessAngle = model.roughnessAngle;
     const bool withEnvelope = state.range(1) != 0;
-    RunResults tables;
-    tables.slopeBinScale = 60.0 / 200;
-    const sim::Recorder::Envelope envelope{tables.slopeBinScale, tables.slopeMaxBounce.data(),
-                                           tables.slopeMaxVelocity.data()};
+    RunResults& tables = model.tables;
+    const sim::Recorder::Envelope& envelope = model.envelope;
     for (auto _ : state) {
         sim::Lcg24Random random;
         sim::ImpactInput in;
@@ -220,6 +243,75 @@ void BM_RoadCutFloor(benchmark::State& state)
         rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The floor's impact responses with a flight between each and the next, found as the
+// run finds its flights: steps of 0.1 s until the rock is no longer above a line through
+// its launch point at the cell's slope (the envelope kept at each), then steps of 0.01 s
+// from one step back, and the next response fed by the velocity at that time. Not a
+// floor: it shows what the two searches cost where they must sit, between one impact and
+// the next, with exits that depend on the response before them.
+void BM_RoadCutChain(benchmark::State& state)
+{
+    const int rocks = static_cast<int>(state.range(0));
+    RoadCutModel m(rocks);
+    if (m.run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(m.run.failureDetail.c_str());
+        return;
+    }
+    const sim::MotionConstants& k = sim::kUSMotion;
+    std::uint64_t evaluations = 0;
+    for (auto _ : state) {
+        sim::Lcg24Random random;
+        sim::ImpactInput in;
+        in.normalCoefficient = 0.15;
+        in.tangentialCoefficient = 0.85;
+        for (std::uint64_t i = 0; i < m.run.impacts; ++i) {
+            if (!(in.vx > 0.5)) {
+                in.vx = 5;
+                in.vy = -10;
+                in.angularVelocity = 5;
+            }
+            const size_t cell = i % m.theta.size();
+            in.theta = m.theta[cell];
+            in.phi = m.roughnessAngle * static_cast<double>(random.draw());
+            const sim::ImpactResult out = sim::rebound(in, m.body, k);
+            in.vx = out.vx;
+            in.vy = out.vy;
+            in.angularVelocity = out.angularVelocity;
+            // A rock thrown back or caught: the next response starts afresh, as above.
+            if (!(out.vx > 0.5))
+                continue;
+            const double gradient = m.gradient[cell];
+            double t = 0.1;
+            for (int step = 0; step < 100; ++step, t = t + 0.1) {
+                ++evaluations;
+                const double y = 150 + t * out.vy - t * t * k.halfGravity;
+                const double x = 10 + t * out.vx;
+                const double s = 150 - gradient * (x - 10);
+                const double dv = out.vy - t * k.gravity;
+                m.envelope.update(x, y - s, dv * dv + out.vx * out.vx);
+                if (!(y > s))
+                    break;
+            }
+            t = t - 0.1;
+            t = t + 0.01;
+            for (int step = 0; step < 100; ++step, t = t + 0.01) {
+                ++evaluations;
+                const double y = 150 + t * out.vy - t * t * k.halfGravity;
+                const double x = 10 + t * out.vx;
+                if (!(y > 150 - gradient * (x - 10)))
+                    break;
+            }
+            in.vy = out.vy - (t - 0.005) * k.gravity;
+        }
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(m.tables.slopeMaxBounce);
+    }
+    state.counters["time/rock"] = benchmark::Counter(
+        rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["evals/rock"] = benchmark::Counter(
+        static_cast<double>(evaluations) / rocks, benchmark::Counter::kAvgIterations);
+}
+
 template <const char* File> void BM_Example(benchmark::State& state)
 {
     static const SlopeProject project = example(File);
@@ -235,6 +327,7 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutFloor)->Args({32767, 0})->Args({32767, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutChain)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurveyedSlope)->ArgsProduct({{1000}, {100, 300, 999}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutOnStreams)
     ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})
