@@ -148,7 +148,7 @@ void BM_SurveyedSlope(benchmark::State& state)
 }
 
 // What the floor rows share: the road cut's own run (its numbers of impacts and
-// evaluations), its rock, its cells' gradients and angles, and envelope tables.
+// evaluations), its rock and its cells' gradients and angles.
 struct RoadCutModel
 {
     sim::RunSummary run;
@@ -156,8 +156,6 @@ struct RoadCutModel
     std::vector<double> gradient;
     std::vector<double> theta;
     double roughnessAngle = std::atan(0.5 / body.radius);
-    RunResults tables;
-    sim::Recorder::Envelope envelope{};
 
     explicit RoadCutModel(int rocks)
     {
@@ -172,12 +170,7 @@ struct RoadCutModel
             gradient.push_back((c.beginY - c.endY) / (c.endX - c.beginX));
             theta.push_back(std::atan(gradient.back()));
         }
-        tables.slopeBinScale = 60.0 / 200;
-        envelope = {tables.slopeBinScale, tables.slopeMaxBounce.data(),
-                    tables.slopeMaxVelocity.data()};
     }
-    RoadCutModel(const RoadCutModel&) = delete; // the envelope points into tables
-    RoadCutModel& operator=(const RoadCutModel&) = delete;
 };
 
 // The floor of the road cut: what its rocks cannot do without. As many impact responses
@@ -191,19 +184,22 @@ struct RoadCutModel
 void BM_RoadCutFloor(benchmark::State& state)
 {
     const int rocks = static_cast<int>(state.range(0));
-    RoadCutModel model(rocks);
+    const RoadCutModel model(rocks);
     if (model.run.outcome != sim::RunOutcome::Completed) {
         state.SkipWithError(model.run.failureDetail.c_str());
         return;
     }
-    const sim::RunSummary& run = model.run;
-    const sim::RockBody& body = model.body;
+    // Copies, as locals the compiler knows no store reaches.
+    const sim::RunSummary run = model.run;
+    const sim::RockBody body = model.body;
     const sim::MotionConstants& k = sim::kUSMotion;
-    const std::vector<double>& theta = model.theta;
+    const std::vector<double> theta = model.theta;
     const double roughnessAngle = model.roughnessAngle;
     const bool withEnvelope = state.range(1) != 0;
-    RunResults& tables = model.tables;
-    const sim::Recorder::Envelope& envelope = model.envelope;
+    RunResults tables;
+    tables.slopeBinScale = 60.0 / 200;
+    const sim::Recorder::Envelope envelope{tables.slopeBinScale, tables.slopeMaxBounce.data(),
+                                           tables.slopeMaxVelocity.data()};
     for (auto _ : state) {
         sim::Lcg24Random random;
         sim::ImpactInput in;
@@ -252,35 +248,44 @@ void BM_RoadCutFloor(benchmark::State& state)
 void BM_RoadCutChain(benchmark::State& state)
 {
     const int rocks = static_cast<int>(state.range(0));
-    RoadCutModel m(rocks);
+    const RoadCutModel m(rocks);
     if (m.run.outcome != sim::RunOutcome::Completed) {
         state.SkipWithError(m.run.failureDetail.c_str());
         return;
     }
+    const std::uint64_t impacts = m.run.impacts;
+    const sim::RockBody body = m.body;
     const sim::MotionConstants& k = sim::kUSMotion;
+    const std::vector<double> theta = m.theta;
+    const std::vector<double> gradients = m.gradient;
+    const double roughnessAngle = m.roughnessAngle;
+    RunResults tables;
+    tables.slopeBinScale = 60.0 / 200;
+    const sim::Recorder::Envelope envelope{tables.slopeBinScale, tables.slopeMaxBounce.data(),
+                                           tables.slopeMaxVelocity.data()};
     std::uint64_t evaluations = 0;
     for (auto _ : state) {
         sim::Lcg24Random random;
         sim::ImpactInput in;
         in.normalCoefficient = 0.15;
         in.tangentialCoefficient = 0.85;
-        for (std::uint64_t i = 0; i < m.run.impacts; ++i) {
+        for (std::uint64_t i = 0; i < impacts; ++i) {
             if (!(in.vx > 0.5)) {
                 in.vx = 5;
                 in.vy = -10;
                 in.angularVelocity = 5;
             }
-            const size_t cell = i % m.theta.size();
-            in.theta = m.theta[cell];
-            in.phi = m.roughnessAngle * static_cast<double>(random.draw());
-            const sim::ImpactResult out = sim::rebound(in, m.body, k);
+            const size_t cell = i % theta.size();
+            in.theta = theta[cell];
+            in.phi = roughnessAngle * static_cast<double>(random.draw());
+            const sim::ImpactResult out = sim::rebound(in, body, k);
             in.vx = out.vx;
             in.vy = out.vy;
             in.angularVelocity = out.angularVelocity;
             // A rock thrown back or caught: the next response starts afresh, as above.
             if (!(out.vx > 0.5))
                 continue;
-            const double gradient = m.gradient[cell];
+            const double gradient = gradients[cell];
             double t = 0.1;
             for (int step = 0; step < 100; ++step, t = t + 0.1) {
                 ++evaluations;
@@ -288,7 +293,7 @@ void BM_RoadCutChain(benchmark::State& state)
                 const double x = 10 + t * out.vx;
                 const double s = 150 - gradient * (x - 10);
                 const double dv = out.vy - t * k.gravity;
-                m.envelope.update(x, y - s, dv * dv + out.vx * out.vx);
+                envelope.update(x, y - s, dv * dv + out.vx * out.vx);
                 if (!(y > s))
                     break;
             }
@@ -304,7 +309,7 @@ void BM_RoadCutChain(benchmark::State& state)
             in.vy = out.vy - (t - 0.005) * k.gravity;
         }
         benchmark::DoNotOptimize(in);
-        benchmark::DoNotOptimize(m.tables.slopeMaxBounce);
+        benchmark::DoNotOptimize(tables.slopeMaxBounce);
     }
     state.counters["time/rock"] = benchmark::Counter(
         rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
