@@ -147,32 +147,6 @@ void BM_SurveyedSlope(benchmark::State& state)
     runSlope(state, surveyedSlope(static_cast<int>(state.range(1))));
 }
 
-// What the floor rows share: the road cut's own run (its numbers of impacts and
-// evaluations), its rock and its cells' gradients and angles.
-struct RoadCutModel
-{
-    sim::RunSummary run;
-    sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
-    std::vector<double> gradient;
-    std::vector<double> theta;
-    double roughnessAngle = std::atan(0.5 / body.radius);
-
-    explicit RoadCutModel(int rocks)
-    {
-        const SlopeProject project = roadCut();
-        const RunSettings settings = defaultsFor(project, rocks);
-        sim::RunObserver none;
-        RunResults results;
-        sim::Lcg24Random runRandom;
-        run = sim::runSimulation(project, settings, none, runRandom, results);
-        for (int i = 1; i <= project.cellCount(); ++i) {
-            const SlopeCell& c = project.cells[static_cast<size_t>(i)];
-            gradient.push_back((c.beginY - c.endY) / (c.endX - c.beginX));
-            theta.push_back(std::atan(gradient.back()));
-        }
-    }
-};
-
 // The floor of the road cut: what its rocks cannot do without. As many impact responses
 // as the run has (each fed by the one before through a half-second fall, on the cells'
 // angles and a drawn roughness, as a rock's are) and as many bare evaluations (position,
@@ -183,18 +157,25 @@ struct RoadCutModel
 // every evaluation: what the results need beyond the bare floor.
 void BM_RoadCutFloor(benchmark::State& state)
 {
+    const SlopeProject project = roadCut();
     const int rocks = static_cast<int>(state.range(0));
-    const RoadCutModel model(rocks);
-    if (model.run.outcome != sim::RunOutcome::Completed) {
-        state.SkipWithError(model.run.failureDetail.c_str());
+    const RunSettings settings = defaultsFor(project, rocks);
+    sim::RunObserver none;
+    RunResults results;
+    sim::Lcg24Random runRandom;
+    const sim::RunSummary run = sim::runSimulation(project, settings, none, runRandom, results);
+    if (run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(run.failureDetail.c_str());
         return;
     }
-    // Copies, as locals the compiler knows no store reaches.
-    const sim::RunSummary run = model.run;
-    const sim::RockBody body = model.body;
+    const sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
     const sim::MotionConstants& k = sim::kUSMotion;
-    const std::vector<double> theta = model.theta;
-    const double roughnessAngle = model.roughnessAngle;
+    std::vector<double> theta;
+    for (int i = 1; i <= project.cellCount(); ++i) {
+        const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+        theta.push_back(std::atan((c.beginY - c.endY) / (c.endX - c.beginX)));
+    }
+    const double roughnessAngle = std::atan(0.5 / body.radius);
     const bool withEnvelope = state.range(1) != 0;
     RunResults tables;
     tables.slopeBinScale = 60.0 / 200;
@@ -238,6 +219,32 @@ void BM_RoadCutFloor(benchmark::State& state)
     state.counters["time/rock"] = benchmark::Counter(
         rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// What the chain needs of the road cut: its own run (its numbers of impacts and
+// evaluations), its rock and its cells' gradients and angles.
+struct RoadCutModel
+{
+    sim::RunSummary run;
+    sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
+    std::vector<double> gradient;
+    std::vector<double> theta;
+    double roughnessAngle = std::atan(0.5 / body.radius);
+
+    explicit RoadCutModel(int rocks)
+    {
+        const SlopeProject project = roadCut();
+        const RunSettings settings = defaultsFor(project, rocks);
+        sim::RunObserver none;
+        RunResults results;
+        sim::Lcg24Random runRandom;
+        run = sim::runSimulation(project, settings, none, runRandom, results);
+        for (int i = 1; i <= project.cellCount(); ++i) {
+            const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+            gradient.push_back((c.beginY - c.endY) / (c.endX - c.beginX));
+            theta.push_back(std::atan(gradient.back()));
+        }
+    }
+};
 
 // The floor's impact responses with a flight between each and the next, found as the
 // run finds its flights: steps of 0.1 s until the rock is no longer above a line through
