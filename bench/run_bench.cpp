@@ -220,6 +220,110 @@ void BM_RoadCutFloor(benchmark::State& state)
         rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// What the chain needs of the road cut: its own run (its numbers of impacts and
+// evaluations), its rock and its cells' gradients and angles.
+struct RoadCutModel
+{
+    sim::RunSummary run;
+    sim::RockBody body = sim::computeRockBody(RockShape::Spherical, 1, 0, 0, 165, UnitSystem::US);
+    std::vector<double> gradient;
+    std::vector<double> theta;
+    double roughnessAngle = std::atan(0.5 / body.radius);
+
+    explicit RoadCutModel(int rocks)
+    {
+        const SlopeProject project = roadCut();
+        const RunSettings settings = defaultsFor(project, rocks);
+        sim::RunObserver none;
+        RunResults results;
+        sim::Lcg24Random runRandom;
+        run = sim::runSimulation(project, settings, none, runRandom, results);
+        for (int i = 1; i <= project.cellCount(); ++i) {
+            const SlopeCell& c = project.cells[static_cast<size_t>(i)];
+            gradient.push_back((c.beginY - c.endY) / (c.endX - c.beginX));
+            theta.push_back(std::atan(gradient.back()));
+        }
+    }
+};
+
+// The floor's impact responses with a flight between each and the next, found as the
+// run finds its flights: steps of 0.1 s until the rock is no longer above a line through
+// its launch point at the cell's slope (the envelope kept at each), then steps of 0.01 s
+// from one step back, and the next response fed by the velocity at that time. Not a
+// floor: it shows what the two searches cost where they must sit, between one impact and
+// the next, with exits that depend on the response before them.
+void BM_RoadCutChain(benchmark::State& state)
+{
+    const int rocks = static_cast<int>(state.range(0));
+    const RoadCutModel m(rocks);
+    if (m.run.outcome != sim::RunOutcome::Completed) {
+        state.SkipWithError(m.run.failureDetail.c_str());
+        return;
+    }
+    const std::uint64_t impacts = m.run.impacts;
+    const sim::RockBody body = m.body;
+    const sim::MotionConstants& k = sim::kUSMotion;
+    const std::vector<double> theta = m.theta;
+    const std::vector<double> gradients = m.gradient;
+    const double roughnessAngle = m.roughnessAngle;
+    RunResults tables;
+    tables.slopeBinScale = 60.0 / 200;
+    const sim::Recorder::Envelope envelope{tables.slopeBinScale, tables.slopeMaxBounce.data(),
+                                           tables.slopeMaxVelocity.data()};
+    std::uint64_t evaluations = 0;
+    for (auto _ : state) {
+        sim::Lcg24Random random;
+        sim::ImpactInput in;
+        in.normalCoefficient = 0.15;
+        in.tangentialCoefficient = 0.85;
+        for (std::uint64_t i = 0; i < impacts; ++i) {
+            if (!(in.vx > 0.5)) {
+                in.vx = 5;
+                in.vy = -10;
+                in.angularVelocity = 5;
+            }
+            const size_t cell = i % theta.size();
+            in.theta = theta[cell];
+            in.phi = roughnessAngle * static_cast<double>(random.draw());
+            const sim::ImpactResult out = sim::rebound(in, body, k);
+            in.vx = out.vx;
+            in.vy = out.vy;
+            in.angularVelocity = out.angularVelocity;
+            // A rock thrown back or caught: the next response starts afresh, as above.
+            if (!(out.vx > 0.5))
+                continue;
+            const double gradient = gradients[cell];
+            double t = 0.1;
+            for (int step = 0; step < 100; ++step, t = t + 0.1) {
+                ++evaluations;
+                const double y = 150 + t * out.vy - t * t * k.halfGravity;
+                const double x = 10 + t * out.vx;
+                const double s = 150 - gradient * (x - 10);
+                const double dv = out.vy - t * k.gravity;
+                envelope.update(x, y - s, dv * dv + out.vx * out.vx);
+                if (!(y > s))
+                    break;
+            }
+            t = t - 0.1;
+            t = t + 0.01;
+            for (int step = 0; step < 100; ++step, t = t + 0.01) {
+                ++evaluations;
+                const double y = 150 + t * out.vy - t * t * k.halfGravity;
+                const double x = 10 + t * out.vx;
+                if (!(y > 150 - gradient * (x - 10)))
+                    break;
+            }
+            in.vy = out.vy - (t - 0.005) * k.gravity;
+        }
+        benchmark::DoNotOptimize(in);
+        benchmark::DoNotOptimize(tables.slopeMaxBounce);
+    }
+    state.counters["time/rock"] = benchmark::Counter(
+        rocks, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["evals/rock"] = benchmark::Counter(
+        static_cast<double>(evaluations) / rocks, benchmark::Counter::kAvgIterations);
+}
+
 template <const char* File> void BM_Example(benchmark::State& state)
 {
     static const SlopeProject project = example(File);
@@ -235,6 +339,7 @@ constexpr char kLegacy[] = "legacy_talus_slope.dat";
 
 BENCHMARK(BM_RoadCutInCode)->Arg(1000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutFloor)->Args({32767, 0})->Args({32767, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoadCutChain)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SurveyedSlope)->ArgsProduct({{1000}, {100, 300, 999}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RoadCutOnStreams)
     ->ArgsProduct({{32767}, {1, 2, 4, 7, 10, 15}})

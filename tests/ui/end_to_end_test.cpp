@@ -340,6 +340,9 @@ TEST_F(EndToEnd, ThePathDensityIsCountedWhenAskedFromTheRunItself)
 // the same document as vexa-run --pdf with the same settings.
 TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
 {
+    // The desktop run goes on with the process's generator where earlier runs of this
+    // process left it; the runner starts its own from the same state.
+    const std::uint32_t seed = sim::processRandom().state();
     runToResults();
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     walkTo("frmLast", true);
@@ -409,7 +412,8 @@ TEST_F(EndToEnd, FinalOptionsSavesTheWholeReportAsOnePdf)
     environment.pdfReports = reports.get();
     std::ostringstream out, err;
     ASSERT_EQ(runner::runVexaRun({slopeFile.toStdString(), "--rocks", "200", "--diameter", "2",
-                                  "--pdf", fromRunner.toStdString(), "--quiet", "--project",
+                                  "--seed", std::to_string(seed), "--pdf",
+                                  fromRunner.toStdString(), "--quiet", "--project",
                                   block.project, "--site", block.site, "--client", block.client,
                                   "--engineer", block.engineer, "--checker", block.checker},
                                  out, err, environment),

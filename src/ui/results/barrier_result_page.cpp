@@ -43,12 +43,12 @@ BarrierResultPage::BarrierResultPage() : ResultPage("frmBarrier", 10500, 9600, f
     barrierLines_->setFont(pageFont());
     energyChart_ = makeChart(this, "chtBarrierEnergy", QRect(tw(180), tw(1800), tw(10140), tw(3450)));
     heightChart_ = makeChart(this, "chtBarrierHeight", QRect(tw(180), tw(5340), tw(10140), tw(3450)));
-    addButton(PageButton::Back, makeButton(this, "cmdBack", QStringLiteral("Back"),
-                                           QRect(tw(180), tw(8940), tw(1800), tw(495))));
-    addButton(PageButton::Next, makeButton(this, "cmdNext", QStringLiteral("Next"),
-                                           QRect(tw(8520), tw(8940), tw(1800), tw(495))));
-    addButton(PageButton::Print, makeButton(this, "cmdPrint", QStringLiteral("Print"),
-                                            QRect(tw(4350), tw(8940), tw(1800), tw(495))));
+    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"),
+              QRect(tw(180), tw(8940), tw(1800), tw(495)));
+    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"),
+              QRect(tw(8520), tw(8940), tw(1800), tw(495)));
+    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"),
+              QRect(tw(4350), tw(8940), tw(1800), tw(495)));
 }
 
 void BarrierResultPage::fill(const BarrierPageTexts& texts)

@@ -73,12 +73,9 @@ PointDataPage::PointDataPage() : ResultPage("frmAnalysisPointData", 7575, 4245, 
     meanEnergyLabel = value("lblAvgKE", 2, 1);
     energyDeviationLabel = value("lblSDKE", 2, 2);
 
-    addButton(PageButton::Print,
-              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33)));
-    addButton(PageButton::Back,
-              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33)));
-    addButton(PageButton::Next,
-              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33)));
+    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33));
+    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33));
+    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
     connect(txtRemarks, &QPlainTextEdit::textChanged, this,
             [this] { emit remarksEdited(txtRemarks->toPlainText()); });
 }
@@ -137,12 +134,9 @@ StatisticsPage::StatisticsPage() : ResultPage("frmStats", 7575, 4485, false)
     }
     lowerStrip1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
     lowerStrip2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
-    addButton(PageButton::Print,
-              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33)));
-    addButton(PageButton::Back,
-              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33)));
-    addButton(PageButton::Next,
-              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33)));
+    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33));
+    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33));
+    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33));
 }
 
 void StatisticsPage::showTexts(const StatisticsPageTexts& st, const QString& pointName,
@@ -202,12 +196,9 @@ NoPointDataPage::NoPointDataPage() : ResultPage("frmNoAnalysisPointData", 7575, 
     banner.setBold(true);
     banner.setPointSizeF(10);
     lblBanner->setFont(banner);
-    addButton(PageButton::Print,
-              makeButton(this, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33)));
-    addButton(PageButton::Back,
-              makeButton(this, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33)));
-    addButton(PageButton::Next,
-              makeButton(this, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33)));
+    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33));
+    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33));
+    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33));
     connect(txtRemarks, &QPlainTextEdit::textChanged, this,
             [this] { emit remarksEdited(txtRemarks->toPlainText()); });
 }

@@ -1,6 +1,8 @@
 // The common frame of every result, graph and final options window.
 #include "ui/results/result_page.h"
 
+#include "ui/results/page_controls.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -43,6 +45,12 @@ QPushButton* ResultPage::addButton(PageButton kind, QPushButton* button)
     buttons_[static_cast<size_t>(kind)] = button;
     connect(button, &QPushButton::clicked, this, [this, kind] { emit buttonClicked(kind); });
     return button;
+}
+
+QPushButton* ResultPage::addButton(PageButton kind, const char* name, const QString& text,
+                                   QRect geometry)
+{
+    return addButton(kind, makeButton(this, name, text, geometry));
 }
 
 void ResultPage::focusButton(PageButton button)

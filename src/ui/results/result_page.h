@@ -53,6 +53,8 @@ class ResultPage : public QWidget
   protected:
     // Makes button the page's button of that kind: its clicks become buttonClicked.
     QPushButton* addButton(PageButton kind, QPushButton* button);
+    // The same for a new button of the page's own look (page_controls.h's makeButton).
+    QPushButton* addButton(PageButton kind, const char* name, const QString& text, QRect geometry);
 
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -51,13 +51,12 @@ CellEndPage::CellEndPage() : ResultPage("frmDataCollected", 9015, 4710, false)
     lblVelocityUnits = makeLabel(this, "lblVelocityUnits", QString(), QRect(52, 250, 240, 18));
     lblBounceUnits =
         makeLabel(this, "lblBounceUnits", QString(), QRect(309, 250, 240, 18), Qt::AlignRight);
-    cmdPrint = addButton(PageButton::Print,
-                         makeButton(this, "cmdPrint", QStringLiteral("Print Cell End Data"),
-                                    QRect(52, 274, 150, 33)));
-    cmdBack = addButton(PageButton::Back, makeButton(this, "cmdBack", QStringLiteral("Back"),
-                                                     QRect(343, 274, 97, 33)));
-    cmdNext = addButton(PageButton::Next, makeButton(this, "cmdNext", QStringLiteral("Next"),
-                                                     QRect(452, 274, 97, 33)));
+    cmdPrint = addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print Cell End Data"),
+                         QRect(52, 274, 150, 33));
+    cmdBack =
+        addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(343, 274, 97, 33));
+    cmdNext =
+        addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(452, 274, 97, 33));
     setTabOrder(cmdNext, grdDataCollected); // the buttons first
     const QPoint gridPos = grdDataCollected->pos();
     const std::array<std::pair<QWidget*, QPoint>, 3> buttons{
@@ -159,22 +158,19 @@ RocksStoppedPage::RocksStoppedPage() : ResultPage("frmRocksStopped", 5655, 4470,
     grdRocksStopped->setCols(2);
     grdRocksStopped->setGeometry(16, 10, tw(stoppedGridWidth), tw(stoppedGridHeight));
     grdRocksStopped->setRowHeightAll(tw(gridRowTwips));
-    cmdPrint = addButton(PageButton::Print,
-                         makeButton(this, "cmdPrint", QStringLiteral("Print Rocks Stopped Data"),
-                                    QRect(16, 252, 150, 33)));
-    cmdBack = addButton(PageButton::Back, makeButton(this, "cmdBack", QStringLiteral("Back"),
-                                                     QRect(174, 252, 90, 33)));
-    cmdNext = addButton(PageButton::Next, makeButton(this, "cmdNext", QStringLiteral("Next"),
-                                                     QRect(271, 252, 90, 33)));
+    cmdPrint = addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print Rocks Stopped Data"),
+                         QRect(16, 252, 150, 33));
+    cmdBack =
+        addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(174, 252, 90, 33));
+    cmdNext =
+        addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(271, 252, 90, 33));
     cmdClose =
-        addButton(PageButton::Close,
-                  makeButton(this, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry()));
+        addButton(PageButton::Close, "cmdClose", QStringLiteral("Close File"), cmdNext->geometry());
     cmdClose->setVisible(false);
     cmdClose->setEnabled(false);
     cmdSavePdf =
-        addButton(PageButton::SavePdf,
-                  makeButton(this, "cmdSavePdf", QStringLiteral("Save Results as PDF Report"),
-                             QRect(16, stoppedPdfRowTop, 345, 33)));
+        addButton(PageButton::SavePdf, "cmdSavePdf", QStringLiteral("Save Results as PDF Report"),
+                  QRect(16, stoppedPdfRowTop, 345, 33));
     cmdSavePdf->setVisible(false);
     cmdSavePdf->setEnabled(false);
     setTabOrder(cmdSavePdf, grdRocksStopped); // the buttons first
