@@ -79,6 +79,13 @@ class PathSink : public sim::RunObserver
         sum += x + y;
         ++points;
     }
+    // As the engine hands them, many at a time: only the last is read, so that what is
+    // measured is the engine's own cost.
+    void pathPoints(const std::pair<double, double>* p, std::size_t count) override
+    {
+        sum += p[count - 1].first;
+        points += static_cast<long long>(count);
+    }
     double sum = 0;
     long long points = 0;
 };

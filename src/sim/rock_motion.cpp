@@ -15,7 +15,7 @@ namespace vexa::sim {
 RockMotion::RockMotion(const MotionSetup& setup, Recorder& recorder, RandomSource& random,
                        RunObserver& observer, bool drawsPath, BarrierField* barriers,
                        ImpactScatter* scatter)
-    : setup_(setup), recorder_(recorder), random_(random), observer_(observer),
+    : setup_(setup), recorder_(recorder), random_(random), path_(observer),
       drawsPath_(drawsPath), barriers_(barriers), scatter_(scatter), lcg_(dynamic_cast<Lcg24Random*>(&random))
 {
     slopes_.resize(setup.cells.size());
@@ -54,10 +54,19 @@ void RockMotion::simulate(int rock, double x0, double y0, double vx, double vy)
     // Copies of one loop, so that a run without rock records or a drawn path pays nothing
     // for them.
     const bool records = recorder_.keepsRockRecords();
-    if (drawsPath_)
-        records ? follow<true, true>(x0, y0, vx, vy) : follow<false, true>(x0, y0, vx, vy);
-    else
+    if (!drawsPath_) {
         records ? follow<true, false>(x0, y0, vx, vy) : follow<false, false>(x0, y0, vx, vy);
+        return;
+    }
+    // The observer has the rock's path before the rock ends, the points before a failure
+    // included.
+    try {
+        records ? follow<true, true>(x0, y0, vx, vy) : follow<false, true>(x0, y0, vx, vy);
+    } catch (...) {
+        path_.flush();
+        throw;
+    }
+    path_.flush();
 }
 
 template <bool kKeepsRecord, bool kDrawsPath>
@@ -181,7 +190,7 @@ coarse:
         }
         if constexpr (kDrawsPath) {
             if (windowBegin <= x && x <= windowEnd)
-                observer_.pathPoint(x, std::max(y, s));
+                path_.add(x, std::max(y, s));
         }
         if (!(y > s))
             break;

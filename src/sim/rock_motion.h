@@ -5,6 +5,7 @@
 #include "sim/barrier_field.h"
 #include "model/run_settings.h"
 #include "sim/motion_constants.h"
+#include "sim/path_buffer.h"
 #include "sim/random_source.h"
 #include "sim/recorder.h"
 #include "sim/rock_body.h"
@@ -91,7 +92,7 @@ class RockMotion
     std::vector<CellSlope> slopes_;
     Recorder& recorder_;
     RandomSource& random_;
-    RunObserver& observer_;
+    PathBuffer path_; // the observer's path points, handed over at the rock's end
     bool drawsPath_;
     BarrierField* barriers_;
     ImpactScatter* scatter_; // null unless a design's materials scatter

@@ -40,8 +40,9 @@ class RunObserver
         (void)x;
         (void)y;
     }
-    // Points of one rock at once, as pathPoint would get them one by one: a relay from
-    // another thread hands them so, and an observer may take them without a call each.
+    // Points of one rock, in order, as pathPoint would get them one by one: the engine
+    // hands them so (sim/path_buffer.h), all of a rock's before its rockFinished, and an
+    // observer may take them without a call each.
     virtual void pathPoints(const std::pair<double, double>* points, std::size_t count)
     {
         for (std::size_t i = 0; i < count; ++i)

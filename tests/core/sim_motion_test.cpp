@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vexa::sim {
@@ -102,6 +103,52 @@ TEST(Flight, MetricFreeFallDropsFourPointNineInOneSecond)
     EXPECT_NEAR(obs.points[9].x, 1.0, 1e-12);
     EXPECT_NEAR(obs.points[9].y, 200.5 - 4.9, 1e-9);
     EXPECT_NEAR(obs.points[0].y, 200.5 - 0.049, 1e-12);
+}
+
+// The engine hands a rock's path points over in runs (sim/path_buffer.h): in their
+// order, all of them before the rock's end, and those of a rock the run fails on too.
+class PathRunObserver : public RecordingObserver
+{
+  public:
+    void pathPoints(const std::pair<double, double>* p, std::size_t count) override
+    {
+        log.push_back("points");
+        RecordingObserver::pathPoints(p, count);
+    }
+};
+
+TEST(Flight, PathPointsComeInOrderBeforeTheRocksEndAndBeforeAFailure)
+{
+    // A fall of some 45 s: far more coarse points than the engine keeps at a time.
+    const SlopeProject tall = makeProject("Metric", {{0, 100, 100000, 0}}, "10000", "10000", "900");
+    PathRunObserver fall;
+    fall.draw = true;
+    ScriptedRandom random;
+    RunResults results;
+    ASSERT_EQ(runSimulation(tall, sphere(1, 1, 1, 0, 2646), fall, random, results).outcome,
+              RunOutcome::Completed);
+    ASSERT_GT(fall.points.size(), 400u);
+    for (std::size_t i = 0; i < fall.points.size(); ++i)
+        ASSERT_NEAR(fall.points[i].x, 0.1 * static_cast<double>(i + 1), 1e-9) << i;
+    const auto rock = std::find(fall.log.begin(), fall.log.end(), "rock 1/1");
+    const auto finished = std::find(fall.log.begin(), fall.log.end(), "finished");
+    ASSERT_NE(finished, fall.log.end());
+    EXPECT_GE(std::count(rock, finished, "points"), 2);
+    EXPECT_EQ(std::count(finished, fall.log.end(), "points"), 0);
+
+    // The rock's first impact fails (a normal coefficient of 0): the points it drew on
+    // its way down are the observer's.
+    const SlopeProject broken =
+        makeProject("U.S.", {{0, 100, 50, 50, 0.1, 0.8, 0}}, "95", "95", "10");
+    PathRunObserver failing;
+    failing.draw = true;
+    ScriptedRandom again;
+    RunResults none;
+    const RunSummary failed = runSimulation(broken, sphere(1, 1, 1, -1, 165), failing, again, none);
+    ASSERT_EQ(failed.outcome, RunOutcome::Failed);
+    EXPECT_EQ(failed.failureDetail, "impact: normal coefficient 0");
+    EXPECT_FALSE(failing.points.empty());
+    EXPECT_EQ(std::count(failing.log.begin(), failing.log.end(), "finished"), 0);
 }
 
 // Rising cell under a rock that falls almost vertically: beta > 1.57 at the first

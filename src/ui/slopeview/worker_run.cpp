@@ -20,20 +20,20 @@ namespace {
 
 // How often the screen's thread takes what the run has shown: a frame at 60 Hz.
 constexpr int kDrainMilliseconds = 16;
-// One thing the run showed, in the order it showed them: a rock's start, or its end
-// after its path points (points[pointsFrom, pointsTo) of its batch).
-struct Shown
+// A rock the run showed: its start, its path points from points[pointsFrom] of its
+// batch up to the next rock's, and its end unless the run stopped in it. A batch goes
+// over between rocks, so a rock's points are all in its batch.
+struct ShownRock
 {
-    enum Kind { RockStarting, RockFinished } kind;
     int rock = 0;
     int numberOfRocks = 0;
     size_t pointsFrom = 0;
-    size_t pointsTo = 0;
+    bool finished = false;
 };
 
-// How many path points fill a batch before the worker hands it over: small enough that
-// the batches going back and forth stay in the cache, large enough that the handing
-// over costs nothing beside the points.
+// How many path points fill a batch before the worker hands it over and wakes the
+// screen's thread to take it: small enough that the few batches going back and forth
+// stay in the cache, large enough that the handing over costs nothing beside the points.
 constexpr size_t kBatchPoints = 16384;
 
 // A stretch of what the run showed. The worker fills one without a lock and hands it
@@ -41,7 +41,7 @@ constexpr size_t kBatchPoints = 16384;
 // the same few batches' room instead of allocating or copying.
 struct ShownBatch
 {
-    std::vector<Shown> shown;
+    std::vector<ShownRock> shown;
     std::vector<std::pair<double, double>> points;
     void clear()
     {
@@ -81,17 +81,33 @@ class Relay : public sim::RunObserver
     bool drawsPath() const override { return drawsPath_; }
     void rockStarting(int rock, int numberOfRocks) override
     {
-        filling_.shown.push_back({Shown::RockStarting, rock, numberOfRocks, 0, 0});
-        rockFrom_ = filling_.points.size();
+        filling_.shown.push_back({rock, numberOfRocks, filling_.points.size(), false});
     }
     void pathPoint(double x, double y) override { filling_.points.emplace_back(x, y); }
-    // A batch goes over when it is full or when the screen's thread has taken the last
-    // ones (it then shows what came since at its next frame).
+    void pathPoints(const std::pair<double, double>* points, std::size_t count) override
+    {
+        filling_.points.insert(filling_.points.end(), points, points + count);
+    }
+    // A batch goes over when it is full, and the screen's thread takes it at once: the
+    // run then needs no more than a few batches, which stay in the cache, instead of a
+    // frame's worth of new room. It also goes over when the screen's thread has taken
+    // the last ones (it then shows what came since at its next frame).
     void rockFinished() override
     {
-        filling_.shown.push_back({Shown::RockFinished, 0, 0, rockFrom_, filling_.points.size()});
-        if (filling_.points.size() >= kBatchPoints || wanted_.load(std::memory_order_relaxed))
+        filling_.shown.back().finished = true;
+        if (filling_.points.size() >= kBatchPoints) {
             handOver();
+            if (!takePosted_.exchange(true))
+                QMetaObject::invokeMethod(
+                    &context_,
+                    [this] {
+                        takePosted_ = false;
+                        take();
+                    },
+                    Qt::QueuedConnection);
+        } else if (wanted_.load(std::memory_order_relaxed)) {
+            handOver();
+        }
     }
     // The screen's thread runs its events all the time; the run meets it here only when
     // something asks for it (an Esc or a close seen by drain(), the first check, the one
@@ -167,15 +183,23 @@ class Relay : public sim::RunObserver
         startChanged_.notify_all();
     }
 
-    // Hands the screen's observer everything the run showed so far, in order; nothing
-    // once the file was closed (the view may be gone).
+    // A frame: hands the screen's observer everything the run showed so far, and asks
+    // the worker for the rest of its batch at the next rock's end.
     void drain()
+    {
+        wanted_.store(true, std::memory_order_relaxed);
+        take();
+    }
+
+  private:
+    // Hands the screen's observer the batches handed over, in order; nothing once the
+    // file was closed (the view may be gone).
+    void take()
     {
         {
             std::lock_guard lock(mutex_);
             std::swap(taken_, ready_);
         }
-        wanted_.store(true, std::memory_order_relaxed);
         if (onScreen_.endRequested() || onScreen_.fileClosed())
             attention_ = true;
         if (!onScreen_.fileClosed())
@@ -188,16 +212,17 @@ class Relay : public sim::RunObserver
         taken_.clear();
     }
 
-  private:
     void show(const ShownBatch& batch)
     {
-        for (const Shown& s : batch.shown) {
-            if (s.kind == Shown::RockStarting) {
-                onScreen_.rockStarting(s.rock, s.numberOfRocks);
-                continue;
-            }
-            onScreen_.pathPoints(batch.points.data() + s.pointsFrom, s.pointsTo - s.pointsFrom);
-            onScreen_.rockFinished();
+        for (size_t i = 0; i < batch.shown.size(); ++i) {
+            const ShownRock& s = batch.shown[i];
+            const size_t to =
+                i + 1 < batch.shown.size() ? batch.shown[i + 1].pointsFrom : batch.points.size();
+            onScreen_.rockStarting(s.rock, s.numberOfRocks);
+            if (to > s.pointsFrom)
+                onScreen_.pathPoints(batch.points.data() + s.pointsFrom, to - s.pointsFrom);
+            if (s.finished)
+                onScreen_.rockFinished();
         }
     }
 
@@ -230,7 +255,6 @@ class Relay : public sim::RunObserver
     sim::RunObserver& onScreen_;
     QObject& context_;
     ShownBatch filling_ = ShownBatch::withRoom(); // the worker's own
-    size_t rockFrom_ = 0; // where the rolling rock's points begin in filling_
     std::mutex mutex_;
     std::vector<ShownBatch> ready_; // handed over, in order; under mutex_
     std::vector<ShownBatch> spare_; // emptied, to be filled again; under mutex_
@@ -238,6 +262,8 @@ class Relay : public sim::RunObserver
     // Set by the screen's thread when it took the batches: the worker hands its batch over
     // at the next rock's end.
     std::atomic<bool> wanted_{true};
+    // Set by the worker while a take of its full batches waits on the screen's thread.
+    std::atomic<bool> takePosted_{false};
     std::mutex startMutex_;
     std::condition_variable startChanged_;
     std::function<void()> start_;
