@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+
 namespace vexa {
 
 namespace {
@@ -43,12 +45,12 @@ BarrierResultPage::BarrierResultPage() : ResultPage("frmBarrier", 10500, 9600, f
     barrierLines_->setFont(pageFont());
     energyChart_ = makeChart(this, "chtBarrierEnergy", QRect(tw(180), tw(1800), tw(10140), tw(3450)));
     heightChart_ = makeChart(this, "chtBarrierHeight", QRect(tw(180), tw(5340), tw(10140), tw(3450)));
-    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"),
-              QRect(tw(180), tw(8940), tw(1800), tw(495)));
-    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"),
-              QRect(tw(8520), tw(8940), tw(1800), tw(495)));
-    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"),
-              QRect(tw(4350), tw(8940), tw(1800), tw(495)));
+    static constexpr std::array<PageButtonPlace, 3> buttons{{
+        {PageButton::Back, "cmdBack", "Back", tw(180), tw(1800)},
+        {PageButton::Next, "cmdNext", "Next", tw(8520), tw(1800)},
+        {PageButton::Print, "cmdPrint", "Print", tw(4350), tw(1800)},
+    }};
+    addButtonRow(buttons, tw(8940));
 }
 
 void BarrierResultPage::fill(const BarrierPageTexts& texts)

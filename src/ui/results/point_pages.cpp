@@ -27,6 +27,13 @@ struct PointHeader
     QLabel* analysisPoint;
 };
 
+// Print at the left, Back and Next at the right: the buttons of every point page.
+constexpr std::array<PageButtonPlace, 3> kPointButtons{{
+    {PageButton::Print, "cmdPrint", "Print", 8, 97},
+    {PageButton::Back, "cmdBack", "Back", 292, 97},
+    {PageButton::Next, "cmdNext", "Next", 400, 97},
+}};
+
 PointHeader makePointHeader(QWidget& page)
 {
     page.setWindowTitle(QStringLiteral("Analysis Point Data"));
@@ -73,9 +80,7 @@ PointDataPage::PointDataPage() : ResultPage("frmAnalysisPointData", 7575, 4245, 
     meanEnergyLabel = value("lblAvgKE", 2, 1);
     energyDeviationLabel = value("lblSDKE", 2, 2);
 
-    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 240, 97, 33));
-    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 240, 97, 33));
-    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 240, 97, 33));
+    addButtonRow(kPointButtons, 240);
     connect(txtRemarks, &QPlainTextEdit::textChanged, this,
             [this] { emit remarksEdited(txtRemarks->toPlainText()); });
 }
@@ -134,9 +139,7 @@ StatisticsPage::StatisticsPage() : ResultPage("frmStats", 7575, 4485, false)
     }
     lowerStrip1 = makeStrip(this, "Text1", QRect(8, 206, 489, 14));
     lowerStrip2 = makeStrip(this, "Text2", QRect(8, 222, 489, 14));
-    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 256, 97, 33));
-    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 256, 97, 33));
-    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 256, 97, 33));
+    addButtonRow(kPointButtons, 256);
 }
 
 void StatisticsPage::showTexts(const StatisticsPageTexts& st, const QString& pointName,
@@ -196,9 +199,7 @@ NoPointDataPage::NoPointDataPage() : ResultPage("frmNoAnalysisPointData", 7575, 
     banner.setBold(true);
     banner.setPointSizeF(10);
     lblBanner->setFont(banner);
-    addButton(PageButton::Print, "cmdPrint", QStringLiteral("Print"), QRect(8, 174, 97, 33));
-    addButton(PageButton::Back, "cmdBack", QStringLiteral("Back"), QRect(292, 174, 97, 33));
-    addButton(PageButton::Next, "cmdNext", QStringLiteral("Next"), QRect(400, 174, 97, 33));
+    addButtonRow(kPointButtons, 174);
     connect(txtRemarks, &QPlainTextEdit::textChanged, this,
             [this] { emit remarksEdited(txtRemarks->toPlainText()); });
 }

@@ -53,6 +53,12 @@ QPushButton* ResultPage::addButton(PageButton kind, const char* name, const QStr
     return addButton(kind, makeButton(this, name, text, geometry));
 }
 
+void ResultPage::addButtonRow(std::span<const PageButtonPlace> row, int top)
+{
+    for (const PageButtonPlace& b : row)
+        addButton(b.kind, b.name, QString::fromLatin1(b.text), QRect(b.left, top, b.width, 33));
+}
+
 void ResultPage::focusButton(PageButton button)
 {
     if (QPushButton* b = buttons_[static_cast<size_t>(button)])

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class QFont;
 class QPushButton;
@@ -22,6 +23,16 @@ constexpr int tw(int twips)
 // The buttons a result page can have; each page says which of them it has.
 enum class PageButton { Next, Back, Print, Copy, Close, SavePdf, Again, Save, SaveDoc, GoTo, SaveDesign };
 inline constexpr int kPageButtonCount = 11;
+
+// A button on a row of a page's buttons: its kind, objectName, text, left edge and width.
+struct PageButtonPlace
+{
+    PageButton kind;
+    const char* name;
+    const char* text;
+    int left;
+    int width;
+};
 
 class ResultPage : public QWidget
 {
@@ -55,6 +66,8 @@ class ResultPage : public QWidget
     QPushButton* addButton(PageButton kind, QPushButton* button);
     // The same for a new button of the page's own look (page_controls.h's makeButton).
     QPushButton* addButton(PageButton kind, const char* name, const QString& text, QRect geometry);
+    // Adds the buttons of one row, each 33 pixels high from top.
+    void addButtonRow(std::span<const PageButtonPlace> row, int top);
 
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
