@@ -52,6 +52,10 @@ class RockWorker
     {
         std::vector<std::pair<double, double>>* points = nullptr;
         void pathPoint(double x, double y) override { points->emplace_back(x, y); }
+        void pathPoints(const std::pair<double, double>* p, std::size_t count) override
+        {
+            points->insert(points->end(), p, p + count);
+        }
     };
 
     // A rock's own body, release and coefficients, for a design that draws them.

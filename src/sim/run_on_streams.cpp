@@ -72,8 +72,8 @@ RunSummary runSimulationOnStreams(const SlopeProject& project, const RunSettings
             summary.impacts += rock.impacts;
             if (rock.failure)
                 fail(rock.failure);
-            for (const auto& [x, y] : rock.path)
-                observer.pathPoint(x, y);
+            if (!rock.path.empty())
+                observer.pathPoints(rock.path.data(), rock.path.size());
             recorder.addRock(rock.log);
             addRockBarriers(rock.barriers, results.barrierTally);
             if (rock.drawn.rockClass > 0)
