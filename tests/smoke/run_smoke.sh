@@ -444,6 +444,8 @@ done
 step="a click on the main window on a result page"
 click_main
 in_front "$data"
+sleep 0.3
+import -window "$(window "$data")" "$out_dir/point-data.png" 2>/dev/null || true
 step="Cancel in the save dialog of the save question on close"
 keys "$data" Escape
 keys "Close" y
