@@ -5,9 +5,9 @@
 #include "analysis/runout.h"
 #include "analysis/statistics.h"
 #include "io/barrier_data_table.h"
-#include "io/variability_data_tables.h"
 #include "io/design_data_tables.h"
 #include "io/exact_number_text.h"
+#include "io/variability_data_tables.h"
 
 #include <algorithm>
 
@@ -35,11 +35,6 @@ std::string columnWithUnit(const std::string& name, const char* unit)
 
 namespace {
 
-std::string withUnit(const std::string& name, const char* unit)
-{
-    return columnWithUnit(name, unit);
-}
-
 bool pointShown(const RunResults& r, int k)
 {
     return k == 1 || (r.analysisPointDefined[static_cast<size_t>(k)] &&
@@ -52,20 +47,20 @@ DataTable statisticsTable(const RunResults& r)
     DataTable t;
     t.name = "statistics";
     t.columns = {"Analysis Point",
-                 withUnit("X", u.length),
-                 withUnit("Ground Y", u.length),
+                 columnWithUnit("X", u.length),
+                 columnWithUnit("Ground Y", u.length),
                  "Rocks Passing",
-                 withUnit("Max. Velocity", u.velocity),
-                 withUnit("Avg. Velocity", u.velocity),
-                 withUnit("Min. Velocity", u.velocity),
-                 withUnit("Std. Dev. Velocity", u.velocity),
-                 withUnit("Max. Bounce Height", u.length),
-                 withUnit("Avg. Bounce Height", u.length),
-                 withUnit("Geometric Mean Bounce Height", u.length),
+                 columnWithUnit("Max. Velocity", u.velocity),
+                 columnWithUnit("Avg. Velocity", u.velocity),
+                 columnWithUnit("Min. Velocity", u.velocity),
+                 columnWithUnit("Std. Dev. Velocity", u.velocity),
+                 columnWithUnit("Max. Bounce Height", u.length),
+                 columnWithUnit("Avg. Bounce Height", u.length),
+                 columnWithUnit("Geometric Mean Bounce Height", u.length),
                  "Geometric Std. Dev. Bounce Height (factor)",
-                 withUnit("Max. Kinetic Energy", u.energy),
-                 withUnit("Avg. Kinetic Energy", u.energy),
-                 withUnit("Std. Dev. Kinetic Energy", u.energy)};
+                 columnWithUnit("Max. Kinetic Energy", u.energy),
+                 columnWithUnit("Avg. Kinetic Energy", u.energy),
+                 columnWithUnit("Std. Dev. Kinetic Energy", u.energy)};
     const struct
     {
         const char* name;
@@ -76,9 +71,9 @@ DataTable statisticsTable(const RunResults& r)
                        {"Bounce Height", u.length, analysis::Quantity::Bounce}};
     for (const auto& p : percentiles) {
         for (const PercentileFactor& f : kPercentileFactors)
-            t.columns.push_back(withUnit("Fitted " + std::string(p.name) + " " +
-                                             std::to_string(f.probability) + "%",
-                                         p.unit));
+            t.columns.push_back(columnWithUnit("Fitted " + std::string(p.name) + " " +
+                                                   std::to_string(f.probability) + "%",
+                                               p.unit));
     }
 
     for (int k = 1; k <= kAnalysisPointCount; ++k) {
@@ -110,8 +105,8 @@ DataTable statisticsTable(const RunResults& r)
 // c - 0.5 <= x < c + 0.5.
 void addClassBoundColumns(DataTable& t, const char* unit)
 {
-    t.columns.push_back(withUnit("Lower Bound", unit));
-    t.columns.push_back(withUnit("Upper Bound", unit));
+    t.columns.push_back(columnWithUnit("Lower Bound", unit));
+    t.columns.push_back(columnWithUnit("Upper Bound", unit));
 }
 
 DataTable bounceDistributionTable(const RunResults& r, int k)
@@ -120,7 +115,7 @@ DataTable bounceDistributionTable(const RunResults& r, int k)
     DataTable t;
     t.name = "bounce-distribution-" + std::to_string(k);
     const char* length = unitTexts(r.units).length;
-    t.columns = {withUnit("Bounce Height Class", length), "Rocks"};
+    t.columns = {columnWithUnit("Bounce Height Class", length), "Rocks"};
     addClassBoundColumns(t, length);
     for (int c = d.lowClass; c <= d.highClass && static_cast<size_t>(c) < d.counts.size(); ++c)
         t.rows.push_back({DataCell::number(c), DataCell::number(d.counts[static_cast<size_t>(c)]),
@@ -139,7 +134,7 @@ DataTable velocityDistributionTable(const RunResults& r, int k)
     DataTable t;
     t.name = "velocity-distribution-" + std::to_string(k);
     const char* velocity = unitTexts(r.units).velocity;
-    t.columns = {withUnit("Velocity Class", velocity), "Rocks"};
+    t.columns = {columnWithUnit("Velocity Class", velocity), "Rocks"};
     addClassBoundColumns(t, velocity);
     for (int p = 0; p < classes && static_cast<size_t>(p) < chart.points.size(); ++p) {
         t.rows.push_back(
@@ -155,8 +150,9 @@ DataTable alongSlopeTable(const RunResults& r)
     const UnitTexts& u = unitTexts(r.units);
     DataTable t;
     t.name = "along-slope";
-    t.columns = {"Stretch", withUnit("X", u.length), withUnit("Highest Bounce Height", u.length),
-                 withUnit("Highest Velocity", u.velocity)};
+    t.columns = {"Stretch", columnWithUnit("X", u.length),
+                 columnWithUnit("Highest Bounce Height", u.length),
+                 columnWithUnit("Highest Velocity", u.velocity)};
     for (int k = 0; k < kSlopeBinCount; ++k) {
         // The X the graphs label the stretch with, before it is cut to a whole number.
         const double x = static_cast<double>(r.slopeMaxX) * (k / 62.0);
@@ -174,11 +170,11 @@ DataTable cellEndTable(const RunResults& r)
     t.name = "cell-end";
     t.columns = {"Cell No.",
                  "Rocks Past End",
-                 withUnit("Max. Velocity", u.velocity),
-                 withUnit("Avg. Velocity", u.velocity),
-                 withUnit("Std. Dev. Velocity", u.velocity),
-                 withUnit("Max. Bounce Height", u.length),
-                 withUnit("Avg. Bounce Height", u.length)};
+                 columnWithUnit("Max. Velocity", u.velocity),
+                 columnWithUnit("Avg. Velocity", u.velocity),
+                 columnWithUnit("Std. Dev. Velocity", u.velocity),
+                 columnWithUnit("Max. Bounce Height", u.length),
+                 columnWithUnit("Avg. Bounce Height", u.length)};
     for (int c = 1; c <= r.numberOfCells && static_cast<size_t>(c) < r.cellEnd.size(); ++c) {
         const CellEndTally& e = r.cellEnd[static_cast<size_t>(c)];
         std::vector<DataCell> row = {DataCell::number(c), DataCell::number(int{e.count})};
@@ -199,7 +195,7 @@ DataTable intervalTable(const RunResults& r, const char* name, bool cumulative)
     const char* length = unitTexts(r.units).length;
     DataTable t;
     t.name = name;
-    t.columns = {withUnit("From X", length), withUnit("To X", length), "Rocks Stopped"};
+    t.columns = {columnWithUnit("From X", length), columnWithUnit("To X", length), "Rocks Stopped"};
     if (cumulative)
         t.columns.push_back("Cumulative Percent of Released Rocks Stopped (%)");
     const std::vector<analysis::RunoutInterval> curve = analysis::runoutIntervals(r);
