@@ -7,6 +7,13 @@
 
 namespace vexa {
 
+QPushButton* namedButton(const char* name, const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
 QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString& label)
 {
     auto* l = new QLabel(label);

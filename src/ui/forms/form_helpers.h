@@ -1,5 +1,5 @@
-// Small builders shared by the setup and preview screens: labelled fields in a grid
-// and the Enter key that moves the focus along a fixed order.
+// Small builders shared by the screens: named buttons, labelled fields in a grid and
+// the Enter key that moves the focus along a fixed order.
 #pragma once
 
 #include <QComboBox>
@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
 
 #include <functional>
 #include <map>
@@ -19,6 +20,8 @@ QLabel* placeLineField(QGridLayout* grid, int row, QLineEdit* box, const QString
 QLineEdit* addLineField(QGridLayout* grid, int row, const char* name, const QString& label,
                         QLabel** labelOut = nullptr);
 QLabel* addUnitLabel(QGridLayout* grid, int row, const char* name);
+// A button of a screen, found by its objectName.
+QPushButton* namedButton(const char* name, const QString& text, QWidget* parent = nullptr);
 // Puts a model's text into its box; a box that shows it already keeps its cursor.
 void showText(QLineEdit* box, const std::string& text);
 

@@ -4,6 +4,7 @@
 #include "model/number_rules.h"
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/fit_to_screen.h"
+#include "ui/forms/form_helpers.h"
 #include "ui/setup/setup_state.h"
 #include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
@@ -149,14 +150,10 @@ CellGridScreen::CellGridScreen(Session& session) : QWidget(nullptr, Qt::Window),
         bar->hide();
     }
 
-    cmdPrint = new QPushButton("Print Input File");
-    cmdPrint->setObjectName("cmdPrint");
-    cmdSaveChanges = new QPushButton("Save Changes");
-    cmdSaveChanges->setObjectName("cmdSaveChanges");
-    cmdBack = new QPushButton("Back");
-    cmdBack->setObjectName("cmdBack");
-    cmdContinue = new QPushButton("Continue");
-    cmdContinue->setObjectName("cmdContinue");
+    cmdPrint = namedButton("cmdPrint", QStringLiteral("Print Input File"));
+    cmdSaveChanges = namedButton("cmdSaveChanges", QStringLiteral("Save Changes"));
+    cmdBack = namedButton("cmdBack", QStringLiteral("Back"));
+    cmdContinue = namedButton("cmdContinue", QStringLiteral("Continue"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {cmdPrint, cmdSaveChanges, cmdBack, cmdContinue}) {

@@ -28,8 +28,7 @@ PreviewHeaderScreen::PreviewHeaderScreen(Session& session)
 
     form_ = new HeaderForm(HeaderForm::Style::Preview);
 
-    cmdContinue = new QPushButton("Continue");
-    cmdContinue->setObjectName("cmdContinue");
+    cmdContinue = namedButton("cmdContinue", QStringLiteral("Continue"));
     cmdContinue->setMinimumWidth(130);
     cmdContinue->setAutoDefault(true);
 

@@ -2,6 +2,7 @@
 #include "ui/printing/print_job.h"
 
 #include "io/save_as.h"
+#include "ui/forms/form_helpers.h"
 #include "ui/platform/printer_surface.h"
 #include "ui/printing/print_destination.h"
 #include "ui/shell/session.h"
@@ -28,8 +29,7 @@ PrintProgressWindow::PrintProgressWindow(Session& session)
     lblPrinting->setObjectName("lblPrinting");
     lblCopy = new QLabel(this);
     lblCopy->setObjectName("lblCopy");
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdCancel = namedButton("cmdCancel", QStringLiteral("Cancel"), this);
     // Enter presses it, as Space does, as on every screen.
     cmdCancel->setAutoDefault(true);
     for (QLabel* label : {lblPrinting, lblCopy})

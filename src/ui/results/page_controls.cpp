@@ -1,6 +1,7 @@
 // The controls the result pages are built of.
 #include "ui/results/page_controls.h"
 
+#include "ui/forms/form_helpers.h"
 #include "ui/results/result_page.h"
 
 #include <QLabel>
@@ -64,8 +65,7 @@ QLabel* makeLabel(QWidget* page, const char* name, const QString& text, QRect ge
 
 QPushButton* makeButton(QWidget* page, const char* name, const QString& text, QRect geometry)
 {
-    auto* button = new QPushButton(text, page);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = namedButton(name, text, page);
     button->setGeometry(geometry);
     return button;
 }

@@ -52,12 +52,9 @@ DimensionsScreen::DimensionsScreen(Session& session)
     }
     cellFrame->setLayout(cellGrid);
 
-    cmdPrint = new QPushButton("Print Simulation Specifications");
-    cmdPrint->setObjectName("cmdPrint");
-    cmdBack = new QPushButton("Back");
-    cmdBack->setObjectName("cmdBack");
-    cmdStart = new QPushButton("Begin Rock-Fall Simulation");
-    cmdStart->setObjectName("cmdStart");
+    cmdPrint = namedButton("cmdPrint", QStringLiteral("Print Simulation Specifications"));
+    cmdBack = namedButton("cmdBack", QStringLiteral("Back"));
+    cmdStart = namedButton("cmdStart", QStringLiteral("Begin Rock-Fall Simulation"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdPrint);
     buttons->addWidget(cmdBack);

@@ -50,15 +50,12 @@ RockSpecificationsScreen::RockSpecificationsScreen(Session& session)
     takeTypedTextOnly(cboShape);
     grid->addWidget(shapeLabel, 5, 0);
     grid->addWidget(cboShape, 5, 1);
-    cmdRevert = new QPushButton("Revert to Default Values");
-    cmdRevert->setObjectName("cmdRevert");
+    cmdRevert = namedButton("cmdRevert", QStringLiteral("Revert to Default Values"));
     grid->addWidget(cmdRevert, 6, 0, 1, 3, Qt::AlignHCenter);
     frame->setLayout(grid);
 
-    cmdBack = new QPushButton("Back");
-    cmdBack->setObjectName("cmdBack");
-    cmdContinue = new QPushButton("Continue");
-    cmdContinue->setObjectName("cmdContinue");
+    cmdBack = namedButton("cmdBack", QStringLiteral("Back"));
+    cmdContinue = namedButton("cmdContinue", QStringLiteral("Continue"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdBack);

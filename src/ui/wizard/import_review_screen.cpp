@@ -1,6 +1,7 @@
 // The import review: a table of the imported cells and the wizard's ways on from it.
 #include "ui/wizard/import_review_screen.h"
 
+#include "ui/forms/form_helpers.h"
 #include "ui/shell/screen_help_topics.h"
 #include "ui/shell/session.h"
 #include "ui/wizard/input_file_wizard.h"
@@ -38,12 +39,11 @@ ImportReviewScreen::ImportReviewScreen(Session& session, InputFileWizard& wizard
     grdImportedCells->setSelectionMode(QAbstractItemView::SingleSelection);
     grdImportedCells->setMinimumSize(720, 320);
 
-    cmdEditInputFileSpecifications = new QPushButton("Back to Input File Specifications", this);
-    cmdEditInputFileSpecifications->setObjectName("cmdEditInputFileSpecifications");
-    cmdEditCells = new QPushButton("Edit Cells One at a Time", this);
-    cmdEditCells->setObjectName("cmdEditCells");
-    cmdFinish = new QPushButton("Finish", this);
-    cmdFinish->setObjectName("cmdFinish");
+    cmdEditInputFileSpecifications =
+        namedButton("cmdEditInputFileSpecifications",
+                    QStringLiteral("Back to Input File Specifications"), this);
+    cmdEditCells = namedButton("cmdEditCells", QStringLiteral("Edit Cells One at a Time"), this);
+    cmdFinish = namedButton("cmdFinish", QStringLiteral("Finish"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdEditInputFileSpecifications);
     buttons->addStretch();

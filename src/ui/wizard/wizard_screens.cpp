@@ -3,6 +3,7 @@
 
 #include "ui/forms/check_feedback.h"
 #include "ui/forms/enter_moves_focus.h"
+#include "ui/forms/form_helpers.h"
 #include "ui/forms/typed_combo_box.h"
 #include "ui/platform/platform.h"
 #include "ui/shell/screen_help_topics.h"
@@ -37,12 +38,10 @@ WizardHeaderScreen::WizardHeaderScreen(Session& session, InputFileWizard& wizard
 
     form_ = new HeaderForm(HeaderForm::Style::Wizard, this);
 
-    cmdNext = new QPushButton("Enter Slope Profile Information", this);
-    cmdNext->setObjectName("cmdNext");
+    cmdNext = namedButton("cmdNext", QStringLiteral("Enter Slope Profile Information"), this);
     cmdNext->setMinimumHeight(30);
 
-    cmdImportProfile = new QPushButton("Import Profile...", this);
-    cmdImportProfile->setObjectName("cmdImportProfile");
+    cmdImportProfile = namedButton("cmdImportProfile", QStringLiteral("Import Profile..."), this);
     cmdImportProfile->setMinimumHeight(30);
 
     auto* layout = new QVBoxLayout(this);
@@ -152,13 +151,12 @@ CellEditorScreen::CellEditorScreen(Session& session, InputFileWizard& wizard)
     lblRoughnessNote->setGeometry(edits[0]->x(), notesTop, 190, 36);
     lblEnterNote->setGeometry(edits[3]->x(), notesTop, 190, 36);
 
-    cmdEditInputFileSpecifications = new QPushButton("Back to Input File Specifications", this);
-    cmdEditInputFileSpecifications->setObjectName("cmdEditInputFileSpecifications");
-    cmdBack = new QPushButton("Back to prior cell", this);
-    cmdBack->setObjectName("cmdBack");
+    cmdEditInputFileSpecifications =
+        namedButton("cmdEditInputFileSpecifications",
+                    QStringLiteral("Back to Input File Specifications"), this);
+    cmdBack = namedButton("cmdBack", QStringLiteral("Back to prior cell"), this);
     cmdBack->setEnabled(false);
-    cmdNext2 = new QPushButton("Next", this);
-    cmdNext2->setObjectName("cmdNext2");
+    cmdNext2 = namedButton("cmdNext2", QStringLiteral("Next"), this);
     const int buttonTop = notesTop + 52;
     const int right = margin + headingWidth;
     const int h = 30;
